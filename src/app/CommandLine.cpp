@@ -1,0 +1,1 @@
+// The command line of deadrise is parsed here.

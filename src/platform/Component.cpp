@@ -1,0 +1,49 @@
+#include "platform/Component.hpp"
+
+#include "platform/Scene.hpp"
+#include "platform/SceneObject.hpp"
+
+namespace engine {
+
+Scene& Component::scene() const { return object_->scene(); }
+
+bool Component::isActiveAndEnabled() const { return enabled_ && object_->activeInHierarchy(); }
+
+void Component::setEnabled(bool enabled) {
+    if (enabled_ == enabled) return;
+    enabled_ = enabled;
+    if (!object_->activeInHierarchy()) return;
+    if (enabled)
+        activate();
+    else
+        deactivate();
+}
+
+void Component::activate() {
+    if (!created_) {
+        created_ = true;
+        onCreate();
+    }
+    // onCreate may have disabled the component or deactivated its object.
+    if (enabled_ && !live_ && object_->activeInHierarchy()) {
+        live_ = true;
+        onEnable();
+    }
+}
+
+void Component::deactivate() {
+    if (!live_) return;
+    live_ = false;
+    stopAllRoutines();
+    onDisable();
+}
+
+RoutineHandle Component::startRoutine(Routine routine) {
+    return scene().routines().start(std::move(routine), *this);
+}
+
+void Component::stopRoutine(RoutineHandle handle) { scene().routines().stop(handle); }
+
+void Component::stopAllRoutines() { scene().routines().stopAll(*this); }
+
+}  // namespace engine

@@ -1,0 +1,75 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+#include "platform/Routine.hpp"
+
+namespace engine {
+
+class Collider;
+class Scene;
+class SceneObject;
+
+/// Behaviour attached to a scene object. The scene calls the hooks:
+/// - onCreate: once, the first time the object is active in the hierarchy;
+/// - onEnable / onDisable: whenever the component becomes active-and-enabled or stops being so
+///   (deactivation and destruction included);
+/// - start: once, before its first update;
+/// - update: every frame while active and enabled, in creation order, with the frame time;
+/// - onTriggerEnter / Stay / Exit: contacts of a collider on the same object with another one;
+/// - onApplicationPause / Focus / Quit: what the window and the desktop tell the game;
+/// - onDestroy: once, when the object is destroyed (only if onCreate ran).
+/// All routines of a component stop when its object is deactivated or it is disabled.
+class Component {
+public:
+    Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+    virtual ~Component() = default;
+
+    SceneObject& object() const { return *object_; }
+    Scene& scene() const;
+
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool enabled);
+    /// True when the component is enabled and its object is active in the hierarchy.
+    bool isActiveAndEnabled() const;
+
+    /// Starts a routine owned by this component; it runs at once up to its first wait.
+    RoutineHandle startRoutine(Routine routine);
+    void stopRoutine(RoutineHandle handle);
+    void stopAllRoutines();
+
+protected:
+    virtual void onCreate() {}
+    virtual void onEnable() {}
+    virtual void onDisable() {}
+    virtual void start() {}
+    virtual void update(float /*deltaTime*/) {}
+    virtual void onTriggerEnter(Collider& /*other*/) {}
+    virtual void onTriggerStay(Collider& /*other*/) {}
+    virtual void onTriggerExit(Collider& /*other*/) {}
+    virtual void onApplicationPause(bool /*paused*/) {}
+    virtual void onApplicationFocus(bool /*focused*/) {}
+    virtual void onApplicationQuit() {}
+    virtual void onDestroy() {}
+
+private:
+    friend class SceneObject;
+    friend class Scene;
+    friend class RoutineScheduler;
+    friend class Physics;
+
+    void activate();
+    void deactivate();
+
+    SceneObject* object_ = nullptr;
+    std::uint32_t firstRoutine_ = 0xffffffffu;  // intrusive list of this component's routines
+    std::size_t updateIndex_ = 0;                // place in the scene's update order
+    bool enabled_ = true;
+    bool created_ = false;
+    bool started_ = false;
+    bool live_ = false;  // onEnable has run and onDisable has not
+};
+
+}  // namespace engine

@@ -1,0 +1,7 @@
+#include "platform/Input.hpp"
+
+namespace engine {
+
+void Input::beginFrame() {}
+
+}  // namespace engine

@@ -1,0 +1,7 @@
+#include "platform/Physics.hpp"
+
+namespace engine {
+
+void Physics::step() {}
+
+}  // namespace engine

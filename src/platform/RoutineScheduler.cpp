@@ -1,0 +1,143 @@
+#include "platform/RoutineScheduler.hpp"
+
+#include <algorithm>
+
+#include "platform/Component.hpp"
+#include "platform/Time.hpp"
+
+namespace engine {
+
+RoutineScheduler::~RoutineScheduler() {
+    for (Slot& slot : slots_)
+        if (slot.inUse && slot.coroutine) slot.coroutine.destroy();
+}
+
+RoutineHandle RoutineScheduler::start(Routine routine, Component& owner) {
+    Routine::Handle coroutine = routine.release();
+    if (!coroutine) return {};
+    const std::uint32_t index = allocateSlot(owner);
+    coroutine.promise().scheduler = this;
+    coroutine.promise().slot = index;
+    slots_[index].coroutine = coroutine;
+    const RoutineHandle handle{index, slots_[index].generation};
+    order_.push_back(index);
+    runSlot(index);
+    return handle;
+}
+
+std::uint32_t RoutineScheduler::allocateSlot(Component& owner) {
+    std::uint32_t index;
+    if (!freeSlots_.empty()) {
+        index = freeSlots_.back();
+        freeSlots_.pop_back();
+    } else {
+        index = static_cast<std::uint32_t>(slots_.size());
+        slots_.emplace_back();
+    }
+    Slot& slot = slots_[index];
+    slot.inUse = true;
+    slot.owner = &owner;
+    slot.running = false;
+    slot.stopRequested = false;
+    slot.wakeTime = 0.0;
+    slot.readyFrame = 0;
+    // Link at the head of the owner's list.
+    slot.previousOfOwner = none;
+    slot.nextOfOwner = owner.firstRoutine_;
+    if (owner.firstRoutine_ != none) slots_[owner.firstRoutine_].previousOfOwner = index;
+    owner.firstRoutine_ = index;
+    return index;
+}
+
+void RoutineScheduler::runSlot(std::uint32_t index) {
+    std::coroutine_handle<> coroutine = slots_[index].coroutine;
+    slots_[index].running = true;
+    coroutine.resume();
+    // The vector may have grown while the routine ran: look the slot up again.
+    Slot& slot = slots_[index];
+    slot.running = false;
+    if (coroutine.done() || slot.stopRequested) release(index);
+}
+
+void RoutineScheduler::release(std::uint32_t index) {
+    Slot& slot = slots_[index];
+    if (!slot.inUse) return;
+    std::coroutine_handle<> coroutine = slot.coroutine;
+    Component* owner = slot.owner;
+    if (slot.previousOfOwner != none)
+        slots_[slot.previousOfOwner].nextOfOwner = slot.nextOfOwner;
+    else if (owner)
+        owner->firstRoutine_ = slot.nextOfOwner;
+    if (slot.nextOfOwner != none) slots_[slot.nextOfOwner].previousOfOwner = slot.previousOfOwner;
+    slot.inUse = false;
+    slot.coroutine = {};
+    slot.owner = nullptr;
+    slot.previousOfOwner = slot.nextOfOwner = none;
+    ++slot.generation;
+    if (slot.generation == 0) slot.generation = 1;
+    retired_.push_back(index);
+    orderHasHoles_ = true;
+    // Destroying the frame runs the routine's destructors, which may start or stop routines.
+    if (coroutine) coroutine.destroy();
+}
+
+void RoutineScheduler::stop(RoutineHandle handle) {
+    if (!isRunning(handle)) return;
+    Slot& slot = slots_[handle.slot];
+    if (slot.running)
+        slot.stopRequested = true;  // it is on the stack right now: end it at its next wait
+    else
+        release(handle.slot);
+}
+
+void RoutineScheduler::stopAll(Component& owner) {
+    std::uint32_t index = owner.firstRoutine_;
+    while (index != none) {
+        const std::uint32_t next = slots_[index].nextOfOwner;
+        stop(RoutineHandle{index, slots_[index].generation});
+        index = next;
+    }
+}
+
+bool RoutineScheduler::isRunning(RoutineHandle handle) const {
+    return handle && handle.slot < slots_.size() && slots_[handle.slot].inUse &&
+           slots_[handle.slot].generation == handle.generation && !slots_[handle.slot].stopRequested;
+}
+
+void RoutineScheduler::waitSeconds(std::uint32_t index, float seconds) {
+    Slot& slot = slots_[index];
+    slot.wakeTime = time_.time() + static_cast<double>(seconds);
+    slot.readyFrame = time_.frameCount() + 1;
+}
+
+void RoutineScheduler::waitNextFrame(std::uint32_t index) {
+    Slot& slot = slots_[index];
+    slot.wakeTime = 0.0;
+    slot.readyFrame = time_.frameCount() + 1;
+}
+
+void RoutineScheduler::resumeReady() {
+    const std::uint64_t frame = time_.frameCount();
+    const double now = time_.time();
+    // Routines started while resuming are appended and visited too, but they are not ready.
+    for (std::size_t i = 0; i < order_.size(); ++i) {
+        const std::uint32_t index = order_[i];
+        const Slot& slot = slots_[index];
+        if (!slot.inUse || slot.running || frame < slot.readyFrame || now < slot.wakeTime) continue;
+        runSlot(index);
+    }
+    if (orderHasHoles_) compactOrder();
+}
+
+void RoutineScheduler::compactOrder() {
+    std::size_t kept = 0;
+    for (const std::uint32_t index : order_)
+        if (slots_[index].inUse) order_[kept++] = index;
+    order_.resize(kept);
+    // Only now that no stale entry names them may the retired slots be reused.
+    freeSlots_.insert(freeSlots_.end(), retired_.begin(), retired_.end());
+    retired_.clear();
+    orderHasHoles_ = false;
+}
+
+}  // namespace engine

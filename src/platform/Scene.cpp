@@ -1,0 +1,217 @@
+#include "platform/Scene.hpp"
+
+#include <algorithm>
+
+#include "platform/Component.hpp"
+#include "platform/Input.hpp"
+#include "platform/Physics.hpp"
+#include "platform/SceneObject.hpp"
+#include "platform/Tweens.hpp"
+
+namespace engine {
+
+Scene::Scene()
+    : input_(std::make_unique<Input>(*this)),
+      physics_(std::make_unique<Physics>(*this)),
+      tweens_(std::make_unique<Tweens>(*this)) {
+    updateOrder_.reserve(1024);
+}
+
+Scene::~Scene() {
+    // Components see onDisable and onDestroy as if every root were destroyed, before
+    // the services they use go away.
+    while (!roots_.empty()) destroyNow(*roots_.back());
+    systems_.clear();
+}
+
+void Scene::step(float realSeconds) {
+    time_.advance(realSeconds);
+    input_->beginFrame();               // 1. input
+    physics_->step();                   // 2. trigger contacts
+    updateComponents(time_.deltaTime());  // 3. component updates
+    routines_.resumeReady();            // 4. routines
+    tweens_->advance(time_.deltaTime());  // 5. value animations
+    runDelayedCalls();                  // 6. delayed calls and destroys
+    destroyRequested();
+}
+
+// --- objects -------------------------------------------------------------------------------
+
+SceneObject& Scene::createObject(std::string name, SceneObject* parent) {
+    std::uint32_t index;
+    if (!freeSlots_.empty()) {
+        index = freeSlots_.back();
+        freeSlots_.pop_back();
+    } else {
+        index = static_cast<std::uint32_t>(slots_.size());
+        slots_.emplace_back();
+    }
+    Slot& slot = slots_[index];
+    slot.object.reset(new SceneObject(*this, ObjectId{index, slot.generation}, std::move(name)));
+    SceneObject& object = *slot.object;
+    ++liveObjects_;
+    if (parent) {
+        object.parent_ = parent;
+        parent->children_.push_back(&object);
+        object.activeInHierarchy_ = parent->activeInHierarchy_;
+    } else {
+        roots_.push_back(&object);
+    }
+    return object;
+}
+
+bool Scene::isAlive(ObjectId id) const {
+    return id.index < slots_.size() && slots_[id.index].generation == id.generation && slots_[id.index].object;
+}
+
+SceneObject* Scene::find(ObjectId id) const { return isAlive(id) ? slots_[id.index].object.get() : nullptr; }
+
+SceneObject* Scene::findRoot(const std::string& name) const {
+    for (SceneObject* root : roots_)
+        if (root->name() == name) return root;
+    return nullptr;
+}
+
+SceneObject* Scene::findAnywhere(const std::string& name) const {
+    if (SceneObject* root = findRoot(name)) return root;
+    for (SceneObject* root : roots_)
+        if (SceneObject* found = root->findDescendant(name)) return found;
+    return nullptr;
+}
+
+void Scene::destroy(SceneObject& object) {
+    if (object.destroyRequested_) return;
+    object.destroyRequested_ = true;
+    destroyQueue_.push_back(object.id());
+}
+
+void Scene::destroy(SceneObject& object, float delaySeconds) {
+    const ObjectId id = object.id();
+    invoke(delaySeconds, [this, id] {
+        if (SceneObject* target = find(id)) destroy(*target);
+    });
+}
+
+void Scene::destroyImmediate(SceneObject& object) { destroyNow(object); }
+
+void Scene::destroyRequested() {
+    // Destroying may request more destroys (onDestroy hooks): drain until quiet.
+    while (!destroyQueue_.empty()) {
+        destroying_.swap(destroyQueue_);
+        for (ObjectId id : destroying_)
+            if (SceneObject* object = find(id)) destroyNow(*object);
+        destroying_.clear();
+    }
+}
+
+void Scene::destroyNow(SceneObject& object) {
+    // Going inactive first gives every live component its onDisable and stops its routines.
+    if (object.activeInHierarchy_) {
+        object.activeSelf_ = false;
+        object.refreshActivity(false);
+    }
+    object.detachFromParent();
+    releaseTree(object);
+}
+
+void Scene::releaseTree(SceneObject& object) {
+    while (!object.children_.empty()) {
+        SceneObject* child = object.children_.back();
+        object.children_.pop_back();
+        child->parent_ = nullptr;
+        releaseTree(*child);
+    }
+    for (auto& component : object.components_) {
+        Component& c = *component;
+        routines_.stopAll(c);
+        if (c.created_) c.onDestroy();
+        updateOrder_[c.updateIndex_] = nullptr;
+        updateOrderHasHoles_ = true;
+    }
+    const ObjectId id = object.id_;
+    Slot& slot = slots_[id.index];
+    ++slot.generation;
+    if (slot.generation == 0) slot.generation = 1;
+    std::unique_ptr<SceneObject> doomed = std::move(slot.object);
+    freeSlots_.push_back(id.index);
+    --liveObjects_;
+    doomed.reset();
+}
+
+void Scene::addRoot(SceneObject& object) { roots_.push_back(&object); }
+
+void Scene::removeRoot(SceneObject& object) {
+    roots_.erase(std::remove(roots_.begin(), roots_.end(), &object), roots_.end());
+}
+
+void Scene::registerComponent(Component& component) {
+    component.updateIndex_ = updateOrder_.size();
+    updateOrder_.push_back(&component);
+}
+
+void Scene::compactUpdateOrder() {
+    std::size_t kept = 0;
+    for (Component* component : updateOrder_) {
+        if (!component) continue;
+        component->updateIndex_ = kept;
+        updateOrder_[kept++] = component;
+    }
+    updateOrder_.resize(kept);
+    updateOrderHasHoles_ = false;
+}
+
+// --- the frame -----------------------------------------------------------------------------
+
+void Scene::updateComponents(float deltaTime) {
+    // Components made during this step get their first update next frame.
+    const std::size_t count = updateOrder_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* component = updateOrder_[i];
+        if (!component || !component->live_) continue;
+        if (!component->started_) {
+            component->started_ = true;
+            component->start();
+            if (!component->live_) continue;
+        }
+        component->update(deltaTime);
+    }
+    if (updateOrderHasHoles_) compactUpdateOrder();
+}
+
+void Scene::invoke(float delaySeconds, std::function<void()> call) {
+    delayedCalls_.push_back({time_.time() + static_cast<double>(delaySeconds), std::move(call)});
+}
+
+void Scene::runDelayedCalls() {
+    if (delayedCalls_.empty()) return;
+    const double now = time_.time();
+    auto firstLater = std::stable_partition(delayedCalls_.begin(), delayedCalls_.end(),
+                                            [now](const DelayedCall& c) { return c.dueTime <= now; });
+    dueCalls_.assign(std::make_move_iterator(delayedCalls_.begin()), std::make_move_iterator(firstLater));
+    delayedCalls_.erase(delayedCalls_.begin(), firstLater);
+    for (DelayedCall& due : dueCalls_) due.call();  // may add further delayed calls
+    dueCalls_.clear();
+}
+
+// --- application notices -------------------------------------------------------------------
+
+template <class Notice>
+void Scene::notifyLive(Notice notice) {
+    const std::size_t count = updateOrder_.size();
+    for (std::size_t i = 0; i < count; ++i)
+        if (Component* c = updateOrder_[i]; c && c->live_) notice(*c);
+}
+
+void Scene::notifyApplicationPause(bool paused) {
+    notifyLive([paused](Component& c) { c.onApplicationPause(paused); });
+}
+
+void Scene::notifyApplicationFocus(bool focused) {
+    notifyLive([focused](Component& c) { c.onApplicationFocus(focused); });
+}
+
+void Scene::notifyApplicationQuit() {
+    notifyLive([](Component& c) { c.onApplicationQuit(); });
+}
+
+}  // namespace engine

@@ -1,0 +1,140 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/ObjectId.hpp"
+#include "platform/RoutineScheduler.hpp"
+#include "platform/Time.hpp"
+#include "platform/Transform.hpp"
+
+namespace engine {
+
+class Component;
+class Input;
+class Physics;
+class SceneObject;
+class Tweens;
+
+/// Something a scene keeps one of for its whole life (a draw list, the overlay, the audio mixer).
+/// Made on first use through `Scene::system<T>()`.
+class SceneSystem {
+public:
+    virtual ~SceneSystem() = default;
+};
+
+/// Owns every scene object and runs the frame. The frame order is fixed and lives in `step`:
+///   1. input          the touches, pointer and keys of this frame are made current
+///   2. contacts       trigger volumes report enter, stay and leave
+///   3. updates        start (first time) and update of every live component, in creation order
+///   4. routines       every routine whose wait is over resumes
+///   5. animations     value animations (tweens) advance and call their completions
+///   6. delayed calls  calls and destroys whose delay has run out, then every requested destroy
+/// Drawing follows, outside the scene (the renderer reads it after `step`).
+class Scene {
+public:
+    Scene();
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    /// Runs one frame that took `realSeconds` (clamped, then scaled by the time scale).
+    void step(float realSeconds);
+
+    // --- objects ----------------------------------------------------------------------------
+    /// Makes an empty active object under `parent` (nullptr: the root), at its parent's origin.
+    SceneObject& createObject(std::string name, SceneObject* parent = nullptr);
+    /// Destroys the object and everything below it at the end of the frame.
+    void destroy(SceneObject& object);
+    /// Destroys the object once `delaySeconds` of game time have passed.
+    void destroy(SceneObject& object, float delaySeconds);
+    /// Destroys at once: onDisable and onDestroy run before this returns. Use with care
+    /// from inside a component's hooks (the object must not be the one being iterated).
+    void destroyImmediate(SceneObject& object);
+    /// True while the object with this id exists.
+    bool isAlive(ObjectId id) const;
+    SceneObject* find(ObjectId id) const;
+    /// The first root-level object of that name, or nullptr.
+    SceneObject* findRoot(const std::string& name) const;
+    /// The first object of that name anywhere (roots first, then depth first), or nullptr.
+    SceneObject* findAnywhere(const std::string& name) const;
+    const std::vector<SceneObject*>& roots() const { return roots_; }
+    std::size_t objectCount() const { return liveObjects_; }
+
+    /// Calls `call` once `delaySeconds` of game time have passed, in the delayed-call step.
+    void invoke(float delaySeconds, std::function<void()> call);
+
+    // --- the application's notices ---------------------------------------------------------
+    void notifyApplicationPause(bool paused);
+    void notifyApplicationFocus(bool focused);
+    void notifyApplicationQuit();
+
+    // --- the scene's services --------------------------------------------------------------
+    Time& time() { return time_; }
+    const Time& time() const { return time_; }
+    RoutineScheduler& routines() { return routines_; }
+    Input& input() { return *input_; }
+    Physics& physics() { return *physics_; }
+    Tweens& tweens() { return *tweens_; }
+
+    /// The scene's single T, made on first use.
+    template <class T>
+    T& system() {
+        auto& slot = systems_[std::type_index(typeid(T))];
+        if (!slot) slot = std::make_unique<T>(*this);
+        return static_cast<T&>(*slot);
+    }
+    template <class T>
+    T* findSystem() const {
+        auto it = systems_.find(std::type_index(typeid(T)));
+        return it == systems_.end() ? nullptr : static_cast<T*>(it->second.get());
+    }
+
+private:
+    friend class SceneObject;
+
+    struct Slot {
+        std::unique_ptr<SceneObject> object;
+        std::uint32_t generation = 1;
+    };
+    struct DelayedCall {
+        double dueTime;
+        std::function<void()> call;
+    };
+
+    void registerComponent(Component& component);
+    void updateComponents(float deltaTime);
+    void compactUpdateOrder();
+    void runDelayedCalls();
+    void destroyRequested();
+    void destroyNow(SceneObject& object);
+    void releaseTree(SceneObject& object);
+    void addRoot(SceneObject& object);
+    void removeRoot(SceneObject& object);
+    template <class Notice>
+    void notifyLive(Notice notice);
+
+    Time time_;
+    RoutineScheduler routines_{time_};
+    std::unique_ptr<Input> input_;
+    std::unique_ptr<Physics> physics_;
+    std::unique_ptr<Tweens> tweens_;
+    std::unordered_map<std::type_index, std::unique_ptr<SceneSystem>> systems_;
+
+    std::vector<Slot> slots_;
+    std::vector<std::uint32_t> freeSlots_;
+    std::vector<SceneObject*> roots_;
+    std::size_t liveObjects_ = 0;
+
+    std::vector<Component*> updateOrder_;  // creation order; destroyed entries become nullptr
+    bool updateOrderHasHoles_ = false;
+    std::vector<ObjectId> destroyQueue_;
+    std::vector<ObjectId> destroying_;
+    std::vector<DelayedCall> delayedCalls_;
+    std::vector<DelayedCall> dueCalls_;
+};
+
+}  // namespace engine

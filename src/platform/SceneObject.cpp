@@ -1,0 +1,136 @@
+#include "platform/SceneObject.hpp"
+
+#include <algorithm>
+
+#include "platform/Scene.hpp"
+
+namespace engine {
+
+SceneObject::SceneObject(Scene& scene, ObjectId id, std::string name)
+    : scene_(&scene), id_(id), name_(std::move(name)) {}
+
+SceneObject::~SceneObject() = default;
+
+void SceneObject::attach(std::unique_ptr<Component> component) {
+    Component& added = *component;
+    added.object_ = this;
+    components_.push_back(std::move(component));
+    scene_->registerComponent(added);
+    if (activeInHierarchy_) added.activate();
+}
+
+void SceneObject::setActive(bool active) {
+    if (activeSelf_ == active) return;
+    activeSelf_ = active;
+    refreshActivity(parent_ ? parent_->activeInHierarchy_ : true);
+}
+
+void SceneObject::refreshActivity(bool parentActiveInHierarchy) {
+    const bool nowActive = parentActiveInHierarchy && activeSelf_;
+    if (nowActive == activeInHierarchy_) return;
+    activeInHierarchy_ = nowActive;
+    // Hooks may add components or children: walk by index and stop if the activity flips back.
+    for (std::size_t i = 0; i < components_.size() && activeInHierarchy_ == nowActive; ++i) {
+        if (nowActive)
+            components_[i]->activate();
+        else
+            components_[i]->deactivate();
+    }
+    for (std::size_t i = 0; i < children_.size() && activeInHierarchy_ == nowActive; ++i)
+        children_[i]->refreshActivity(activeInHierarchy_);
+}
+
+void SceneObject::setParent(SceneObject* parent, bool keepWorldPlacement) {
+    if (parent == parent_ || parent == this) return;
+    if (parent && parent->isDescendantOf(*this)) return;  // no cycles
+    const glm::vec3 worldPosition = position();
+    const glm::quat worldRotation = rotation();
+    detachFromParent();
+    parent_ = parent;
+    if (parent_)
+        parent_->children_.push_back(this);
+    else
+        scene_->addRoot(*this);
+    if (keepWorldPlacement) {
+        setPosition(worldPosition);
+        setRotation(worldRotation);
+    }
+    refreshActivity(parent_ ? parent_->activeInHierarchy_ : true);
+}
+
+void SceneObject::detachFromParent() {
+    if (parent_) {
+        auto& siblings = parent_->children_;
+        siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    } else {
+        scene_->removeRoot(*this);
+    }
+    parent_ = nullptr;
+}
+
+int SceneObject::siblingIndex() const {
+    const auto& siblings = parent_ ? parent_->children_ : scene_->roots_;
+    return static_cast<int>(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
+}
+
+void SceneObject::setSiblingIndex(int index) {
+    auto& siblings = parent_ ? parent_->children_ : scene_->roots_;
+    siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    index = std::clamp(index, 0, static_cast<int>(siblings.size()));
+    siblings.insert(siblings.begin() + index, this);
+}
+
+void SceneObject::setAsLastSibling() { setSiblingIndex(1 << 30); }
+
+SceneObject* SceneObject::findChild(const std::string& name) const {
+    for (SceneObject* child : children_)
+        if (child->name_ == name) return child;
+    return nullptr;
+}
+
+SceneObject* SceneObject::findDescendant(const std::string& name) const {
+    for (SceneObject* child : children_) {
+        if (child->name_ == name) return child;
+        if (SceneObject* found = child->findDescendant(name)) return found;
+    }
+    return nullptr;
+}
+
+bool SceneObject::isDescendantOf(const SceneObject& ancestor) const {
+    for (const SceneObject* o = parent_; o; o = o->parent_)
+        if (o == &ancestor) return true;
+    return false;
+}
+
+glm::mat4 SceneObject::localToWorld() const {
+    return parent_ ? parent_->localToWorld() * local_.matrix() : local_.matrix();
+}
+
+glm::vec3 SceneObject::position() const {
+    return parent_ ? glm::vec3(parent_->localToWorld() * glm::vec4(local_.position, 1.0f)) : local_.position;
+}
+
+void SceneObject::setPosition(const glm::vec3& worldPosition) {
+    local_.position = parent_ ? glm::vec3(glm::inverse(parent_->localToWorld()) * glm::vec4(worldPosition, 1.0f))
+                              : worldPosition;
+}
+
+glm::quat SceneObject::rotation() const {
+    return parent_ ? parent_->rotation() * local_.rotation : local_.rotation;
+}
+
+void SceneObject::setRotation(const glm::quat& worldRotation) {
+    local_.rotation = parent_ ? glm::inverse(parent_->rotation()) * worldRotation : worldRotation;
+}
+
+glm::vec3 SceneObject::lossyScale() const {
+    return parent_ ? parent_->lossyScale() * local_.scale : local_.scale;
+}
+
+void SceneObject::lookAt(const glm::vec3& worldPoint, const glm::vec3& up) {
+    const glm::vec3 direction = worldPoint - position();
+    if (glm::length(direction) < 1e-6f) return;
+    setRotation(lookRotation(direction, up));
+}
+
+}  // namespace engine

@@ -1,0 +1,7 @@
+#include "platform/Tweens.hpp"
+
+namespace engine {
+
+void Tweens::advance(float) {}
+
+}  // namespace engine

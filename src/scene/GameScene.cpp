@@ -1,0 +1,1 @@
+// The designer's scene is built here.

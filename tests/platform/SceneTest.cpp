@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/Handle.hpp"
+#include "platform/Scene.hpp"
+#include "platform/SceneObject.hpp"
+
+using namespace engine;
+
+namespace {
+
+// Records every hook it receives into a shared journal.
+struct Recorder : Component {
+    explicit Recorder(std::vector<std::string>& journal, std::string label = "c")
+        : journal(journal), label(std::move(label)) {}
+    std::vector<std::string>& journal;
+    std::string label;
+    void onCreate() override { journal.push_back(label + ":create"); }
+    void onEnable() override { journal.push_back(label + ":enable"); }
+    void onDisable() override { journal.push_back(label + ":disable"); }
+    void start() override { journal.push_back(label + ":start"); }
+    void update(float) override { journal.push_back(label + ":update"); }
+    void onDestroy() override { journal.push_back(label + ":destroy"); }
+};
+
+}  // namespace
+
+TEST(Scene, HooksRunInLifecycleOrder) {
+    std::vector<std::string> journal;
+    Scene scene;
+    SceneObject& object = scene.createObject("zombie");
+    object.addComponent<Recorder>(journal);
+    scene.step(0.1f);
+    scene.step(0.1f);
+    object.setActive(false);
+    scene.step(0.1f);  // inactive: no update
+    object.setActive(true);
+    scene.destroy(object);
+    EXPECT_EQ(scene.objectCount(), 1u) << "destroy waits for the end of the frame";
+    scene.step(0.1f);
+    EXPECT_EQ(scene.objectCount(), 0u);
+    const std::vector<std::string> expected{"c:create", "c:enable", "c:start",  "c:update", "c:update",
+                                            "c:disable", "c:enable", "c:update", "c:disable", "c:destroy"};
+    EXPECT_EQ(journal, expected);
+}
+
+TEST(Scene, InactiveObjectIsCreatedOnFirstActivation) {
+    std::vector<std::string> journal;
+    Scene scene;
+    SceneObject& room = scene.createObject("room");
+    room.setActive(false);
+    room.addComponent<Recorder>(journal);
+    scene.step(0.1f);
+    EXPECT_TRUE(journal.empty());
+    room.setActive(true);
+    EXPECT_EQ(journal, (std::vector<std::string>{"c:create", "c:enable"}));
+}
+
+TEST(Scene, DeactivatingAParentDisablesTheWholeTree) {
+    std::vector<std::string> journal;
+    Scene scene;
+    SceneObject& building = scene.createObject("building");
+    SceneObject& floor = scene.createObject("floor", &building);
+    floor.addComponent<Recorder>(journal, "floor");
+    journal.clear();
+    building.setActive(false);
+    EXPECT_FALSE(floor.activeInHierarchy());
+    EXPECT_TRUE(floor.activeSelf());
+    building.setActive(true);
+    EXPECT_EQ(journal, (std::vector<std::string>{"floor:disable", "floor:enable"}));
+}
+
+TEST(Scene, UpdatesRunInCreationOrderAndNewComponentsWaitForTheNextFrame) {
+    std::vector<std::string> journal;
+    Scene scene;
+    struct Spawner : Component {
+        std::vector<std::string>* journal;
+        bool spawned = false;
+        void update(float) override {
+            journal->push_back("spawner:update");
+            if (!spawned) {
+                spawned = true;
+                scene().createObject("late").addComponent<Recorder>(*journal, "late");
+            }
+        }
+    };
+    scene.createObject("a").addComponent<Recorder>(journal, "a");
+    scene.createObject("s").addComponent<Spawner>().journal = &journal;
+    journal.clear();
+    scene.step(0.1f);
+    EXPECT_EQ(journal, (std::vector<std::string>{"a:start", "a:update", "spawner:update", "late:create",
+                                                 "late:enable"}));
+    journal.clear();
+    scene.step(0.1f);
+    EXPECT_EQ(journal, (std::vector<std::string>{"a:update", "spawner:update", "late:start", "late:update"}));
+}
+
+TEST(Scene, HandlesReadEmptyOnceTheObjectIsDestroyedEvenWhenTheSlotIsReused) {
+    std::vector<std::string> journal;
+    Scene scene;
+    SceneObject& first = scene.createObject("first");
+    Recorder& recorder = first.addComponent<Recorder>(journal);
+    ObjectHandle objectHandle(first);
+    const auto firstIndex = first.id().index;
+    Handle<Recorder> componentHandle(recorder);
+    EXPECT_EQ(componentHandle.get(), &recorder);
+    scene.destroyImmediate(first);
+    EXPECT_FALSE(objectHandle);
+    EXPECT_FALSE(componentHandle);
+    SceneObject& second = scene.createObject("second");  // takes the freed slot
+    EXPECT_EQ(second.id().index, firstIndex);
+    EXPECT_FALSE(objectHandle) << "a reused slot must not revive an old handle";
+}
+
+TEST(Scene, DestroyingAParentDestroysItsChildrenAndDelayedDestroyWaitsGameTime) {
+    Scene scene;
+    SceneObject& parent = scene.createObject("parent");
+    ObjectHandle child(scene.createObject("child", &parent));
+    scene.destroy(parent, 0.25f);
+    scene.step(0.1f);
+    scene.step(0.1f);
+    EXPECT_TRUE(child);
+    scene.step(0.1f);
+    EXPECT_FALSE(child);
+    EXPECT_EQ(scene.objectCount(), 0u);
+}
+
+TEST(Scene, WorldPlacementFollowsTheParent) {
+    Scene scene;
+    SceneObject& building = scene.createObject("building");
+    building.setLocalPosition({10.0f, 0.0f, 0.0f});
+    SceneObject& floor = scene.createObject("floor", &building);
+    floor.setLocalPosition({0.0f, 2.5f, 0.0f});
+    EXPECT_EQ(floor.position(), glm::vec3(10.0f, 2.5f, 0.0f));
+    floor.setPosition({0.0f, 0.0f, 0.0f});
+    EXPECT_EQ(floor.localPosition(), glm::vec3(-10.0f, 0.0f, 0.0f));
+    floor.setParent(nullptr, true);
+    EXPECT_EQ(floor.position(), glm::vec3(0.0f));
+    floor.lookAt({5.0f, 0.0f, 0.0f});
+    EXPECT_NEAR(floor.forward().x, 1.0f, 1e-5f);
+    EXPECT_NEAR(floor.forward().z, 0.0f, 1e-5f);
+}
+
+TEST(Scene, MoveTowardsNeverOvershoots) {
+    EXPECT_EQ(moveTowards({0, 0, 0}, {3, 0, 0}, 1.0f), glm::vec3(1, 0, 0));
+    EXPECT_EQ(moveTowards({0, 0, 0}, {3, 0, 0}, 5.0f), glm::vec3(3, 0, 0));
+    EXPECT_EQ(moveTowards({1, 1, 1}, {1, 1, 1}, 1.0f), glm::vec3(1, 1, 1));
+}
+
+TEST(Scene, FindsComponentsOnParentsAndChildren) {
+    std::vector<std::string> journal;
+    Scene scene;
+    SceneObject& root = scene.createObject("root");
+    Recorder& onRoot = root.addComponent<Recorder>(journal);
+    SceneObject& leaf = scene.createObject("leaf", &scene.createObject("mid", &root));
+    EXPECT_EQ(leaf.getComponentInParent<Recorder>(), &onRoot);
+    EXPECT_EQ(root.getComponentInChildren<Recorder>(), &onRoot);
+    EXPECT_EQ(leaf.getComponent<Recorder>(), nullptr);
+    EXPECT_EQ(root.findDescendant("leaf"), &leaf);
+    EXPECT_EQ(scene.findAnywhere("leaf"), &leaf);
+}
+
+TEST(Scene, DelayedCallsRunInGameTimeAndStopWhileTimeIsScaledToZero) {
+    Scene scene;
+    int calls = 0;
+    scene.invoke(0.15f, [&] { ++calls; });
+    scene.step(0.1f);
+    scene.time().setTimeScale(0.0f);
+    scene.step(0.1f);
+    EXPECT_EQ(calls, 0);
+    scene.time().setTimeScale(1.0f);
+    scene.step(0.1f);
+    EXPECT_EQ(calls, 1);
+}
+
+TEST(Scene, FrameTimeIsClampedThenScaled) {
+    Scene scene;
+    scene.time().setTimeScale(0.5f);
+    scene.step(5.0f);
+    EXPECT_FLOAT_EQ(scene.time().unscaledDeltaTime(), scene.time().maxDeltaTime());
+    EXPECT_FLOAT_EQ(scene.time().deltaTime(), scene.time().maxDeltaTime() * 0.5f);
+}
