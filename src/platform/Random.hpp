@@ -1,0 +1,33 @@
+#pragma once
+#include <cstdint>
+#include <random>
+
+#include <glm/vec2.hpp>
+
+namespace engine {
+
+/// The game's random generator. One shared instance serves the whole game so that a saved
+/// seed reproduces the same draws; separate instances are for tools and tests.
+class Random {
+public:
+    explicit Random(std::uint32_t seed = 0) { setSeed(seed); }
+
+    /// The generator every component draws from.
+    static Random& shared();
+
+    void setSeed(std::uint32_t seed) { engine_.seed(seed); }
+
+    /// A whole number in [minInclusive, maxExclusive); `minInclusive` when the range is empty.
+    int range(int minInclusive, int maxExclusive);
+    /// A number in [minInclusive, maxInclusive], both ends included (the order of the ends does not matter).
+    float range(float minInclusive, float maxInclusive);
+    /// A number in [0, 1].
+    float value();
+    /// A point inside the unit disc (its length is at most 1), evenly spread.
+    glm::vec2 insideUnitCircle();
+
+private:
+    std::mt19937 engine_;
+};
+
+}  // namespace engine
