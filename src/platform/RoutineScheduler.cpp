@@ -60,19 +60,12 @@ void RoutineScheduler::runSlot(std::uint32_t index) {
 }
 
 void RoutineScheduler::release(std::uint32_t index) {
+    if (!slots_[index].inUse) return;
+    unlinkFromOwner(index);
     Slot& slot = slots_[index];
-    if (!slot.inUse) return;
     std::coroutine_handle<> coroutine = slot.coroutine;
-    Component* owner = slot.owner;
-    if (slot.previousOfOwner != none)
-        slots_[slot.previousOfOwner].nextOfOwner = slot.nextOfOwner;
-    else if (owner)
-        owner->firstRoutine_ = slot.nextOfOwner;
-    if (slot.nextOfOwner != none) slots_[slot.nextOfOwner].previousOfOwner = slot.previousOfOwner;
     slot.inUse = false;
     slot.coroutine = {};
-    slot.owner = nullptr;
-    slot.previousOfOwner = slot.nextOfOwner = none;
     ++slot.generation;
     if (slot.generation == 0) slot.generation = 1;
     retired_.push_back(index);
@@ -81,13 +74,28 @@ void RoutineScheduler::release(std::uint32_t index) {
     if (coroutine) coroutine.destroy();
 }
 
+void RoutineScheduler::unlinkFromOwner(std::uint32_t index) {
+    Slot& slot = slots_[index];
+    if (!slot.owner) return;
+    if (slot.previousOfOwner != none)
+        slots_[slot.previousOfOwner].nextOfOwner = slot.nextOfOwner;
+    else
+        slot.owner->firstRoutine_ = slot.nextOfOwner;
+    if (slot.nextOfOwner != none) slots_[slot.nextOfOwner].previousOfOwner = slot.previousOfOwner;
+    slot.owner = nullptr;
+    slot.previousOfOwner = slot.nextOfOwner = none;
+}
+
 void RoutineScheduler::stop(RoutineHandle handle) {
     if (!isRunning(handle)) return;
     Slot& slot = slots_[handle.slot];
-    if (slot.running)
-        slot.stopRequested = true;  // it is on the stack right now: end it at its next wait
-    else
+    if (slot.running) {
+        // It is on the stack right now: it ends at its next wait. Its owner may be gone by then.
+        slot.stopRequested = true;
+        unlinkFromOwner(handle.slot);
+    } else {
         release(handle.slot);
+    }
 }
 
 void RoutineScheduler::stopAll(Component& owner) {

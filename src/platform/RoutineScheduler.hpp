@@ -57,6 +57,7 @@ private:
     std::uint32_t allocateSlot(Component& owner);
     void runSlot(std::uint32_t slot);
     void release(std::uint32_t slot);
+    void unlinkFromOwner(std::uint32_t slot);
     void compactOrder();
 
     const Time& time_;
