@@ -2,7 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "platform/Routine.hpp"
+#include "platform/RoutineScheduler.hpp"
 
 namespace engine {
 

@@ -30,12 +30,4 @@ Routine::~Routine() {
     if (handle_) handle_.destroy();
 }
 
-void WaitSeconds::await_suspend(Routine::Handle handle) const noexcept {
-    handle.promise().scheduler->waitSeconds(handle.promise().slot, seconds);
-}
-
-void NextFrame::await_suspend(Routine::Handle handle) const noexcept {
-    handle.promise().scheduler->waitNextFrame(handle.promise().slot);
-}
-
 }  // namespace engine

@@ -5,8 +5,6 @@
 
 namespace engine {
 
-class RoutineScheduler;
-
 /// A resumable routine: a C++20 coroutine that a component starts and the scene resumes
 /// between frames. Inside, `co_await WaitSeconds{s}` waits game seconds and
 /// `co_await NextFrame{}` waits for the next frame.
@@ -17,8 +15,9 @@ class RoutineScheduler;
 class Routine {
 public:
     struct promise_type {
-        RoutineScheduler* scheduler = nullptr;
-        std::uint32_t slot = 0;
+        /// Seconds of game time the routine waits from its latest suspension (0: the next frame).
+        /// The awaitables only write this; the scheduler turns it into a wake-up after the resume.
+        float waitSeconds = 0.0f;
 
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
@@ -58,14 +57,14 @@ struct WaitSeconds {
     float seconds = 0.0f;
 
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::Handle handle) const noexcept;
+    void await_suspend(Routine::Handle handle) const noexcept { handle.promise().waitSeconds = seconds; }
     void await_resume() const noexcept {}
 };
 
 /// Waits until the next frame's routine step.
 struct NextFrame {
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::Handle handle) const noexcept;
+    void await_suspend(Routine::Handle handle) const noexcept { handle.promise().waitSeconds = 0.0f; }
     void await_resume() const noexcept {}
 };
 

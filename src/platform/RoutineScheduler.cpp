@@ -16,12 +16,10 @@ RoutineHandle RoutineScheduler::start(Routine routine, Component& owner) {
     Routine::Handle coroutine = routine.release();
     if (!coroutine) return {};
     const std::uint32_t index = allocateSlot(owner);
-    coroutine.promise().scheduler = this;
-    coroutine.promise().slot = index;
     slots_[index].coroutine = coroutine;
     const RoutineHandle handle{index, slots_[index].generation};
     order_.push_back(index);
-    runSlot(index);
+    runSlot(index, time_.frameCount(), time_.time());
     return handle;
 }
 
@@ -49,21 +47,27 @@ std::uint32_t RoutineScheduler::allocateSlot(Component& owner) {
     return index;
 }
 
-void RoutineScheduler::runSlot(std::uint32_t index) {
-    std::coroutine_handle<> coroutine = slots_[index].coroutine;
+void RoutineScheduler::runSlot(std::uint32_t index, std::uint64_t frame, double now) {
+    const Routine::Handle coroutine = slots_[index].coroutine;
     slots_[index].running = true;
     coroutine.resume();
     // The vector may have grown while the routine ran: look the slot up again.
     Slot& slot = slots_[index];
     slot.running = false;
-    if (coroutine.done() || slot.stopRequested) release(index);
+    if (coroutine.done() || slot.stopRequested) {
+        release(index);
+        return;
+    }
+    // Every wait lasts at least until the next frame, so a wait of 0 lands next frame.
+    slot.readyFrame = frame + 1;
+    slot.wakeTime = now + static_cast<double>(coroutine.promise().waitSeconds);
 }
 
 void RoutineScheduler::release(std::uint32_t index) {
     if (!slots_[index].inUse) return;
     unlinkFromOwner(index);
     Slot& slot = slots_[index];
-    std::coroutine_handle<> coroutine = slot.coroutine;
+    const Routine::Handle coroutine = slot.coroutine;
     slot.inUse = false;
     slot.coroutine = {};
     ++slot.generation;
@@ -112,18 +116,6 @@ bool RoutineScheduler::isRunning(RoutineHandle handle) const {
            slots_[handle.slot].generation == handle.generation && !slots_[handle.slot].stopRequested;
 }
 
-void RoutineScheduler::waitSeconds(std::uint32_t index, float seconds) {
-    Slot& slot = slots_[index];
-    slot.wakeTime = time_.time() + static_cast<double>(seconds);
-    slot.readyFrame = time_.frameCount() + 1;
-}
-
-void RoutineScheduler::waitNextFrame(std::uint32_t index) {
-    Slot& slot = slots_[index];
-    slot.wakeTime = 0.0;
-    slot.readyFrame = time_.frameCount() + 1;
-}
-
 void RoutineScheduler::resumeReady() {
     const std::uint64_t frame = time_.frameCount();
     const double now = time_.time();
@@ -132,7 +124,7 @@ void RoutineScheduler::resumeReady() {
         const std::uint32_t index = order_[i];
         const Slot& slot = slots_[index];
         if (!slot.inUse || slot.running || frame < slot.readyFrame || now < slot.wakeTime) continue;
-        runSlot(index);
+        runSlot(index, frame, now);
     }
     if (orderHasHoles_) compactOrder();
 }

@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "platform/Routine.hpp"
+#include "platform/Time.hpp"
 
 namespace engine {
 
 class Component;
-class Time;
 
 /// Runs every routine of a scene. A routine belongs to one component; stopping the component's
 /// routines (or deactivating its object) ends them. Resuming allocates nothing: slots are reused
@@ -34,15 +34,11 @@ public:
     /// Resumes every routine whose wait is over (the frame's routine step).
     void resumeReady();
 
-    // Called by the awaitables.
-    void waitSeconds(std::uint32_t slot, float seconds);
-    void waitNextFrame(std::uint32_t slot);
-
 private:
     static constexpr std::uint32_t none = 0xffffffffu;
 
     struct Slot {
-        std::coroutine_handle<> coroutine;
+        Routine::Handle coroutine;
         Component* owner = nullptr;
         std::uint32_t generation = 1;
         std::uint32_t previousOfOwner = none;
@@ -55,7 +51,7 @@ private:
     };
 
     std::uint32_t allocateSlot(Component& owner);
-    void runSlot(std::uint32_t slot);
+    void runSlot(std::uint32_t slot, std::uint64_t frame, double now);
     void release(std::uint32_t slot);
     void unlinkFromOwner(std::uint32_t slot);
     void compactOrder();
