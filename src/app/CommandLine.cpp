@@ -1,1 +1,125 @@
-// The command line of deadrise is parsed here.
+#include "app/CommandLine.hpp"
+
+#include <charconv>
+#include <cmath>
+#include <functional>
+#include <map>
+
+namespace game {
+namespace {
+
+std::optional<double> parseNumber(const std::string& text) {
+    double value = 0.0;
+    const char* end = text.data() + text.size();
+    auto [ptr, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc() || ptr != end || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+bool endsWith(const std::string& text, const std::string& suffix) {
+    return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+// One entry per option that takes a value: it checks the value and stores it, or says what is wrong.
+using ValueSetter = std::function<std::optional<std::string>(Options&, const std::string& value)>;
+
+const std::map<std::string, ValueSetter>& valueOptions() {
+    static const std::map<std::string, ValueSetter> options{
+        {"--seconds",
+         [](Options& o, const std::string& v) -> std::optional<std::string> {
+             auto n = parseNumber(v);
+             if (!n || *n <= 0.0) return "--seconds needs a number of seconds above 0, not '" + v + "'";
+             o.seconds = *n;
+             return std::nullopt;
+         }},
+        {"--fixed-dt",
+         [](Options& o, const std::string& v) -> std::optional<std::string> {
+             auto n = parseNumber(v);
+             if (!n || *n <= 0.0 || *n > 1.0) return "--fixed-dt needs seconds per frame above 0 and at most 1, not '" + v + "'";
+             o.fixedDeltaTime = static_cast<float>(*n);
+             return std::nullopt;
+         }},
+        {"--data-dir",
+         [](Options& o, const std::string& v) -> std::optional<std::string> {
+             if (v.empty()) return "--data-dir needs a folder";
+             o.dataDirectory = v;
+             return std::nullopt;
+         }},
+        {"--assets",
+         [](Options& o, const std::string& v) -> std::optional<std::string> {
+             if (v.empty()) return "--assets needs a folder";
+             o.assetsDirectory = v;
+             return std::nullopt;
+         }},
+        {"--screenshot",
+         [](Options& o, const std::string& v) -> std::optional<std::string> {
+             if (!endsWith(v, ".png") && !endsWith(v, ".PNG")) return "--screenshot needs a .png file, not '" + v + "'";
+             o.screenshotPath = v;
+             return std::nullopt;
+         }},
+    };
+    return options;
+}
+
+}  // namespace
+
+CommandLine::Result CommandLine::parse(const std::vector<std::string>& arguments) {
+    Options options;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        std::string name = arguments[i];
+        std::optional<std::string> inlineValue;
+        if (auto eq = name.find('='); name.rfind("--", 0) == 0 && eq != std::string::npos) {
+            inlineValue = name.substr(eq + 1);
+            name = name.substr(0, eq);
+        }
+        if (name == "--help" || name == "-h") {
+            options.help = true;
+            continue;
+        }
+        if (name == "--headless") {
+            options.headless = true;
+            continue;
+        }
+        auto option = valueOptions().find(name);
+        if (option == valueOptions().end()) return Error{"unknown option '" + arguments[i] + "'"};
+        std::string value;
+        if (inlineValue) {
+            value = *inlineValue;
+        } else {
+            if (i + 1 >= arguments.size()) return Error{name + " needs a value"};
+            value = arguments[++i];
+        }
+        if (auto problem = option->second(options, value)) return Error{*problem};
+    }
+    if (options.headless && !options.seconds && !options.help)
+        return Error{"--headless needs --seconds N (how long to run before saving and exiting)"};
+    return options;
+}
+
+CommandLine::Result CommandLine::parse(int argc, char** argv) {
+    std::vector<std::string> arguments;
+    for (int i = 1; i < argc; ++i) arguments.emplace_back(argv[i]);
+    return parse(arguments);
+}
+
+std::string CommandLine::usageHint() { return "Run 'deadrise --help' for the options."; }
+
+std::string CommandLine::usage() {
+    return "Usage: deadrise [options]\n"
+           "\n"
+           "Deadrise: hold the building. A cop on every floor, zombies on every stair.\n"
+           "\n"
+           "Options:\n"
+           "  --help             show this text and exit\n"
+           "  --headless         run without a window or sound (needs --seconds)\n"
+           "  --seconds N        run N seconds of game time, then save and exit\n"
+           "  --fixed-dt S       seconds per frame (default: real time in the window, 1/60 headless)\n"
+           "  --data-dir DIR     folder of the saved game and other player files\n"
+           "                     (default: the player's data folder of this desktop)\n"
+           "  --assets DIR       folder of Settings.json and the other balance files (default: built in)\n"
+           "  --screenshot F.png write a PNG of the last frame (window or headless)\n"
+           "\n"
+           "Exit codes: 0 done, 1 the game could not start or save, 2 a bad command line.\n";
+}
+
+}  // namespace game
