@@ -1,0 +1,32 @@
+#pragma once
+#include <chrono>
+#include <ctime>
+
+namespace engine {
+
+/// Where the game reads the wall-clock time (the time of a save, the offline payment, the time
+/// zone reported with analytics). Frame time is `Time`, not this.
+///
+/// Local time follows the process's time zone (TZ), universal time is UTC.
+class Clock {
+public:
+    using TimePoint = std::chrono::system_clock::time_point;
+
+    virtual ~Clock() = default;
+
+    /// The present instant.
+    virtual TimePoint now() const = 0;
+
+    /// `now()` as local broken-down time (tm_isdst says whether daylight saving is in force).
+    std::tm localTime() const { return toLocalTime(now()); }
+    /// `now()` as universal (UTC) broken-down time.
+    std::tm universalTime() const { return toUniversalTime(now()); }
+    /// Local time minus universal time at `now()`, in hours (2.0 in Central European summer time,
+    /// -3.5 in Newfoundland standard time).
+    double utcOffsetHours() const;
+
+    static std::tm toLocalTime(TimePoint instant);
+    static std::tm toUniversalTime(TimePoint instant);
+};
+
+}  // namespace engine

@@ -1,0 +1,7 @@
+#include "platform/SystemClock.hpp"
+
+namespace engine {
+
+Clock::TimePoint SystemClock::now() const { return std::chrono::system_clock::now(); }
+
+}  // namespace engine
