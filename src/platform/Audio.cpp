@@ -15,6 +15,7 @@ void Audio::setBackend(std::unique_ptr<AudioBackend> backend) {
 }
 
 bool Audio::openDevice() {
+    if (dynamic_cast<MixerAudioBackend*>(backend_.get())) return true;  // already open: keep it
     std::unique_ptr<AudioBackend> backend = MixerAudioBackend::openOrSilent(sceneClock());
     const bool device = dynamic_cast<MixerAudioBackend*>(backend.get()) != nullptr;
     setBackend(std::move(backend));

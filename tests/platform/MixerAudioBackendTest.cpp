@@ -82,6 +82,8 @@ TEST(MixerAudioBackend, SceneSoundGoesThroughTheDevice) {
     ScopedEnvironment driver("SDL_AUDIODRIVER", "dummy");
     Scene scene;
     if (!scene.system<Audio>().openDevice()) GTEST_SKIP() << "no SDL audio here, not even the dummy driver";
+    EXPECT_TRUE(scene.system<Audio>().openDevice()) << "asking again keeps the open device";
+    EXPECT_NE(dynamic_cast<MixerAudioBackend*>(&scene.system<Audio>().backend()), nullptr);
     auto clip = std::make_shared<const AudioClip>("hum", std::vector<std::int16_t>(44100 * 5, 2000));
     AudioSource& source = scene.createObject("speaker").addComponent<AudioSource>(clip);
     source.play();
