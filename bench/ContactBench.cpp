@@ -2,7 +2,8 @@
 // has its hit volume (a box along the whole floor), a cop (a box at one end) and eight zombies
 // (balls) walking toward him; a zombie that reaches the cop starts again at the far end, so
 // pairs keep entering, staying and leaving. Every zombie and cop has a component that
-// receives the notices.
+// receives the notices. The walk of the zombies is timed with the step (it is a few
+// nanoseconds per zombie).
 
 #include <benchmark/benchmark.h>
 
@@ -95,5 +96,17 @@ void ContactStep(benchmark::State& state) {
 
 BENCHMARK(ContactStep)->Arg(250)->Arg(500)->Arg(1000)->Arg(2000)->Arg(4000)->Unit(benchmark::kMicrosecond)
     ->Complexity(benchmark::oN);
+
+// One tap: a ray from in front of the building straight at a floor half-way up.
+void Raycast(benchmark::State& state) {
+    const int volumes = static_cast<int>(state.range(0));
+    Building building(volumes);
+    building.scene.physics().step();
+    const float middle = floorSpacing * static_cast<float>(volumes / volumesPerFloor / 2) + 1.0f;
+    const Ray tap{{4.4f, middle, -10.0f}, {0.0f, 0.0f, 1.0f}};
+    for (auto _ : state) benchmark::DoNotOptimize(building.scene.physics().raycast(tap, 1000.0f));
+}
+
+BENCHMARK(Raycast)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

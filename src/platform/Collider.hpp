@@ -52,7 +52,8 @@ public:
     void setSphere(const Sphere& sphere);
     void setBox(const Box& box);
 
-    /// All of the game's volumes are triggers: they report contacts and never push each other.
+    /// All of the game's volumes are triggers: there is no collision response, so no volume
+    /// ever pushes another, and contacts are reported whatever this says. Kept as scene data.
     bool isTrigger = true;
 
     /// The tag of the object that carries this volume.

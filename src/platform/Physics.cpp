@@ -119,8 +119,12 @@ void Physics::forget(Collider& collider) {
         --contact.colliderB->contacts_;
         tell(contact, contact.colliderA == &collider ? Side::B : Side::A, Report::Exit);
     }
-    if (reporting_) {
-        // Pairs that ended this step and whose Exit has not been given yet.
+    if (reporting_ && nextEnded_ < ended_.size()) {
+        // Pairs that ended this step and whose Exit has not been given yet: the one being
+        // reported, when this collider's side was told first and destroyed itself...
+        const Contact& current = ended_[nextEnded_];
+        if (exitSide_ == Side::A && current.colliderA == &collider) tell(current, Side::B, Report::Exit);
+        // ...and those still waiting.
         for (std::size_t i = nextEnded_ + 1; i < ended_.size(); ++i) {
             const Contact& parting = ended_[i];
             if (involves(&collider, parting.colliderA, parting.colliderB))
@@ -255,7 +259,9 @@ void Physics::reportEvents() {
     reporting_ = true;
     for (nextEnded_ = 0; nextEnded_ < ended_.size(); ++nextEnded_) {
         const Contact& ended = ended_[nextEnded_];
+        exitSide_ = Side::A;
         tell(ended, Side::A, Report::Exit);
+        exitSide_ = Side::B;
         tell(ended, Side::B, Report::Exit);
     }
     nextEnded_ = ended_.size();

@@ -123,6 +123,7 @@ private:
     std::vector<Contact> ended_;        // pairs that stopped overlapping in this step
     std::size_t departed_ = 0;          // entries of contacts_ marked departed
     std::size_t nextEnded_ = 0;         // the ended pair being reported
+    Side exitSide_ = Side::A;           // and which of its sides is being told
     bool reporting_ = false;
     // Counts removals: while it has not moved, nothing that a report names can have gone.
     std::uint64_t removals_ = 0;

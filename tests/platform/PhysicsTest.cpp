@@ -20,14 +20,18 @@ constexpr float frame = 1.0f / 30.0f;
 // Writes every contact notice it gets as "enter:Tag", "stay:Tag" or "exit:Tag".
 struct ContactLog : Component {
     std::vector<std::string> lines;
-    std::function<void(Collider&)> onEnter;  // optional extra behaviour on Enter
+    std::function<void(Collider&)> onEnter;  // optional extra behaviour
+    std::function<void(Collider&)> onExit;
 
     void onTriggerEnter(Collider& other) override {
         lines.push_back("enter:" + other.tag());
         if (onEnter) onEnter(other);
     }
     void onTriggerStay(Collider& other) override { lines.push_back("stay:" + other.tag()); }
-    void onTriggerExit(Collider& other) override { lines.push_back("exit:" + other.tag()); }
+    void onTriggerExit(Collider& other) override {
+        lines.push_back("exit:" + other.tag());
+        if (onExit) onExit(other);
+    }
 };
 
 using Lines = std::vector<std::string>;
@@ -165,6 +169,26 @@ TEST_F(PhysicsTest, CallbacksMayDestroyOrDisableVolumesWhileContactsAreReported)
         EXPECT_EQ(openContacts(log(*survivor), "Zombie"), 0) << "each Enter from a zombie is matched by one Exit";
     }
     EXPECT_GE(log(bystander).size(), 14u) << "the bystander heard every zombie come and go";
+}
+
+TEST_F(PhysicsTest, AVolumeThatDestroysItselfOnItsExitStillLetsThePartnerHearIt) {
+    // Both sides vanish as soon as they part; whichever is told first must not rob the other.
+    int exits[2] = {0, 0};
+    SceneObject* sides[2] = {&actor("First", {0.0f, 0.0f, 0.0f}), &actor("Second", {0.5f, 0.0f, 0.0f})};
+    for (int i = 0; i < 2; ++i) {
+        SceneObject* self = sides[i];
+        self->getComponent<ContactLog>()->onExit = [this, self, &exits, i](Collider&) {
+            ++exits[i];
+            scene.destroyImmediate(*self);
+        };
+    }
+    scene.step(frame);
+    sides[1]->setPosition({5.0f, 0.0f, 0.0f});
+    scene.step(frame);
+    scene.step(frame);
+    EXPECT_EQ(exits[0], 1);
+    EXPECT_EQ(exits[1], 1);
+    EXPECT_EQ(scene.objectCount(), 0u);
 }
 
 TEST_F(PhysicsTest, ASideThatNeverHeardTheEnterHearsNoExit) {
