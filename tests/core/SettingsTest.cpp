@@ -178,7 +178,7 @@ std::function<std::string()> shippedWith(const char* key, json value) {
 }  // namespace
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, SettingsBadAsset,
+    Settings, SettingsBadAsset,
     testing::Values(
         BadSettings{"MissingFile", [] { return std::string(); }, ""},
         BadSettings{"BadJson", [] { return std::string("{ \"SavePeriod\": 10,"); }, ""},

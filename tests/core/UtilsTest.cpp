@@ -25,7 +25,7 @@ TEST_P(UtilsNumberText, GivesTheShortForm) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Money, UtilsNumberText,
+    Utils, UtilsNumberText,
     testing::Values(NumberText{999, "999"}, NumberText{1000, "1.0K"}, NumberText{1999, "1.9K"},
                     NumberText{12345, "12.3K"}, NumberText{999999, "999.9K"}, NumberText{1000000, "1.0M"},
                     NumberText{25550000, "25.5M"}, NumberText{1000000000, "1.0B"}, NumberText{0.99, "0"},

@@ -126,7 +126,7 @@ auto readBool(const char* field) {
 }  // namespace
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, DataAssetsBadField,
+    DataAssets, DataAssetsBadField,
     testing::Values(
         BadField{"MissingNumber", R"({"Other": 1})", readFloat("Speed"), "Speed"},
         BadField{"StringForNumber", R"({"Speed": "fast"})", readFloat("Speed"), "Speed"},
