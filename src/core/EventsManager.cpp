@@ -3,29 +3,44 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <deque>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace game {
 
+namespace detail {
+
+// One event's handlers in registration order. While a broadcast walks a list (`pins` > 0) it is
+// never changed: a change goes to a copy that replaces it in the table, and the old list is
+// retired until its last broadcast ends.
+struct HandlerList {
+    std::vector<StoredHandler> handlers;
+    std::uint32_t pins = 0;
+    bool retired = false;
+};
+
+}  // namespace detail
+
 namespace {
 
+using detail::HandlerList;
 using detail::StoredHandler;
 
-// One event's handlers. An event "has an entry" exactly while its list is not empty; the
-// signature is meaningful only then, so the first handler added after the list emptied may
-// bring other types.
+// An event "has an entry" exactly while its list is not empty; the signature is meaningful
+// only then, so the first handler added after the list emptied may bring other types.
 struct Entry {
     const std::type_info* signature = nullptr;
-    std::vector<StoredHandler> handlers;
+    std::unique_ptr<HandlerList> list;
+
+    bool empty() const { return !list || list->handlers.empty(); }
 };
 
 struct Bus {
     std::array<Entry, EventsTypeCount> events;
-    std::deque<std::vector<StoredHandler>> snapshotBuffers;  // one per nesting depth; a deque keeps them in place
-    std::size_t depth = 0;                                    // broadcasts running right now, nested
+    std::vector<std::unique_ptr<HandlerList>> retired;  // replaced while pinned by a running broadcast
+    std::vector<std::unique_ptr<HandlerList>> spare;    // cleared lists kept for their capacity
 };
 
 Bus& bus() {
@@ -33,52 +48,89 @@ Bus& bus() {
     return instance;
 }
 
+[[noreturn, gnu::cold]] void throwNoSuchEvent(EventsType eventName) {
+    throw std::out_of_range("no such event: EventsType(" + std::to_string(static_cast<int>(eventName)) + ")");
+}
+
 Entry& entryOf(EventsType eventName) {
     const auto index = static_cast<std::uint32_t>(eventName);
-    if (index >= EventsTypeCount) {
-        throw std::out_of_range("no such event: EventsType(" + std::to_string(static_cast<int>(eventName)) + ")");
-    }
+    if (index >= EventsTypeCount) throwNoSuchEvent(eventName);
     return bus().events[index];
+}
+
+std::unique_ptr<HandlerList> takeSpare() {
+    auto& spare = bus().spare;
+    if (spare.empty()) return std::make_unique<HandlerList>();
+    std::unique_ptr<HandlerList> list = std::move(spare.back());
+    spare.pop_back();
+    return list;
+}
+
+// Retires the entry's list if a broadcast is walking it, putting an equal copy in its place.
+void replaceIfPinned(Entry& entry) {
+    if (!entry.list || entry.list->pins == 0) return;
+    std::unique_ptr<HandlerList> copy = takeSpare();
+    copy->handlers = entry.list->handlers;
+    entry.list->retired = true;
+    bus().retired.push_back(std::move(entry.list));
+    entry.list = std::move(copy);
+}
+
+// The entry's list, ready to be changed.
+HandlerList& writable(Entry& entry) {
+    if (!entry.list) entry.list = takeSpare();
+    replaceIfPinned(entry);
+    return *entry.list;
+}
+
+void recycle(HandlerList* list) {
+    auto& retired = bus().retired;
+    const auto it = std::find_if(retired.begin(), retired.end(), [list](const auto& held) { return held.get() == list; });
+    std::unique_ptr<HandlerList> freed = std::move(*it);
+    retired.erase(it);
+    freed->handlers.clear();
+    freed->retired = false;
+    bus().spare.push_back(std::move(freed));
 }
 
 }  // namespace
 
 void EventsManager::Add(EventsType eventName, const std::type_info& signature, const StoredHandler& handler) {
-    auto& entry = entryOf(eventName);
-    if (!entry.handlers.empty() && *entry.signature != signature) {
+    Entry& entry = entryOf(eventName);
+    if (!entry.empty() && *entry.signature != signature) {
         throw EventSignatureError(eventName, *entry.signature, signature, EventSignatureError::Attempt::Add);
     }
-    entry.handlers.push_back(handler);
+    writable(entry).handlers.push_back(handler);
     entry.signature = &signature;
 }
 
 void EventsManager::Remove(EventsType eventName, const std::type_info& signature, const StoredHandler& handler) {
-    auto& entry = entryOf(eventName);
-    if (entry.handlers.empty()) return;
+    Entry& entry = entryOf(eventName);
+    if (entry.empty()) return;
     if (*entry.signature != signature) {
         throw EventSignatureError(eventName, *entry.signature, signature, EventSignatureError::Attempt::Remove);
     }
-    const auto last = std::find(entry.handlers.rbegin(), entry.handlers.rend(), handler);
-    if (last != entry.handlers.rend()) entry.handlers.erase(std::next(last).base());
+    const auto& current = entry.list->handlers;
+    const auto last = std::find(current.rbegin(), current.rend(), handler);
+    if (last == current.rend()) return;
+    const auto index = static_cast<std::ptrdiff_t>(current.rend() - last) - 1;
+    auto& handlers = writable(entry).handlers;  // may be a fresh copy of `current`
+    handlers.erase(handlers.begin() + index);
 }
 
 EventsManager::Snapshot::Snapshot(EventsType eventName, const std::type_info& signature) {
-    const auto& entry = entryOf(eventName);
-    if (entry.handlers.empty()) return;
+    Entry& entry = entryOf(eventName);
+    if (entry.empty()) return;
     if (*entry.signature != signature) {
         throw EventSignatureError(eventName, *entry.signature, signature, EventSignatureError::Attempt::Broadcast);
     }
-    auto& state = bus();
-    if (state.snapshotBuffers.size() <= state.depth) state.snapshotBuffers.emplace_back();
-    auto& buffer = state.snapshotBuffers[state.depth];
-    buffer.assign(entry.handlers.begin(), entry.handlers.end());
-    ++state.depth;
-    holdsBuffer_ = true;
-    handlers_ = buffer;
+    pinned_ = entry.list.get();
+    ++pinned_->pins;
+    handlers_ = pinned_->handlers;
 }
 
 EventsManager::Snapshot::~Snapshot() {
-    if (holdsBuffer_) --bus().depth;
+    if (pinned_ && --pinned_->pins == 0 && pinned_->retired) recycle(pinned_);
 }
 
 void EventsManager::AddListenerWithParams(EventsType eventName, EventHandler<EventParams> callback) {
@@ -93,13 +145,17 @@ void EventsManager::BroadcastWithParams(EventsType eventName, EventParams params
     Broadcast<EventParams>(eventName, params);
 }
 
-bool EventsManager::HasEntry(EventsType eventName) { return !entryOf(eventName).handlers.empty(); }
+bool EventsManager::HasEntry(EventsType eventName) { return !entryOf(eventName).empty(); }
 
-std::size_t EventsManager::HandlerCount(EventsType eventName) { return entryOf(eventName).handlers.size(); }
+std::size_t EventsManager::HandlerCount(EventsType eventName) {
+    const Entry& entry = entryOf(eventName);
+    return entry.empty() ? 0 : entry.list->handlers.size();
+}
 
 void EventsManager::ResetForTests() {
-    for (auto& entry : bus().events) {
-        entry.handlers.clear();
+    for (Entry& entry : bus().events) {
+        if (entry.empty()) continue;
+        writable(entry).handlers.clear();
         entry.signature = nullptr;
     }
 }

@@ -24,6 +24,8 @@ struct StoredHandler {
     }
 };
 
+struct HandlerList;
+
 }  // namespace detail
 
 /// The game's publish/subscribe bus: one process-wide table from each event to its handlers.
@@ -92,8 +94,10 @@ public:
 private:
     using StoredHandler = detail::StoredHandler;
 
-    // The handlers of one event as a broadcast found them, copied into a buffer of its nesting
-    // depth: buffers are reused, so a broadcast allocates nothing once the game has warmed up.
+    // The handlers of one event as a broadcast found them. The broadcast pins the event's list;
+    // a change to a pinned list is made on a fresh copy (taken from a pool of spare lists), so
+    // broadcasting costs nothing per handler beyond the call and allocates nothing once the
+    // game has warmed up.
     class Snapshot {
     public:
         Snapshot(EventsType eventName, const std::type_info& signature);
@@ -104,8 +108,8 @@ private:
         std::span<const StoredHandler> handlers() const { return handlers_; }
 
     private:
+        detail::HandlerList* pinned_ = nullptr;  // owned by the bus; kept unchanged while pinned
         std::span<const StoredHandler> handlers_;
-        bool holdsBuffer_ = false;
     };
 
     template <class... Args>
