@@ -1,0 +1,124 @@
+#pragma once
+#include <cstddef>
+#include <span>
+#include <type_traits>
+#include <typeinfo>
+
+#include "core/EventHandler.hpp"
+#include "core/EventSignatureError.hpp"
+#include "core/EventsType.hpp"
+
+namespace game {
+
+namespace detail {
+
+// A handler with its parameter types erased. A broadcast casts `invoke` back to its real type
+// only after checking the event's signature.
+struct StoredHandler {
+    void* receiver;
+    const void* operation;
+    void (*invoke)();
+
+    bool operator==(const StoredHandler& other) const {
+        return receiver == other.receiver && operation == other.operation;
+    }
+};
+
+struct HandlerList;
+
+}  // namespace detail
+
+/// The game's publish/subscribe bus: one process-wide table from each event to its handlers.
+/// Components add their handlers when enabled and remove them when disabled, so a disabled
+/// component hears nothing. Handlers run synchronously inside the broadcast, in the order they
+/// were added; everything runs on the main thread.
+///
+/// Every handler of one event takes the same parameter types. Adding or removing a handler of
+/// other types, or broadcasting arguments of other types, throws EventSignatureError and
+/// changes nothing.
+///
+///     void Lane::onEnable()  { EventsManager::AddListener(EventsType::ZombieDied, HandlerOf<&Lane::OnZombieDied>(this)); }
+///     void Lane::onDisable() { EventsManager::RemoveListener(EventsType::ZombieDied, HandlerOf<&Lane::OnZombieDied>(this)); }
+///     void Zombie::Die()     { EventsManager::Broadcast<IZombie*>(EventsType::ZombieDied, this); }
+class EventsManager {
+public:
+    EventsManager() = delete;
+
+    /// Appends `callback` to the handlers of `eventName` (the same handler may be added twice and
+    /// is then called twice). Throws EventSignatureError if the event's handlers take other types.
+    template <class... Args>
+    static void AddListener(EventsType eventName, EventHandler<Args...> callback) {
+        Add(eventName, typeid(void(Args...)), Stored(callback));
+    }
+
+    /// Removes the most recently added registration equal to `callback`, if there is one. An event
+    /// with no handlers is left alone whatever the types; otherwise the types must match as in
+    /// AddListener.
+    template <class... Args>
+    static void RemoveListener(EventsType eventName, EventHandler<Args...> callback) {
+        Remove(eventName, typeid(void(Args...)), Stored(callback));
+    }
+
+    /// Calls every handler of `eventName` with the arguments, in the order they were added.
+    ///
+    /// The parameter types are named by the broadcaster and must be exactly the handlers' types:
+    /// a zombie announces itself as `Broadcast<IZombie*>(EventsType::ZombieDied, this)`, which
+    /// converts the concrete zombie to the interface right here at the call site (the bus
+    /// cannot tell at run time that a Zombie* would do for an IZombie*).
+    ///
+    /// The broadcast walks the handlers as they were when it began: handlers added or removed
+    /// meanwhile (a handler that disables another component, a nested broadcast) count from
+    /// the next broadcast on. A handler that throws ends the broadcast and the exception reaches
+    /// the caller. Without handlers nothing happens; with handlers of other types,
+    /// EventSignatureError is thrown and no handler runs.
+    template <class... Args>
+    static void Broadcast(EventsType eventName, std::type_identity_t<Args>... params) {
+        const Snapshot snapshot(eventName, typeid(void(Args...)));
+        for (const StoredHandler& handler : snapshot.handlers()) {
+            reinterpret_cast<typename EventHandler<Args...>::Invoke>(handler.invoke)(handler.receiver, params...);
+        }
+    }
+
+    /// The array form: handlers that take any number of loosely typed values.
+    static void AddListenerWithParams(EventsType eventName, EventHandler<EventParams> callback);
+    static void RemoveListenerWithParams(EventsType eventName, EventHandler<EventParams> callback);
+    static void BroadcastWithParams(EventsType eventName, EventParams params);
+
+    /// True while `eventName` has at least one handler.
+    static bool HasEntry(EventsType eventName);
+    /// Number of registrations of `eventName` (a handler added twice counts twice).
+    static std::size_t HandlerCount(EventsType eventName);
+    /// Removes every handler of every event, so that tests do not hear each other's handlers.
+    static void ResetForTests();
+
+private:
+    using StoredHandler = detail::StoredHandler;
+
+    // The handlers of one event as a broadcast found them. The broadcast pins the event's list;
+    // a change to a pinned list is made on a fresh copy (taken from a pool of spare lists), so
+    // broadcasting costs nothing per handler beyond the call and allocates nothing once the
+    // game has warmed up.
+    class Snapshot {
+    public:
+        Snapshot(EventsType eventName, const std::type_info& signature);
+        ~Snapshot();
+        Snapshot(const Snapshot&) = delete;
+        Snapshot& operator=(const Snapshot&) = delete;
+
+        std::span<const StoredHandler> handlers() const { return handlers_; }
+
+    private:
+        detail::HandlerList* pinned_ = nullptr;  // owned by the bus; kept unchanged while pinned
+        std::span<const StoredHandler> handlers_;
+    };
+
+    template <class... Args>
+    static StoredHandler Stored(const EventHandler<Args...>& handler) {
+        return {handler.receiver_, handler.operation_, reinterpret_cast<void (*)()>(handler.invoke_)};
+    }
+
+    static void Add(EventsType eventName, const std::type_info& signature, const StoredHandler& handler);
+    static void Remove(EventsType eventName, const std::type_info& signature, const StoredHandler& handler);
+};
+
+}  // namespace game

@@ -1,0 +1,128 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include <glm/vec2.hpp>
+#include <nlohmann/json_fwd.hpp>
+
+namespace game {
+
+/// The game's balance numbers, authored by the designer in the data asset "Settings"
+/// (assets/Settings.json) and read-only for the whole run. Times are in seconds, distances in
+/// world units, money and experience in the game's dollars. A per-floor factor is raised to the
+/// power of the floor's zero-based index; a per-upgrade factor multiplies the value once at
+/// each upgrade.
+///
+/// A Settings made by its constructor holds the designer tool's starting values, not a
+/// playable balance: its growth factors are 0, which makes every floor above the first
+/// worthless. The game always loads the asset.
+class Settings {
+public:
+    Settings() = default;
+
+    /// The asset "Settings", read through DataAssets (parsed once per run) into a fresh value
+    /// that the asking component shares with whoever it hands it to. Throws engine::AssetError
+    /// naming the file and the field when the asset is missing or a field is missing or wrong.
+    static std::shared_ptr<const Settings> Load();
+
+    /// The balance values of an asset object: every field must be present with its type (whole
+    /// numbers for the int fields); keys starting with "_" are the designer's notes and are
+    /// skipped; any other unknown key is refused, as it is most likely a misspelt field.
+    /// `file` names the asset in errors.
+    static Settings FromJson(const nlohmann::json& asset, const std::string& file);
+
+    // Global Stats
+    float SavePeriod() const { return _savePeriod; }
+    float SoloZombieSpawnDelay() const { return _soloZombieSpawnDelay; }
+    float RunningManEventDelay() const { return _runningManEventDelay; }
+    float BossAccessTimerDelay() const { return _bossAccessTimerDelay; }
+    float BossAccessTimer() const { return _bossAccessTimer; }
+    int NumberOfStartingLanes() const { return _lanesAmount; }
+    float ZombieSpeed() const { return _zombieSpeed; }
+    float ZombieSpeedBossRoom() const { return _zombieSpeedBossRoom; }
+    float ZombieRewardLifetime() const { return _zombieRewardLifetime; }
+    float LaneSpacing() const { return _laneSpacing; }
+    glm::vec2 ZombieSpawnDisplaycement() const { return _zombieSpawnDisplaycement; }
+    float BulletLifetime() const { return _bulletLifetime; }
+    float ZombieAmbientSoundIntervals() const { return _zombieAmbientSoundIntervals; }
+
+    // Lane Stats and Base Stats: the first floor before any upgrade
+    int ZombiesAmount() const { return _zombiesAmount; }
+    float ZombiesHP() const { return _zombiesHP; }
+    float ZombiesReward() const { return _zombiesReward; }
+    float CopDamage() const { return _copDamage; }
+    float UpgradeCost() const { return _upgradeCost; }
+    float ZombiesSpawnDelay() const { return _zombiesSpawnDelay; }
+    float CopAttackDelay() const { return _copAttackDelay; }
+
+    // Upgrade Stats per Lane
+    float ZombiesHPGrowthLane() const { return _zombiesHPGrowthLane; }
+    float ZombiesRewardGrowthLane() const { return _zombiesRewardGrowthLane; }
+    float CopDamageGrowthLane() const { return _copDamageGrowthLane; }
+    float CopAttackDelayGrowthLane() const { return _copAttackDelayGrowthLane; }
+    float UpgradeCostGrowthLane() const { return _upgradeCostGrowthLane; }
+
+    // Upgrade Stats per Level
+    float ZombiesHPGrowthLevel() const { return _zombiesHPGrowthLevel; }
+    float ZombiesRewardGrowthLevel() const { return _zombiesRewardGrowthLevel; }
+    float CopDamageGrowthLevel() const { return _copDamageGrowthLevel; }
+    float CopAttackDelayGrowthLevel() const { return _copAttackDelayGrowthLevel; }
+    float UpgradeCostGrowthLevel() const { return _upgradeCostGrowthLevel; }
+
+    // Additional Lanes and player Levels
+    float NewLanePrice() const { return _newLanePrice; }
+    float NewLanePriceGrowth() const { return _newLanePriceGrowth; }
+    float EXPForLevel() const { return _EXPForLevel; }
+    float EXPForLevelGrowth() const { return _EXPForLevelGrowth; }
+    float LevelUpReward() const { return _levelUpReward; }
+    float LevelUpRewardGrowth() const { return _levelUpRewardGrowth; }
+
+private:
+    // Global Stats
+    float _savePeriod = 10;                   // s, period of the automatic save
+    float _soloZombieSpawnDelay = 20;         // s, mean interval of the lone event zombie
+    float _runningManEventDelay = 120;        // s, mean interval of the running-man event
+    float _bossAccessTimerDelay = 60;         // s, read by nothing; kept so the asset stays whole
+    float _bossAccessTimer = 900;             // s, countdown before the boss room opens (the first one is half)
+    int _lanesAmount = 1;                     // floors of a new game; base of the level needed for a new floor
+    float _zombieSpeed = 0;                   // units/s, walking speed of zombies
+    float _zombieSpeedBossRoom = 0;           // units/s, copied by the zombie spawner and never used
+    float _zombieRewardLifetime = 0.5f;       // s, time the reward text takes to rise from a killed zombie
+    float _laneSpacing = 2.5f;                // units, height from one floor to the next
+    glm::vec2 _zombieSpawnDisplaycement{0, 0};  // units, spread of spawn positions (the spawner uses y)
+    float _bulletLifetime = 0.1f;             // s, flight time of a bullet and delay of its damage
+    float _zombieAmbientSoundIntervals = 5;   // s, mean interval of ambient zombie sounds
+
+    // Lane Stats and Base Stats
+    int _zombiesAmount = 0;        // zombies kept walking on every floor
+    float _zombiesHP = 0;          // health of a zombie
+    float _zombiesReward = 0;      // $ (and experience) per killed zombie
+    float _copDamage = 0;          // health taken by one shot
+    float _upgradeCost = 0;        // $, price of the first upgrade
+    float _zombiesSpawnDelay = 0;  // s, wait from one spawn to the next on a floor (same on every floor)
+    float _copAttackDelay = 0;     // s, time from one automatic shot to the next
+
+    // Upgrade Stats per Lane (factor per floor index)
+    float _zombiesHPGrowthLane = 0;
+    float _zombiesRewardGrowthLane = 0;
+    float _copDamageGrowthLane = 0;
+    float _copAttackDelayGrowthLane = 0;
+    float _upgradeCostGrowthLane = 0;
+
+    // Upgrade Stats per Level (factor per upgrade)
+    float _zombiesHPGrowthLevel = 0;
+    float _zombiesRewardGrowthLevel = 0;
+    float _copDamageGrowthLevel = 0;
+    float _copAttackDelayGrowthLevel = 0;
+    float _upgradeCostGrowthLevel = 0;
+
+    // Additional Lanes and player Levels
+    float _newLanePrice = 1000;           // $, price of a new floor before growth
+    float _newLanePriceGrowth = 1.15f;    // factor per floor already built
+    float _EXPForLevel = 300;             // experience needed at level 0
+    float _EXPForLevelGrowth = 1.1f;      // factor per player level
+    float _levelUpReward = 10;            // $ paid at a level-up, before growth
+    float _levelUpRewardGrowth = 1.1f;    // factor per player level
+};
+
+}  // namespace game

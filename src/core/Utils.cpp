@@ -1,0 +1,50 @@
+#include "core/Utils.hpp"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <string_view>
+
+namespace game {
+
+namespace {
+
+// One suffix per three digits after the first group: K is 10^3, Dc is 10^33.
+constexpr std::array<std::string_view, 11> Suffixes{"K", "M", "B", "T", "Qa", "Qi", "Sx", "Sp", "Oc", "No", "Dc"};
+
+// Works on the exact decimal digits of the truncated amount, so that nothing is rounded and
+// amounts far beyond the range of a machine integer still get their text.
+std::string shortText(double number) {
+    if (std::isnan(number)) return "0";
+    const double whole = std::trunc(number);
+    std::array<char, std::numeric_limits<double>::max_exponent10 + 2> buffer;
+    const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(whole),
+                                       std::chars_format::fixed, 0);
+    const std::string_view digits(buffer.data(), static_cast<std::size_t>(written.ptr - buffer.data()));
+
+    if (whole < 0) return "-" + std::string(digits);
+    if (digits.size() <= 3) return std::string(digits);
+    const std::size_t groups = std::min((digits.size() - 1) / 3, Suffixes.size());
+    const std::size_t leading = digits.size() - 3 * groups;
+    std::string text(digits.substr(0, leading));
+    text += '.';
+    text += digits[leading];
+    text += Suffixes[groups - 1];
+    return text;
+}
+
+}  // namespace
+
+std::string Utils::StringFromNumber(float number) {
+    if (std::isinf(number)) number = std::copysign(std::numeric_limits<float>::max(), number);
+    return shortText(number);
+}
+
+std::string Utils::StringFromNumber(double number) {
+    if (std::isinf(number)) number = std::copysign(std::numeric_limits<double>::max(), number);
+    return shortText(number);
+}
+
+}  // namespace game

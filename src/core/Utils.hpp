@@ -1,0 +1,38 @@
+#pragma once
+#include <iterator>
+#include <stdexcept>
+#include <string>
+
+#include "platform/Random.hpp"
+
+namespace game {
+
+/// Small helpers shared by the whole game.
+class Utils {
+public:
+    Utils() = delete;
+
+    /// The short text of an amount, as the game shows money: the amount truncated toward zero,
+    /// and from 1000 on the whole thousands, millions, ... with one digit after the point,
+    /// truncated, never rounded: 999 "999", 1999 "1.9K", 25 550 000 "25.5M", 3e9 "3.0B". Past
+    /// the billions come "T" (10^12), "Qa", "Qi", "Sx", "Sp", "Oc", "No" and "Dc" (10^33);
+    /// beyond that the number before "Dc" simply grows. Negative amounts are never shortened
+    /// (-5000 "-5000"); anything between -1 and 1 is "0". The point is always "." and there are
+    /// no group separators, whatever the player's locale. An infinite amount shows as the
+    /// largest finite one of its type and NaN as "0".
+    static std::string StringFromNumber(float number);
+    /// The same for amounts the game keeps in double precision.
+    static std::string StringFromNumber(double number);
+
+    /// One of the values of `dict`, each equally likely, drawn from the game's shared random
+    /// generator. Works with any map (std::map, std::unordered_map, ...). Throws
+    /// std::out_of_range when `dict` is empty.
+    template <class Dictionary>
+    static typename Dictionary::mapped_type RandomValues(const Dictionary& dict) {
+        if (dict.empty()) throw std::out_of_range("RandomValues needs at least one entry");
+        const int index = engine::Random::shared().range(0, static_cast<int>(dict.size()));
+        return std::next(dict.begin(), index)->second;
+    }
+};
+
+}  // namespace game

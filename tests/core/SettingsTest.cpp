@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "core/Settings.hpp"
+#include "platform/DataAssets.hpp"
+#include "support/TempAssetFolder.hpp"
+
+using engine::AssetError;
+using engine::DataAssets;
+using game::Settings;
+using nlohmann::json;
+using testing_support::TempAssetFolder;
+
+namespace {
+
+struct Field {
+    const char* key;
+    std::function<float(const Settings&)> read;
+    float constructorValue;
+};
+
+// Every scalar field: its key in the asset, its accessor and its constructor value.
+// The vector field ZombieSpawnDisplaycement is checked on its own.
+const std::vector<Field>& scalarFields() {
+    static const std::vector<Field> fields = {
+        {"SavePeriod", &Settings::SavePeriod, 10},
+        {"SoloZombieSpawnDelay", &Settings::SoloZombieSpawnDelay, 20},
+        {"RunningManEventDelay", &Settings::RunningManEventDelay, 120},
+        {"BossAccessTimerDelay", &Settings::BossAccessTimerDelay, 60},
+        {"BossAccessTimer", &Settings::BossAccessTimer, 900},
+        {"NumberOfStartingLanes", [](const Settings& s) { return float(s.NumberOfStartingLanes()); }, 1},
+        {"ZombieSpeed", &Settings::ZombieSpeed, 0},
+        {"ZombieSpeedBossRoom", &Settings::ZombieSpeedBossRoom, 0},
+        {"ZombieRewardLifetime", &Settings::ZombieRewardLifetime, 0.5f},
+        {"LaneSpacing", &Settings::LaneSpacing, 2.5f},
+        {"BulletLifetime", &Settings::BulletLifetime, 0.1f},
+        {"ZombieAmbientSoundIntervals", &Settings::ZombieAmbientSoundIntervals, 5},
+        {"ZombiesAmount", [](const Settings& s) { return float(s.ZombiesAmount()); }, 0},
+        {"ZombiesHP", &Settings::ZombiesHP, 0},
+        {"ZombiesReward", &Settings::ZombiesReward, 0},
+        {"CopDamage", &Settings::CopDamage, 0},
+        {"UpgradeCost", &Settings::UpgradeCost, 0},
+        {"ZombiesSpawnDelay", &Settings::ZombiesSpawnDelay, 0},
+        {"CopAttackDelay", &Settings::CopAttackDelay, 0},
+        {"ZombiesHPGrowthLane", &Settings::ZombiesHPGrowthLane, 0},
+        {"ZombiesRewardGrowthLane", &Settings::ZombiesRewardGrowthLane, 0},
+        {"CopDamageGrowthLane", &Settings::CopDamageGrowthLane, 0},
+        {"CopAttackDelayGrowthLane", &Settings::CopAttackDelayGrowthLane, 0},
+        {"UpgradeCostGrowthLane", &Settings::UpgradeCostGrowthLane, 0},
+        {"ZombiesHPGrowthLevel", &Settings::ZombiesHPGrowthLevel, 0},
+        {"ZombiesRewardGrowthLevel", &Settings::ZombiesRewardGrowthLevel, 0},
+        {"CopDamageGrowthLevel", &Settings::CopDamageGrowthLevel, 0},
+        {"CopAttackDelayGrowthLevel", &Settings::CopAttackDelayGrowthLevel, 0},
+        {"UpgradeCostGrowthLevel", &Settings::UpgradeCostGrowthLevel, 0},
+        {"NewLanePrice", &Settings::NewLanePrice, 1000},
+        {"NewLanePriceGrowth", &Settings::NewLanePriceGrowth, 1.15f},
+        {"EXPForLevel", &Settings::EXPForLevel, 300},
+        {"EXPForLevelGrowth", &Settings::EXPForLevelGrowth, 1.1f},
+        {"LevelUpReward", &Settings::LevelUpReward, 10},
+        {"LevelUpRewardGrowth", &Settings::LevelUpRewardGrowth, 1.1f},
+    };
+    return fields;
+}
+
+const char* const growthFactors[] = {
+    "ZombiesHPGrowthLane",  "ZombiesRewardGrowthLane",  "CopDamageGrowthLane",  "CopAttackDelayGrowthLane",
+    "UpgradeCostGrowthLane", "ZombiesHPGrowthLevel",    "ZombiesRewardGrowthLevel", "CopDamageGrowthLevel",
+    "CopAttackDelayGrowthLevel", "UpgradeCostGrowthLevel", "NewLanePriceGrowth", "EXPForLevelGrowth",
+    "LevelUpRewardGrowth",
+};
+
+float valueOf(const Settings& settings, const std::string& key) {
+    for (const Field& field : scalarFields()) {
+        if (key == field.key) return field.read(settings);
+    }
+    ADD_FAILURE() << "no field " << key;
+    return 0;
+}
+
+// The shipped asset as a JSON object, to be altered by a test (read from the source tree even
+// while a test points DataAssets elsewhere).
+json shippedAsset() {
+    return json::parse(std::ifstream(std::filesystem::path(DEADRISE_SOURCE_ASSETS) / "Settings.json"));
+}
+
+}  // namespace
+
+TEST(Settings, ConstructorGivesTheDesignersStartingValues) {
+    const Settings settings;
+    for (const Field& field : scalarFields()) EXPECT_EQ(field.read(settings), field.constructorValue) << field.key;
+    EXPECT_EQ(settings.ZombieSpawnDisplaycement(), glm::vec2(0, 0));
+    EXPECT_EQ(settings.NewLanePriceGrowth(), 1.15f) << "the nearest float to 1.15";
+}
+
+TEST(Settings, EveryKeyReachesItsOwnAccessor) {
+    // A distinct value per field shows any two fields read from one key or swapped.
+    json asset = json::object();
+    float value = 1;
+    for (const Field& field : scalarFields()) asset[field.key] = value++;
+    asset["ZombieSpawnDisplaycement"] = {{"x", 0.25}, {"y", -0.75}};
+
+    const Settings settings = Settings::FromJson(asset, "Settings.json");
+    value = 1;
+    for (const Field& field : scalarFields()) EXPECT_EQ(field.read(settings), value++) << field.key;
+    EXPECT_EQ(settings.NumberOfStartingLanes(), asset["NumberOfStartingLanes"].get<int>());
+    EXPECT_EQ(settings.ZombieSpawnDisplaycement(), glm::vec2(0.25f, -0.75f));
+}
+
+TEST(Settings, TheShippedAssetLoadsWithEveryGrowthFactorSet) {
+    const std::shared_ptr<const Settings> settings = Settings::Load();
+    ASSERT_TRUE(settings);
+    for (const char* factor : growthFactors) EXPECT_GT(valueOf(*settings, factor), 0.0f) << factor;
+    EXPECT_GE(settings->NumberOfStartingLanes(), 1);
+    EXPECT_GE(settings->ZombiesAmount(), 1);
+}
+
+TEST(Settings, NotesAreSkipped) {
+    json asset = shippedAsset();
+    asset["_anything"] = {{"a", "note"}};
+    EXPECT_NO_THROW(Settings::FromJson(asset, "Settings.json"));
+}
+
+TEST(Settings, EachMissingFieldIsNamed) {
+    const json complete = shippedAsset();
+    int fields = 0;
+    for (const auto& [key, value] : complete.items()) {
+        if (key.starts_with('_')) continue;
+        ++fields;
+        json asset = complete;
+        asset.erase(key);
+        try {
+            Settings::FromJson(asset, "/game/Settings.json");
+            ADD_FAILURE() << "no error without " << key;
+        } catch (const AssetError& error) {
+            EXPECT_EQ(error.field(), key);
+            EXPECT_EQ(error.file(), "/game/Settings.json");
+        }
+    }
+    EXPECT_EQ(fields, 36);
+}
+
+struct BadSettings {
+    const char* name;
+    std::function<std::string()> text;  // the whole file
+    const char* field;                  // named by the error ("" for the file as a whole)
+};
+
+class SettingsBadAsset : public testing::TestWithParam<BadSettings> {};
+
+TEST_P(SettingsBadAsset, IsAnErrorNamingFileAndField) {
+    TempAssetFolder folder;
+    if (const std::string text = GetParam().text(); !text.empty()) folder.write("Settings", text);
+    try {
+        Settings::Load();
+        FAIL() << "no error";
+    } catch (const AssetError& error) {
+        EXPECT_EQ(error.file(), folder.fileOf("Settings"));
+        EXPECT_EQ(error.field(), GetParam().field);
+        EXPECT_NE(std::string(error.what()).find(folder.fileOf("Settings")), std::string::npos) << error.what();
+    }
+}
+
+namespace {
+std::function<std::string()> shippedWith(const char* key, json value) {
+    return [key, value] {
+        json asset = shippedAsset();
+        asset[key] = value;
+        return asset.dump();
+    };
+}
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, SettingsBadAsset,
+    testing::Values(
+        BadSettings{"MissingFile", [] { return std::string(); }, ""},
+        BadSettings{"BadJson", [] { return std::string("{ \"SavePeriod\": 10,"); }, ""},
+        BadSettings{"NotAnObject", [] { return std::string("[10, 20]"); }, ""},
+        BadSettings{"MissingField", [] { json a = shippedAsset(); a.erase("CopDamage"); return a.dump(); },
+                    "CopDamage"},
+        BadSettings{"StringForFloat", shippedWith("SavePeriod", "10"), "SavePeriod"},
+        BadSettings{"FractionForInt", shippedWith("NumberOfStartingLanes", 1.5), "NumberOfStartingLanes"},
+        BadSettings{"BoolForInt", shippedWith("ZombiesAmount", true), "ZombiesAmount"},
+        BadSettings{"NumberForVector", shippedWith("ZombieSpawnDisplaycement", 0.4), "ZombieSpawnDisplaycement"},
+        BadSettings{"VectorWithoutY", shippedWith("ZombieSpawnDisplaycement", {{"x", 0}}),
+                    "ZombieSpawnDisplaycement.y"},
+        BadSettings{"MisspeltField", shippedWith("SavePeriodd", 10), "SavePeriodd"}),
+    [](const testing::TestParamInfo<BadSettings>& info) { return info.param.name; });

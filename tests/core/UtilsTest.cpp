@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <map>
+#include <set>
+#include <string>
+#include <unordered_map>
+
+#include "core/Utils.hpp"
+
+using game::Utils;
+
+struct NumberText {
+    double number;
+    const char* text;
+};
+
+class UtilsNumberText : public testing::TestWithParam<NumberText> {};
+
+// Amounts a float holds exactly, so that both overloads must give the same text.
+TEST_P(UtilsNumberText, GivesTheShortForm) {
+    const auto [number, text] = GetParam();
+    EXPECT_EQ(Utils::StringFromNumber(static_cast<float>(number)), text) << "float " << number;
+    EXPECT_EQ(Utils::StringFromNumber(number), text) << "double " << number;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Utils, UtilsNumberText,
+    testing::Values(NumberText{999, "999"}, NumberText{1000, "1.0K"}, NumberText{1999, "1.9K"},
+                    NumberText{12345, "12.3K"}, NumberText{999999, "999.9K"}, NumberText{1000000, "1.0M"},
+                    NumberText{25550000, "25.5M"}, NumberText{1000000000, "1.0B"}, NumberText{0.99, "0"},
+                    NumberText{-0.5, "0"}, NumberText{-5000, "-5000"}, NumberText{3e9, "3.0B"},
+                    NumberText{0, "0"}, NumberText{7.9, "7"}, NumberText{-999.9, "-999"},
+                    NumberText{2147483648.0, "2.1B"}, NumberText{-3e9, "-3000000000"},
+                    NumberText{1099511627776.0, "1.0T"}));  // 2^40
+
+TEST(Utils, LargeAmountsGoOnWithFurtherSuffixes) {
+    // The second digit is not 0 or 9 so that the nearest double cannot change the shown digit.
+    const NumberText cases[] = {
+        {1.25e12, "1.2T"},    {2.55e15, "2.5Qa"},   {3.35e18, "3.3Qi"},  {4.45e21, "4.4Sx"},
+        {5.55e24, "5.5Sp"},   {6.65e27, "6.6Oc"},   {7.75e30, "7.7No"},  {8.85e33, "8.8Dc"},
+        {123.45e33, "123.4Dc"}, {1.23456e36, "1234.5Dc"}, {999.95e12, "999.9T"},
+    };
+    for (const auto& [number, text] : cases) EXPECT_EQ(Utils::StringFromNumber(number), text) << number;
+}
+
+TEST(Utils, EveryFloatHasAShortText) {
+    EXPECT_EQ(Utils::StringFromNumber(std::numeric_limits<float>::max()), "340282.3Dc");
+    EXPECT_EQ(Utils::StringFromNumber(std::numeric_limits<float>::infinity()), "340282.3Dc");
+    EXPECT_EQ(Utils::StringFromNumber(std::numeric_limits<float>::quiet_NaN()), "0");
+    EXPECT_EQ(Utils::StringFromNumber(1e33f), "999.9No") << "1e33f is a little below 10^33";
+}
+
+TEST(Utils, RandomValuesOfOneEntryIsThatValue) {
+    EXPECT_EQ(Utils::RandomValues(std::map<int, std::string>{{4, "only"}}), "only");
+    EXPECT_EQ(Utils::RandomValues(std::unordered_map<std::string, float>{{"a", 2.5f}}), 2.5f);
+}
+
+TEST(Utils, RandomValuesReachesEveryValue) {
+    const std::map<char, int> dict{{'a', 1}, {'b', 2}, {'c', 3}};
+    std::set<int> seen;
+    for (int i = 0; i < 300; ++i) seen.insert(Utils::RandomValues(dict));
+    EXPECT_EQ(seen, (std::set<int>{1, 2, 3}));
+    EXPECT_THROW(Utils::RandomValues(std::map<int, int>{}), std::out_of_range);
+}

@@ -1,0 +1,49 @@
+#pragma once
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+#include <unistd.h>
+
+#include "platform/DataAssets.hpp"
+
+namespace testing_support {
+
+/// A fresh folder that DataAssets reads from while the object lives. Afterwards the folder is
+/// removed, the cache emptied and the source tree's assets folder is back in place.
+class TempAssetFolder {
+public:
+    TempAssetFolder() {
+        static std::atomic<int> made{0};
+        path_ = std::filesystem::temp_directory_path() /
+                ("deadrise-assets-" + std::to_string(::getpid()) + "-" + std::to_string(made++));
+        std::filesystem::create_directories(path_);
+        engine::DataAssets::clearCache();
+        engine::DataAssets::setDirectory(path_);
+    }
+    ~TempAssetFolder() {
+        engine::DataAssets::clearCache();
+        engine::DataAssets::setDirectory(DEADRISE_SOURCE_ASSETS);
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    TempAssetFolder(const TempAssetFolder&) = delete;
+    TempAssetFolder& operator=(const TempAssetFolder&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+    /// Full path of the asset `name`, as errors name it.
+    std::string fileOf(const std::string& name) const { return (path_ / (name + ".json")).string(); }
+
+    /// Writes `text` as the asset `name`.
+    void write(const std::string& name, const std::string& text) const {
+        std::ofstream(path_ / (name + ".json"), std::ios::binary) << text;
+    }
+    void write(const std::string& name, const nlohmann::json& asset) const { write(name, asset.dump(2)); }
+
+private:
+    std::filesystem::path path_;
+};
+
+}  // namespace testing_support
