@@ -20,6 +20,13 @@ void removeKeepingOrder(std::vector<T*>& list, T& item) {
     list.erase(std::remove(list.begin(), list.end(), &item), list.end());
 }
 
+// Stable and allocation-free (std::stable_sort takes a buffer): the lists hold a handful of items.
+template <class T, class Less>
+void insertionSort(std::vector<T*>& list, Less less) {
+    for (std::size_t i = 1; i < list.size(); ++i)
+        for (std::size_t j = i; j > 0 && less(list[j], list[j - 1]); --j) std::swap(list[j], list[j - 1]);
+}
+
 }  // namespace
 
 void DrawList::add(Camera& camera) { addOnce(cameras_, camera); }
@@ -45,13 +52,12 @@ void DrawList::remove(Shape& shape) {
 }
 
 const std::vector<Camera*>& DrawList::cameras() {
-    std::stable_sort(cameras_.begin(), cameras_.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    insertionSort(cameras_, [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     return cameras_;
 }
 
 const std::vector<Overlay*>& DrawList::overlays() {
-    std::stable_sort(overlays_.begin(), overlays_.end(),
-                     [](const Overlay* a, const Overlay* b) { return a->sortingOrder < b->sortingOrder; });
+    insertionSort(overlays_, [](const Overlay* a, const Overlay* b) { return a->sortingOrder < b->sortingOrder; });
     return overlays_;
 }
 

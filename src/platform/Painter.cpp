@@ -32,6 +32,7 @@ Painter::Painter(SDL_Renderer* renderer, glm::ivec2 screenSize, TextCache& text)
     indices_.reserve(3072);
     corners_.reserve(256);
     strip_.reserve(256);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 Painter::~Painter() = default;
@@ -90,8 +91,13 @@ void Painter::fillConvex(std::span<const glm::vec2> corners, Color color) {
 }
 
 void Painter::fillRect(const Rect& rect, Color color) {
-    const glm::vec2 corners[4] = {rect.min(), {rect.x + rect.width, rect.y}, rect.max(), {rect.x, rect.y + rect.height}};
-    fillConvex(corners, color);
+    if (color.a <= 0.0f || rect.width <= 0.0f || rect.height <= 0.0f) return;
+    // Straight rectangles are most of a frame (rooms, slabs, panels): SDL fills them far faster
+    // than it rasterises triangles.
+    const SDL_Color c = toSdl(color);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    const SDL_FRect target{rect.x, static_cast<float>(screenSize_.y) - (rect.y + rect.height), rect.width, rect.height};
+    SDL_RenderFillRectF(renderer_, &target);
 }
 
 void Painter::fillRoundedRect(const Rect& rect, float radius, Color color) {
