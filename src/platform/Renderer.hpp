@@ -20,6 +20,7 @@ class Shape;
 /// every enabled camera sees (lowest depth first, each within its viewport), then the overlays.
 class Renderer {
 public:
+    /// Draws into `target` with `fonts`; both must outlive the renderer.
     Renderer(RenderTarget& target, Fonts& fonts);
 
     /// The colour of the screen where no camera draws its own background.

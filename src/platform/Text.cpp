@@ -30,9 +30,15 @@ std::size_t characterCount(std::string_view text) {
 }  // namespace
 
 const Text::Fit& Text::fit(Fonts& fonts, glm::vec2 box) {
-    const FitKey key{text, fontSize, minFontSize, bold, box};
-    if (!(key == fitKey_)) {
-        fitKey_ = key;
+    // Compared field by field: building a key would copy the text every frame.
+    const bool unchanged = fitKey_.text == text && fitKey_.fontSize == fontSize && fitKey_.minFontSize == minFontSize &&
+                           fitKey_.bold == bold && fitKey_.box == box;
+    if (!unchanged) {
+        fitKey_.text = text;
+        fitKey_.fontSize = fontSize;
+        fitKey_.minFontSize = minFontSize;
+        fitKey_.bold = bold;
+        fitKey_.box = box;
         refit(fonts, box);
     }
     return fit_;

@@ -48,7 +48,6 @@ private:
         int minFontSize = -1;
         bool bold = false;
         glm::vec2 box{-1.0f};
-        bool operator==(const FitKey&) const = default;
     };
 
     void refit(Fonts& fonts, glm::vec2 box);
