@@ -9,6 +9,9 @@ class Collider;
 struct Ray {
     glm::vec3 origin{0.0f};
     glm::vec3 direction{0.0f, 0.0f, 1.0f};
+
+    /// The point `distance` world units along the ray (in units of `direction`'s length).
+    glm::vec3 pointAt(float distance) const { return origin + direction * distance; }
 };
 
 /// Where a ray first meets a volume.

@@ -1,0 +1,26 @@
+#include "platform/LineShape.hpp"
+
+#include <algorithm>
+
+#include <glm/geometric.hpp>
+
+#include "platform/CameraView.hpp"
+#include "platform/Painter.hpp"
+#include "platform/SceneObject.hpp"
+
+namespace engine {
+
+void LineShape::draw(Painter& painter, const CameraView& view) {
+    const Billboard billboard = view.billboardOf(object());
+    screenPoints_.clear();
+    for (glm::vec2 p : points) screenPoints_.push_back(billboard.apply(p));
+    painter.strokePolyline(screenPoints_, width * billboard.largestScale(), color, closed);
+}
+
+float LineShape::boundingRadius() const {
+    float radius = 0.0f;
+    for (glm::vec2 p : points) radius = std::max(radius, glm::length(p));
+    return radius + width;
+}
+
+}  // namespace engine

@@ -1,0 +1,27 @@
+#include "platform/PolygonShape.hpp"
+
+#include <algorithm>
+
+#include <glm/geometric.hpp>
+
+#include "platform/CameraView.hpp"
+#include "platform/Painter.hpp"
+#include "platform/SceneObject.hpp"
+
+namespace engine {
+
+void PolygonShape::draw(Painter& painter, const CameraView& view) {
+    const Billboard billboard = view.billboardOf(object());
+    screenPoints_.clear();
+    for (glm::vec2 p : points) screenPoints_.push_back(billboard.apply(p));
+    painter.fillConvex(screenPoints_, color);
+    if (outline) painter.strokePolyline(screenPoints_, outline->width * billboard.largestScale(), outline->color, true);
+}
+
+float PolygonShape::boundingRadius() const {
+    float radius = 0.0f;
+    for (glm::vec2 p : points) radius = std::max(radius, glm::length(p));
+    return radius;
+}
+
+}  // namespace engine

@@ -1,0 +1,72 @@
+#include "platform/WorldText.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/CameraView.hpp"
+#include "platform/Fonts.hpp"
+#include "platform/Painter.hpp"
+#include "platform/SceneObject.hpp"
+
+namespace engine {
+
+namespace {
+
+// Below this the text is a smudge: nothing is drawn.
+constexpr float smallestReadableHeight = 3.0f;
+
+float alignedOffset(HorizontalAlignment alignment, float width) {
+    switch (alignment) {
+        case HorizontalAlignment::Left: return 0.0f;
+        case HorizontalAlignment::Right: return -width;
+        case HorizontalAlignment::Center: break;
+    }
+    return -width * 0.5f;
+}
+
+}  // namespace
+
+void WorldText::draw(Painter& painter, const CameraView& view) {
+    const Billboard billboard = view.billboardOf(object());
+    const float lineHeightPixels = height * std::abs(billboard.pixelsPerUnit.y);
+    if (text.empty() || lineHeightPixels < smallestReadableHeight) return;
+
+    Fonts& fonts = painter.text().fonts();
+    // Font sizes name the em, not the line: ask for the size whose line is as tall as wanted.
+    const float linePerSize = static_cast<float>(fonts.lineHeight(100, bold)) / 100.0f;
+    const int pixelSize = std::clamp(static_cast<int>(std::lround(lineHeightPixels / linePerSize)), Fonts::smallestSize,
+                                     Fonts::largestSize);
+    const float lineHeight = static_cast<float>(fonts.lineHeight(pixelSize, bold));
+    const float scale = lineHeightPixels / std::max(lineHeight, 1.0f);
+
+    int lineCount = 0;
+    forEachLine(text, [&](std::string_view) { ++lineCount; });
+    const float blockHeight = lineHeightPixels * static_cast<float>(lineCount);
+    float top = blockHeight * 0.5f;  // offsets from the anchor, in unrotated screen pixels
+    if (verticalAlignment == VerticalAlignment::Top) top = 0.0f;
+    if (verticalAlignment == VerticalAlignment::Bottom) top = blockHeight;
+
+    int index = 0;
+    forEachLine(text, [&](std::string_view line) {
+        const TextCache::Line* rendered = painter.text().line(line, pixelSize, bold);
+        const float lineTop = top - lineHeightPixels * static_cast<float>(index++);
+        if (!rendered) return;
+        const glm::vec2 size = glm::vec2(rendered->size) * scale;
+        const glm::vec2 offset{alignedOffset(alignment, size.x) + size.x * 0.5f, lineTop - size.y * 0.5f};
+        const glm::vec2 center = billboard.center + glm::vec2(offset.x * billboard.cosine - offset.y * billboard.sine,
+                                                              offset.x * billboard.sine + offset.y * billboard.cosine);
+        painter.drawText(*rendered, center - size * 0.5f, glm::vec2(scale), color, billboard.degrees());
+    });
+}
+
+float WorldText::boundingRadius() const {
+    // Generous: a long name spreads sideways; a text is culled only when far off the view.
+    int lines = 0, longest = 0;
+    forEachLine(text, [&](std::string_view line) {
+        ++lines;
+        longest = std::max(longest, static_cast<int>(line.size()));
+    });
+    return height * (static_cast<float>(longest) * 0.7f + static_cast<float>(lines));
+}
+
+}  // namespace engine

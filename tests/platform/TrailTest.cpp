@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include "platform/Trail.hpp"
+#include "support/DrawingFixture.hpp"
+
+using namespace engine;
+using drawing_test::at;
+
+namespace {
+
+const glm::vec2 screenCenter{270.0f, 480.0f};
+constexpr float pixelsPerUnit = 96.0f;
+glm::vec2 screenOf(glm::vec2 world) { return screenCenter + pixelsPerUnit * world; }
+
+class TrailTest : public drawing_test::DrawingTest {
+protected:
+    TrailTest() {
+        sideCamera();
+        bullet.setPosition({-2.0f, 0.0f, 0.0f});
+        trail.color = Color::yellow();
+        trail.time = 0.2f;
+        trail.width = 0.1f;
+    }
+
+    // Flies the bullet to the right at 10 units per second for `frames` frames of 1/60 s.
+    void fly(int frames) {
+        for (int i = 0; i < frames; ++i) {
+            bullet.setPosition(bullet.position() + glm::vec3(10.0f / 60.0f, 0.0f, 0.0f));
+            scene.step(1.0f / 60.0f);
+        }
+    }
+
+    SceneObject& bullet = scene.createObject("bullet");
+    Trail& trail = bullet.addComponent<Trail>();
+};
+
+}  // namespace
+
+TEST_F(TrailTest, StreakRunsBehindTheObjectAndFadesTowardItsEnd) {
+    fly(6);  // from x = -2 to x = -1
+    const Pixels shot = frame();
+    const Color nearHead = at(shot, screenOf({-1.1f, 0.0f}));
+    const Color nearTail = at(shot, screenOf({-1.85f, 0.0f}));
+    EXPECT_GT(nearHead.r, 0.8f);
+    EXPECT_GT(nearHead.r, nearTail.r) << "fades toward the oldest place";
+    EXPECT_EQ(at(shot, screenOf({-0.8f, 0.0f})), background) << "nothing ahead of the bullet";
+    EXPECT_EQ(at(shot, screenOf({-1.5f, 0.3f})), background) << "a thin line";
+}
+
+TEST_F(TrailTest, OldPlacesAreForgottenAfterItsTime) {
+    fly(30);  // to x = 3; the streak covers the last 0.2 s: 2 units, from x = 1
+    const Pixels shot = frame();
+    EXPECT_EQ(at(shot, screenOf({0.8f, 0.0f})), background);
+    EXPECT_EQ(at(shot, screenOf({-1.0f, 0.0f})), background);
+    EXPECT_GT(at(shot, screenOf({2.8f, 0.0f})).r, 0.5f);
+}
+
+TEST_F(TrailTest, AClearedTrailDrawsNoLineFromWhereItWasLast) {
+    fly(6);
+    bullet.setActive(false);  // back in the pool
+    trail.clear();
+    bullet.setPosition({2.0f, 2.0f, 0.0f});
+    bullet.setActive(true);
+    fly(1);
+    const Pixels shot = frame();
+    EXPECT_EQ(at(shot, screenOf({0.5f, 1.0f})), background) << "no streak across the screen";
+    EXPECT_EQ(at(shot, screenOf({-1.5f, 0.0f})), background);
+}
