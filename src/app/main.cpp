@@ -1,1 +1,20 @@
-int main() { return 0; }
+#include <iostream>
+
+#include "app/App.hpp"
+#include "app/CommandLine.hpp"
+
+int main(int argc, char** argv) {
+    auto parsed = game::CommandLine::parse(argc, argv);
+    if (auto* error = std::get_if<game::CommandLine::Error>(&parsed)) {
+        std::cerr << "deadrise: " << error->message << "\n" << game::CommandLine::usageHint() << "\n";
+        return 2;
+    }
+    try {
+        game::App app(std::get<game::Options>(parsed));
+        return app.run();
+    } catch (const std::exception& error) {
+        // Whatever escaped is still said in one line, never as a crash.
+        std::cerr << "deadrise: " << error.what() << "\n";
+        return 1;
+    }
+}

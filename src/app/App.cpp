@@ -1,0 +1,209 @@
+#include "app/App.hpp"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <iostream>
+
+#include "app/QuitSignals.hpp"
+#include "core/Settings.hpp"
+#include "platform/AssetError.hpp"
+#include "platform/Audio.hpp"
+#include "platform/DataAssets.hpp"
+#include "platform/EventSystem.hpp"
+#include "platform/Fonts.hpp"
+#include "platform/HeadlessSurface.hpp"
+#include "platform/Input.hpp"
+#include "platform/Log.hpp"
+#include "platform/Renderer.hpp"
+#include "platform/Scene.hpp"
+#include "platform/SdlInput.hpp"
+#include "platform/SqliteStore.hpp"
+#include "platform/StoreError.hpp"
+#include "platform/Window.hpp"
+#include "scene/GameScene.hpp"
+
+namespace game {
+namespace {
+
+constexpr float kHeadlessFrameTime = 1.0f / 60.0f;
+constexpr const char* kSaveFileName = "savegame.db";
+
+void fail(const std::string& message) { std::cerr << "deadrise: " << message << "\n"; }
+
+std::filesystem::path playerDataFolder() {
+    char* path = SDL_GetPrefPath("Deadrise", "deadrise");
+    if (!path) return {};
+    std::filesystem::path folder(path);
+    SDL_free(path);
+    return folder;
+}
+
+}  // namespace
+
+App::App(Options options) : options_(std::move(options)) {}
+
+App::~App() {
+    target_.reset();
+    if (sdlStarted_) SDL_Quit();
+}
+
+int App::run() {
+    if (options_.help) {
+        std::cout << CommandLine::usage();
+        return 0;
+    }
+    QuitSignals::install();
+    if (!loadAssets() || !openSaveStore() || !startSdl() || !openRenderTarget()) return 1;
+
+    engine::Fonts fonts;
+    engine::Renderer renderer(*target_, fonts);
+    {
+        engine::Scene scene;
+        if (!options_.headless && !scene.system<engine::Audio>().openDevice())
+            engine::Log::warning("No sound device could be opened; the game runs silent");
+        scene.input().feedScreenSize(target_->size().x, target_->size().y);
+        GameScene::build(scene, GameContext{Settings::Load(), *store_, dataDirectory_});
+
+        engine::SdlInput sdlInput(scene.input());
+        lastTicks_ = SDL_GetPerformanceCounter();
+        while (!QuitSignals::received() && pumpEvents(scene, sdlInput) && !reachedRunLength(scene)) {
+            scene.step(nextFrameTime());
+            renderer.draw(scene);
+            renderer.present();
+        }
+        // Quitting the normal way lets every component save before the scene goes.
+        scene.notifyApplicationQuit();
+        if (!options_.screenshotPath.empty() && !renderer.screenshot(options_.screenshotPath)) {
+            fail("could not write the screenshot " + options_.screenshotPath);
+            return 1;
+        }
+    }
+    return 0;
+}
+
+bool App::loadAssets() {
+    if (!options_.assetsDirectory.empty()) engine::DataAssets::setDirectory(options_.assetsDirectory);
+    try {
+        Settings::Load();
+        return true;
+    } catch (const engine::AssetError& error) {
+        fail(error.what());
+        return false;
+    }
+}
+
+bool App::openSaveStore() {
+    dataDirectory_ = options_.dataDirectory.empty() ? playerDataFolder() : std::filesystem::path(options_.dataDirectory);
+    if (dataDirectory_.empty()) {
+        fail("could not find a folder for the saved game; name one with --data-dir DIR");
+        return false;
+    }
+    try {
+        engine::SqliteStore::ensureWritableFolder(dataDirectory_);
+        store_ = std::make_unique<engine::SqliteStore>(dataDirectory_ / kSaveFileName);
+        return true;
+    } catch (const engine::StoreError& error) {
+        fail(error.what());
+        return false;
+    }
+}
+
+bool App::startSdl() {
+    // Quit signals are ours: they end the loop so that the game saves on the way out.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (options_.headless) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    }
+    const Uint32 systems = options_.headless ? SDL_INIT_VIDEO | SDL_INIT_EVENTS
+                                             : SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_AUDIO;
+    if (SDL_Init(systems) != 0) {
+        if (!options_.headless) {
+            fail(std::string("no display to open a window on (") + SDL_GetError() +
+                 "); run without one: ./play --headless --seconds 10");
+        } else {
+            fail(std::string("could not start SDL: ") + SDL_GetError());
+        }
+        return false;
+    }
+    sdlStarted_ = true;
+    return true;
+}
+
+bool App::openRenderTarget() {
+    try {
+        if (options_.headless)
+            target_ = std::make_unique<engine::HeadlessSurface>();
+        else
+            target_ = std::make_unique<engine::Window>();
+        return true;
+    } catch (const engine::Window::NoDisplay& error) {
+        fail(std::string("no display to open a window on (") + error.what() +
+             "); run without one: ./play --headless --seconds 10");
+    } catch (const std::exception& error) {
+        fail(error.what());
+    }
+    return false;
+}
+
+bool App::pumpEvents(engine::Scene& scene, engine::SdlInput& sdlInput) {
+    auto& overlayInput = scene.system<engine::EventSystem>();
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        switch (event.type) {
+            case SDL_QUIT:
+                return false;
+            case SDL_WINDOWEVENT:
+                switch (event.window.event) {
+                    case SDL_WINDOWEVENT_MINIMIZED: scene.notifyApplicationPause(true); break;
+                    case SDL_WINDOWEVENT_RESTORED: scene.notifyApplicationPause(false); break;
+                    case SDL_WINDOWEVENT_FOCUS_LOST:
+                        scene.notifyApplicationFocus(false);
+                        scene.notifyApplicationPause(true);
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_GAINED:
+                        scene.notifyApplicationFocus(true);
+                        scene.notifyApplicationPause(false);
+                        break;
+                    default: break;
+                }
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+            case SDL_MOUSEMOTION: {
+                if (event.type != SDL_MOUSEMOTION && event.button.which == SDL_TOUCH_MOUSEID) break;
+                const glm::vec2 point(static_cast<float>(event.type == SDL_MOUSEMOTION ? event.motion.x : event.button.x),
+                                      static_cast<float>(target_->size().y -
+                                                         (event.type == SDL_MOUSEMOTION ? event.motion.y : event.button.y)));
+                if (event.type == SDL_MOUSEBUTTONDOWN && event.button.button == SDL_BUTTON_LEFT)
+                    overlayInput.pointerDown(point);
+                else if (event.type == SDL_MOUSEBUTTONUP && event.button.button == SDL_BUTTON_LEFT)
+                    overlayInput.pointerUp(point);
+                else if (event.type == SDL_MOUSEMOTION)
+                    overlayInput.pointerMove(point);
+                sdlInput.handle(event);
+                break;
+            }
+            default:
+                sdlInput.handle(event);
+                break;
+        }
+    }
+    return true;
+}
+
+float App::nextFrameTime() {
+    if (options_.fixedDeltaTime) return *options_.fixedDeltaTime;
+    if (options_.headless) return kHeadlessFrameTime;
+    const std::uint64_t now = SDL_GetPerformanceCounter();
+    const float seconds = static_cast<float>(now - lastTicks_) / static_cast<float>(SDL_GetPerformanceFrequency());
+    lastTicks_ = now;
+    return seconds;
+}
+
+bool App::reachedRunLength(const engine::Scene& scene) const {
+    return options_.seconds && scene.time().unscaledTime() >= *options_.seconds - 1e-9;
+}
+
+}  // namespace game

@@ -1,0 +1,43 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+
+#include "app/CommandLine.hpp"
+
+namespace engine {
+class KeyValueStore;
+class RenderTarget;
+class Scene;
+class SdlInput;
+}  // namespace engine
+
+namespace game {
+
+/// The game program around the scene: finds its files, opens the window (or the headless
+/// surface), runs the frame loop and shuts down cleanly, saving on the way out.
+class App {
+public:
+    explicit App(Options options);
+    ~App();
+
+    /// Runs the game; the result is the process exit code (0 done, 1 could not start or save).
+    int run();
+
+private:
+    bool loadAssets();
+    bool openSaveStore();
+    bool startSdl();
+    bool openRenderTarget();
+    bool pumpEvents(engine::Scene& scene, engine::SdlInput& sdlInput);
+    float nextFrameTime();
+    bool reachedRunLength(const engine::Scene& scene) const;
+
+    Options options_;
+    std::filesystem::path dataDirectory_;
+    std::unique_ptr<engine::KeyValueStore> store_;
+    std::unique_ptr<engine::RenderTarget> target_;
+    bool sdlStarted_ = false;
+    std::uint64_t lastTicks_ = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,118 @@
+// The game executable as a player or a script meets it: its options, its answers to bad input,
+// its data folder and its screenshots.
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL_image.h>
+
+#include <fstream>
+#include <iterator>
+
+#include <nlohmann/json.hpp>
+
+#include "support/RunDeadrise.hpp"
+#include "support/TempDir.hpp"
+
+namespace fs = std::filesystem;
+using test::runDeadrise;
+
+namespace {
+
+nlohmann::json shippedSettings() {
+    std::ifstream file(fs::path(DEADRISE_SOURCE_ASSETS) / "Settings.json");
+    return nlohmann::json::parse(file);
+}
+
+std::string readAll(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
+}  // namespace
+
+TEST(Deadrise, HelpListsTheOptions) {
+    const auto run = runDeadrise({"--help"});
+    EXPECT_EQ(run.exitCode, 0);
+    for (const char* option : {"--headless", "--seconds", "--fixed-dt", "--data-dir", "--screenshot"})
+        EXPECT_NE(run.output.find(option), std::string::npos) << option;
+}
+
+TEST(Deadrise, ABadCommandLineSaysWhatIsWrongAndExitsWith2) {
+    const auto run = runDeadrise({"--fly"});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.output.find("unknown option '--fly'"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("--help"), std::string::npos) << "the usage hint follows";
+    EXPECT_EQ(runDeadrise({"--seconds", "soon"}).exitCode, 2);
+}
+
+TEST(Deadrise, BrokenSettingsNameTheFileAndFieldAndExitWith1) {
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path& file)> write;
+        const char* field;  // expected in the message, or empty
+    };
+    const std::vector<Case> cases{
+        {"no file", [](const fs::path&) {}, ""},
+        {"bad JSON", [](const fs::path& f) { std::ofstream(f) << "{ \"SavePeriod\": 10,"; }, ""},
+        {"a missing field",
+         [](const fs::path& f) {
+             auto s = shippedSettings();
+             s.erase("ZombiesHP");
+             std::ofstream(f) << s.dump();
+         },
+         "ZombiesHP"},
+        {"a wrong type",
+         [](const fs::path& f) {
+             auto s = shippedSettings();
+             s["ZombiesAmount"] = "four";
+             std::ofstream(f) << s.dump();
+         },
+         "ZombiesAmount"},
+    };
+    for (const Case& c : cases) {
+        test::TempDir assets, data;
+        c.write(assets / "Settings.json");
+        const auto run = runDeadrise({"--headless", "--seconds", "0.1", "--assets", assets.path().string(),
+                                      "--data-dir", data.path().string()});
+        EXPECT_EQ(run.exitCode, 1) << c.what << "\n" << run.output;
+        EXPECT_NE(run.output.find((assets / "Settings.json").string()), std::string::npos) << c.what << "\n" << run.output;
+        EXPECT_NE(run.output.find(c.field), std::string::npos) << c.what << "\n" << run.output;
+        EXPECT_EQ(run.output.find("Segmentation"), std::string::npos);
+    }
+}
+
+TEST(Deadrise, ADataFolderThatCannotBeMadeIsNamedAndExitsWith1) {
+    test::TempDir dir;
+    std::ofstream(dir / "afile") << "not a folder";
+    const fs::path impossible = dir / "afile" / "saves";
+    const auto run = runDeadrise({"--headless", "--seconds", "0.1", "--data-dir", impossible.string()});
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_NE(run.output.find(impossible.string()), std::string::npos) << run.output;
+}
+
+TEST(Deadrise, AnUnreadableSaveIsMovedAsideAndANewGameStarts) {
+    test::TempDir data;
+    const std::string garbage(4096, '\x5a');
+    std::ofstream(data / "savegame.db", std::ios::binary) << garbage;
+    const auto run = runDeadrise({"--headless", "--seconds", "0.1", "--data-dir", data.path().string()});
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    bool keptAside = false;
+    for (const auto& entry : fs::directory_iterator(data.path()))
+        if (entry.path().filename().string().find("savegame.db.unreadable-") == 0)
+            keptAside = readAll(entry.path()) == garbage;
+    EXPECT_TRUE(keptAside) << "the old file is kept, byte for byte, under a name that says so";
+    EXPECT_NE(run.output.find("unreadable"), std::string::npos) << "the developer log warns: " << run.output;
+}
+
+TEST(Deadrise, HeadlessRunWritesAScreenshotOfTheScene) {
+    test::TempDir data;
+    const fs::path shot = data / "shot.png";
+    const auto run = runDeadrise({"--headless", "--seconds", "1", "--data-dir", data.path().string(),
+                                  "--screenshot", shot.string()});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    SDL_Surface* image = IMG_Load(shot.string().c_str());
+    ASSERT_NE(image, nullptr) << IMG_GetError();
+    EXPECT_EQ(image->w, 540);
+    EXPECT_EQ(image->h, 960);
+    SDL_FreeSurface(image);
+    EXPECT_TRUE(fs::exists(data / "savegame.db")) << "a new game's store is made in the data folder";
+}
