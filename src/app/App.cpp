@@ -60,8 +60,7 @@ int App::run() {
     engine::Renderer renderer(*target_, fonts);
     {
         engine::Scene scene;
-        if (!options_.headless && !scene.system<engine::Audio>().openDevice())
-            engine::Log::warning("No sound device could be opened; the game runs silent");
+        if (!options_.headless) scene.system<engine::Audio>().openDevice();  // silent if there is none
         scene.input().feedScreenSize(target_->size().x, target_->size().y);
         GameScene::build(scene, GameContext{Settings::Load(), *store_, dataDirectory_});
 
@@ -72,9 +71,15 @@ int App::run() {
             renderer.draw(scene);
             renderer.present();
         }
+        // A window's back buffer is gone once presented: the last frame is drawn again to be kept.
+        bool screenshotWritten = true;
+        if (!options_.screenshotPath.empty()) {
+            renderer.draw(scene);
+            screenshotWritten = renderer.screenshot(options_.screenshotPath);
+        }
         // Quitting the normal way lets every component save before the scene goes.
         scene.notifyApplicationQuit();
-        if (!options_.screenshotPath.empty() && !renderer.screenshot(options_.screenshotPath)) {
+        if (!screenshotWritten) {
             fail("could not write the screenshot " + options_.screenshotPath);
             return 1;
         }
@@ -128,6 +133,12 @@ bool App::startSdl() {
         return false;
     }
     sdlStarted_ = true;
+    // Without a desktop SDL falls back to drivers that draw nowhere; a player would see nothing.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (!options_.headless && (driver == "offscreen" || driver == "dummy")) {
+        fail("no display to open a window on; run without one: ./play --headless --seconds 10");
+        return false;
+    }
     return true;
 }
 

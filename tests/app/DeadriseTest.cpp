@@ -116,3 +116,12 @@ TEST(Deadrise, HeadlessRunWritesAScreenshotOfTheScene) {
     SDL_FreeSurface(image);
     EXPECT_TRUE(fs::exists(data / "savegame.db")) << "a new game's store is made in the data folder";
 }
+
+TEST(Deadrise, WithoutADisplayTheWindowModeSaysSoInOneLine) {
+    test::TempDir data;
+    const auto run = runDeadrise({"--seconds", "0.1", "--data-dir", data.path().string()});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.output.find("no display to open a window on; run without one: ./play --headless --seconds 10"),
+              std::string::npos)
+        << run.output;
+}
