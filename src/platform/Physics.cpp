@@ -7,6 +7,7 @@
 #include "platform/Component.hpp"
 #include "platform/Scene.hpp"
 #include "platform/SceneObject.hpp"
+#include "platform/SlotAllocation.hpp"
 
 namespace engine {
 
@@ -73,14 +74,7 @@ Physics::Physics(Scene& scene) : scene_(scene) {}
 
 void Physics::add(Collider& collider) {
     if (collider.proxy_ != none) return;
-    std::uint32_t index;
-    if (!freeProxies_.empty()) {
-        index = freeProxies_.back();
-        freeProxies_.pop_back();
-    } else {
-        index = static_cast<std::uint32_t>(proxies_.size());
-        proxies_.emplace_back();
-    }
+    const std::uint32_t index = takeSlot(proxies_, freeProxies_);
     Proxy& proxy = proxies_[index];
     proxy.collider = &collider;
     proxy.owner = collider.object().id();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/Component.hpp"
+#include "platform/SlotAllocation.hpp"
 #include "platform/Time.hpp"
 
 namespace engine {
@@ -24,14 +25,7 @@ RoutineHandle RoutineScheduler::start(Routine routine, Component& owner) {
 }
 
 std::uint32_t RoutineScheduler::allocateSlot(Component& owner) {
-    std::uint32_t index;
-    if (!freeSlots_.empty()) {
-        index = freeSlots_.back();
-        freeSlots_.pop_back();
-    } else {
-        index = static_cast<std::uint32_t>(slots_.size());
-        slots_.emplace_back();
-    }
+    const std::uint32_t index = takeSlot(slots_, freeSlots_);
     Slot& slot = slots_[index];
     slot.inUse = true;
     slot.owner = &owner;

@@ -6,6 +6,7 @@
 #include "platform/Input.hpp"
 #include "platform/Physics.hpp"
 #include "platform/SceneObject.hpp"
+#include "platform/SlotAllocation.hpp"
 #include "platform/Tweens.hpp"
 
 namespace engine {
@@ -38,14 +39,7 @@ void Scene::step(float realSeconds) {
 // --- objects -------------------------------------------------------------------------------
 
 SceneObject& Scene::createObject(std::string name, SceneObject* parent) {
-    std::uint32_t index;
-    if (!freeSlots_.empty()) {
-        index = freeSlots_.back();
-        freeSlots_.pop_back();
-    } else {
-        index = static_cast<std::uint32_t>(slots_.size());
-        slots_.emplace_back();
-    }
+    const std::uint32_t index = takeSlot(slots_, freeSlots_);
     Slot& slot = slots_[index];
     slot.object.reset(new SceneObject(*this, ObjectId{index, slot.generation}, std::move(name)));
     SceneObject& object = *slot.object;

@@ -7,6 +7,7 @@
 
 #include "platform/Scene.hpp"
 #include "platform/SceneObject.hpp"
+#include "platform/SlotAllocation.hpp"
 #include "platform/Transform.hpp"
 
 namespace engine {
@@ -32,14 +33,7 @@ Tweens::Tweens(Scene& scene) : scene_(scene) {}
 // --- starting ------------------------------------------------------------------------------
 
 Tween Tweens::start(Kind kind, SceneObject& object, float duration) {
-    std::uint32_t index;
-    if (!freeSlots_.empty()) {
-        index = freeSlots_.back();
-        freeSlots_.pop_back();
-    } else {
-        index = static_cast<std::uint32_t>(slots_.size());
-        slots_.emplace_back();
-    }
+    const std::uint32_t index = takeSlot(slots_, freeSlots_);
     Slot& slot = slots_[index];
     slot.kind = kind;
     slot.ease = defaultEase;
