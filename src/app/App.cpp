@@ -7,6 +7,7 @@
 
 #include "app/QuitSignals.hpp"
 #include "core/Settings.hpp"
+#include "platform/Application.hpp"
 #include "platform/AssetError.hpp"
 #include "platform/Audio.hpp"
 #include "platform/DataAssets.hpp"
@@ -66,7 +67,9 @@ int App::run() {
 
         engine::SdlInput sdlInput(scene.input());
         lastTicks_ = SDL_GetPerformanceCounter();
-        while (!QuitSignals::received() && pumpEvents(scene, sdlInput) && !reachedRunLength(scene)) {
+        const auto& application = scene.system<engine::Application>();
+        while (!QuitSignals::received() && !application.quitRequested() && pumpEvents(scene, sdlInput) &&
+               !reachedRunLength(scene)) {
             scene.step(nextFrameTime());
             renderer.draw(scene);
             renderer.present();
