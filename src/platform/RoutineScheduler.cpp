@@ -41,7 +41,7 @@ std::uint32_t RoutineScheduler::allocateSlot(Component& owner) {
     return index;
 }
 
-void RoutineScheduler::runSlot(std::uint32_t index, std::uint64_t frame, double now) {
+[[gnu::always_inline]] inline void RoutineScheduler::runSlot(std::uint32_t index, std::uint64_t frame, double now) {
     const Routine::Handle coroutine = slots_[index].coroutine;
     slots_[index].running = true;
     coroutine.resume();
