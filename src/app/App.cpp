@@ -40,6 +40,54 @@ std::filesystem::path playerDataFolder() {
     return folder;
 }
 
+// The overlay takes presses before the scene sees them as taps: the mouse as pointer 0 and
+// each real finger as a pointer of its own. Mouse events that SDL makes up from touches are
+// left out, or one finger would press twice.
+void routeToOverlay(const SDL_Event& event, engine::EventSystem& overlay, glm::ivec2 screen) {
+    const auto flipped = [screen](float x, float y) { return glm::vec2(x, static_cast<float>(screen.y) - y); };
+    const auto fingerPoint = [screen](const SDL_TouchFingerEvent& f) {
+        return glm::vec2(f.x * static_cast<float>(screen.x), (1.0f - f.y) * static_cast<float>(screen.y));
+    };
+    const auto fingerPointer = [](const SDL_TouchFingerEvent& f) { return 1 + static_cast<int>(f.fingerId % 9); };
+    switch (event.type) {
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) return;
+            const glm::vec2 point = flipped(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
+            if (event.type == SDL_MOUSEBUTTONDOWN)
+                overlay.pointerDown(point);
+            else
+                overlay.pointerUp(point);
+            return;
+        }
+        case SDL_MOUSEMOTION:
+            if (event.motion.which == SDL_TOUCH_MOUSEID) return;
+            overlay.pointerMove(flipped(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
+            return;
+        case SDL_FINGERDOWN: overlay.pointerDown(fingerPoint(event.tfinger), fingerPointer(event.tfinger)); return;
+        case SDL_FINGERMOTION: overlay.pointerMove(fingerPoint(event.tfinger), fingerPointer(event.tfinger)); return;
+        case SDL_FINGERUP: overlay.pointerUp(fingerPoint(event.tfinger), fingerPointer(event.tfinger)); return;
+        default: return;
+    }
+}
+
+// Minimised or out of focus is the desktop's "sent to the background": the game saves then.
+void tellWindowChange(engine::Scene& scene, const SDL_WindowEvent& window) {
+    switch (window.event) {
+        case SDL_WINDOWEVENT_MINIMIZED: scene.notifyApplicationPause(true); break;
+        case SDL_WINDOWEVENT_RESTORED: scene.notifyApplicationPause(false); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            scene.notifyApplicationFocus(false);
+            scene.notifyApplicationPause(true);
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            scene.notifyApplicationFocus(true);
+            scene.notifyApplicationPause(false);
+            break;
+        default: break;
+    }
+}
+
 }  // namespace
 
 App::App(Options options) : options_(std::move(options)) {}
@@ -169,37 +217,10 @@ bool App::pumpEvents(engine::Scene& scene, engine::SdlInput& sdlInput) {
             case SDL_QUIT:
                 return false;
             case SDL_WINDOWEVENT:
-                switch (event.window.event) {
-                    case SDL_WINDOWEVENT_MINIMIZED: scene.notifyApplicationPause(true); break;
-                    case SDL_WINDOWEVENT_RESTORED: scene.notifyApplicationPause(false); break;
-                    case SDL_WINDOWEVENT_FOCUS_LOST:
-                        scene.notifyApplicationFocus(false);
-                        scene.notifyApplicationPause(true);
-                        break;
-                    case SDL_WINDOWEVENT_FOCUS_GAINED:
-                        scene.notifyApplicationFocus(true);
-                        scene.notifyApplicationPause(false);
-                        break;
-                    default: break;
-                }
+                tellWindowChange(scene, event.window);
                 break;
-            case SDL_MOUSEBUTTONDOWN:
-            case SDL_MOUSEBUTTONUP:
-            case SDL_MOUSEMOTION: {
-                if (event.type != SDL_MOUSEMOTION && event.button.which == SDL_TOUCH_MOUSEID) break;
-                const glm::vec2 point(static_cast<float>(event.type == SDL_MOUSEMOTION ? event.motion.x : event.button.x),
-                                      static_cast<float>(target_->size().y -
-                                                         (event.type == SDL_MOUSEMOTION ? event.motion.y : event.button.y)));
-                if (event.type == SDL_MOUSEBUTTONDOWN && event.button.button == SDL_BUTTON_LEFT)
-                    overlayInput.pointerDown(point);
-                else if (event.type == SDL_MOUSEBUTTONUP && event.button.button == SDL_BUTTON_LEFT)
-                    overlayInput.pointerUp(point);
-                else if (event.type == SDL_MOUSEMOTION)
-                    overlayInput.pointerMove(point);
-                sdlInput.handle(event);
-                break;
-            }
             default:
+                routeToOverlay(event, overlayInput, target_->size());
                 sdlInput.handle(event);
                 break;
         }
