@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <iostream>
 
@@ -11,7 +12,6 @@
 #include "platform/AssetError.hpp"
 #include "platform/Audio.hpp"
 #include "platform/DataAssets.hpp"
-#include "platform/EventSystem.hpp"
 #include "platform/Fonts.hpp"
 #include "platform/HeadlessSurface.hpp"
 #include "platform/Input.hpp"
@@ -28,6 +28,7 @@ namespace game {
 namespace {
 
 constexpr float kHeadlessFrameTime = 1.0f / 60.0f;
+constexpr double kWindowFrameTime = 1.0 / 60.0;
 constexpr const char* kSaveFileName = "savegame.db";
 
 void fail(const std::string& message) { std::cerr << "deadrise: " << message << "\n"; }
@@ -38,37 +39,6 @@ std::filesystem::path playerDataFolder() {
     std::filesystem::path folder(path);
     SDL_free(path);
     return folder;
-}
-
-// The overlay takes presses before the scene sees them as taps: the mouse as pointer 0 and
-// each real finger as a pointer of its own. Mouse events that SDL makes up from touches are
-// left out, or one finger would press twice.
-void routeToOverlay(const SDL_Event& event, engine::EventSystem& overlay, glm::ivec2 screen) {
-    const auto flipped = [screen](float x, float y) { return glm::vec2(x, static_cast<float>(screen.y) - y); };
-    const auto fingerPoint = [screen](const SDL_TouchFingerEvent& f) {
-        return glm::vec2(f.x * static_cast<float>(screen.x), (1.0f - f.y) * static_cast<float>(screen.y));
-    };
-    const auto fingerPointer = [](const SDL_TouchFingerEvent& f) { return 1 + static_cast<int>(f.fingerId % 9); };
-    switch (event.type) {
-        case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP: {
-            if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) return;
-            const glm::vec2 point = flipped(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
-            if (event.type == SDL_MOUSEBUTTONDOWN)
-                overlay.pointerDown(point);
-            else
-                overlay.pointerUp(point);
-            return;
-        }
-        case SDL_MOUSEMOTION:
-            if (event.motion.which == SDL_TOUCH_MOUSEID) return;
-            overlay.pointerMove(flipped(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
-            return;
-        case SDL_FINGERDOWN: overlay.pointerDown(fingerPoint(event.tfinger), fingerPointer(event.tfinger)); return;
-        case SDL_FINGERMOTION: overlay.pointerMove(fingerPoint(event.tfinger), fingerPointer(event.tfinger)); return;
-        case SDL_FINGERUP: overlay.pointerUp(fingerPoint(event.tfinger), fingerPointer(event.tfinger)); return;
-        default: return;
-    }
 }
 
 // Minimised or out of focus is the desktop's "sent to the background": the game saves then.
@@ -111,6 +81,9 @@ int App::run() {
         engine::Scene scene;
         if (!options_.headless) scene.system<engine::Audio>().openDevice();  // silent if there is none
         scene.input().feedScreenSize(target_->size().x, target_->size().y);
+        // A fixed step longer than the usual clamp is what a simulation asked for: honour it.
+        if (options_.fixedDeltaTime)
+            scene.time().setMaxDeltaTime(std::max(scene.time().maxDeltaTime(), *options_.fixedDeltaTime));
         GameScene::build(scene, GameContext{Settings::Load(), *store_, dataDirectory_});
 
         engine::SdlInput sdlInput(scene.input());
@@ -121,6 +94,7 @@ int App::run() {
             scene.step(nextFrameTime());
             renderer.draw(scene);
             renderer.present();
+            waitForNextFrame();
         }
         // A window's back buffer is gone once presented: the last frame is drawn again to be kept.
         bool screenshotWritten = true;
@@ -210,7 +184,6 @@ bool App::openRenderTarget() {
 }
 
 bool App::pumpEvents(engine::Scene& scene, engine::SdlInput& sdlInput) {
-    auto& overlayInput = scene.system<engine::EventSystem>();
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         switch (event.type) {
@@ -220,12 +193,21 @@ bool App::pumpEvents(engine::Scene& scene, engine::SdlInput& sdlInput) {
                 tellWindowChange(scene, event.window);
                 break;
             default:
-                routeToOverlay(event, overlayInput, target_->size());
-                sdlInput.handle(event);
+                sdlInput.handle(event);  // the overlay sees the same touches in the frame's input step
                 break;
         }
     }
     return true;
+}
+
+void App::waitForNextFrame() const {
+    // Vsync paces the window already; this keeps an idle game from burning a core where
+    // there is none. Headless runs go as fast as they can.
+    if (options_.headless) return;
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    const double spent = static_cast<double>(SDL_GetPerformanceCounter() - lastTicks_) / frequency;
+    const double rest = kWindowFrameTime - spent;
+    if (rest > 0.001) SDL_Delay(static_cast<Uint32>(rest * 1000.0));
 }
 
 float App::nextFrameTime() {

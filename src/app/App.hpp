@@ -30,6 +30,7 @@ private:
     bool openRenderTarget();
     bool pumpEvents(engine::Scene& scene, engine::SdlInput& sdlInput);
     float nextFrameTime();
+    void waitForNextFrame() const;
     bool reachedRunLength(const engine::Scene& scene) const;
 
     Options options_;

@@ -17,6 +17,7 @@ void QuitSignals::install() {
     sigemptyset(&action.sa_mask);
     sigaction(SIGINT, &action, nullptr);
     sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGHUP, &action, nullptr);  // the terminal that ran ./play was closed
 }
 
 bool QuitSignals::received() { return quitSignalled != 0; }

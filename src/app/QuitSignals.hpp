@@ -2,7 +2,7 @@
 
 namespace game {
 
-/// Turns Ctrl+C (SIGINT) and SIGTERM into a request to end the game loop, so that the game
+/// Turns Ctrl+C (SIGINT), SIGTERM and SIGHUP into a request to end the game loop, so that the game
 /// quits the normal way and saves, instead of dying mid-frame.
 class QuitSignals {
 public:

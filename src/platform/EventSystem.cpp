@@ -3,6 +3,7 @@
 #include "platform/Button.hpp"
 #include "platform/DrawList.hpp"
 #include "platform/Graphic.hpp"
+#include "platform/Input.hpp"
 #include "platform/Overlay.hpp"
 #include "platform/SceneObject.hpp"
 
@@ -31,7 +32,32 @@ EventSystem::Press* EventSystem::pressOf(int pointerId) {
     return nullptr;
 }
 
+// Presses forwarded between two frames belong to the next one.
 bool EventSystem::pointerDown(glm::vec2 screenPoint, int pointerId) {
+    return press(screenPoint, pointerId, scene_.time().frameCount() + 1);
+}
+
+void EventSystem::pointerMove(glm::vec2 screenPoint, int pointerId) { move(screenPoint, pointerId); }
+
+bool EventSystem::pointerUp(glm::vec2 screenPoint, int pointerId) {
+    return release(screenPoint, pointerId, scene_.time().frameCount() + 1);
+}
+
+void EventSystem::takeTouches(const Input& input) {
+    const std::uint64_t frame = scene_.time().frameCount();
+    for (int i = 0; i < input.touchCount(); ++i) {
+        const Touch& touch = input.touch(i);
+        switch (touch.phase) {
+            case TouchPhase::Began: press(touch.position, touch.fingerId, frame); break;
+            case TouchPhase::Moved: move(touch.position, touch.fingerId); break;
+            case TouchPhase::Ended:
+            case TouchPhase::Canceled: release(touch.position, touch.fingerId, frame); break;
+            case TouchPhase::Stationary: break;
+        }
+    }
+}
+
+bool EventSystem::press(glm::vec2 screenPoint, int pointerId, std::uint64_t frame) {
     lastPointer_ = screenPoint;
     hasPointer_ = true;
     Graphic* hit = raycast(screenPoint);
@@ -41,37 +67,36 @@ bool EventSystem::pointerDown(glm::vec2 screenPoint, int pointerId) {
     }
     Button* button = buttonOf(*hit);
     setSelected(button ? &button->object() : &hit->object());
-    consumedFrame_ = scene_.time().frameCount() + 1;  // presses between frames belong to the next one
-    if (button && button->acceptsPresses()) {
-        Press* press = pressOf(pointerId);
-        if (!press) press = pressOf(-1);
-        if (press) {
-            if (Button* previous = press->button.get()) previous->setPressed(false);
-            *press = Press{pointerId, button};
-            button->setPressed(true);
-        }
-    }
+    consumedFrame_ = frame;
+    Press* slot = pressOf(pointerId);
+    if (!slot) slot = pressOf(-1);
+    if (!slot) return true;
+    if (Button* previous = slot->button.get()) previous->setPressed(false);
+    const bool pressable = button && button->acceptsPresses();
+    *slot = Press{pointerId, pressable ? Handle<Button>(button) : Handle<Button>()};
+    if (pressable) button->setPressed(true);
     return true;
 }
 
-void EventSystem::pointerMove(glm::vec2 screenPoint, int pointerId) {
+void EventSystem::move(glm::vec2 screenPoint, int pointerId) {
     lastPointer_ = screenPoint;
     hasPointer_ = true;
-    Press* press = pressOf(pointerId);
-    if (!press) return;
-    if (Button* button = press->button.get()) {
+    Press* slot = pressOf(pointerId);
+    if (!slot) return;
+    if (Button* button = slot->button.get()) {
         Graphic* hit = raycast(screenPoint);
         button->pressed_ = hit && buttonOf(*hit) == button;  // pressed look only while over it
     }
 }
 
-bool EventSystem::pointerUp(glm::vec2 screenPoint, int pointerId) {
+bool EventSystem::release(glm::vec2 screenPoint, int pointerId, std::uint64_t frame) {
     lastPointer_ = screenPoint;
     hasPointer_ = true;
-    Press* press = pressOf(pointerId);
-    if (!press) return false;
-    Handle<Button> pressed = press->button;
-    *press = Press{};
+    Press* slot = pressOf(pointerId);
+    if (!slot) return false;
+    consumedFrame_ = frame;  // the release of a press the overlay took is the overlay's too
+    Handle<Button> pressed = slot->button;
+    *slot = Press{};
     Button* button = pressed.get();
     if (!button) return false;
     button->pressed_ = false;

@@ -22,7 +22,8 @@ Input::Input(Scene& scene) : scene_(scene) {
 }
 
 void Input::beginFrame() {
-    if (frameFeeder_) frameFeeder_(scene_.time().time());
+    // Scripts run on real (unscaled) time, so a script can still close a popup that paused the game.
+    if (frameFeeder_) frameFeeder_(scene_.time().unscaledTime());
     startTouchFrame();
     startButtonFrame();
     wheelDelta_ = 0.0f;

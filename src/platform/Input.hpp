@@ -86,8 +86,9 @@ public:
     void feedScreenSize(int widthPixels, int heightPixels);
 
     /// Something that feeds events at the start of every frame, before they are applied, with
-    /// the game time of that frame in seconds (a scripted input). One at a time; empty removes it.
-    using FrameFeeder = std::function<void(double gameTime)>;
+    /// the unscaled time of that frame in seconds, which goes on while the game is paused (a
+    /// scripted input). One at a time; empty removes it.
+    using FrameFeeder = std::function<void(double seconds)>;
     void setFrameFeeder(FrameFeeder feeder) { frameFeeder_ = std::move(feeder); }
 
 private:

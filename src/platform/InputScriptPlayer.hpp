@@ -10,9 +10,10 @@ namespace engine {
 
 class Input;
 
-/// Plays an `InputScript` into an `Input` as the game time passes. While it lives it is the
-/// input's frame feeder: at the start of every frame it feeds what is due by that frame's game
-/// time, so an action at 2.5 s is seen in the frame in which the game time reaches 2.5 s.
+/// Plays an `InputScript` into an `Input` as time passes. While it lives it is the input's frame
+/// feeder: at the start of every frame it feeds what is due by that frame's unscaled time (the
+/// sum of frame times, which goes on while the game is paused), so an action at 2.5 s is seen in
+/// the frame in which 2.5 s have passed, and a script can close a popup that paused the game.
 ///
 /// A tap is a finger down and, one frame later, up; a drag is a finger down, a move every frame
 /// along the straight line over its duration, and up at the end. The first finger of a tap or

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/Component.hpp"
+#include "platform/EventSystem.hpp"
 #include "platform/Input.hpp"
 #include "platform/Physics.hpp"
 #include "platform/SceneObject.hpp"
@@ -27,7 +28,8 @@ Scene::~Scene() {
 
 void Scene::step(float realSeconds) {
     time_.advance(realSeconds);
-    input_->beginFrame();               // 1. input
+    input_->beginFrame();               // 1. input, and the overlay takes its presses
+    if (auto* overlay = findSystem<EventSystem>()) overlay->takeTouches(*input_);
     physics_->step();                   // 2. trigger contacts
     updateComponents(time_.deltaTime());  // 3. component updates
     routines_.resumeReady();            // 4. routines

@@ -27,7 +27,8 @@ public:
 };
 
 /// Owns every scene object and runs the frame. The frame order is fixed and lives in `step`:
-///   1. input          the touches, pointer and keys of this frame are made current
+///   1. input          the touches, pointer and keys of this frame are made current, and the
+///                     overlay takes the presses that land on its widgets
 ///   2. contacts       trigger volumes report enter, stay and leave
 ///   3. updates        start (first time) and update of every live component, in creation order
 ///   4. routines       every routine whose wait is over resumes

@@ -3,6 +3,7 @@
 #include "platform/Button.hpp"
 #include "platform/EventSystem.hpp"
 #include "platform/Image.hpp"
+#include "platform/Input.hpp"
 #include "platform/Text.hpp"
 #include "support/DrawingFixture.hpp"
 
@@ -81,7 +82,8 @@ TEST_F(EventSystemTest, APressOnAWidgetIsConsumedAndSelectsItWhileOneElsewhereIs
     EXPECT_FALSE(events.pointerDown({400, 700})) << "a tap into the scene";
     EXPECT_EQ(events.currentSelected(), nullptr);
     scene.step(0.02f);
-    EXPECT_EQ(probe.consumed, (std::vector<bool>{true, false, false}));
+    EXPECT_EQ(probe.consumed, (std::vector<bool>{true, true, false}))
+        << "the press and its release are the overlay's; the press elsewhere is the scene's";
 
     events.pointerMove({150, 130});
     EXPECT_TRUE(events.pointerOverWidget());
@@ -155,4 +157,36 @@ TEST_F(EventSystemTest, ButtonTintShowsPressedAndDisabled) {
     EXPECT_TRUE(drawn.isNear(Color{expected.r * expected.a + background.r * (1 - expected.a),
                                    expected.g * expected.a + background.g * (1 - expected.a),
                                    expected.b * expected.a + background.b * (1 - expected.a), 1.0f}, 0.02f));
+}
+
+TEST_F(EventSystemTest, TheFramesTouchesReachTheOverlayInTheInputStep) {
+    // The mouse, real fingers and scripted taps all arrive as touches of the frame.
+    Button& levelUp = button("level up", {100, 100});
+    struct Probe : Component {
+        EventSystem* events;
+        std::vector<bool> consumed;
+        void update(float) override { consumed.push_back(events->consumedThisFrame()); }
+    };
+    auto& probe = scene.createObject("probe").addComponent<Probe>();
+    probe.events = &events;
+    scene.input().feedTouchDown(0, {150, 130});
+    scene.input().feedTouchUp(0, {150, 130});
+    scene.step(0.02f);
+    EXPECT_TRUE(clicked.empty()) << "pressed in the first frame";
+    scene.step(0.02f);
+    EXPECT_EQ(clicked, std::vector<Button*>{&levelUp}) << "released over it in the next";
+    scene.input().feedTouchDown(3, {400, 700});
+    scene.step(0.02f);
+    EXPECT_EQ(probe.consumed, (std::vector<bool>{true, true, false}));
+}
+
+TEST_F(EventSystemTest, AButtonThatDestroysItsPopupOnClickStopsCallingSafely) {
+    SceneObject& popup = element(root, "popup", {0, 0, 540, 960});
+    Button& close = button("close", {100, 100}, &popup);
+    int later = 0;
+    close.onClick.add([&] { scene.destroyImmediate(popup); });
+    close.onClick.add([&] { ++later; });
+    tap({150, 130});
+    EXPECT_EQ(later, 0) << "the list went with its button";
+    EXPECT_EQ(scene.findAnywhere("popup"), nullptr);
 }
