@@ -46,4 +46,12 @@ void Component::stopRoutine(RoutineHandle handle) { scene().routines().stop(hand
 
 void Component::stopAllRoutines() { scene().routines().stopAll(*this); }
 
+void Component::invoke(float delaySeconds, std::function<void()> call) {
+    Scene& owner = scene();
+    const ObjectId id = object().id();
+    owner.invoke(delaySeconds, [&owner, id, call = std::move(call)] {
+        if (owner.isAlive(id)) call();
+    });
+}
+
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 
 #include "platform/RoutineScheduler.hpp"
 
@@ -35,10 +36,18 @@ public:
     /// True when the component is enabled and its object is active in the hierarchy.
     bool isActiveAndEnabled() const;
 
+    /// True between onEnable and onDisable: enabled, on an active object, and told so.
+    bool isLive() const { return live_; }
+
     /// Starts a routine owned by this component; it runs at once up to its first wait.
+    /// Only a live component can start one (otherwise a warning is logged and the handle is empty).
     RoutineHandle startRoutine(Routine routine);
     void stopRoutine(RoutineHandle handle);
     void stopAllRoutines();
+
+    /// Calls `call` after `delaySeconds` of game time, unless this component's object has been
+    /// destroyed by then (a delayed call never reaches a component that is gone).
+    void invoke(float delaySeconds, std::function<void()> call);
 
 protected:
     virtual void onCreate() {}

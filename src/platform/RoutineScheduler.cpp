@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "platform/Component.hpp"
+#include "platform/Log.hpp"
+#include "platform/SceneObject.hpp"
 #include "platform/SlotAllocation.hpp"
 #include "platform/Time.hpp"
 
@@ -14,6 +16,12 @@ RoutineScheduler::~RoutineScheduler() {
 }
 
 RoutineHandle RoutineScheduler::start(Routine routine, Component& owner) {
+    // A routine belongs to a live component: one started on a pooled or disabled object
+    // would run in the pool, and nothing would ever stop it.
+    if (!owner.isLive()) {
+        Log::warning("A routine was not started: '{}' is not active", owner.object().name());
+        return {};
+    }
     Routine::Handle coroutine = routine.release();
     if (!coroutine) return {};
     const std::uint32_t index = allocateSlot(owner);
@@ -117,7 +125,7 @@ void RoutineScheduler::resumeReady() {
     for (std::size_t i = 0; i < order_.size(); ++i) {
         const std::uint32_t index = order_[i];
         const Slot& slot = slots_[index];
-        if (!slot.inUse || slot.running || frame < slot.readyFrame || now < slot.wakeTime) continue;
+        if (!slot.inUse || slot.running || frame < slot.readyFrame || now + kTimeTolerance < slot.wakeTime) continue;
         runSlot(index, frame, now);
     }
     if (orderHasHoles_) compactOrder();

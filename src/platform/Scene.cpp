@@ -1,6 +1,7 @@
 #include "platform/Scene.hpp"
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/Component.hpp"
 #include "platform/EventSystem.hpp"
@@ -49,6 +50,7 @@ SceneObject& Scene::createObject(std::string name, SceneObject* parent) {
     if (parent) {
         object.parent_ = parent;
         parent->children_.push_back(&object);
+        ++parent->childrenVersion_;
         object.activeInHierarchy_ = parent->activeInHierarchy_;
     } else {
         roots_.push_back(&object);
@@ -114,11 +116,12 @@ void Scene::releaseTree(SceneObject& object) {
     while (!object.children_.empty()) {
         SceneObject* child = object.children_.back();
         object.children_.pop_back();
+        ++object.childrenVersion_;
         child->parent_ = nullptr;
         releaseTree(*child);
     }
-    for (auto& component : object.components_) {
-        Component& c = *component;
+    for (std::size_t i = 0; i < object.components_.size(); ++i) {
+        Component& c = *object.components_[i];
         routines_.stopAll(c);
         if (c.created_) c.onDestroy();
         updateOrder_[c.updateIndex_] = nullptr;
@@ -175,16 +178,26 @@ void Scene::updateComponents(float deltaTime) {
 }
 
 void Scene::invoke(float delaySeconds, std::function<void()> call) {
-    delayedCalls_.push_back({time_.time() + static_cast<double>(delaySeconds), std::move(call)});
+    const double dueTime = time_.time() + static_cast<double>(delaySeconds);
+    nextDueTime_ = std::min(nextDueTime_, dueTime);
+    delayedCalls_.push_back({dueTime, std::move(call)});
 }
 
 void Scene::runDelayedCalls() {
-    if (delayedCalls_.empty()) return;
-    const double now = time_.time();
-    auto firstLater = std::stable_partition(delayedCalls_.begin(), delayedCalls_.end(),
-                                            [now](const DelayedCall& c) { return c.dueTime <= now; });
-    dueCalls_.assign(std::make_move_iterator(delayedCalls_.begin()), std::make_move_iterator(firstLater));
-    delayedCalls_.erase(delayedCalls_.begin(), firstLater);
+    if (delayedCalls_.empty() || time_.time() + kTimeTolerance < nextDueTime_) return;
+    const double now = time_.time() + kTimeTolerance;
+    // Split by hand, keeping both sides in the order the calls were made: no temporary buffer.
+    std::size_t kept = 0;
+    nextDueTime_ = std::numeric_limits<double>::infinity();
+    for (DelayedCall& pending : delayedCalls_) {
+        if (pending.dueTime <= now) {
+            dueCalls_.push_back(std::move(pending));
+        } else {
+            nextDueTime_ = std::min(nextDueTime_, pending.dueTime);
+            delayedCalls_[kept++] = std::move(pending);
+        }
+    }
+    delayedCalls_.resize(kept);
     for (DelayedCall& due : dueCalls_) due.call();  // may add further delayed calls
     dueCalls_.clear();
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <typeindex>
@@ -66,6 +67,7 @@ public:
     std::size_t objectCount() const { return liveObjects_; }
 
     /// Calls `call` once `delaySeconds` of game time have passed, in the delayed-call step.
+    /// Not tied to any object: a component's own delayed calls go through `Component::invoke`.
     void invoke(float delaySeconds, std::function<void()> call);
 
     // --- the application's notices ---------------------------------------------------------
@@ -136,6 +138,7 @@ private:
     std::vector<ObjectId> destroying_;
     std::vector<DelayedCall> delayedCalls_;
     std::vector<DelayedCall> dueCalls_;
+    double nextDueTime_ = std::numeric_limits<double>::infinity();
 };
 
 }  // namespace engine

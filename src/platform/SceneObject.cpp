@@ -36,8 +36,13 @@ void SceneObject::refreshActivity(bool parentActiveInHierarchy) {
         else
             components_[i]->deactivate();
     }
-    for (std::size_t i = 0; i < children_.size() && activeInHierarchy_ == nowActive; ++i)
+    // A child may reorder or move its siblings from its hooks (a popup bringing itself to the
+    // front): start over then, so none is skipped. Children already done return at once.
+    for (std::size_t i = 0; i < children_.size() && activeInHierarchy_ == nowActive; ++i) {
+        const std::uint32_t before = childrenVersion_;
         children_[i]->refreshActivity(activeInHierarchy_);
+        if (childrenVersion_ != before) i = static_cast<std::size_t>(-1);
+    }
 }
 
 void SceneObject::setParent(SceneObject* parent, bool keepWorldPlacement) {
@@ -47,10 +52,12 @@ void SceneObject::setParent(SceneObject* parent, bool keepWorldPlacement) {
     const glm::quat worldRotation = rotation();
     detachFromParent();
     parent_ = parent;
-    if (parent_)
+    if (parent_) {
         parent_->children_.push_back(this);
-    else
+        ++parent_->childrenVersion_;
+    } else {
         scene_->addRoot(*this);
+    }
     if (keepWorldPlacement) {
         setPosition(worldPosition);
         setRotation(worldRotation);
@@ -62,6 +69,7 @@ void SceneObject::detachFromParent() {
     if (parent_) {
         auto& siblings = parent_->children_;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+        ++parent_->childrenVersion_;
     } else {
         scene_->removeRoot(*this);
     }
@@ -75,6 +83,7 @@ int SceneObject::siblingIndex() const {
 
 void SceneObject::setSiblingIndex(int index) {
     auto& siblings = parent_ ? parent_->children_ : scene_->roots_;
+    if (parent_) ++parent_->childrenVersion_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     index = std::clamp(index, 0, static_cast<int>(siblings.size()));
     siblings.insert(siblings.begin() + index, this);

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -131,6 +132,7 @@ private:
     std::string tag_;
     SceneObject* parent_ = nullptr;
     std::vector<SceneObject*> children_;
+    std::uint32_t childrenVersion_ = 0;  // changes whenever children_ does
     std::vector<std::unique_ptr<Component>> components_;
     Transform local_;
     bool activeSelf_ = true;

@@ -3,6 +3,10 @@
 
 namespace engine {
 
+/// Waits that are due "now" within this many seconds count as due: frame times summed in
+/// floats fall a hair short of round numbers (fifty frames of 0.02 s make 0.99999998 s).
+inline constexpr double kTimeTolerance = 1e-5;
+
 /// The clock that components read: the frame time of the current frame and the game time so far.
 /// Frame time is the real (or fixed) step, clamped so that a stall does not throw actors across
 /// the screen, then multiplied by the time scale (the settings popup pauses the game with 0).
@@ -28,7 +32,7 @@ public:
 
     /// The longest frame the game is allowed to see, in seconds.
     float maxDeltaTime() const { return maxDeltaTime_; }
-    void setMaxDeltaTime(float seconds) { maxDeltaTime_ = seconds; }
+    void setMaxDeltaTime(float seconds) { maxDeltaTime_ = seconds < 0.0f ? 0.0f : seconds; }
 
 private:
     float deltaTime_ = 0.0f;

@@ -146,3 +146,25 @@ TEST_F(Routines, ARoutineThatThrowsEndsAndTheGameGoesOn) {
     EXPECT_NO_THROW(frames(2));
     EXPECT_EQ(scene.routines().count(), 0u);
 }
+
+TEST_F(Routines, OnlyALiveComponentCanStartOne) {
+    // A pooled object is inactive: a routine started on it would run in the pool forever.
+    object.setActive(false);
+    EXPECT_FALSE(owner.startRoutine(owner.everyFrame(5)));
+    object.setActive(true);
+    frames(3);
+    EXPECT_TRUE(owner.journal.empty());
+    EXPECT_EQ(scene.routines().count(), 0u);
+}
+
+TEST(RoutineTiming, AWaitLandsInTheFrameItsTimeIsReachedDespiteFloatSums) {
+    Scene scene;
+    Owner& owner = scene.createObject("owner").addComponent<Owner>();
+    owner.startRoutine(owner.waitThenLog(1.0f, "one second"));
+    int frames = 0;
+    while (owner.journal.empty() && frames < 100) {
+        scene.step(0.02f);  // fifty of these sum to a hair under 1 s in floats
+        ++frames;
+    }
+    EXPECT_EQ(frames, 50);
+}

@@ -182,3 +182,32 @@ TEST(Scene, FrameTimeIsClampedThenScaled) {
     EXPECT_FLOAT_EQ(scene.time().unscaledDeltaTime(), scene.time().maxDeltaTime());
     EXPECT_FLOAT_EQ(scene.time().deltaTime(), scene.time().maxDeltaTime() * 0.5f);
 }
+
+TEST(Scene, AChildThatReordersItsSiblingsWhileWakingSkipsNoneOfThem) {
+    struct FrontMost : Component {
+        void onEnable() override { object().setAsLastSibling(); }  // a popup bringing itself forward
+    };
+    std::vector<std::string> journal;
+    Scene scene;
+    SceneObject& canvas = scene.createObject("canvas");
+    canvas.setActive(false);
+    scene.createObject("a", &canvas).addComponent<FrontMost>();
+    scene.createObject("b", &canvas).addComponent<Recorder>(journal, "b");
+    scene.createObject("c", &canvas).addComponent<Recorder>(journal, "c");
+    canvas.setActive(true);
+    for (SceneObject* child : canvas.children()) EXPECT_TRUE(child->activeInHierarchy()) << child->name();
+    EXPECT_EQ(journal, (std::vector<std::string>{"b:create", "b:enable", "c:create", "c:enable"}));
+}
+
+TEST(Scene, AComponentsDelayedCallNeverReachesItOnceItsObjectIsGone) {
+    Scene scene;
+    SceneObject& text = scene.createObject("reward text");
+    int hides = 0;
+    struct Hider : Component {};
+    text.addComponent<Hider>().invoke(0.15f, [&] { ++hides; });
+    scene.createObject("other").addComponent<Hider>().invoke(0.15f, [&] { ++hides; });
+    scene.destroy(text);  // gone at the end of the first frame
+    scene.step(0.1f);
+    scene.step(0.1f);
+    EXPECT_EQ(hides, 1);
+}
