@@ -30,7 +30,10 @@ struct HandlerList;
 
 /// The game's publish/subscribe bus: one process-wide table from each event to its handlers.
 /// Components add their handlers when enabled and remove them when disabled, so a disabled
-/// component hears nothing. Handlers run synchronously inside the broadcast, in the order they
+/// component hears nothing from the next broadcast on. (A handler removed while a broadcast is
+/// under way is still called by that broadcast: the walk follows the list as it began. So a
+/// handler must not destroy another listener at once; `Scene::destroy`, which waits for the end
+/// of the frame, is the safe way.) Handlers run synchronously inside the broadcast, in the order they
 /// were added; everything runs on the main thread.
 ///
 /// Every handler of one event takes the same parameter types. Adding or removing a handler of

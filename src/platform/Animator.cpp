@@ -11,10 +11,14 @@ Animator::Animator(std::shared_ptr<const AnimatorController> controller)
     : controller_(std::move(controller)),
       values_(controller_->parameters().size(), 0),
       endCalls_(controller_->states().size()) {
-    onEnable();  // readable before the object is first activated
+    reset();  // readable before the object is first activated
 }
 
-void Animator::onEnable() {
+// Resetting when going inactive, not when waking, keeps what a sibling sets in its own onEnable
+// (components wake in the order they were added), and a pooled object still starts fresh.
+void Animator::onDisable() { reset(); }
+
+void Animator::reset() {
     const auto& parameters = controller_->parameters();
     for (std::size_t i = 0; i < parameters.size(); ++i) values_[i] = parameters[i].initial;
     enter(controller_->states().empty() ? AnimatorController::none : 0);

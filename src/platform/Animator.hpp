@@ -17,8 +17,9 @@ namespace engine {
 /// transition if one holds, then plays the clip on. When a clip that does not loop reaches
 /// its end, the state's end call is made, once per play of the state.
 ///
-/// Every time the animator is enabled (its object activated, a pooled zombie reused) it goes
-/// back to the entry state at time 0 with every parameter at its initial value.
+/// Every time the animator is disabled (its object deactivated, a zombie going back to its pool)
+/// it goes back to the entry state at time 0 with every parameter at its initial value, so the
+/// next use starts fresh while what other components set in their onEnable stays.
 class Animator : public Component {
 public:
     explicit Animator(std::shared_ptr<const AnimatorController> controller);
@@ -47,10 +48,11 @@ public:
     const AnimatorController& controller() const { return *controller_; }
 
 protected:
-    void onEnable() override;
+    void onDisable() override;
     void update(float deltaTime) override;
 
 private:
+    void reset();
     int parameter(const std::string& name) const;
     bool playedThrough() const;
     int chooseTransition() const;

@@ -9,7 +9,9 @@ class SceneObject;
 
 /// A reference to a scene object, or to one of its components, that may outlive it.
 /// It reads as empty once the object has been destroyed; it never dangles.
-/// Handles must not outlive the scene they point into.
+/// Handles must not outlive the scene they point into. An object that goes back to a pool is
+/// not destroyed: a handle to it still reads, so code that aims at pooled objects (a bullet at a
+/// zombie) checks that the target is still active and still the one it aimed at.
 template <class T>
 class Handle {
 public:

@@ -83,9 +83,19 @@ Tween Tweens::lookAt(SceneObject& object, const glm::vec3& worldPoint, float dur
 
 Tween Tweens::punchScale(SceneObject& object, const glm::vec3& punch, float duration, int vibrations,
                          float elasticity) {
+    // A punch on top of a running punch springs back to the same rest scale, not the mid-swing one.
+    glm::vec3 restScale = object.localScale();
+    for (std::uint32_t index = 0; index < slots_.size(); ++index) {
+        const Slot& running = slots_[index];
+        if (running.inUse && running.kind == Kind::PunchScale && running.target == object.id()) {
+            restScale = running.from;
+            release(index);
+        }
+    }
+    object.setLocalScale(restScale);
     Tween tween = start(Kind::PunchScale, object, duration);
     Slot& slot = slots_[tween.handle().slot];
-    slot.from = object.localScale();
+    slot.from = restScale;
     slot.to = punch;
     slot.vibrations = std::max(1, vibrations);
     slot.elasticity = std::clamp(elasticity, 0.0f, 1.0f);
@@ -172,6 +182,13 @@ void Tweens::kill(TweenHandle handle, bool complete) {
     if (complete && object) apply(*slot, *object, 1.0f);
     std::function<void()> completion = release(handle.slot);
     if (complete && object && completion) completion();
+}
+
+void Tweens::killAll(const SceneObject& object, bool complete) {
+    for (std::uint32_t index = 0; index < slots_.size(); ++index) {
+        const Slot& slot = slots_[index];
+        if (slot.inUse && slot.target == object.id()) kill(TweenHandle{index, slot.generation}, complete);
+    }
 }
 
 void Tweens::setEase(TweenHandle handle, Ease ease) {

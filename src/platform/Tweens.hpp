@@ -60,6 +60,9 @@ public:
     /// Stops the animation. With `complete` it first jumps to its end and makes its completion
     /// call (unless its object has been destroyed). Does nothing if it has already ended.
     void kill(TweenHandle handle, bool complete = false);
+    /// Stops every animation of `object` (an object going back to its pool, so that an old
+    /// animation does not move it, or call back, in its next use).
+    void killAll(const SceneObject& object, bool complete = false);
     bool isRunning(TweenHandle handle) const;
     /// Number of running animations.
     std::size_t count() const { return running_; }

@@ -175,3 +175,18 @@ TEST_F(AnimatorTest, MistakesAreLoggedAndLeftOut) {
     EXPECT_TRUE(Log::contains(Log::Level::Warning, "Melee"));
     EXPECT_TRUE(Log::contains(Log::Level::Warning, "Dance"));
 }
+
+TEST_F(AnimatorTest, WhatASiblingSetsWhileWakingIsKept) {
+    // The zombie's own component is added before its animator and sets a parameter on enable.
+    struct StartsFighting : Component {
+        void onEnable() override { object().getComponent<Animator>()->setBool("Melee", true); }
+    };
+    SceneObject& object = scene.createObject("zombie");
+    object.setActive(false);
+    object.addComponent<StartsFighting>();
+    Animator& animator = object.addComponent<Animator>(zombieController());
+    object.setActive(true);
+    run(1);
+    EXPECT_TRUE(animator.getBool("Melee"));
+    EXPECT_EQ(animator.currentState(), "Attack");
+}

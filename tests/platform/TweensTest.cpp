@@ -180,3 +180,29 @@ TEST_F(TweensTest, ZeroDurationReachesItsEndAtTheNextAdvance) {
     EXPECT_EQ(object.localPosition(), glm::vec3(1.0f, 2.0f, 3.0f));
     EXPECT_EQ(completions, 1);
 }
+
+TEST_F(TweensTest, APunchOnARunningPunchSpringsBackToTheRestScale) {
+    SceneObject& button = scene.createObject("button");
+    tweens.punchScale(button, glm::vec3(0.3f), 0.5f);
+    run(2);
+    tweens.punchScale(button, glm::vec3(0.3f), 0.5f);  // tapped again mid-punch
+    run(10);
+    EXPECT_EQ(button.localScale(), glm::vec3(1.0f));
+    EXPECT_EQ(tweens.count(), 0u);
+}
+
+TEST_F(TweensTest, KillAllStopsAnObjectsAnimationsBeforeItsNextUse) {
+    SceneObject& text = scene.createObject("reward text");
+    SceneObject& other = scene.createObject("other");
+    int completions = 0;
+    tweens.moveLocalY(text, 15.0f, 1.0f).onComplete([&] { ++completions; });
+    tweens.punchScale(text, glm::vec3(0.2f), 1.0f);
+    tweens.moveLocalY(other, 15.0f, 0.5f);
+    run(2);
+    tweens.killAll(text);  // back to the pool
+    text.setLocalPosition(glm::vec3(0.0f));
+    run(10);
+    EXPECT_EQ(text.localPosition(), glm::vec3(0.0f));
+    EXPECT_EQ(completions, 0);
+    EXPECT_FLOAT_EQ(other.localPosition().y, 15.0f);
+}
