@@ -27,7 +27,9 @@ class Scene;
 ///   collider cannot be named afterwards.
 /// An Exit only ever follows an Enter given to the same side. Within a step all Exits come
 /// first, then the Enters, then the Stays, so that a zombie that leaves one cop and touches
-/// another in the same step ends up in the state of the new contact.
+/// another in the same step ends up in the state of the new contact. A collider disabled and
+/// enabled again between two steps (a pooled zombie reused in place) counts as a new volume:
+/// its partners hear Exit, then Enter.
 ///
 /// Callbacks may disable, enable, create and destroy colliders and objects: the step reports
 /// from a list made before the first call and checks before each call that both sides still
