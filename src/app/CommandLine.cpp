@@ -112,7 +112,7 @@ std::string CommandLine::usage() {
            "Options:\n"
            "  --help             show this text and exit\n"
            "  --headless         run without a window or sound (needs --seconds)\n"
-           "  --seconds N        run N seconds of game time, then save and exit\n"
+           "  --seconds N        run for N seconds of frames, then save and exit\n"
            "  --fixed-dt S       seconds per frame (default: real time in the window, 1/60 headless)\n"
            "  --data-dir DIR     folder of the saved game and other player files\n"
            "                     (default: the player's data folder of this desktop)\n"
