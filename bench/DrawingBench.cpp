@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <glm/gtc/quaternion.hpp>
+
 #include "platform/Camera.hpp"
 #include "platform/CircleShape.hpp"
 #include "platform/Fonts.hpp"
@@ -98,6 +100,52 @@ void BM_DrawGameLikeFrame(benchmark::State& state) {
     state.counters["shapes"] = static_cast<double>(renderer.shapesDrawn());
 }
 BENCHMARK(BM_DrawGameLikeFrame)->Arg(4)->Arg(10)->Unit(benchmark::kMillisecond);
+
+// A tall building seen by one side camera: `floors` floors under one parent, each of 12 shapes
+// (a room, a slab, a cop with a head, four zombies with heads), the camera seeing about four of
+// them. Comparing a building of 4 floors with one of 1000 shows what the unseen floors cost.
+void buildTallBuilding(Scene& scene, int floors) {
+    SceneObject& cameraObject = scene.createObject("camera");
+    cameraObject.setPosition({0.0f, 4.0f, -10.0f});
+    cameraObject.addComponent<Camera>().orthographicSize = 5.0f;
+    SceneObject& building = scene.createObject("building");
+    for (int f = 0; f < floors; ++f) {
+        SceneObject& lane = scene.createObject("lane", &building);
+        lane.setLocalPosition({0.0f, 2.5f * static_cast<float>(f), 0.0f});
+        addRect(scene, lane, {0.0f, 1.2f, 1.0f}, {5.2f, 2.3f}, Color::grey());
+        addRect(scene, lane, {0.0f, 0.0f, 0.0f}, {5.4f, 0.2f}, Color::white());
+        SceneObject& cop = scene.createObject("cop", &lane);
+        cop.setLocalPosition({-2.0f, 0.6f, 0.0f});
+        addRect(scene, cop, {0.0f, 0.0f, 0.0f}, {0.35f, 0.8f}, Color::blue());
+        SceneObject& copHead = scene.createObject("head", &cop);
+        copHead.setLocalPosition({0.0f, 0.55f, 0.0f});
+        copHead.addComponent<CircleShape>().radius = 0.19f;
+        for (int z = 0; z < 4; ++z) {
+            SceneObject& zombie = scene.createObject("zombie", &lane);
+            zombie.setLocalPosition({0.4f + 0.6f * static_cast<float>(z), 0.55f, 0.0f});
+            zombie.setLocalRotation(glm::angleAxis(glm::radians(-90.0f), glm::vec3(0.0f, 1.0f, 0.0f)));
+            addRect(scene, zombie, {0.0f, 0.0f, 0.0f}, {0.35f, 0.75f}, Color::green());
+            SceneObject& head = scene.createObject("head", &zombie);
+            head.setLocalPosition({0.0f, 0.55f, 0.0f});
+            head.addComponent<CircleShape>().radius = 0.19f;
+        }
+    }
+}
+
+void BM_DrawTallBuilding(benchmark::State& state) {
+    HeadlessSurface surface;
+    Renderer renderer(surface, fonts());
+    Scene scene;
+    buildTallBuilding(scene, static_cast<int>(state.range(0)));
+    scene.step(1.0f / 60.0f);
+    renderer.draw(scene);
+    for (auto _ : state) {
+        renderer.draw(scene);
+        benchmark::ClobberMemory();
+    }
+    state.counters["shapes"] = static_cast<double>(renderer.shapesDrawn());
+}
+BENCHMARK(BM_DrawTallBuilding)->Arg(4)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 // The money label after every kill: a new text to fit and render.
 void BM_MoneyLabelChangesEveryFrame(benchmark::State& state) {

@@ -58,7 +58,8 @@ void Text::refit(Fonts& fonts, glm::vec2 box) {
     const int largest = std::clamp(fontSize, Fonts::smallestSize, Fonts::largestSize);
     const int smallest = std::clamp(minFontSize, Fonts::smallestSize, largest);
     int size = largest;
-    if (!fitsAt(fonts, size, box)) {
+    // With no smaller size allowed, a text too big is cut short below at its one size.
+    if (smallest < largest && !fitsAt(fonts, size, box)) {
         // Text grows about in step with its size: start from the proportional guess, then settle.
         int widest = 1, lines = 0;
         forEachLine(text, [&](std::string_view line) {

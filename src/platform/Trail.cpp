@@ -37,6 +37,11 @@ void Trail::update(float) {
     ++count_;
 }
 
+void Trail::onDisable() {
+    clear();
+    Shape::onDisable();
+}
+
 bool Trail::isVisibleIn(const CameraView& view) const {
     if (count_ == 0) return false;
     glm::vec3 low = object().position(), high = low;

@@ -11,8 +11,9 @@ namespace engine {
 
 /// A fading streak behind its object (a bullet): it remembers where the object has been over the
 /// last `time` seconds of game time and draws a line through those places that thins and fades
-/// toward the oldest. A pooled object calls `clear` when it is reused, so that it does not draw
-/// a line from where it was last.
+/// toward the oldest. It forgets every place when it is disabled (its object goes back to a pool),
+/// so that a reused bullet does not draw a line from where it was last; `clear` does the same for
+/// an object that is moved elsewhere while it stays active.
 class Trail : public Shape {
 public:
     /// `capacity` is the most places remembered; when full, the oldest give way.
@@ -34,6 +35,7 @@ public:
 
 protected:
     void update(float deltaTime) override;
+    void onDisable() override;
 
 private:
     struct Point {

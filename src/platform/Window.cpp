@@ -28,8 +28,11 @@ Window::Window(glm::ivec2 windowSize) {
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer_) {
         Log::warning("no accelerated renderer ({}), drawing in software", sdlError());
-        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_PRESENTVSYNC);
         software_ = true;
+        // The software renderer claims vsync but leaves it to the window's surface, which does not
+        // wait: asked again, SDL paces the presents itself, so the loop does not run flat out.
+        if (renderer_) SDL_RenderSetVSync(renderer_, 1);
     }
     if (!renderer_) {
         const std::string reason = sdlError();

@@ -10,7 +10,8 @@ namespace engine {
 
 /// The game's desktop window, titled "Deadrise", resizable. Whatever its size, frames are
 /// drawn at the logical `layoutSize` and scaled to fit with bars, so the picture keeps its
-/// proportions. The renderer is accelerated with vsync where possible, software otherwise.
+/// proportions. The renderer is accelerated where possible, software otherwise; either way
+/// `present` waits for the display's next refresh (60 Hz when the display does not say).
 class Window final : public RenderTarget {
 public:
     /// Thrown when there is no display to open a window on (no video device, no desktop).

@@ -47,17 +47,29 @@ TEST_F(TextTest, TextNeverSpillsOutOfItsBox) {
         "$ 999.9Qi", "$ 2.1B", "LVL 999999", "Your reward is \n999.9Qi $", "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWW",
         "Supercalifragilisticexpialidocious zombies everywhere", "a\nb\nc\nd\ne", "Überfällig – ÄÖÜ",
     };
-    for (const std::string& text : texts) {
-        SCOPED_TRACE(text);
-        label.text = text;
-        const Text::Fit& fit = label.fit(fonts, box.size());
-        EXPECT_LE(fit.fontSize, 40);
-        EXPECT_GE(fit.fontSize, 12);
-        EXPECT_LE(float(fit.blockSize.x), box.width);
-        EXPECT_LE(float(fit.blockSize.y), box.height);
-        const Rect lit = litArea(frame());
-        EXPECT_GT(lit.width, 0.0f) << "something is shown";
-        EXPECT_TRUE(inside(lit, box)) << "lit " << lit.x << ", " << lit.y << ", " << lit.width << " x " << lit.height;
+    struct Sizes {
+        int fontSize, minFontSize, drawnMin, drawnMax;
+    };
+    const Sizes sizes[] = {
+        {40, 12, 12, 40},
+        {20, 20, 20, 20},  // no room to shrink: cut short at its one size
+        {16, 30, 16, 16},  // a smallest size above the size: the size wins
+    };
+    for (const Sizes& size : sizes) {
+        label.fontSize = size.fontSize;
+        label.minFontSize = size.minFontSize;
+        for (const std::string& text : texts) {
+            SCOPED_TRACE(std::to_string(size.fontSize) + "/" + std::to_string(size.minFontSize) + ": " + text);
+            label.text = text;
+            const Text::Fit& fit = label.fit(fonts, box.size());
+            EXPECT_LE(fit.fontSize, size.drawnMax);
+            EXPECT_GE(fit.fontSize, size.drawnMin);
+            EXPECT_LE(float(fit.blockSize.x), box.width);
+            EXPECT_LE(float(fit.blockSize.y), box.height);
+            const Rect lit = litArea(frame());
+            EXPECT_GT(lit.width, 0.0f) << "something is shown";
+            EXPECT_TRUE(inside(lit, box)) << "lit " << lit.x << ", " << lit.y << ", " << lit.width << " x " << lit.height;
+        }
     }
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/Trail.hpp"
 #include "support/DrawingFixture.hpp"
 
@@ -55,14 +57,31 @@ TEST_F(TrailTest, OldPlacesAreForgottenAfterItsTime) {
     EXPECT_GT(at(shot, screenOf({2.8f, 0.0f})).r, 0.5f);
 }
 
-TEST_F(TrailTest, AClearedTrailDrawsNoLineFromWhereItWasLast) {
-    fly(6);
-    bullet.setActive(false);  // back in the pool
-    trail.clear();
-    bullet.setPosition({2.0f, 2.0f, 0.0f});
-    bullet.setActive(true);
-    fly(1);
-    const Pixels shot = frame();
-    EXPECT_EQ(at(shot, screenOf({0.5f, 1.0f})), background) << "no streak across the screen";
-    EXPECT_EQ(at(shot, screenOf({-1.5f, 0.0f})), background);
+TEST_F(TrailTest, AReusedBulletDrawsNoLineFromWhereItWasLast) {
+    struct Case {
+        const char* name;
+        std::function<void(SceneObject&, Trail&)> leave, comeBack;
+    };
+    const Case cases[] = {
+        {"its object goes back to the pool", [](SceneObject& o, Trail&) { o.setActive(false); },
+         [](SceneObject& o, Trail&) { o.setActive(true); }},
+        {"the trail is switched off", [](SceneObject&, Trail& t) { t.setEnabled(false); },
+         [](SceneObject&, Trail& t) { t.setEnabled(true); }},
+        {"cleared while it stays active", [](SceneObject&, Trail& t) { t.clear(); }, [](SceneObject&, Trail&) {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        bullet.setPosition({-2.0f, 0.0f, 0.0f});
+        trail.clear();
+        fly(3);  // to x = -1.5
+        ASSERT_GT(at(frame(), screenOf({-1.6f, 0.0f})).r, 0.5f);
+        c.leave(bullet, trail);
+        bullet.setPosition({2.0f, 0.0f, 0.0f});  // well within the trail's time
+        c.comeBack(bullet, trail);
+        fly(3);  // to x = 2.5
+        const Pixels shot = frame();
+        EXPECT_EQ(at(shot, screenOf({0.0f, 0.0f})), background) << "no streak across the screen";
+        EXPECT_EQ(at(shot, screenOf({-1.6f, 0.0f})), background);
+        EXPECT_GT(at(shot, screenOf({2.3f, 0.0f})).r, 0.5f) << "the new flight leaves its streak";
+    }
 }

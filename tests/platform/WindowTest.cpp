@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <string>
 
@@ -66,4 +67,15 @@ TEST(Window, ScreenshotKeepsTheLayoutSizeWhateverTheWindowSize) {
         EXPECT_TRUE(at(shot, {480.0f, 860.0f}).isNear(Color::blue(), 0.05f)) << "no bars in the picture";
         window.present();
     }
+}
+
+TEST(Window, PresentingWaitsForTheNextRefreshEvenInSoftware) {
+    VideoDriver dummy("dummy");  // no accelerated renderer there
+    Window window;
+    ASSERT_TRUE(window.isSoftware());
+    window.present();
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < 10; ++i) window.present();
+    const auto elapsed = std::chrono::steady_clock::now() - start;
+    EXPECT_GE(elapsed, std::chrono::milliseconds(120)) << "ten frames at 60 Hz take about 160 ms";
 }
