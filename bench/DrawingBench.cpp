@@ -1,8 +1,11 @@
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <string>
 
 #include <glm/gtc/quaternion.hpp>
+
+#include "AllocationCounter.hpp"
 
 #include "platform/Camera.hpp"
 #include "platform/CircleShape.hpp"
@@ -103,10 +106,12 @@ BENCHMARK(BM_DrawGameLikeFrame)->Arg(4)->Arg(10)->Unit(benchmark::kMillisecond);
 
 // A tall building seen by one side camera: `floors` floors under one parent, each of 12 shapes
 // (a room, a slab, a cop with a head, four zombies with heads), the camera seeing about four of
-// them. Comparing a building of 4 floors with one of 1000 shows what the unseen floors cost.
-void buildTallBuilding(Scene& scene, int floors) {
+// them, or looking beside the building at nothing. Comparing a building of 4 floors with one of
+// 1000 shows what the unseen floors cost; looking at nothing leaves only that work and the
+// clearing of the screen.
+void buildTallBuilding(Scene& scene, int floors, bool seen) {
     SceneObject& cameraObject = scene.createObject("camera");
-    cameraObject.setPosition({0.0f, 4.0f, -10.0f});
+    cameraObject.setPosition({seen ? 0.0f : 100.0f, 4.0f, -10.0f});
     cameraObject.addComponent<Camera>().orthographicSize = 5.0f;
     SceneObject& building = scene.createObject("building");
     for (int f = 0; f < floors; ++f) {
@@ -136,16 +141,20 @@ void BM_DrawTallBuilding(benchmark::State& state) {
     HeadlessSurface surface;
     Renderer renderer(surface, fonts());
     Scene scene;
-    buildTallBuilding(scene, static_cast<int>(state.range(0)));
+    buildTallBuilding(scene, static_cast<int>(state.range(0)), state.range(1) != 0);
     scene.step(1.0f / 60.0f);
     renderer.draw(scene);
+    const std::uint64_t allocationsBefore = bench::allocationCount();
     for (auto _ : state) {
         renderer.draw(scene);
         benchmark::ClobberMemory();
     }
     state.counters["shapes"] = static_cast<double>(renderer.shapesDrawn());
+    state.counters["allocs/frame"] = static_cast<double>(bench::allocationCount() - allocationsBefore) /
+                                     static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_DrawTallBuilding)->Arg(4)->Arg(1000)->Unit(benchmark::kMicrosecond);
+// Arguments: floors, and whether the camera looks at the building (1) or beside it (0).
+BENCHMARK(BM_DrawTallBuilding)->ArgsProduct({{4, 1000}, {1, 0}})->Unit(benchmark::kMicrosecond);
 
 // The money label after every kill: a new text to fit and render.
 void BM_MoneyLabelChangesEveryFrame(benchmark::State& state) {

@@ -5,12 +5,11 @@
 
 #include "platform/CameraView.hpp"
 #include "platform/Painter.hpp"
-#include "platform/SceneObject.hpp"
 
 namespace engine {
 
-void CircleShape::draw(Painter& painter, const CameraView& view) {
-    const Billboard billboard = view.billboardOf(object());
+void CircleShape::draw(Painter& painter, const CameraView& view, const Placement& placement) {
+    const Billboard billboard = view.billboardOf(placement);
     const int segments = Painter::circleSegments(radius * billboard.largestScale());
     points_.clear();
     for (int i = 0; i < segments; ++i) {

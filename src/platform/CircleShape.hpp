@@ -15,7 +15,7 @@ public:
     bool filled = true;
     std::optional<Outline> outline;
 
-    void draw(Painter& painter, const CameraView& view) override;
+    void draw(Painter& painter, const CameraView& view, const Placement& placement) override;
     float boundingRadius() const override { return radius; }
 
 private:

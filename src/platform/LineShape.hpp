@@ -17,7 +17,7 @@ public:
     /// Makes it one straight line from `from` to `to` (local units).
     void setLine(glm::vec2 from, glm::vec2 to) { points = {from, to}; }
 
-    void draw(Painter& painter, const CameraView& view) override;
+    void draw(Painter& painter, const CameraView& view, const Placement& placement) override;
     float boundingRadius() const override;
 
 private:

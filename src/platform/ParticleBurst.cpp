@@ -79,11 +79,11 @@ void ParticleBurst::updateBounds() {
     boundsRadius_ = glm::length(high - low) * 0.5f + size;
 }
 
-bool ParticleBurst::isVisibleIn(const CameraView& view) const {
+bool ParticleBurst::isVisibleIn(const CameraView& view, const Placement&) const {
     return alive_ > 0 && view.maySee(boundsCenter_, boundsRadius_);
 }
 
-void ParticleBurst::draw(Painter& painter, const CameraView& view) {
+void ParticleBurst::draw(Painter& painter, const CameraView& view, const Placement&) {
     dots_.clear();
     const float halfSize = std::max(size * view.pixelsPerUnit() * 0.5f, 0.75f);
     for (std::size_t i = 0; i < alive_; ++i) {

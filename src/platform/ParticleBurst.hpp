@@ -34,8 +34,8 @@ public:
     std::size_t aliveCount() const { return alive_; }
     std::size_t capacity() const { return particles_.size(); }
 
-    void draw(Painter& painter, const CameraView& view) override;
-    bool isVisibleIn(const CameraView& view) const override;
+    void draw(Painter& painter, const CameraView& view, const Placement& placement) override;
+    bool isVisibleIn(const CameraView& view, const Placement& placement) const override;
     float boundingRadius() const override { return 0.0f; }
 
 protected:

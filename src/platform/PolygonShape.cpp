@@ -6,12 +6,11 @@
 
 #include "platform/CameraView.hpp"
 #include "platform/Painter.hpp"
-#include "platform/SceneObject.hpp"
 
 namespace engine {
 
-void PolygonShape::draw(Painter& painter, const CameraView& view) {
-    const Billboard billboard = view.billboardOf(object());
+void PolygonShape::draw(Painter& painter, const CameraView& view, const Placement& placement) {
+    const Billboard billboard = view.billboardOf(placement);
     screenPoints_.clear();
     for (glm::vec2 p : points) screenPoints_.push_back(billboard.apply(p));
     painter.fillConvex(screenPoints_, color);

@@ -14,7 +14,7 @@ public:
     std::vector<glm::vec2> points;  // local units, in order around the shape
     std::optional<Outline> outline;
 
-    void draw(Painter& painter, const CameraView& view) override;
+    void draw(Painter& painter, const CameraView& view, const Placement& placement) override;
     float boundingRadius() const override;
 
 private:

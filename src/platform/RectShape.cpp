@@ -4,12 +4,11 @@
 
 #include "platform/CameraView.hpp"
 #include "platform/Painter.hpp"
-#include "platform/SceneObject.hpp"
 
 namespace engine {
 
-void RectShape::draw(Painter& painter, const CameraView& view) {
-    const Billboard billboard = view.billboardOf(object());
+void RectShape::draw(Painter& painter, const CameraView& view, const Placement& placement) {
+    const Billboard billboard = view.billboardOf(placement);
     const Rect local{-size.x * 0.5f, -size.y * 0.5f, size.x, size.y};
     if (billboard.sine == 0.0f && cornerRadius <= 0.0f && !outline) {
         const glm::vec2 low = billboard.apply(local.min()), high = billboard.apply(local.max());

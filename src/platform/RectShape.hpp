@@ -15,7 +15,7 @@ public:
     float cornerRadius = 0.0f;   // local units; 0 for square corners
     std::optional<Outline> outline;
 
-    void draw(Painter& painter, const CameraView& view) override;
+    void draw(Painter& painter, const CameraView& view, const Placement& placement) override;
     float boundingRadius() const override;
 
 private:

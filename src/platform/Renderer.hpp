@@ -4,13 +4,17 @@
 #include <string>
 #include <vector>
 
+#include "platform/CameraView.hpp"
 #include "platform/Color.hpp"
 #include "platform/Painter.hpp"
 #include "platform/Pixels.hpp"
+#include "platform/Placement.hpp"
+#include "platform/PlacementCache.hpp"
 #include "platform/TextCache.hpp"
 
 namespace engine {
 
+class DrawList;
 class Fonts;
 class RenderTarget;
 class Scene;
@@ -42,19 +46,28 @@ public:
     std::size_t shapesDrawn() const { return shapesDrawn_; }
 
 private:
-    struct Item {
+    struct PlacedShape {
         Shape* shape;
+        Placement placement;
+    };
+    struct Item {
+        std::size_t placed;  // in placed_
         int sortingOrder;
         float depth;
         std::uint64_t serial;
     };
+    static constexpr std::size_t notPlaced = static_cast<std::size_t>(-1);
 
-    void drawCameras(Scene& scene);
+    void drawCameras(DrawList& list);
+    void gatherVisibleShapes(const DrawList& list);
 
     RenderTarget& target_;
     TextCache text_;
     Painter painter_;
-    std::vector<Item> items_;
+    PlacementCache placements_;
+    std::vector<CameraView> views_;                 // of the enabled cameras, in drawing order
+    std::vector<PlacedShape> placed_;               // the shapes some camera sees this frame
+    std::vector<std::vector<Item>> itemsByCamera_;  // what each camera draws, kept from frame to frame
     std::size_t shapesDrawn_ = 0;
 };
 

@@ -1,18 +1,12 @@
 #include "platform/Shape.hpp"
 
-#include <algorithm>
-#include <cmath>
-
 #include "platform/CameraView.hpp"
 #include "platform/DrawList.hpp"
-#include "platform/SceneObject.hpp"
 
 namespace engine {
 
-bool Shape::isVisibleIn(const CameraView& view) const {
-    const glm::vec3 scale = object().lossyScale();
-    const float largest = std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)});
-    return view.maySee(object().position(), boundingRadius() * largest);
+bool Shape::isVisibleIn(const CameraView& view, const Placement& placement) const {
+    return view.maySee(placement.position, boundingRadius() * placement.largestScale());
 }
 
 std::uint64_t Shape::nextSerial() {

@@ -8,6 +8,7 @@
 
 #include "platform/Color.hpp"
 #include "platform/Component.hpp"
+#include "platform/Placement.hpp"
 
 namespace engine {
 
@@ -29,10 +30,12 @@ public:
     Color color = Color::white();
     int sortingOrder = 0;
 
-    /// Draws the shape as `view` sees it.
-    virtual void draw(Painter& painter, const CameraView& view) = 0;
-    /// True when the shape may show through `view`; by default from `boundingRadius`.
-    virtual bool isVisibleIn(const CameraView& view) const;
+    /// Draws the shape as `view` sees it, its object standing at `placement` (this frame's world
+    /// placement, worked out once by the renderer for every camera).
+    virtual void draw(Painter& painter, const CameraView& view, const Placement& placement) = 0;
+    /// True when the shape may show through `view`, its object standing at `placement`; by
+    /// default from `boundingRadius` around the object's position.
+    virtual bool isVisibleIn(const CameraView& view, const Placement& placement) const;
     /// A radius in local units around the object's position that holds the whole shape.
     virtual float boundingRadius() const = 0;
     /// Shapes made later count higher: they are drawn over earlier ones where nothing else decides.

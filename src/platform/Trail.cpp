@@ -42,9 +42,9 @@ void Trail::onDisable() {
     Shape::onDisable();
 }
 
-bool Trail::isVisibleIn(const CameraView& view) const {
+bool Trail::isVisibleIn(const CameraView& view, const Placement& placement) const {
     if (count_ == 0) return false;
-    glm::vec3 low = object().position(), high = low;
+    glm::vec3 low = placement.position, high = low;
     for (std::size_t i = 0; i < count_; ++i) {
         low = glm::min(low, at(i).position);
         high = glm::max(high, at(i).position);
@@ -52,7 +52,7 @@ bool Trail::isVisibleIn(const CameraView& view) const {
     return view.maySee((low + high) * 0.5f, glm::length(high - low) * 0.5f + width);
 }
 
-void Trail::draw(Painter& painter, const CameraView& view) {
+void Trail::draw(Painter& painter, const CameraView& view, const Placement& placement) {
     const double now = scene().time().time();
     strip_.clear();
     auto add = [&](const glm::vec3& position, double placedAt) {
@@ -64,7 +64,7 @@ void Trail::draw(Painter& painter, const CameraView& view) {
     for (std::size_t i = 0; i < count_; ++i)
         if (now - at(i).time <= time) add(at(i).position, at(i).time);
     // The streak always reaches the object itself, even between two kept places.
-    const glm::vec3 head = object().position();
+    const glm::vec3 head = placement.position;
     if (count_ == 0 || glm::distance(at(count_ - 1).position, head) > 1e-5f) add(head, now);
     painter.strokeStrip(strip_, false);
 }

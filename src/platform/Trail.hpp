@@ -29,8 +29,8 @@ public:
     /// Places remembered now.
     std::size_t pointCount() const { return count_; }
 
-    void draw(Painter& painter, const CameraView& view) override;
-    bool isVisibleIn(const CameraView& view) const override;
+    void draw(Painter& painter, const CameraView& view, const Placement& placement) override;
+    bool isVisibleIn(const CameraView& view, const Placement& placement) const override;
     float boundingRadius() const override { return width; }
 
 protected:

@@ -6,7 +6,6 @@
 #include "platform/CameraView.hpp"
 #include "platform/Fonts.hpp"
 #include "platform/Painter.hpp"
-#include "platform/SceneObject.hpp"
 
 namespace engine {
 
@@ -26,8 +25,8 @@ float alignedOffset(HorizontalAlignment alignment, float width) {
 
 }  // namespace
 
-void WorldText::draw(Painter& painter, const CameraView& view) {
-    const Billboard billboard = view.billboardOf(object());
+void WorldText::draw(Painter& painter, const CameraView& view, const Placement& placement) {
+    const Billboard billboard = view.billboardOf(placement);
     const float lineHeightPixels = height * std::abs(billboard.pixelsPerUnit.y);
     if (text.empty() || lineHeightPixels < smallestReadableHeight) return;
 

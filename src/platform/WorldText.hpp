@@ -16,7 +16,7 @@ public:
     HorizontalAlignment alignment = HorizontalAlignment::Center;
     VerticalAlignment verticalAlignment = VerticalAlignment::Middle;
 
-    void draw(Painter& painter, const CameraView& view) override;
+    void draw(Painter& painter, const CameraView& view, const Placement& placement) override;
     float boundingRadius() const override;
 };
 

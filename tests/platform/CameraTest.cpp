@@ -107,6 +107,21 @@ TEST_F(CameraTest, HigherDepthDrawsLaterWithinItsViewport) {
     EXPECT_EQ(at(shot, {400.0f, 480.0f}), Color::blue());
 }
 
+TEST_F(CameraTest, AShapeSeenByTwoCamerasIsDrawnByEachInItsOwnView) {
+    sideCamera();
+    Camera& zoomed = sideCamera();  // twice as close, in the right half of the screen
+    zoomed.orthographicSize = 2.5f;
+    zoomed.depth = 1.0f;
+    zoomed.background = Color::blue();
+    zoomed.viewport = {0.5f, 0.0f, 0.5f, 1.0f};
+    redSquare({0.0f, 0.0f, 0.0f});  // one unit: 96 pixels in the first camera, 192 in the zoomed one
+    const Pixels shot = frame();
+    EXPECT_EQ(at(shot, {260.0f, 480.0f}), Color::red()) << "the first camera's half of it";
+    EXPECT_EQ(at(shot, {300.0f, 480.0f}), Color::blue()) << "the zoomed camera covers the rest of it";
+    EXPECT_EQ(at(shot, {405.0f + 90.0f, 480.0f}), Color::red());
+    EXPECT_EQ(at(shot, {405.0f + 100.0f, 480.0f}), Color::blue());
+}
+
 TEST_F(CameraTest, MainCameraIsTheEnabledOneWithTheMainTag) {
     Camera& building = sideCamera();
     Camera& bossRoom = sideCamera({50.0f, 0.0f, 0.0f});

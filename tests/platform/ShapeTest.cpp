@@ -113,6 +113,10 @@ TEST_F(ShapeTest, ChildrenFollowTheirParentInTheWorld) {
     disc.radius = 0.25f;
     disc.color = Color::yellow();
     EXPECT_TRUE(at(frame(), screenOf({-1.0f, 1.0f})).isNear(Color::yellow()));
+    cop.setPosition({1.5f, -2.0f, 0.0f});  // the next frame finds the head where the cop went
+    const Pixels moved = frame();
+    EXPECT_TRUE(at(moved, screenOf({1.5f, -1.0f})).isNear(Color::yellow()));
+    EXPECT_EQ(at(moved, screenOf({-1.0f, 1.0f})), background);
 }
 
 TEST_F(ShapeTest, WorldTextStandsAtItsObjectWithItsHeightInWorldUnits) {
