@@ -3,6 +3,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <stdexcept>
 
@@ -43,9 +44,30 @@ Fonts::~Fonts() {
 
 TTF_Font* Fonts::font(int pixelSize, bool bold) {
     pixelSize = std::clamp(pixelSize, smallestSize, largestSize);
-    auto& slot = opened_[keyOf(pixelSize, bold)];
-    if (!slot) slot.reset(TTF_OpenFont((bold ? boldPath_ : regularPath_).c_str(), pixelSize));
-    return slot.get();
+    const int key = keyOf(pixelSize, bold);
+    auto found = opened_.find(key);
+    if (found == opened_.end()) {
+        std::unique_ptr<TTF_Font, FontCloser> face(TTF_OpenFont((bold ? boldPath_ : regularPath_).c_str(), pixelSize));
+        if (!face) return nullptr;
+        if (opened_.size() >= maxOpenFaces) closeLeastRecentlyUsed();
+        found = opened_.emplace(key, Face{std::move(face)}).first;
+    }
+    found->second.lastUse = ++uses_;
+    return found->second.font.get();
+}
+
+void Fonts::closeLeastRecentlyUsed() {
+    auto oldest = opened_.begin();
+    for (auto it = opened_.begin(); it != opened_.end(); ++it)
+        if (it->second.lastUse < oldest->second.lastUse) oldest = it;
+    if (oldest != opened_.end()) opened_.erase(oldest);
+}
+
+int Fonts::steppedSize(float pixelSize) {
+    int size = smallestSize;
+    while (static_cast<float>(size) < pixelSize && size < largestSize)
+        size = std::min(largestSize, std::max(size + 1, static_cast<int>(std::lround(static_cast<float>(size) * 1.12f))));
+    return size;
 }
 
 glm::ivec2 Fonts::measure(std::string_view text, int pixelSize, bool bold) {

@@ -31,10 +31,10 @@ void WorldText::draw(Painter& painter, const CameraView& view, const Placement& 
     if (text.empty() || lineHeightPixels < smallestReadableHeight) return;
 
     Fonts& fonts = painter.text().fonts();
-    // Font sizes name the em, not the line: ask for the size whose line is as tall as wanted.
+    // Font sizes name the em, not the line: ask for the size whose line is as tall as wanted, from
+    // the fixed steps, and let the drawing scale make up the rest.
     const float linePerSize = static_cast<float>(fonts.lineHeight(100, bold)) / 100.0f;
-    const int pixelSize = std::clamp(static_cast<int>(std::lround(lineHeightPixels / linePerSize)), Fonts::smallestSize,
-                                     Fonts::largestSize);
+    const int pixelSize = Fonts::steppedSize(lineHeightPixels / linePerSize);
     const float lineHeight = static_cast<float>(fonts.lineHeight(pixelSize, bold));
     const float scale = lineHeightPixels / std::max(lineHeight, 1.0f);
 
