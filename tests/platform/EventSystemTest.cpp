@@ -27,6 +27,18 @@ protected:
         events.pointerUp(point);
     }
 
+    // Notes, frame by frame, whether the overlay took that frame's press or release.
+    struct ConsumedProbe : Component {
+        EventSystem* events = nullptr;
+        std::vector<bool> consumed;
+        void update(float) override { consumed.push_back(events->consumedThisFrame()); }
+    };
+    ConsumedProbe& consumedProbe() {
+        auto& probe = scene.createObject("probe").addComponent<ConsumedProbe>();
+        probe.events = &events;
+        return probe;
+    }
+
     SceneObject& root = overlayRoot();
     EventSystem& events = scene.system<EventSystem>();
     std::vector<Button*> clicked;
@@ -66,13 +78,7 @@ TEST_F(EventSystemTest, ARefusedPressDoesNothingButIsStillTheOverlays) {
 
 TEST_F(EventSystemTest, APressOnAWidgetIsConsumedAndSelectsItWhileOneElsewhereIsNot) {
     Button& settings = button("settings", {100, 100});
-    struct Probe : Component {
-        EventSystem* events;
-        std::vector<bool> consumed;
-        void update(float) override { consumed.push_back(events->consumedThisFrame()); }
-    };
-    auto& probe = scene.createObject("probe").addComponent<Probe>();
-    probe.events = &events;
+    auto& probe = consumedProbe();
 
     EXPECT_TRUE(events.pointerDown({150, 130}));
     EXPECT_EQ(events.currentSelected(), &settings.object());
@@ -162,13 +168,7 @@ TEST_F(EventSystemTest, ButtonTintShowsPressedAndDisabled) {
 TEST_F(EventSystemTest, TheFramesTouchesReachTheOverlayInTheInputStep) {
     // The mouse, real fingers and scripted taps all arrive as touches of the frame.
     Button& levelUp = button("level up", {100, 100});
-    struct Probe : Component {
-        EventSystem* events;
-        std::vector<bool> consumed;
-        void update(float) override { consumed.push_back(events->consumedThisFrame()); }
-    };
-    auto& probe = scene.createObject("probe").addComponent<Probe>();
-    probe.events = &events;
+    auto& probe = consumedProbe();
     scene.input().feedTouchDown(0, {150, 130});
     scene.input().feedTouchUp(0, {150, 130});
     scene.step(0.02f);
