@@ -8,12 +8,12 @@
 
 using namespace engine;
 using drawing_test::at;
+using drawing_test::screenCenter;
+using drawing_test::pixelsPerUnit;
 
 namespace {
 
 // 10 world units over 960 pixels.
-constexpr float pixelsPerUnit = 96.0f;
-const glm::vec2 screenCenter{270.0f, 480.0f};
 
 class CameraTest : public drawing_test::DrawingTest {
 protected:

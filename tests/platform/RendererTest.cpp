@@ -10,10 +10,9 @@
 
 using namespace engine;
 using drawing_test::at;
+using drawing_test::screenCenter;
 
 namespace {
-
-const glm::vec2 screenCenter{270.0f, 480.0f};
 
 class RendererTest : public drawing_test::DrawingTest {
 protected:

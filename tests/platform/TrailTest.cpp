@@ -7,12 +7,11 @@
 
 using namespace engine;
 using drawing_test::at;
+using drawing_test::screenCenter;
+using drawing_test::pixelsPerUnit;
+using drawing_test::screenOf;
 
 namespace {
-
-const glm::vec2 screenCenter{270.0f, 480.0f};
-constexpr float pixelsPerUnit = 96.0f;
-glm::vec2 screenOf(glm::vec2 world) { return screenCenter + pixelsPerUnit * world; }
 
 class TrailTest : public drawing_test::DrawingTest {
 protected:

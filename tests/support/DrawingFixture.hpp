@@ -39,6 +39,12 @@ inline engine::Color at(const engine::Pixels& frame, glm::vec2 screenPoint) {
 }
 
 /// A real scene drawn headless by SDL's software renderer, read back pixel by pixel.
+/// Where the side camera of `DrawingTest` (orthographic size 5 on the 540 x 960 layout, so 96
+/// pixels a world unit) shows the world origin, and where it shows a world point near it.
+inline const glm::vec2 screenCenter{270.0f, 480.0f};
+inline constexpr float pixelsPerUnit = 96.0f;
+inline glm::vec2 screenOf(glm::vec2 world) { return screenCenter + pixelsPerUnit * world; }
+
 class DrawingTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
