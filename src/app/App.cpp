@@ -21,6 +21,7 @@
 #include "platform/SdlInput.hpp"
 #include "platform/SqliteStore.hpp"
 #include "platform/StoreError.hpp"
+#include "platform/SystemClock.hpp"
 #include "platform/Window.hpp"
 #include "scene/GameScene.hpp"
 
@@ -77,6 +78,7 @@ int App::run() {
 
     engine::Fonts fonts;
     engine::Renderer renderer(*target_, fonts);
+    const engine::SystemClock clock;  // outlives the scene, whose last save reads it
     {
         engine::Scene scene;
         if (!options_.headless) scene.system<engine::Audio>().openDevice();  // silent if there is none
@@ -84,7 +86,7 @@ int App::run() {
         // A fixed step longer than the usual clamp is what a simulation asked for: honour it.
         if (options_.fixedDeltaTime)
             scene.time().setMaxDeltaTime(std::max(scene.time().maxDeltaTime(), *options_.fixedDeltaTime));
-        GameScene::build(scene, GameContext{Settings::Load(), *store_, dataDirectory_});
+        GameScene::build(scene, GameContext{Settings::Load(), *store_, dataDirectory_, clock});
 
         engine::SdlInput sdlInput(scene.input());
         lastTicks_ = SDL_GetPerformanceCounter();

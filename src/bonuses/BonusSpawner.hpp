@@ -1,0 +1,25 @@
+#pragma once
+#include "platform/Component.hpp"
+
+namespace game {
+
+/// Drops bonus icons and runs the timed double-damage and double-income effects.
+class BonusSpawner : public engine::Component {
+public:
+    static inline BonusSpawner* Instance = nullptr;
+
+    /// Drops a double-damage icon.
+    void SpawnDoubleDamage();
+    /// Both timed effects have time left.
+    bool IsBothBonusesActive() const { return _doubleDamageCurrentDuration > 0.0f && _doubleIncomeCurrentDuration > 0.0f; }
+
+protected:
+    void onCreate() override;
+    void onDestroy() override;
+
+private:
+    float _doubleDamageCurrentDuration = 0.0f;
+    float _doubleIncomeCurrentDuration = 0.0f;
+};
+
+}  // namespace game
