@@ -22,6 +22,10 @@ struct Waiter : engine::Component {
             ++wakes;
         }
     }
+    engine::Routine waitOnce(float seconds) {
+        co_await engine::WaitSeconds{seconds};
+        ++wakes;
+    }
     engine::Routine waitSeconds(const engine::WaitSeconds& wait) {
         for (;;) {
             co_await wait;
@@ -71,5 +75,21 @@ void BM_RoutinesOnASharedWait(benchmark::State& state) {
     reportPerFrame(state, before, count);
 }
 BENCHMARK(BM_RoutinesOnASharedWait)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// Short routines started and ended all the time, like the damage of every shot.
+void BM_ShortRoutinesStartedEveryFrame(benchmark::State& state) {
+    const auto perFrame = state.range(0);
+    engine::Scene scene;
+    Waiter& owner = scene.createObject("owner").addComponent<Waiter>();
+    auto frame = [&] {
+        for (std::int64_t i = 0; i < perFrame; ++i) owner.startRoutine(owner.waitOnce(0.1f));
+        scene.step(kFrame);
+    };
+    for (int warmUp = 0; warmUp < 30; ++warmUp) frame();  // the frame pool fills up
+    const auto before = bench::allocationCount();
+    for (auto _ : state) frame();
+    reportPerFrame(state, before, perFrame);
+}
+BENCHMARK(BM_ShortRoutinesStartedEveryFrame)->Arg(10)->Arg(300)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

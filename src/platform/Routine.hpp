@@ -1,7 +1,10 @@
 #pragma once
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <utility>
+
+#include "platform/RoutineFrames.hpp"
 
 namespace engine {
 
@@ -18,6 +21,10 @@ public:
         /// Seconds of game time the routine waits from its latest suspension (0: the next frame).
         /// The awaitables only write this; the scheduler turns it into a wake-up after the resume.
         float waitSeconds = 0.0f;
+
+        // Frames are recycled, so starting a routine in the middle of play allocates nothing.
+        static void* operator new(std::size_t size) { return RoutineFrames::allocate(size); }
+        static void operator delete(void* frame, std::size_t size) noexcept { RoutineFrames::release(frame, size); }
 
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
