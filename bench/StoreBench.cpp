@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "Percentile.hpp"
+#include "ScratchFolder.hpp"
 #include "platform/DateTimeText.hpp"
 #include "platform/SqliteStore.hpp"
 #include "platform/StoreTransaction.hpp"
@@ -17,19 +19,8 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-// A folder of its own under the system's temporary folder, removed at the end.
-struct ScratchFolder {
-    fs::path path;
-    ScratchFolder() {
-        std::string pattern = (fs::temp_directory_path() / "deadrise-bench-XXXXXX").string();
-        if (::mkdtemp(pattern.data())) path = pattern;
-    }
-    ~ScratchFolder() {
-        std::error_code ignored;
-        fs::remove_all(path, ignored);
-    }
-};
+using bench::percentile;
+using bench::ScratchFolder;
 
 // The keys of a save of a five-floor building: the version, seed, money, level, experience,
 // seven tutorial steps, the time, the number of floors and each floor's level.
@@ -39,13 +30,6 @@ std::vector<std::string> saveKeys() {
     keys.push_back("LanesQuantity");
     for (int i = 0; i < 5; ++i) keys.push_back("Lane" + std::to_string(i) + "Level");
     return keys;  // 19 ints; "Time" makes 20
-}
-
-double percentile(std::vector<double> values, double fraction) {
-    if (values.empty()) return 0.0;
-    const auto rank = static_cast<std::size_t>(fraction * static_cast<double>(values.size() - 1) + 0.5);
-    std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(rank), values.end());
-    return values[rank];
 }
 
 void BM_SaveTransactionOf20Keys(benchmark::State& state) {
