@@ -1,14 +1,9 @@
 #pragma once
 #include <filesystem>
 #include <iosfwd>
-#include <memory>
 #include <string>
 
 #include "app/CommandLine.hpp"
-
-namespace engine {
-class KeyValueStore;
-}
 
 namespace game {
 

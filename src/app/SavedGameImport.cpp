@@ -39,7 +39,7 @@ std::string shown(const json& value) {
 
 std::string shownKey(const std::string& key) { return shown(json(key)); }
 
-// Unsigned JSON integers beyond the int64 range are out of every range here anyway.
+// JSON integers above the 32-bit range are out of every range here, whether or not int64 holds them.
 std::int64_t integerOf(const json& value) {
     if (value.is_number_unsigned() && value.get<std::uint64_t>() > static_cast<std::uint64_t>(kIntMax))
         return std::numeric_limits<std::int64_t>::max();
