@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <iostream>
 
+#include "app/DataFolder.hpp"
 #include "app/QuitSignals.hpp"
 #include "core/Settings.hpp"
 #include "platform/Application.hpp"
@@ -30,17 +31,8 @@ namespace {
 
 constexpr float kHeadlessFrameTime = 1.0f / 60.0f;
 constexpr double kWindowFrameTime = 1.0 / 60.0;
-constexpr const char* kSaveFileName = "savegame.db";
 
 void fail(const std::string& message) { std::cerr << "deadrise: " << message << "\n"; }
-
-std::filesystem::path playerDataFolder() {
-    char* path = SDL_GetPrefPath("Deadrise", "deadrise");
-    if (!path) return {};
-    std::filesystem::path folder(path);
-    SDL_free(path);
-    return folder;
-}
 
 // Minimised or out of focus is the desktop's "sent to the background": the game saves then.
 void tellWindowChange(engine::Scene& scene, const SDL_WindowEvent& window) {
@@ -126,14 +118,14 @@ bool App::loadAssets() {
 }
 
 bool App::openSaveStore() {
-    dataDirectory_ = options_.dataDirectory.empty() ? playerDataFolder() : std::filesystem::path(options_.dataDirectory);
+    dataDirectory_ = DataFolder::resolve(options_.dataDirectory);
     if (dataDirectory_.empty()) {
-        fail("could not find a folder for the saved game; name one with --data-dir DIR");
+        fail(DataFolder::notFoundMessage());
         return false;
     }
     try {
         engine::SqliteStore::ensureWritableFolder(dataDirectory_);
-        store_ = std::make_unique<engine::SqliteStore>(dataDirectory_ / kSaveFileName);
+        store_ = std::make_unique<engine::SqliteStore>(DataFolder::saveFile(dataDirectory_));
         return true;
     } catch (const engine::StoreError& error) {
         fail(error.what());

@@ -61,12 +61,45 @@ const std::map<std::string, ValueSetter>& valueOptions() {
     return options;
 }
 
+const std::map<std::string, SaveRequest::Action>& saveActions() {
+    static const std::map<std::string, SaveRequest::Action> actions{
+        {"show", SaveRequest::Action::Show},
+        {"export", SaveRequest::Action::Export},
+        {"import", SaveRequest::Action::Import},
+    };
+    return actions;
+}
+
+// `words` are the arguments that are not options, "save" first.
+CommandLine::Result parseSaveCommand(Options options, const std::vector<std::string>& words) {
+    if (words.size() < 2) return CommandLine::Error{"save needs a command: show, export FILE or import FILE"};
+    auto action = saveActions().find(words[1]);
+    if (action == saveActions().end())
+        return CommandLine::Error{"unknown save command '" + words[1] + "' (show, export FILE or import FILE)"};
+    SaveRequest request{action->second, ""};
+    std::size_t used = 2;
+    if (request.action != SaveRequest::Action::Show) {
+        if (words.size() < 3) return CommandLine::Error{"save " + words[1] + " needs a FILE"};
+        request.file = words[2];
+        used = 3;
+    }
+    if (words.size() > used) return CommandLine::Error{"unexpected argument '" + words[used] + "'"};
+    options.save = request;
+    return options;
+}
+
 }  // namespace
 
 CommandLine::Result CommandLine::parse(const std::vector<std::string>& arguments) {
     Options options;
+    std::vector<std::string> words;        // what is not an option: a command and its file
+    std::vector<std::string> gameOptions;  // options that only the game itself takes
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         std::string name = arguments[i];
+        if (name.rfind('-', 0) != 0) {
+            words.push_back(name);
+            continue;
+        }
         std::optional<std::string> inlineValue;
         if (auto eq = name.find('='); name.rfind("--", 0) == 0 && eq != std::string::npos) {
             inlineValue = name.substr(eq + 1);
@@ -76,6 +109,7 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& arguments
             options.help = true;
             continue;
         }
+        if (name != "--data-dir") gameOptions.push_back(name);
         if (name == "--headless") {
             options.headless = true;
             continue;
@@ -91,7 +125,13 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& arguments
         }
         if (auto problem = option->second(options, value)) return Error{*problem};
     }
-    if (options.headless && !options.seconds && !options.help)
+    if (options.help) return options;
+    if (!words.empty()) {
+        if (words.front() != "save") return Error{"unknown command '" + words.front() + "'"};
+        if (!gameOptions.empty()) return Error{gameOptions.front() + " does not go with save (it takes only --data-dir)"};
+        return parseSaveCommand(std::move(options), words);
+    }
+    if (options.headless && !options.seconds)
         return Error{"--headless needs --seconds N (how long to run before saving and exiting)"};
     return options;
 }
@@ -106,6 +146,7 @@ std::string CommandLine::usageHint() { return "Run 'deadrise --help' for the opt
 
 std::string CommandLine::usage() {
     return "Usage: deadrise [options]\n"
+           "       deadrise save show|export FILE|import FILE [--data-dir DIR]\n"
            "\n"
            "Deadrise: hold the building. A cop on every floor, zombies on every stair.\n"
            "\n"
@@ -119,7 +160,14 @@ std::string CommandLine::usage() {
            "  --assets DIR       folder of Settings.json and the other balance files (default: built in)\n"
            "  --screenshot F.png write a PNG of the last frame (window or headless)\n"
            "\n"
-           "Exit codes: 0 done, 1 the game could not start or save, 2 a bad command line.\n";
+           "The saved game (in the data folder, or in --data-dir DIR):\n"
+           "  save show          list every key with its type and value, sorted by key\n"
+           "  save export FILE   write the saved game to FILE as a JSON object\n"
+           "  save import FILE   replace the saved game with the keys of a JSON FILE;\n"
+           "                     a file the game cannot use is refused and nothing changes\n"
+           "\n"
+           "Exit codes: 0 done, 1 the game could not start or save (or a save command was\n"
+           "refused or failed), 2 a bad command line.\n";
 }
 
 }  // namespace game

@@ -6,6 +6,13 @@
 
 namespace game {
 
+/// One of the save commands, `deadrise save show | export FILE | import FILE`.
+struct SaveRequest {
+    enum class Action { Show, Export, Import };
+    Action action = Action::Show;
+    std::string file;  ///< the JSON file written by export or read by import
+};
+
 /// What the player (or a test, a benchmark, a designer) asked of `deadrise` on its command line.
 struct Options {
     bool help = false;
@@ -15,9 +22,11 @@ struct Options {
     std::string dataDirectory;              ///< where the saved game lives; empty: the player's pref path
     std::string assetsDirectory;            ///< where Settings.json and the other data files live; empty: built-in
     std::string screenshotPath;             ///< PNG of the last frame
+    std::optional<SaveRequest> save;        ///< a save command to run instead of the game
 };
 
-/// Parses the command line. Errors are one line that names the option or value at fault.
+/// Parses the command line: the game's options, or `save` with its command and --data-dir.
+/// Errors are one line that names the option, command or value at fault.
 class CommandLine {
 public:
     struct Error {

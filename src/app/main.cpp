@@ -2,6 +2,7 @@
 
 #include "app/App.hpp"
 #include "app/CommandLine.hpp"
+#include "app/SaveCommand.hpp"
 
 int main(int argc, char** argv) {
     auto parsed = game::CommandLine::parse(argc, argv);
@@ -10,7 +11,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        game::App app(std::get<game::Options>(parsed));
+        const auto& options = std::get<game::Options>(parsed);
+        if (options.save && !options.help)
+            return game::SaveCommand(*options.save, options.dataDirectory).run(std::cout, std::cerr);
+        game::App app(options);
         return app.run();
     } catch (const std::exception& error) {
         // Whatever escaped is still said in one line, never as a crash.

@@ -4,6 +4,7 @@
 
 using game::CommandLine;
 using game::Options;
+using game::SaveRequest;
 
 namespace {
 
@@ -39,10 +40,42 @@ TEST(CommandLine, BadInputIsOneLineNamingWhatIsWrong) {
         {{"--fixed-dt", "0"}, "--fixed-dt needs seconds per frame above 0 and at most 1, not '0'"},
         {{"--screenshot", "shot.jpg"}, "--screenshot needs a .png file, not 'shot.jpg'"},
         {{"--headless"}, "--headless needs --seconds N (how long to run before saving and exiting)"},
+        {{"play"}, "unknown command 'play'"},
+        {{"save"}, "save needs a command: show, export FILE or import FILE"},
+        {{"save", "load"}, "unknown save command 'load' (show, export FILE or import FILE)"},
+        {{"save", "export"}, "save export needs a FILE"},
+        {{"save", "import", "--data-dir", "/d"}, "save import needs a FILE"},
+        {{"save", "show", "out.json"}, "unexpected argument 'out.json'"},
+        {{"save", "import", "a.json", "b.json"}, "unexpected argument 'b.json'"},
+        {{"save", "show", "--headless"}, "--headless does not go with save (it takes only --data-dir)"},
+        {{"--seconds", "5", "save", "show"}, "--seconds does not go with save (it takes only --data-dir)"},
     };
     for (const auto& [arguments, message] : cases) {
         auto result = CommandLine::parse(arguments);
         ASSERT_TRUE(std::holds_alternative<CommandLine::Error>(result)) << arguments[0];
         EXPECT_EQ(std::get<CommandLine::Error>(result).message, message);
     }
+}
+
+TEST(CommandLine, ReadsTheSaveCommandsWithTheDataFolderAnywhere) {
+    struct Case {
+        std::vector<std::string> arguments;
+        SaveRequest::Action action;
+        std::string file;
+        std::string dataDirectory;
+    };
+    const std::vector<Case> cases{
+        {{"save", "show"}, SaveRequest::Action::Show, "", ""},
+        {{"save", "export", "out.json", "--data-dir", "/d"}, SaveRequest::Action::Export, "out.json", "/d"},
+        {{"--data-dir=/d", "save", "import", "in.json"}, SaveRequest::Action::Import, "in.json", "/d"},
+        {{"save", "--data-dir", "/d", "show"}, SaveRequest::Action::Show, "", "/d"},
+    };
+    for (const Case& c : cases) {
+        const Options o = parsed(c.arguments);
+        ASSERT_TRUE(o.save) << c.arguments[0];
+        EXPECT_EQ(o.save->action, c.action);
+        EXPECT_EQ(o.save->file, c.file);
+        EXPECT_EQ(o.dataDirectory, c.dataDirectory);
+    }
+    EXPECT_FALSE(parsed({"--headless", "--seconds", "1"}).save) << "no command: the game itself";
 }

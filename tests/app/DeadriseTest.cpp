@@ -32,7 +32,8 @@ std::string readAll(const fs::path& path) {
 TEST(Deadrise, HelpListsTheOptions) {
     const auto run = runDeadrise({"--help"});
     EXPECT_EQ(run.exitCode, 0);
-    for (const char* option : {"--headless", "--seconds", "--fixed-dt", "--data-dir", "--screenshot"})
+    for (const char* option : {"--headless", "--seconds", "--fixed-dt", "--data-dir", "--screenshot", "save show",
+                               "save export FILE", "save import FILE"})
         EXPECT_NE(run.output.find(option), std::string::npos) << option;
 }
 

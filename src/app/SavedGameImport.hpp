@@ -1,0 +1,42 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "platform/StoreEntry.hpp"
+
+namespace game {
+
+/// Reads a saved game from JSON (what `deadrise save export` writes, or a file made by hand) and
+/// lets through only what the game can load: known keys, each of its type and in its range.
+///
+/// The JSON is one object. Int keys hold JSON integers in the 32-bit range: "Save" 0, 1 or 2;
+/// "Seed" 0 or more; "Money", "Level", "EXP" any; "TrainingSteps" 0 to 7; "TrainingStep{i}" for
+/// i from 0 to 6, any; "LanesQuantity" 1 to `MaxLanes`; "Lane{i}Level" 0 or more, for a floor
+/// that exists (i below "LanesQuantity", which counts as 1 when absent). String keys: "Time" a
+/// date and time in the form "dd.MM.yyyy HH:mm:ss"; "MoneyExact" and "EXPExact" a finite
+/// decimal number. {i} is the index in decimal without leading zeros. Absent keys are allowed:
+/// the game reads them with its defaults.
+class SavedGameImport {
+public:
+    /// Why a file was refused: one line that names the key at fault (or the file).
+    struct Refusal {
+        std::string message;
+    };
+    using Result = std::variant<std::vector<engine::StoreEntry>, Refusal>;
+
+    /// The most floors a saved game may have. The game builds and replays every floor at start;
+    /// a thousand is far beyond any real building yet still loads in moments.
+    static constexpr std::int32_t MaxLanes = 1000;
+
+    /// The entries of the saved game in the JSON text `text`, sorted by key, or why it was refused.
+    static Result fromJson(std::string_view text);
+    /// The same for the file at `path`; a refusal names the file first
+    /// (`save.json: "Save" must be 0, 1 or 2, not 3`).
+    static Result fromFile(const std::filesystem::path& path);
+};
+
+}  // namespace game

@@ -1,0 +1,147 @@
+// What may come into the saved game from a JSON file: everything the game writes, and nothing
+// it could not load.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "app/SavedGameImport.hpp"
+#include "support/TempDir.hpp"
+
+using engine::StoreEntry;
+using game::SavedGameImport;
+
+namespace {
+
+std::vector<StoreEntry> accepted(const std::string& json) {
+    auto result = SavedGameImport::fromJson(json);
+    if (auto* refused = std::get_if<SavedGameImport::Refusal>(&result)) {
+        ADD_FAILURE() << json << " was refused: " << refused->message;
+        return {};
+    }
+    return std::get<std::vector<StoreEntry>>(result);
+}
+
+std::string refusalOf(const std::string& json) {
+    auto result = SavedGameImport::fromJson(json);
+    auto* refused = std::get_if<SavedGameImport::Refusal>(&result);
+    return refused ? refused->message : "(accepted)";
+}
+
+}  // namespace
+
+TEST(SavedGameImport, ASavedGameOfEveryKeyComesInWithItsTypes) {
+    const auto entries = accepted(R"({
+        "Save": 2, "Seed": 499, "Money": -3, "Level": 4, "EXP": 55, "TrainingSteps": 7,
+        "TrainingStep0": 1, "TrainingStep6": 0, "Time": "07.03.2024 18:05:09",
+        "LanesQuantity": 3, "Lane0Level": 0, "Lane2Level": 12,
+        "MoneyExact": "3000000000.25", "EXPExact": "-1.5e+20"
+    })");
+    const std::vector<StoreEntry> expected{
+        StoreEntry::ofInt("EXP", 55),
+        StoreEntry::ofString("EXPExact", "-1.5e+20"),
+        StoreEntry::ofInt("Lane0Level", 0),
+        StoreEntry::ofInt("Lane2Level", 12),
+        StoreEntry::ofInt("LanesQuantity", 3),
+        StoreEntry::ofInt("Level", 4),
+        StoreEntry::ofInt("Money", -3),
+        StoreEntry::ofString("MoneyExact", "3000000000.25"),
+        StoreEntry::ofInt("Save", 2),
+        StoreEntry::ofInt("Seed", 499),
+        StoreEntry::ofString("Time", "07.03.2024 18:05:09"),
+        StoreEntry::ofInt("TrainingStep0", 1),
+        StoreEntry::ofInt("TrainingStep6", 0),
+        StoreEntry::ofInt("TrainingSteps", 7),
+    };
+    EXPECT_EQ(entries, expected);
+}
+
+TEST(SavedGameImport, TheEndsOfEveryRangeComeIn) {
+    for (const char* json : {
+             R"({})",
+             R"({"Save": 0, "Seed": 0, "TrainingSteps": 0, "LanesQuantity": 1, "Lane0Level": 2147483647})",
+             R"({"Money": -2147483648, "EXP": 2147483647, "Level": 0})",
+             R"({"LanesQuantity": 1000, "Lane999Level": 1})",
+             R"({"Time": "29.02.2024 23:59:59", "MoneyExact": "0", "EXPExact": "12"})",
+         })
+        accepted(json);
+}
+
+TEST(SavedGameImport, WhatTheGameCannotUseIsRefusedNamingTheKey) {
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {R"({"Money": 12,)", "not valid JSON (line 1, column 13)"},
+        {"{\n  \"Money\": twelve\n}", "not valid JSON (line 2, column 13)"},
+        {"", "not valid JSON (line 1, column 1)"},
+        {R"([{"Save": 2}])", "not a JSON object of the saved game's keys but a list"},
+        {R"("Save")", "not a JSON object of the saved game's keys but text"},
+        // types
+        {R"({"Money": "12"})", R"("Money" must be a whole number, not "12")"},
+        {R"({"Money": 12.5})", R"("Money" must be a whole number, not 12.5)"},
+        {R"({"Level": true})", R"("Level" must be a whole number, not true)"},
+        {R"({"EXP": 2147483648})", R"("EXP" must be a whole number in the 32-bit range, not 2147483648)"},
+        {R"({"Money": -2147483649})", R"("Money" must be a whole number in the 32-bit range, not -2147483649)"},
+        {R"({"Time": 5})", R"("Time" must be text in the form "dd.MM.yyyy HH:mm:ss", not 5)"},
+        {R"({"Time": "2024-03-07 18:05:09"})",
+         R"("Time" must be a date and time in the form "dd.MM.yyyy HH:mm:ss", not "2024-03-07 18:05:09")"},
+        {R"({"Time": "31.02.2024 18:05:09"})",
+         R"("Time" must be a date and time in the form "dd.MM.yyyy HH:mm:ss", not "31.02.2024 18:05:09")"},
+        {R"({"MoneyExact": 3000000000})", R"("MoneyExact" must be text holding a decimal number, not 3000000000)"},
+        {R"({"MoneyExact": "lots"})", R"("MoneyExact" must be a finite decimal number, not "lots")"},
+        {R"({"EXPExact": "1e999"})", R"("EXPExact" must be a finite decimal number, not "1e999")"},
+        {R"({"EXPExact": "nan"})", R"("EXPExact" must be a finite decimal number, not "nan")"},
+        {R"({"EXPExact": " 12"})", R"("EXPExact" must be a finite decimal number, not " 12")"},
+        // values the game cannot use
+        {R"({"Save": 3})", R"("Save" must be 0, 1 or 2, not 3)"},
+        {R"({"Save": -1})", R"("Save" must be 0, 1 or 2, not -1)"},
+        {R"({"Seed": -1})", R"("Seed" must be 0 or more, not -1)"},
+        {R"({"LanesQuantity": 0})", R"("LanesQuantity" must be from 1 to 1000, not 0)"},
+        {R"({"LanesQuantity": 1001})", R"("LanesQuantity" must be from 1 to 1000, not 1001)"},
+        {R"({"LanesQuantity": "3", "Lane2Level": 1})", R"("LanesQuantity" must be a whole number, not "3")"},
+        {R"({"LanesQuantity": 3, "Lane3Level": 1})",
+         R"("Lane3Level" is for a floor that does not exist: "LanesQuantity" is 3 (floors 0 to 2))"},
+        {R"({"Lane1Level": 1})",
+         R"("Lane1Level" is for a floor that does not exist: without "LanesQuantity" there is 1 floor (floor 0))"},
+        {R"({"Lane99999999999999999999999Level": 1})",
+         R"("Lane99999999999999999999999Level" is for a floor that does not exist: without "LanesQuantity" there is 1 floor (floor 0))"},
+        {R"({"Lane0Level": -1})", R"("Lane0Level" must be 0 or more, not -1)"},
+        {R"({"TrainingSteps": 8})", R"("TrainingSteps" must be from 0 to 7, not 8)"},
+        {R"({"TrainingSteps": -1})", R"("TrainingSteps" must be from 0 to 7, not -1)"},
+        {R"({"TrainingStep7": 1})", R"("TrainingStep7" is not a tutorial step (they are TrainingStep0 to TrainingStep6))"},
+        // keys the game never reads
+        {R"({"Gold": 5})", R"("Gold" is not a key of the saved game)"},
+        {R"({"Lane01Level": 5})", R"("Lane01Level" is not a key of the saved game)"},
+        {R"({"Lane-1Level": 5})", R"("Lane-1Level" is not a key of the saved game)"},
+        {R"({"TrainingStep+1": 1})", R"("TrainingStep+1" is not a key of the saved game)"},
+        {R"({"save": 2})", R"("save" is not a key of the saved game)"},
+        {"{\"Money\\nLevel\": 5}", R"("Money\nLevel" is not a key of the saved game)"},
+    };
+    for (const auto& [json, message] : cases) EXPECT_EQ(refusalOf(json), message) << json;
+}
+
+TEST(SavedGameImport, AValueInAMessageIsCutShort) {
+    const std::string message = refusalOf(R"({"Time": ")" + std::string(500, '7') + R"("})");
+    EXPECT_LT(message.size(), 140u) << message;
+    EXPECT_NE(message.find("..."), std::string::npos) << message;
+}
+
+TEST(SavedGameImport, AFileIsReadAndARefusalNamesIt) {
+    test::TempDir dir;
+    const auto good = dir / "good.json";
+    const auto bad = dir / "bad.json";
+    std::ofstream(good) << R"({"Save": 2, "Money": 7})";
+    std::ofstream(bad) << R"({"Save": 9})";
+
+    auto read = SavedGameImport::fromFile(good);
+    ASSERT_TRUE(std::holds_alternative<std::vector<StoreEntry>>(read));
+    EXPECT_EQ(std::get<std::vector<StoreEntry>>(read).size(), 2u);
+
+    const std::vector<std::pair<std::filesystem::path, std::string>> cases{
+        {bad, bad.string() + R"(: "Save" must be 0, 1 or 2, not 9)"},
+        {dir / "none.json", (dir / "none.json").string() + ": cannot be read (No such file or directory)"},
+        {dir.path(), dir.path().string() + ": a folder, not a file"},
+    };
+    for (const auto& [path, message] : cases) {
+        auto result = SavedGameImport::fromFile(path);
+        ASSERT_TRUE(std::holds_alternative<SavedGameImport::Refusal>(result)) << path;
+        EXPECT_EQ(std::get<SavedGameImport::Refusal>(result).message, message);
+    }
+}
