@@ -148,7 +148,8 @@ std::variant<KeyRule, std::string> ruleFor(const std::string& key, std::int64_t 
     if (auto lane = indexIn(key, "Lane", "Level")) {
         if (*lane >= static_cast<std::uint64_t>(floors))
             return noSuchFloor(floors, floorsGiven);
-        return KeyRule::intIn(0, kIntMax, "0 or more");
+        return KeyRule::intIn(0, SavedGameImport::MaxUpgradeLevel,
+                              "from 0 to " + std::to_string(SavedGameImport::MaxUpgradeLevel));
     }
     return std::string("is not a key of the saved game");
 }

@@ -15,7 +15,7 @@ namespace game {
 ///
 /// The JSON is one object. Int keys hold JSON integers in the 32-bit range: "Save" 0, 1 or 2;
 /// "Seed" 0 or more; "Money", "Level", "EXP" any; "TrainingSteps" 0 to 7; "TrainingStep{i}" for
-/// i from 0 to 6, any; "LanesQuantity" 1 to `MaxLanes`; "Lane{i}Level" 0 or more, for a floor
+/// i from 0 to 6, any; "LanesQuantity" 1 to `MaxLanes`; "Lane{i}Level" 0 to `MaxUpgradeLevel`, for a floor
 /// that exists (i below "LanesQuantity", which counts as 1 when absent). String keys: "Time" a
 /// date and time in the form "dd.MM.yyyy HH:mm:ss"; "MoneyExact" and "EXPExact" a finite
 /// decimal number. {i} is the index in decimal without leading zeros. Absent keys are allowed:
@@ -31,6 +31,10 @@ public:
     /// The most floors a saved game may have. The game builds and replays every floor at start;
     /// a thousand is far beyond any real building yet still loads in moments.
     static constexpr std::int32_t MaxLanes = 1000;
+    /// The most upgrades a floor can have: the price grows by a factor at every upgrade and runs
+    /// past the largest amount the game can hold long before this, so a higher level can only
+    /// be a damaged or made-up file (and would take ages to replay at start).
+    static constexpr std::int32_t MaxUpgradeLevel = 1000;
 
     /// The entries of the saved game in the JSON text `text`, sorted by key, or why it was refused.
     static Result fromJson(std::string_view text);

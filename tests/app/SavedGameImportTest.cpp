@@ -58,7 +58,7 @@ TEST(SavedGameImport, ASavedGameOfEveryKeyComesInWithItsTypes) {
 TEST(SavedGameImport, TheEndsOfEveryRangeComeIn) {
     for (const char* json : {
              R"({})",
-             R"({"Save": 0, "Seed": 0, "TrainingSteps": 0, "LanesQuantity": 1, "Lane0Level": 2147483647})",
+             R"({"Save": 0, "Seed": 0, "TrainingSteps": 0, "LanesQuantity": 1, "Lane0Level": 1000})",
              R"({"Money": -2147483648, "EXP": 2147483647, "Level": 0})",
              R"({"LanesQuantity": 1000, "Lane999Level": 1})",
              R"({"Time": "29.02.2024 23:59:59", "MoneyExact": "0", "EXPExact": "12"})",
@@ -102,7 +102,8 @@ TEST(SavedGameImport, WhatTheGameCannotUseIsRefusedNamingTheKey) {
          R"("Lane1Level" is for a floor that does not exist: without "LanesQuantity" there is 1 floor (floor 0))"},
         {R"({"Lane99999999999999999999999Level": 1})",
          R"("Lane99999999999999999999999Level" is for a floor that does not exist: without "LanesQuantity" there is 1 floor (floor 0))"},
-        {R"({"Lane0Level": -1})", R"("Lane0Level" must be 0 or more, not -1)"},
+        {R"({"Lane0Level": -1})", R"("Lane0Level" must be from 0 to 1000, not -1)"},
+        {R"({"Lane0Level": 1001})", R"("Lane0Level" must be from 0 to 1000, not 1001)"},
         {R"({"TrainingSteps": 8})", R"("TrainingSteps" must be from 0 to 7, not 8)"},
         {R"({"TrainingSteps": -1})", R"("TrainingSteps" must be from 0 to 7, not -1)"},
         {R"({"TrainingStep7": 1})", R"("TrainingStep7" is not a tutorial step (they are TrainingStep0 to TrainingStep6))"},

@@ -1,0 +1,60 @@
+// The frame cost of the living building: every floor with its zombies walking and its cop firing,
+// headless, as the game runs it. Reports the 99th percentile of the frame time and the heap
+// allocations per frame once the pools have filled.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <vector>
+
+#include "AllocationCounter.hpp"
+#include "Percentile.hpp"
+#include "ScratchFolder.hpp"
+#include "core/Settings.hpp"
+#include "floors/LaneGenerator.hpp"
+#include "platform/Log.hpp"
+#include "platform/ManualClock.hpp"
+#include "platform/Scene.hpp"
+#include "platform/SqliteStore.hpp"
+#include "scene/GameContext.hpp"
+#include "scene/GameScene.hpp"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+void BM_LivingBuilding(benchmark::State& state) {
+    const auto floors = static_cast<int>(state.range(0));
+    bench::ScratchFolder folder;
+    engine::SqliteStore store(folder.path / "savegame.db");
+    engine::ManualClock clock;
+    {
+        engine::Scene scene;
+        game::GameScene::build(scene, game::GameContext{game::Settings::Load(), store, folder.path, clock});
+        scene.step(kFrame);  // the saved game loads: a new game builds the first floor
+        while (game::LaneGenerator::Instance && game::LaneGenerator::Instance->LaneAmount() < floors)
+            game::LaneGenerator::Instance->GenerateLane();
+        // Half a minute of play: every floor has spawned its zombies, killed some, and the pools
+        // of zombies, bullets and routine frames have reached their working size.
+        for (int frame = 0; frame < 30 * 60; ++frame) scene.step(kFrame);
+
+        std::vector<double> microseconds;
+        microseconds.reserve(1 << 16);
+        const auto before = bench::allocationCount();
+        for (auto _ : state) {
+            const auto start = std::chrono::steady_clock::now();
+            scene.step(kFrame);
+            const auto end = std::chrono::steady_clock::now();
+            if (microseconds.size() < microseconds.capacity())
+                microseconds.push_back(std::chrono::duration<double, std::micro>(end - start).count());
+        }
+        const auto allocations = bench::allocationCount() - before;
+        state.counters["allocs/frame"] =
+            benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
+        state.counters["p50_us"] = bench::percentile(microseconds, 0.50);
+        state.counters["p99_us"] = bench::percentile(microseconds, 0.99);
+        state.counters["us/floor"] = bench::percentile(microseconds, 0.50) / floors;
+    }
+}
+BENCHMARK(BM_LivingBuilding)->Arg(10)->Arg(100)->Arg(300)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
