@@ -1,31 +1,102 @@
 #include "audio/AudioManager.hpp"
 
-#include "platform/AudioSource.hpp"
+#include <algorithm>
 
-// Skeleton: the sound component is being written; these bodies only keep the program linking.
+#include "platform/AudioClip.hpp"
+#include "platform/AudioSource.hpp"
+#include "platform/Log.hpp"
+#include "platform/Random.hpp"
+#include "platform/Scene.hpp"
+#include "platform/SceneObject.hpp"
 
 namespace game {
+namespace {
 
-bool AudioManager::AreSoundsMuted() { return !Instance || !Instance->_sounds || Instance->_sounds->mute(); }
-void AudioManager::MuteMusic() {}
-void AudioManager::MuteSounds() {}
-void AudioManager::PlayShot() {}
-void AudioManager::PlaySniperShot(float) {}
-void AudioManager::PlayVanStart(bool) {}
-void AudioManager::PlayVanStop() {}
-void AudioManager::PlayAmbient(float) {}
-void AudioManager::PlayBossWin() {}
-void AudioManager::PlayBossFail() {}
-void AudioManager::PlayLaneUpgrade() {}
-void AudioManager::PlayCivilianHelp() {}
-void AudioManager::PlayCivilianDeath() {}
+/// Seconds an optional clip plays; an unset clip lasts no time at all.
+float lengthOf(const AudioManager::Clip& clip) { return clip ? clip->length() : 0.0f; }
+
+}  // namespace
+
 void AudioManager::onCreate() {
-    if (!Instance) Instance = this;
+    if (Instance && Instance != this) {
+        scene().destroy(object());
+        return;
+    }
+    Instance = this;
 }
+
 void AudioManager::onDestroy() {
     if (Instance == this) Instance = nullptr;
 }
-void AudioManager::Play(const Clip&) {}
-engine::AudioSource* AudioManager::PlayClipAt(const Clip&) { return nullptr; }
+
+bool AudioManager::AreSoundsMuted() { return !Instance || Instance->soundsMuted(); }
+
+bool AudioManager::soundsMuted() const { return !_sounds || _sounds->mute(); }
+
+void AudioManager::MuteMusic() {
+    if (_music) _music->setMute(!_music->mute());
+}
+
+void AudioManager::MuteSounds() {
+    if (_sounds) _sounds->setMute(!_sounds->mute());
+}
+
+void AudioManager::Play(const Clip& clip) {
+    if (clip && _sounds) _sounds->playOneShot(clip);
+}
+
+engine::AudioSource* AudioManager::PlayClipAt(const Clip& clip) {
+    if (soundsMuted()) return nullptr;
+    engine::SceneObject& holder = scene().createObject("TempAudio");
+    auto& source = holder.addComponent<engine::AudioSource>(clip);
+    source.play();
+    scene().destroy(holder, lengthOf(clip));
+    return &source;
+}
+
+void AudioManager::PlayShot() { Play(_shot); }
+void AudioManager::PlayBossWin() { Play(_bossWin); }
+void AudioManager::PlayBossFail() { Play(_bossFail); }
+void AudioManager::PlayLaneUpgrade() { Play(_upgrade); }
+void AudioManager::PlayCivilianHelp() { Play(_civilianHelp); }
+void AudioManager::PlayCivilianDeath() { Play(_civilianDeath); }
+
+void AudioManager::PlaySniperShot(float volume) {
+    if (engine::AudioSource* source = PlayClipAt(_sniperShot)) source->setVolume(volume);
+    startRoutine(SniperShot());
+}
+
+engine::Routine AudioManager::SniperShot() {
+    _isSniperShotReady = false;
+    co_await engine::WaitSeconds{lengthOf(_sniperShot)};
+    _isSniperShotReady = true;
+}
+
+void AudioManager::PlayVanStart(bool addStopSound) {
+    engine::AudioSource* source = PlayClipAt(_vanStart);
+    if (source && addStopSound) invoke(lengthOf(source->clip()), [this] { PlayVanStop(); });
+}
+
+void AudioManager::PlayVanStop() { PlayClipAt(_vanStop); }
+
+void AudioManager::PlayAmbient(float volume) {
+    if (soundsMuted()) return;
+    if (_zombieAmbientSounds.empty()) {
+        engine::Log::error("Add ambient sounds to AudioManager");
+        return;
+    }
+    const int count = static_cast<int>(_zombieAmbientSounds.size());
+    const Clip& drawn = _zombieAmbientSounds[static_cast<std::size_t>(engine::Random::shared().range(0, count))];
+    _lastAmbient = ambientAvoidingRepeat(drawn);
+    if (engine::AudioSource* source = PlayClipAt(_lastAmbient)) source->setVolume(volume);
+}
+
+const AudioManager::Clip& AudioManager::ambientAvoidingRepeat(const Clip& drawn) const {
+    if (drawn != _lastAmbient) return drawn;
+    // A repeat becomes the list's last clip, or its first when the repeat is the last one.
+    const auto first = std::find(_zombieAmbientSounds.begin(), _zombieAmbientSounds.end(), drawn);
+    const bool isLast = first + 1 == _zombieAmbientSounds.end();
+    return isLast ? _zombieAmbientSounds.front() : _zombieAmbientSounds.back();
+}
 
 }  // namespace game

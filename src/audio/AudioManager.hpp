@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/Component.hpp"
+#include "platform/Routine.hpp"
 
 namespace engine {
 class AudioClip;
@@ -12,7 +13,12 @@ class AudioSource;
 namespace game {
 
 /// The game's one sound component: the music and effects sources (their mute flags are the
-/// player's two switches) and the shared clips that other parts ask for by name.
+/// player's two switches) and the shared clips that other parts ask for by name. It also paces
+/// the sniper: after a sniper shot the sniper is not ready until the shot's clip has run out.
+///
+/// The scene puts it on an object with two `engine::AudioSource`s and sets the designer values
+/// below (see `GameSounds::wire`). A second one that wakes while one exists destroys its own
+/// object, so calls through `Instance` always reach the first.
 class AudioManager : public engine::Component {
 public:
     using Clip = std::shared_ptr<const engine::AudioClip>;
@@ -23,19 +29,32 @@ public:
     engine::AudioSource* Music() const { return _music; }
     /// The effects source; its mute flag is the sound-effects switch.
     engine::AudioSource* Sounds() const { return _sounds; }
-    /// True when the effects switch is off (or there is no effects source).
+    /// True when the effects switch is off (or there is no sound component or effects source).
+    /// Actors with sounds of their own stay silent while it holds.
     static bool AreSoundsMuted();
+    /// False from a sniper shot until its clip's length (in game seconds) has passed.
     bool IsSniperShotReady() const { return _isSniperShotReady; }
 
+    /// Turns the music switch over.
     void MuteMusic();
+    /// Turns the sound-effects switch over. Short-lived sources already playing play to their end.
     void MuteSounds();
+    /// The shot clip, once on the effects source.
     void PlayShot();
+    /// The sniper's shot on a short-lived source at `volume` (0..1), and the reload wait, which
+    /// runs with the effects switch off too.
     void PlaySniperShot(float volume);
+    /// The van's start clip on a short-lived source; with `addStopSound` the stop clip follows
+    /// when the start clip ends. With the effects switch off nothing plays and nothing follows.
     void PlayVanStart(bool addStopSound);
+    /// The van's stop clip on a short-lived source.
     void PlayVanStop();
+    /// One ambient zombie clip on a short-lived source at `volume` (0..1), never the same clip
+    /// twice in a row when there are several.
     void PlayAmbient(float volume);
     void PlayBossWin();
     void PlayBossFail();
+    /// A floor upgrade, a level-up, an improved instant-money bonus.
     void PlayLaneUpgrade();
     void PlayCivilianHelp();
     void PlayCivilianDeath();
@@ -52,8 +71,16 @@ protected:
     void onDestroy() override;
 
 private:
+    /// `clip` once on the effects source; an unset clip plays nothing.
     void Play(const Clip& clip);
+    /// `clip` on a new "TempAudio" object that is destroyed when the clip ends; nullptr (and
+    /// nothing plays) while the effects switch is off.
     engine::AudioSource* PlayClipAt(const Clip& clip);
+    /// The sniper's reload: not ready for the length of its shot clip.
+    engine::Routine SniperShot();
+    bool soundsMuted() const;
+    /// The clip to play when `drawn` came up: the ambient list's rule against repeats.
+    const Clip& ambientAvoidingRepeat(const Clip& drawn) const;
 
     Clip _lastAmbient;
     bool _isSniperShotReady = true;
