@@ -39,13 +39,26 @@ float waveAt(AudioSynth::Wave wave, double phase, std::uint32_t& noise) {
     return 0.0f;
 }
 
-/// Frequency `along` (0..1) the tone: an even musical sweep when both ends are above zero.
-double frequencyAt(const AudioSynth::Tone& tone, double along) {
-    const double start = tone.startHz;
-    const double end = tone.endHz > 0.0f ? tone.endHz : tone.startHz;
-    if (start > 0.0 && end > 0.0) return start * std::pow(end / start, along);
-    return start + (end - start) * along;
-}
+/// The tone's frequency sample by sample: an even musical sweep (one constant factor per sample)
+/// when both ends are above zero, a straight line otherwise. Stepping it keeps std::pow out of
+/// the per-sample loop, which made up a good part of the game's start-up.
+class Sweep {
+public:
+    Sweep(const AudioSynth::Tone& tone, std::size_t count) : hz_(tone.startHz) {
+        const double start = tone.startHz;
+        const double end = tone.endHz > 0.0f ? tone.endHz : tone.startHz;
+        const double steps = static_cast<double>(std::max<std::size_t>(count, 1));
+        geometric_ = start > 0.0 && end > 0.0;
+        step_ = geometric_ ? std::pow(end / start, 1.0 / steps) : (end - start) / steps;
+    }
+    double hz() const { return hz_; }
+    void advance() { hz_ = geometric_ ? hz_ * step_ : hz_ + step_; }
+
+private:
+    double hz_;
+    double step_ = 0.0;
+    bool geometric_ = false;
+};
 
 /// Weight of a one-pole low-pass with that cut-off.
 float lowPassWeight(float cutoffHz, int sampleRate) {
@@ -76,13 +89,15 @@ AudioSynth& AudioSynth::add(const Tone& tone) {
     std::uint32_t noise = tone.seed ? tone.seed : 1u;
     float filtered = 0.0f;
     const float weight = tone.lowPassHz > 0.0f ? lowPassWeight(tone.lowPassHz, sampleRate_) : 1.0f;
+    Sweep sweep(tone, count);
     for (std::size_t i = 0; i < count; ++i) {
         const float t = static_cast<float>(i) / static_cast<float>(sampleRate_);
         const float raw = waveAt(tone.wave, phase, noise);
         filtered += weight * (raw - filtered);
         samples_[first + i] += tone.amplitude * envelopeLevel(tone.envelope, t, duration) * filtered;
-        phase += frequencyAt(tone, static_cast<double>(i) / static_cast<double>(count)) / sampleRate_;
+        phase += sweep.hz() / sampleRate_;
         phase -= std::floor(phase);
+        sweep.advance();
     }
     return *this;
 }
