@@ -1,13 +1,24 @@
 #include "bonuses/BonusSpawner.hpp"
 
-// Skeleton: bonuses are being written; these bodies only keep the program linking.
+#include "platform/Log.hpp"
+#include "platform/Scene.hpp"
+#include "platform/SceneObject.hpp"
 
 namespace game {
 
-void BonusSpawner::SpawnDoubleDamage() {}
-void BonusSpawner::onCreate() {
-    if (!Instance) Instance = this;
+void BonusSpawner::SpawnDoubleDamage() {
+    // The falling icons are not made yet: the drop is asked for and nothing falls.
 }
+
+void BonusSpawner::onCreate() {
+    if (Instance && Instance != this) {
+        engine::Log::warning("Destroyed additional BonusSpawner");
+        scene().destroy(object());
+        return;
+    }
+    Instance = this;
+}
+
 void BonusSpawner::onDestroy() {
     if (Instance == this) Instance = nullptr;
 }

@@ -3,7 +3,8 @@
 
 namespace game {
 
-/// Drops bonus icons and runs the timed double-damage and double-income effects.
+/// Drops bonus icons and runs the timed double-damage and double-income effects. So far it
+/// answers whether both effects run; the icons and the effects' countdowns come next.
 class BonusSpawner : public engine::Component {
 public:
     static inline BonusSpawner* Instance = nullptr;
@@ -17,7 +18,7 @@ protected:
     void onCreate() override;
     void onDestroy() override;
 
-private:
+    // Seconds left of each effect (0 or less: off).
     float _doubleDamageCurrentDuration = 0.0f;
     float _doubleIncomeCurrentDuration = 0.0f;
 };

@@ -1,13 +1,60 @@
 #include "bonuses/Bonuses.hpp"
 
-#include "core/GameManager.hpp"
+#include <algorithm>
+#include <string_view>
+#include <vector>
 
-// Skeleton: the bonus asset is being written; these bodies only keep the program linking.
+#include <nlohmann/json.hpp>
+
+#include "core/GameManager.hpp"
+#include "platform/DataAssets.hpp"
 
 namespace game {
 
-std::shared_ptr<const Bonuses> Bonuses::Load() { return std::make_shared<const Bonuses>(); }
-Bonuses Bonuses::FromJson(const nlohmann::json&, const std::string&) { return Bonuses(); }
+using engine::AssetError;
+using engine::DataAssets;
+
+namespace {
+
+constexpr const char* AssetName = "Bonuses";
+
+void rejectUnknownFields(const nlohmann::json& asset, const std::vector<std::string_view>& fields,
+                         const std::string& file) {
+    for (const auto& [key, value] : asset.items()) {
+        if (key.starts_with('_')) continue;
+        if (std::find(fields.begin(), fields.end(), key) == fields.end()) {
+            throw AssetError(file, key, "is not a bonus value (a misspelt field?)");
+        }
+    }
+}
+
+}  // namespace
+
+std::shared_ptr<const Bonuses> Bonuses::Load() {
+    const nlohmann::json& asset = DataAssets::json(AssetName);
+    return std::make_shared<const Bonuses>(FromJson(asset, DataAssets::pathOf(AssetName).string()));
+}
+
+Bonuses Bonuses::FromJson(const nlohmann::json& asset, const std::string& file) {
+    if (!asset.is_object()) throw AssetError(file, "", "expected an object of bonus values");
+
+    std::vector<std::string_view> fields;
+    const auto number = [&](const char* field) {
+        fields.emplace_back(field);
+        return DataAssets::readFloat(asset, field, file);
+    };
+
+    Bonuses bonuses;
+    bonuses._doubleDamage = number("DoubleDamage");
+    bonuses._doubleIncome = number("DoubleIncome");
+    bonuses._instantMoneyBase = number("InstantMoney");
+    bonuses._bonusSpawnTimer = number("BonusSpawnTimer");
+    bonuses._bonusFallingSpeed = number("BonusFallingSpeed");
+
+    rejectUnknownFields(asset, fields, file);
+    return bonuses;
+}
+
 float Bonuses::InstantMoney() const { return _instantMoneyBase * GameManager::PassiveIncome(); }
 
 }  // namespace game

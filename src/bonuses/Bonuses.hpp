@@ -12,24 +12,30 @@ class Bonuses {
 public:
     Bonuses() = default;
 
-    /// The asset "Bonuses"; throws engine::AssetError naming the file and the field.
+    /// The asset "Bonuses", read through DataAssets (parsed once per run) into a fresh value.
+    /// Throws engine::AssetError naming the file and the field when the asset is missing or a
+    /// field is missing or wrong.
     static std::shared_ptr<const Bonuses> Load();
+    /// The values of an asset object: every field must be present and a number; keys starting
+    /// with "_" are notes and are skipped; any other key is refused as a likely misspelt field.
+    /// `file` names the asset in errors.
     static Bonuses FromJson(const nlohmann::json& asset, const std::string& file);
 
     /// Seconds of double damage granted per grant.
     float DoubleDamage() const { return _doubleDamage; }
     /// Seconds of double income granted per grant.
     float DoubleIncome() const { return _doubleIncome; }
-    /// The instant-money award: `_instantMoneyBase` seconds of the building's passive income.
+    /// The instant-money award in $: `_instantMoneyBase` seconds of the building's passive income.
     float InstantMoney() const;
     /// Mean seconds from one dropped icon to the next.
     float BonusSpawnTimer() const { return _bonusSpawnTimer; }
+    /// Falling speed factor of an icon (it falls 10 times this many units a second).
     float BonusFallingSpeed() const { return _bonusFallingSpeed; }
 
 private:
     float _doubleDamage = 60.0f;
     float _doubleIncome = 60.0f;
-    float _instantMoneyBase = 60.0f;
+    float _instantMoneyBase = 60.0f;  // seconds of passive income; the asset's "InstantMoney"
     float _bonusSpawnTimer = 45.0f;
     float _bonusFallingSpeed = 3.0f;
 };

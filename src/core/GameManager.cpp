@@ -1,39 +1,353 @@
 #include "core/GameManager.hpp"
 
-// Skeleton: the game state is being written; these bodies only keep the program linking.
+#include <cmath>
+#include <cstdint>
+
+#include "actors/IZombie.hpp"
+#include "audio/AudioManager.hpp"
+#include "bonuses/BonusSpawner.hpp"
+#include "bonuses/Bonuses.hpp"
+#include "core/EventsManager.hpp"
+#include "core/SavedGame.hpp"
+#include "core/Settings.hpp"
+#include "events/RunningManManager.hpp"
+#include "floors/ILane.hpp"
+#include "floors/LaneGenerator.hpp"
+#include "platform/Clock.hpp"
+#include "platform/DateTimeText.hpp"
+#include "platform/Input.hpp"
+#include "platform/KeyValueStore.hpp"
+#include "platform/Log.hpp"
+#include "platform/Random.hpp"
+#include "platform/Scene.hpp"
+#include "platform/SceneObject.hpp"
+#include "platform/StoreError.hpp"
+#include "platform/StoreTransaction.hpp"
+#include "services/AdManager.hpp"
+#include "tutorial/TrainingSteps.hpp"
+#include "ui/PopUp.hpp"
+#include "ui/UIManager.hpp"
 
 namespace game {
 
+namespace {
+
+// A new saved game's seed is one of 0 ... 499.
+constexpr int SeedCount = 500;
+
+int NewSeed() { return engine::Random::shared().range(0, SeedCount); }
+
+void UseSeed(int seed) { engine::Random::shared().setSeed(static_cast<std::uint32_t>(seed)); }
+
+// Periodic timers restart at a random offset in [-spread, spread], so the next period varies.
+float RandomRestart(float spread) { return engine::Random::shared().range(-spread, spread); }
+
+void SetActive(const engine::ObjectHandle& object, bool active) {
+    if (object) object->setActive(active);
+}
+
+}  // namespace
+
 GameManager::GameManager(engine::KeyValueStore& store, const engine::Clock& clock) : _store(store), _clock(clock) {}
 
-void GameManager::ChangeMoneyAmount(float value) { _money += value; }
-float GameManager::PassiveIncome() { return 0.0f; }
-int GameManager::LevelsTillNewLane() const { return 0; }
+// --- money, experience, level ------------------------------------------------------------------
+
+void GameManager::ChangeMoneyAmount(float value) {
+    _money += value;
+    UIManager::UpdateMoney(_money);
+}
+
+float GameManager::PassiveIncome() {
+    float income = 0.0f;
+    for (const ILane* lane : LaneGenerator::Lanes()) income += lane->LaneIncomePerSecond();
+    return income;
+}
+
+int GameManager::LevelsTillNewLane() const {
+    return LevelsTillNewLane(static_cast<int>(LaneGenerator::Lanes().size()));
+}
+
+int GameManager::LevelsTillNewLane(int laneCount) const {
+    const int levelsForNextLane = LevelsPerLane * (laneCount - _settings->NumberOfStartingLanes() + 1);
+    return SavedGame::ToInt(static_cast<float>(levelsForNextLane) - _currentLevel);
+}
+
 void GameManager::MarkTrainingStepDone(int step) {
     if (step >= 0 && static_cast<std::size_t>(step) < _trainingStages.size()) _trainingStages[step] = true;
 }
+
 bool GameManager::IsTrainingStepDone(int step) const {
     return step >= 0 && static_cast<std::size_t>(step) < _trainingStages.size() && _trainingStages[step];
 }
-void GameManager::LevelUp() {}
-void GameManager::BossFight() {}
-void GameManager::Save() {}
-void GameManager::OnZombieDied(IZombie*) {}
-void GameManager::OnDoubleIncome(bool) {}
-void GameManager::OnInstantMoney() {}
-void GameManager::onCreate() {
-    if (!Instance) Instance = this;
+
+float GameManager::ExpForLevel(float level) const {
+    return _settings->EXPForLevel() * std::pow(_settings->EXPForLevelGrowth(), level);
 }
-void GameManager::onEnable() {}
-void GameManager::onDisable() {}
-void GameManager::start() {}
-void GameManager::update(float) {}
-void GameManager::onApplicationPause(bool) {}
-void GameManager::onApplicationQuit() {}
+
+void GameManager::ChangeExpAmount(float value) {
+    _currentExp += value;
+    if (UIManager::Instance) UIManager::Instance->UpdateLevelUpButton(_currentExp / _expTillLevel);
+}
+
+void GameManager::LevelUp() {
+    _currentLevel += 1.0f;
+    _currentExp = 0.0f;
+    _expTillLevel = ExpForLevel(_currentLevel);
+    if (UIManager::Instance) UIManager::Instance->UpdateLevelUpButton(0.0f);
+    const float reward = _settings->LevelUpReward() * std::pow(_settings->LevelUpRewardGrowth(), _currentLevel);
+    engine::Log::info("PassiveIncome: {}", PassiveIncome());
+    engine::Log::info("Reward: {}", reward);
+    ChangeMoneyAmount(reward);
+}
+
+// --- bus handlers ------------------------------------------------------------------------------
+
+void GameManager::OnZombieDied(IZombie* zombie) {
+    float reward = zombie->Reward();
+    if (_isDoubleIncome) reward += reward;
+    ChangeMoneyAmount(reward);
+    Instance->ChangeExpAmount(reward);
+}
+
+void GameManager::OnDoubleIncome(bool value) { _isDoubleIncome = value; }
+
+void GameManager::OnInstantMoney() { ChangeMoneyAmount(_bonuses->InstantMoney()); }
+
+// --- the boss room -----------------------------------------------------------------------------
+
+void GameManager::BossFight() {
+    isBossFight = !isBossFight;
+    SetActive(CameraGameField, !isBossFight);
+    SetActive(CameraBoss, isBossFight);
+    SetActive(BossRoom, isBossFight);
+    // Hiding the building disables every floor, which drops its zombies and handlers.
+    if (_laneGenerator) _laneGenerator->object().setActive(!isBossFight);
+}
+
+// --- lifecycle ---------------------------------------------------------------------------------
+
+void GameManager::onCreate() {
+    if (Instance && Instance != this) {
+        // A second game state removes itself and stays inert until it is gone at the end of
+        // the frame: it neither loads, pays, counts nor saves.
+        scene().destroy(object());
+    } else {
+        Instance = this;
+        // The static state belongs to the game this component runs. The process has one scene,
+        // but tests build many: whatever an earlier scene's game left there is not this game's.
+        _money = 0.0f;
+        isBossFight = false;
+        Seed = 0;
+    }
+    if (!_bonuses) _bonuses = Bonuses::Load();
+    if (!_settings) _settings = Settings::Load();
+    _runningManCurrentTimer = 0.0f;
+    _expTillLevel = ExpForLevel(_currentLevel);
+}
+
+void GameManager::onEnable() {
+    if (!IsTheInstance()) return;
+    EventsManager::AddListener(EventsType::ZombieDied, HandlerOf<&GameManager::OnZombieDied>(this));
+    EventsManager::AddListener(EventsType::DoubleIncome, HandlerOf<&GameManager::OnDoubleIncome>(this));
+    EventsManager::AddListener(EventsType::InstantMoney, HandlerOf<&GameManager::OnInstantMoney>(this));
+}
+
+void GameManager::onDisable() {
+    if (!IsTheInstance()) return;
+    EventsManager::RemoveListener(EventsType::ZombieDied, HandlerOf<&GameManager::OnZombieDied>(this));
+    EventsManager::RemoveListener(EventsType::DoubleIncome, HandlerOf<&GameManager::OnDoubleIncome>(this));
+    EventsManager::RemoveListener(EventsType::InstantMoney, HandlerOf<&GameManager::OnInstantMoney>(this));
+    Save();
+}
+
+void GameManager::start() {
+    if (IsTheInstance()) Load();
+}
+
+void GameManager::onApplicationPause(bool paused) {
+    if (paused) Save();
+}
+
+void GameManager::onApplicationQuit() { Save(); }
+
 void GameManager::onDestroy() {
     if (Instance == this) Instance = nullptr;
 }
-void GameManager::ChangeExpAmount(float) {}
-void GameManager::Load() {}
+
+// --- the frame ---------------------------------------------------------------------------------
+
+void GameManager::update(float deltaTime) {
+    if (!IsTheInstance()) return;
+
+    // The save timer runs in every frame, behind an ad and the welcome picture too.
+    _currentSaveTimer += deltaTime;
+    if (_currentSaveTimer >= _settings->SavePeriod()) {
+        _currentSaveTimer = 0.0f;
+        Save();
+    }
+
+    if (AdManager::IsAdPlaying || !_isWelcomeOver) return;
+
+    AdvanceEventTimers(deltaTime);
+    AmbientSoundTimer();
+    BonusTimer();
+    RunningManTimer();
+    SoloZombieTimer();
+
+    if (scene().input().keyDown(engine::Key::Escape) && UIManager::Instance) UIManager::Instance->ShowQuitPopUp();
+}
+
+void GameManager::AdvanceEventTimers(float deltaTime) {
+    _zombieAmbientSoundTimer += deltaTime;
+    _bonusSpawnCurrentTimer += deltaTime;
+    _runningManCurrentTimer += deltaTime;
+    _soloZombieSpawnCurrentTimer += deltaTime;
+}
+
+void GameManager::AmbientSoundTimer() {
+    const float interval = _settings->ZombieAmbientSoundIntervals();
+    if (_zombieAmbientSoundTimer <= interval) return;
+    _zombieAmbientSoundTimer = RandomRestart(interval / 2.0f);
+    if (AudioManager::Instance) AudioManager::Instance->PlayAmbient(1.0f);
+}
+
+void GameManager::BonusTimer() {
+    const float period = _bonuses->BonusSpawnTimer();
+    // While a boss fight runs or a popup is open the timer keeps growing, so the icon falls in
+    // the first frame in which neither holds.
+    if (_bonusSpawnCurrentTimer <= period || isBossFight || PopUp::isOpen) return;
+    BonusSpawner* spawner = BonusSpawner::Instance;
+    if (spawner && !spawner->IsBothBonusesActive()) spawner->SpawnDoubleDamage();
+    _bonusSpawnCurrentTimer = RandomRestart(period / 4.0f);
+}
+
+void GameManager::RunningManTimer() {
+    const float period = _settings->RunningManEventDelay();
+    if (_runningManCurrentTimer <= period) return;
+    _runningManCurrentTimer = RandomRestart(period / 4.0f);
+    // During a boss fight the chase is dropped, not postponed.
+    if (!isBossFight && RunningManManager::Instance) RunningManManager::Instance->StartEvent();
+}
+
+void GameManager::SoloZombieTimer() {
+    const float period = _settings->SoloZombieSpawnDelay();
+    if (_soloZombieSpawnCurrentTimer <= period) return;
+    _soloZombieSpawnCurrentTimer = RandomRestart(period / 4.0f);
+    if (!isBossFight && RunningManManager::Instance) RunningManManager::Instance->SpawnSoloZombie();
+}
+
+// --- saving ------------------------------------------------------------------------------------
+
+void GameManager::Save() {
+    if (!IsTheInstance()) return;
+    if (!_isLoaded) {
+        // Before loading, this state is not the player's: writing it would wipe their progress.
+        engine::Log::info("Not saved: the saved game has not been loaded yet");
+        return;
+    }
+    try {
+        engine::StoreTransaction transaction(_store);
+        WriteSave();
+        transaction.commit();
+    } catch (const engine::StoreError& error) {
+        engine::Log::error("The game could not be saved; the previous save is kept: {}", error.what());
+    }
+}
+
+void GameManager::WriteSave() {
+    _store.setInt(SavedGame::SaveKey, SavedGame::Version);
+    _store.setInt(SavedGame::SeedKey, Seed);
+    SavedGame::WriteAmount(_store, SavedGame::MoneyKey, SavedGame::MoneyExactKey, _money);
+    _store.setInt(SavedGame::LevelKey, SavedGame::ToInt(_currentLevel));
+    SavedGame::WriteAmount(_store, SavedGame::EXPKey, SavedGame::EXPExactKey, _currentExp);
+
+    _store.setInt(SavedGame::TrainingStepsKey, static_cast<std::int32_t>(TrainingStepsCount));
+    for (std::size_t step = 0; step < TrainingStepsCount; ++step) {
+        _store.setInt(SavedGame::TrainingStepKey(step), IsTrainingStepDone(static_cast<int>(step)) ? 1 : 0);
+    }
+
+    _store.setString(SavedGame::TimeKey, engine::DateTimeText::format(_clock.localTime()));
+
+    // Without a building (a scene that has none, or one whose building is already gone as the
+    // scene closes) there are no floors to tell: the saved ones are kept as they are.
+    if (!LaneGenerator::Instance) return;
+    const std::vector<ILane*>& lanes = LaneGenerator::Lanes();
+    _store.setInt(SavedGame::LanesQuantityKey, static_cast<std::int32_t>(lanes.size()));
+    for (std::size_t i = 0; i < lanes.size(); ++i) {
+        _store.setInt(SavedGame::LaneLevelKey(i), lanes[i]->CurrentUpgradeLevel());
+    }
+}
+
+// --- loading -----------------------------------------------------------------------------------
+
+void GameManager::Load() {
+    if (_store.hasKey(SavedGame::SaveKey)) {
+        LoadSavedGame();
+    } else {
+        StartNewGame();
+    }
+    ChangeExpAmount(0.0f);
+    if (UIManager::Instance) UIManager::Instance->UpdateValues();
+    _isLoaded = true;
+}
+
+void GameManager::StartNewGame() {
+    Seed = NewSeed();
+    UseSeed(Seed);
+    if (LaneGenerator::Instance) {
+        LaneGenerator::Instance->StartGameField();
+    } else {
+        engine::Log::warning("No LaneGenerator in the scene: the new game starts without floors");
+    }
+    _trainingStages.insert(_trainingStages.end(), TrainingStepsCount, false);
+}
+
+void GameManager::LoadSavedGame() {
+    const std::int32_t version = _store.getInt(SavedGame::SaveKey);
+    ChangeMoneyAmount(SavedGame::ReadAmount(_store, SavedGame::MoneyKey, SavedGame::MoneyExactKey));
+    _currentLevel = static_cast<float>(_store.getInt(SavedGame::LevelKey));
+    _currentExp = SavedGame::ReadAmount(_store, SavedGame::EXPKey, SavedGame::EXPExactKey);
+    _expTillLevel = ExpForLevel(_currentLevel);
+
+    Seed = version < 1 ? NewSeed() : _store.getInt(SavedGame::SeedKey);
+    UseSeed(Seed);
+
+    LoadTrainingStages(version);
+    LoadFloors();
+    // With the floors rebuilt, the building's income pays for the time away.
+    ChangeMoneyAmount(SavedGame::OfflinePayment(PassiveIncome(), _store.getString(SavedGame::TimeKey), _clock));
+}
+
+void GameManager::LoadTrainingStages(int version) {
+    // Saves before version 2 kept no lessons: every lesson is offered again. A save that tells
+    // fewer lessons than the game has counts the rest as not done, so every lesson has its entry.
+    const std::int32_t stored = version < 2 ? 0 : _store.getInt(SavedGame::TrainingStepsKey);
+    for (std::size_t step = 0; step < TrainingStepsCount; ++step) {
+        const std::string key = SavedGame::TrainingStepKey(step);
+        const bool done = static_cast<std::int32_t>(step) < stored && _store.hasKey(key) && _store.getInt(key) > 0;
+        _trainingStages.push_back(done);
+    }
+}
+
+void GameManager::LoadFloors() {
+    LaneGenerator* generator = LaneGenerator::Instance;
+    if (!generator) {
+        engine::Log::warning("No LaneGenerator in the scene: the saved floors are not built");
+        return;
+    }
+    const std::int32_t count = _store.getInt(SavedGame::LanesQuantityKey, 1);
+    for (std::int32_t i = 0; i < count; ++i) {
+        generator->GenerateLane();
+        const std::vector<ILane*>& lanes = LaneGenerator::Lanes();
+        const auto index = static_cast<std::size_t>(i);
+        if (index >= lanes.size()) {
+            engine::Log::warning("The LaneGenerator built no floor {}: its upgrades are not replayed", i);
+            continue;
+        }
+        // Replaying the upgrades rebuilds every value of the floor from the balance formulas.
+        const std::int32_t upgrades = _store.getInt(SavedGame::LaneLevelKey(index));
+        for (std::int32_t upgrade = 0; upgrade < upgrades; ++upgrade) lanes[index]->UpgradeLane();
+    }
+}
 
 }  // namespace game

@@ -20,36 +20,68 @@ class Settings;
 /// Owns the player's progress (money, experience, level, finished lessons, the saved game's
 /// random seed), pays for kills and instant money, carries out level-ups, runs the timers of the
 /// periodic happenings, switches between the building and the boss room, and saves and loads
-/// the game.
+/// the game (the format is SavedGame's).
+///
+/// The game is saved every SavePeriod seconds (also while an ad plays), when the component is
+/// disabled, when the application quits and when it is sent to the background. It is loaded
+/// once, before the first frame; nothing is saved before that, so a scene that goes away before
+/// its first frame leaves the saved game as it was.
 class GameManager : public engine::Component {
 public:
     /// `store` is the saved game; `clock` gives the local time of a save and of the next start.
+    /// Both must outlive the component (its last save runs when the scene goes).
     GameManager(engine::KeyValueStore& store, const engine::Clock& clock);
 
     static inline GameManager* Instance = nullptr;
+    /// True while the boss room is shown instead of the building.
     static inline bool isBossFight = false;
-    /// The player's money; changed only through ChangeMoneyAmount.
+    /// The player's money ($); changed only through ChangeMoneyAmount.
     static float Money() { return _money; }
+    /// The saved game's seed of the shared random generator.
     static inline int Seed = 0;
 
-    /// Adds `value` (negative to spend) to the money and shows it. Callers that spend check first.
+    /// Adds `value` $ (negative to spend) to the money and shows it. There is no bound: callers
+    /// that spend check first that the money suffices.
     static void ChangeMoneyAmount(float value);
-    /// Sum of every floor's LaneIncomePerSecond: the offline payment's rate.
+    /// Sum of every floor's LaneIncomePerSecond, in $/s: the rate of the offline payment and of
+    /// the instant-money bonus.
     static float PassiveIncome();
 
+    /// Levels still needed before the next floor may be bought (0 or less: it may); negative
+    /// when the player is ahead.
     int LevelsTillNewLane() const;
+    /// The same for a building of `laneCount` floors.
+    int LevelsTillNewLane(int laneCount) const;
+    /// The player's level, a whole number.
     float CurrentLevel() const { return _currentLevel; }
+    /// Experience gathered in the current level.
+    float CurrentExp() const { return _currentExp; }
+    /// Experience the current level needs.
+    float ExpTillLevel() const { return _expTillLevel; }
     bool IsWelcomeOver() const { return _isWelcomeOver; }
     /// Set once by the welcome sequence; until then the timers and the floors wait.
     void SetWelcomeOver(bool value) { _isWelcomeOver = value; }
+    /// One entry per lesson of TrainingSteps, in its order; true when done.
     std::vector<bool>& TrainingStages() { return _trainingStages; }
     /// Marks a lesson done (nothing ever marks it undone).
     void MarkTrainingStepDone(int step);
     bool IsTrainingStepDone(int step) const;
 
+    // The periodic timers, in seconds since they last fired (they restart at a random offset,
+    // so they may be negative).
+    float CurrentSaveTimer() const { return _currentSaveTimer; }
+    float ZombieAmbientSoundTimer() const { return _zombieAmbientSoundTimer; }
+    float BonusSpawnCurrentTimer() const { return _bonusSpawnCurrentTimer; }
+    float RunningManCurrentTimer() const { return _runningManCurrentTimer; }
+    float SoloZombieSpawnCurrentTimer() const { return _soloZombieSpawnCurrentTimer; }
+
+    /// Raises the level by one, drops the experience (a surplus too) and pays the level's
+    /// reward. It does not check the experience: the level-up button is offered only when full.
     void LevelUp();
+    /// Swaps the building and its camera for the boss room and its camera, or back.
     void BossFight();
-    /// Writes the whole saved game in one transaction; a failure is logged, never thrown.
+    /// Writes the whole saved game in one transaction; a failure is logged, never thrown, and
+    /// leaves the store with its previous save.
     void Save();
 
     void OnZombieDied(IZombie* zombie);
@@ -76,13 +108,28 @@ protected:
     void onDestroy() override;
 
 private:
+    bool IsTheInstance() const { return Instance == this; }
+    float ExpForLevel(float level) const;
     void ChangeExpAmount(float value);
+
+    void AdvanceEventTimers(float deltaTime);
+    void AmbientSoundTimer();
+    void BonusTimer();
+    void RunningManTimer();
+    void SoloZombieTimer();
+
+    void WriteSave();
     void Load();
+    void StartNewGame();
+    void LoadSavedGame();
+    void LoadTrainingStages(int version);
+    void LoadFloors();
 
     static inline float _money = 0.0f;
 
     engine::KeyValueStore& _store;
     const engine::Clock& _clock;
+    bool _isLoaded = false;  // the progress is the player's: saving may overwrite the store
     bool _isWelcomeOver = false;
     std::vector<bool> _trainingStages;
     bool _isDoubleIncome = false;

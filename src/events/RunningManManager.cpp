@@ -1,14 +1,26 @@
 #include "events/RunningManManager.hpp"
 
-// Skeleton: the chase is being written; these bodies only keep the program linking.
+#include "platform/Scene.hpp"
+#include "platform/SceneObject.hpp"
 
 namespace game {
 
-void RunningManManager::StartEvent() {}
-void RunningManManager::SpawnSoloZombie() {}
-void RunningManManager::onCreate() {
-    if (!Instance) Instance = this;
+void RunningManManager::StartEvent() {
+    // The chase (the civilian, his pack and the reminder) is not made yet: nothing starts.
 }
+
+void RunningManManager::SpawnSoloZombie() {
+    // The lone event zombie is not made yet: nothing is sent.
+}
+
+void RunningManManager::onCreate() {
+    if (Instance && Instance != this) {
+        scene().destroy(object());
+        return;
+    }
+    Instance = this;
+}
+
 void RunningManManager::onDestroy() {
     if (Instance == this) Instance = nullptr;
 }

@@ -1,11 +1,23 @@
 #include "ui/PopUp.hpp"
 
-// Skeleton: popups are being written; these bodies only keep the program linking.
+#include "core/EventsManager.hpp"
+#include "platform/SceneObject.hpp"
 
 namespace game {
 
-void PopUp::OnPopUpOpen(PopUp*) {}
-void PopUp::onEnable() { isOpen = true; }
-void PopUp::onDisable() { isOpen = false; }
+void PopUp::OnPopUpOpen(PopUp* popUp) { object().setActive(popUp == this); }
+
+void PopUp::onEnable() {
+    EventsManager::AddListener(EventsType::PopUpOpen, HandlerOf<&PopUp::OnPopUpOpen>(this));
+    // Every other open popup hides itself on this broadcast, and its disable clears `isOpen`:
+    // so `isOpen` is set only after it.
+    EventsManager::Broadcast<PopUp*>(EventsType::PopUpOpen, this);
+    isOpen = true;
+}
+
+void PopUp::onDisable() {
+    EventsManager::RemoveListener(EventsType::PopUpOpen, HandlerOf<&PopUp::OnPopUpOpen>(this));
+    isOpen = false;
+}
 
 }  // namespace game

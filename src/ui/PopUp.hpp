@@ -3,12 +3,14 @@
 
 namespace game {
 
-/// A popup of the overlay. Opening one closes every other; `isOpen` says whether one is shown.
+/// A popup of the overlay, shown and hidden by activating its scene object. Opening one closes
+/// every other; `isOpen` says whether one is shown.
 class PopUp : public engine::Component {
 public:
     /// A popup is open (the game drops no falling bonus meanwhile).
     static inline bool isOpen = false;
 
+    /// Bus handler of PopUpOpen: this popup stays shown exactly when it is `popUp`.
     void OnPopUpOpen(PopUp* popUp);
 
 protected:

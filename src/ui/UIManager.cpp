@@ -1,26 +1,105 @@
 #include "ui/UIManager.hpp"
 
-#include "platform/Routine.hpp"
+#include <spdlog/fmt/fmt.h>
 
-// Skeleton: the HUD is being written; these bodies only keep the program linking.
+#include "audio/AudioManager.hpp"
+#include "bonuses/Bonuses.hpp"
+#include "core/GameManager.hpp"
+#include "core/Settings.hpp"
+#include "core/Utils.hpp"
+#include "floors/ILane.hpp"
+#include "platform/Log.hpp"
+#include "platform/Scene.hpp"
+#include "platform/SceneObject.hpp"
+#include "platform/Text.hpp"
+#include "tutorial/TrainingManager.hpp"
+#include "tutorial/TrainingSteps.hpp"
 
 namespace game {
 
-void UIManager::UpdateMoney(float) {}
-void UIManager::UpdateValues() {}
-void UIManager::UpdateLevelUpButton(float) {}
-void UIManager::ShowQuitPopUp() {}
-void UIManager::UpgradeLane(Lane&, std::function<void()> upgradeLane) { LaneUpgrade = std::move(upgradeLane); }
+namespace {
+
+constexpr int Step(TrainingSteps step) { return static_cast<int>(step); }
+
+std::string MoneyText(float money) { return "$ " + Utils::StringFromNumber(money); }
+
+}  // namespace
+
+void UIManager::UpdateMoney(float value) {
+    if (engine::Text* money = _moneyRef.get()) money->text = MoneyText(value);
+}
+
+void UIManager::UpdateValues() {
+    // The level shows in its shortest form: whole levels without decimals.
+    if (_level && GameManager::Instance) _level->text = fmt::format("LVL {}", GameManager::Instance->CurrentLevel());
+    UpdateMoney(GameManager::Money());
+}
+
+void UIManager::UpdateLevelUpButton(float value) {
+    // The bar, the button with its pulse and the level-up hint come with their widgets; the
+    // fraction is kept for them.
+    _levelUpFraction = value;
+}
+
+void UIManager::ShowQuitPopUp() {
+    if (_quitPopUp) _quitPopUp->setActive(true);
+}
+
+void UIManager::UpgradeLane(ILane& lane, std::function<void()> upgradeLane) {
+    LaneUpgrade = std::move(upgradeLane);
+    if (GameManager* game = GameManager::Instance; game && lane.UpgradeCost() <= GameManager::Money()) {
+        game->MarkTrainingStepDone(Step(TrainingSteps::LaneUpgrade1));
+    }
+    TrainingManager::IsTrainingInProgress = false;
+    // The upgrade popup fills itself from `lane` and opens once it exists.
+}
+
 void UIManager::UpgradeLane() {
+    if (GameManager* game = GameManager::Instance; game && !game->IsTrainingStepDone(Step(TrainingSteps::LaneUpgrade2))) {
+        game->MarkTrainingStepDone(Step(TrainingSteps::LaneUpgrade2));
+        TrainingManager::IsTrainingInProgress = false;
+    }
+    if (AudioManager::Instance) AudioManager::Instance->PlayLaneUpgrade();
     if (LaneUpgrade) LaneUpgrade();
 }
+
 void UIManager::onCreate() {
-    if (!Instance) Instance = this;
+    if (Instance && Instance != this) {
+        engine::Log::warning("Destroyed additional UIManager");
+        scene().destroy(object());
+        return;
+    }
+    Instance = this;
+    if (!_settings) _settings = Settings::Load();
+    if (!_bonuses) _bonuses = Bonuses::Load();
 }
-void UIManager::start() {}
+
+void UIManager::start() {
+    if (Instance != this) return;
+    _moneyRef = _money;
+    // The first boss countdown after a start is half the normal one.
+    _bossAccessCurrentTimer = _settings->BossAccessTimer() * 0.5f;
+    startRoutine(StartSequence());
+}
+
 void UIManager::onDestroy() {
-    if (Instance == this) Instance = nullptr;
+    if (Instance != this) return;
+    Instance = nullptr;
+    // Nothing of this HUD, nor a floor of its scene, may be reached once it is gone.
+    _moneyRef.reset();
+    LaneUpgrade = nullptr;
 }
-engine::Routine UIManager::StartSequence() { co_return; }
+
+engine::Routine UIManager::StartSequence() {
+    if (engine::SceneObject* welcome = _welcomeScreen.get()) welcome->setActive(true);
+    float elapsed = 0.0f;
+    while (elapsed < _startSequenceDuration) {
+        elapsed += scene().time().deltaTime();
+        co_await engine::NextFrame{};
+    }
+    if (engine::SceneObject* welcome = _welcomeScreen.get()) scene().destroy(*welcome);
+    // Until now the game's timers, the floors and the tap-to-shoot hint wait.
+    if (GameManager::Instance) GameManager::Instance->SetWelcomeOver(true);
+}
 
 }  // namespace game

@@ -1,0 +1,84 @@
+#include "core/SavedGame.hpp"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <optional>
+
+#include <spdlog/fmt/fmt.h>
+
+#include "platform/Clock.hpp"
+#include "platform/DateTimeText.hpp"
+#include "platform/KeyValueStore.hpp"
+#include "platform/Log.hpp"
+
+namespace game {
+
+namespace {
+
+// Exact decimal digits of a whole float: 10^38 needs 39 of them, plus a sign.
+std::string WholeText(float whole) {
+    std::array<char, std::numeric_limits<float>::max_exponent10 + 8> buffer;
+    const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), static_cast<double>(whole),
+                                       std::chars_format::fixed, 0);
+    return std::string(buffer.data(), written.ptr);
+}
+
+std::optional<float> ParseAmount(const std::string& text) {
+    double number = 0.0;
+    const char* end = text.data() + text.size();
+    const auto parsed = std::from_chars(text.data(), end, number);
+    if (text.empty() || parsed.ec != std::errc{} || parsed.ptr != end) return std::nullopt;
+    const auto amount = static_cast<float>(number);
+    if (!std::isfinite(amount)) return std::nullopt;
+    return amount;
+}
+
+}  // namespace
+
+std::string SavedGame::TrainingStepKey(std::size_t index) { return fmt::format("TrainingStep{}", index); }
+
+std::string SavedGame::LaneLevelKey(std::size_t index) { return fmt::format("Lane{}Level", index); }
+
+std::int32_t SavedGame::ToInt(float value) {
+    if (std::isnan(value)) return 0;
+    // 2^31 is exact in a float; every float below it converts without overflow.
+    constexpr float limit = 2147483648.0f;
+    if (value >= limit) return std::numeric_limits<std::int32_t>::max();
+    if (value <= -limit) return std::numeric_limits<std::int32_t>::min();
+    return static_cast<std::int32_t>(value);
+}
+
+void SavedGame::WriteAmount(engine::KeyValueStore& store, const char* key, const char* exactKey, float value) {
+    float whole = std::trunc(value);
+    if (whole == 0.0f) whole = 0.0f;  // -0.4 saves as "0", not "-0"
+    store.setInt(key, ToInt(whole));
+    store.setString(exactKey, WholeText(whole));
+}
+
+float SavedGame::ReadAmount(const engine::KeyValueStore& store, const char* key, const char* exactKey) {
+    const std::int32_t stored = store.getInt(key);
+    const std::optional<float> exact = ParseAmount(store.getString(exactKey));
+    if (exact && ToInt(*exact) == stored) return *exact;
+    return static_cast<float>(stored);
+}
+
+float SavedGame::OfflinePayment(float passiveIncome, const std::string& savedTime, const engine::Clock& clock) {
+    if (savedTime.empty()) {
+        engine::Log::warning("The saved game has no time of saving; no money is paid for the time away");
+        return 0.0f;
+    }
+    const std::optional<std::tm> saved = engine::DateTimeText::parse(savedTime);
+    if (!saved) {
+        engine::Log::warning("The saved game's time \"{}\" is not a time of the form dd.MM.yyyy HH:mm:ss; "
+                             "no money is paid for the time away",
+                             savedTime);
+        return 0.0f;
+    }
+    const double elapsed = engine::DateTimeText::secondsBetween(*saved, clock.localTime());
+    if (!(elapsed > 0.0)) return 0.0f;
+    return std::trunc(passiveIncome * static_cast<float>(elapsed));
+}
+
+}  // namespace game

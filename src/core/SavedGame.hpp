@@ -1,0 +1,64 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace engine {
+class Clock;
+class KeyValueStore;
+}  // namespace engine
+
+namespace game {
+
+/// The saved game's format in the player's store: the keys, how amounts go in and come back
+/// out, and what the time away is worth. What is saved and when is GameManager's business.
+///
+/// Format version 2 (versions 0 and 1 are still read: 0 has no seed, 1 no tutorial steps):
+///   "Save" 2, "Seed", "Money", "Level", "EXP", "TrainingSteps" 7, "TrainingStep0" ... "TrainingStep6"
+///   (1 done, 0 not), "Time" (local, "dd.MM.yyyy HH:mm:ss"), "LanesQuantity", "Lane0Level" ...
+/// The int keys hold the amounts truncated toward zero and clamped to the 32-bit range. Money
+/// and experience also go, exactly, into the text keys "MoneyExact" and "EXPExact" (the whole
+/// amount in decimal digits, "3000000000"), so that a rich player keeps what is beyond 2^31;
+/// builds that do not know these keys still read the int keys.
+class SavedGame {
+public:
+    SavedGame() = delete;
+
+    /// The format this build writes.
+    static constexpr std::int32_t Version = 2;
+
+    static constexpr const char* SaveKey = "Save";
+    static constexpr const char* SeedKey = "Seed";
+    static constexpr const char* MoneyKey = "Money";
+    static constexpr const char* MoneyExactKey = "MoneyExact";
+    static constexpr const char* LevelKey = "Level";
+    static constexpr const char* EXPKey = "EXP";
+    static constexpr const char* EXPExactKey = "EXPExact";
+    static constexpr const char* TrainingStepsKey = "TrainingSteps";
+    static constexpr const char* TimeKey = "Time";
+    static constexpr const char* LanesQuantityKey = "LanesQuantity";
+
+    /// "TrainingStep{index}".
+    static std::string TrainingStepKey(std::size_t index);
+    /// "Lane{index}Level".
+    static std::string LaneLevelKey(std::size_t index);
+
+    /// The game's float-to-int rule: truncated toward zero and clamped to the 32-bit range
+    /// (NaN gives 0). 12.9 gives 12, -3.7 gives -3, 3e9 gives 2147483647.
+    static std::int32_t ToInt(float value);
+
+    /// Writes the whole part of `value` under `key` as a clamped int and, exactly, under
+    /// `exactKey` as decimal text.
+    static void WriteAmount(engine::KeyValueStore& store, const char* key, const char* exactKey, float value);
+    /// The amount written by WriteAmount: the exact text when it is a number that agrees with
+    /// the int key, otherwise the int key (a build that knows only the int key saved last, or
+    /// the text is damaged). Missing keys read as 0.
+    static float ReadAmount(const engine::KeyValueStore& store, const char* key, const char* exactKey);
+
+    /// The money earned while the game was closed: `passiveIncome` ($/s) times the seconds from
+    /// the saved local time `savedTime` to the clock's present, truncated toward zero. A time
+    /// that is missing or not in the saved form pays 0, and so does one later than now: the
+    /// time away never takes money.
+    static float OfflinePayment(float passiveIncome, const std::string& savedTime, const engine::Clock& clock);
+};
+
+}  // namespace game

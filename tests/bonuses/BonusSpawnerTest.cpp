@@ -1,0 +1,23 @@
+#include <gtest/gtest.h>
+
+#include "bonuses/BonusSpawner.hpp"
+#include "platform/Log.hpp"
+#include "platform/Scene.hpp"
+#include "platform/SceneObject.hpp"
+
+using engine::Log;
+using game::BonusSpawner;
+
+TEST(BonusSpawner, ASecondSpawnerRemovesItselfWithAWarning) {
+    Log::clearRecent();
+    engine::Scene scene;
+    BonusSpawner& first = scene.createObject("BonusSpawner").addComponent<BonusSpawner>();
+    engine::SceneObject& second = scene.createObject("SecondBonusSpawner");
+    second.addComponent<BonusSpawner>();
+    const engine::ObjectId secondId = second.id();
+    EXPECT_TRUE(Log::contains(Log::Level::Warning, "Destroyed additional BonusSpawner"));
+    scene.step(0.02f);
+    EXPECT_FALSE(scene.isAlive(secondId));
+    EXPECT_EQ(BonusSpawner::Instance, &first);
+    EXPECT_FALSE(first.IsBothBonusesActive());
+}

@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "bonuses/Bonuses.hpp"
+#include "platform/AssetError.hpp"
+#include "support/TempAssetFolder.hpp"
+
+using engine::AssetError;
+using game::Bonuses;
+using nlohmann::json;
+using testing_support::TempAssetFolder;
+
+namespace {
+
+struct Field {
+    const char* key;
+    std::function<float(const Bonuses&)> read;  // InstantMoney is read through its base
+    float constructorValue;
+};
+
+const std::vector<Field>& fields() {
+    static const std::vector<Field> all = {
+        {"DoubleDamage", &Bonuses::DoubleDamage, 60},
+        {"DoubleIncome", &Bonuses::DoubleIncome, 60},
+        {"BonusSpawnTimer", &Bonuses::BonusSpawnTimer, 45},
+        {"BonusFallingSpeed", &Bonuses::BonusFallingSpeed, 3},
+    };
+    return all;
+}
+
+json shippedAsset() {
+    return json::parse(std::ifstream(std::filesystem::path(DEADRISE_SOURCE_ASSETS) / "Bonuses.json"));
+}
+
+}  // namespace
+
+TEST(Bonuses, TheShippedAssetKeepsTheDesignersStartingValues) {
+    const std::shared_ptr<const Bonuses> shipped = Bonuses::Load();
+    const Bonuses constructed;
+    for (const Field& field : fields()) {
+        EXPECT_EQ(field.read(constructed), field.constructorValue) << field.key;
+        EXPECT_EQ(field.read(*shipped), field.constructorValue) << field.key;
+    }
+    EXPECT_EQ(shippedAsset()["InstantMoney"], 60) << "a minute of passive income";
+}
+
+TEST(Bonuses, EveryKeyReachesItsOwnAccessor) {
+    json asset = json::object();
+    float value = 1;
+    for (const Field& field : fields()) asset[field.key] = value++;
+    asset["InstantMoney"] = value;
+    asset["_note"] = "skipped";
+    const Bonuses bonuses = Bonuses::FromJson(asset, "Bonuses.json");
+    value = 1;
+    for (const Field& field : fields()) EXPECT_EQ(field.read(bonuses), value++) << field.key;
+}
+
+TEST(Bonuses, AFaultyAssetIsAnErrorNamingFileAndField) {
+    struct Case {
+        const char* name;
+        std::function<void(json&)> spoil;
+        const char* field;
+    };
+    const std::vector<Case> cases = {
+        {"MissingField", [](json& a) { a.erase("BonusSpawnTimer"); }, "BonusSpawnTimer"},
+        {"StringForNumber", [](json& a) { a["DoubleIncome"] = "60"; }, "DoubleIncome"},
+        {"MisspeltField", [](json& a) { a["DoubleDamge"] = 60; }, "DoubleDamge"},
+        {"NotAnObject", [](json& a) { a = json::array({60, 60}); }, ""},
+    };
+    for (const Case& c : cases) {
+        TempAssetFolder folder;
+        json asset = shippedAsset();
+        c.spoil(asset);
+        folder.write("Bonuses", asset);
+        try {
+            Bonuses::Load();
+            ADD_FAILURE() << c.name << ": no error";
+        } catch (const AssetError& error) {
+            EXPECT_EQ(error.file(), folder.fileOf("Bonuses")) << c.name;
+            EXPECT_EQ(error.field(), c.field) << c.name;
+        }
+    }
+}
+
+TEST(Bonuses, AMissingAssetIsAnErrorNamingTheFile) {
+    TempAssetFolder folder;
+    try {
+        Bonuses::Load();
+        FAIL() << "no error";
+    } catch (const AssetError& error) {
+        EXPECT_EQ(error.file(), folder.fileOf("Bonuses"));
+    }
+}

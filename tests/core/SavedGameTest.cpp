@@ -1,0 +1,333 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "core/GameManager.hpp"
+#include "core/SavedGame.hpp"
+#include "core/Settings.hpp"
+#include "platform/DateTimeText.hpp"
+#include "platform/Log.hpp"
+#include "platform/ManualClock.hpp"
+#include "platform/Random.hpp"
+#include "platform/StoreError.hpp"
+#include "platform/Text.hpp"
+#include "support/GameStateFixture.hpp"
+#include "ui/UIManager.hpp"
+
+using engine::Log;
+using game::GameManager;
+using game::SavedGame;
+using game_test::GameStateFixture;
+
+namespace {
+
+constexpr std::int32_t IntMax = std::numeric_limits<std::int32_t>::max();
+constexpr std::int32_t IntMin = std::numeric_limits<std::int32_t>::min();
+
+class SavedGameTest : public GameStateFixture {
+protected:
+    // Starts the game on what the store holds and lets it load.
+    void LoadGame() {
+        StartGame();
+        PlayFrames(1);
+    }
+    std::vector<bool> AllSteps(bool done) const { return std::vector<bool>(7, done); }
+};
+
+TEST_F(SavedGameTest, AFirstStartIsANewGame) {
+    LoadGame();
+    EXPECT_EQ(GameManager::Money(), 0.0f);
+    EXPECT_EQ(game->CurrentLevel(), 0.0f);
+    EXPECT_EQ(game->TrainingStages(), AllSteps(false));
+    EXPECT_GE(GameManager::Seed, 0);
+    EXPECT_LT(GameManager::Seed, 500);
+    engine::Random seeded(static_cast<std::uint32_t>(GameManager::Seed));
+    EXPECT_EQ(engine::Random::shared().range(0, 1 << 30), seeded.range(0, 1 << 30)) << "the generator runs on the seed";
+    EXPECT_TRUE(Log::contains(Log::Level::Warning, "No LaneGenerator"));
+
+    const int seed = GameManager::Seed;
+    CloseGame();
+    EXPECT_EQ(store->getInt("Save"), 2);
+    EXPECT_EQ(store->getInt("Seed"), seed);
+    EXPECT_EQ(store->getInt("Money"), 0);
+    EXPECT_EQ(store->getInt("Level"), 0);
+    EXPECT_EQ(store->getInt("EXP"), 0);
+    EXPECT_EQ(store->getInt("TrainingSteps"), 7);
+    for (int step = 0; step < 7; ++step) {
+        const std::string key = "TrainingStep" + std::to_string(step);
+        EXPECT_TRUE(store->hasKey(key)) << key;
+        EXPECT_EQ(store->getInt(key, -1), 0) << key;
+    }
+    EXPECT_EQ(store->getString("Time"), engine::DateTimeText::format(clock.now()));
+    EXPECT_FALSE(store->hasKey("LanesQuantity")) << "without a building the floor keys are left alone";
+}
+
+TEST_F(SavedGameTest, TheFinishedLessonsComeBack) {
+    LoadGame();
+    game->MarkTrainingStepDone(1);
+    game->MarkTrainingStepDone(6);
+    CloseGame();
+    EXPECT_EQ(store->getInt("TrainingStep1"), 1);
+    EXPECT_EQ(store->getInt("TrainingStep6"), 1);
+
+    LoadGame();
+    EXPECT_EQ(game->TrainingStages(), (std::vector<bool>{false, true, false, false, false, false, true}));
+}
+
+// --- amounts ------------------------------------------------------------------------------------
+
+struct Amount {
+    float paid;              // money and experience of one kill
+    std::int32_t stored;     // the int keys
+    const char* exact;       // the exact keys
+    float loaded;            // what the next start reads
+};
+
+class SavedGameAmountTest : public SavedGameTest, public testing::WithParamInterface<Amount> {};
+
+TEST_P(SavedGameAmountTest, MoneyAndExperienceAreSavedWhole) {
+    LoadGame();
+    Kill(GetParam().paid);
+    CloseGame();
+    EXPECT_EQ(store->getInt("Money"), GetParam().stored);
+    EXPECT_EQ(store->getInt("EXP"), GetParam().stored);
+    EXPECT_EQ(store->getString("MoneyExact"), GetParam().exact);
+    EXPECT_EQ(store->getString("EXPExact"), GetParam().exact);
+
+    LoadGame();
+    EXPECT_EQ(GameManager::Money(), GetParam().loaded);
+    EXPECT_EQ(game->CurrentExp(), GetParam().loaded);
+}
+
+INSTANTIATE_TEST_SUITE_P(SavedGame, SavedGameAmountTest,
+                         testing::Values(Amount{12.9f, 12, "12", 12.0f}, Amount{55.5f, 55, "55", 55.0f},
+                                         Amount{-3.7f, -3, "-3", -3.0f}, Amount{-0.4f, 0, "0", 0.0f},
+                                         Amount{3e9f, IntMax, "3000000000", 3e9f},
+                                         Amount{-3e9f, IntMin, "-3000000000", -3e9f},
+                                         Amount{1e30f, IntMax, "1000000015047466219876688855040", 1e30f}));
+
+struct StoredMoney {
+    const char* name;
+    std::int32_t money;
+    const char* exact;  // nullptr: no exact key
+    float loaded;
+};
+
+class SavedGameExactMoneyTest : public SavedGameTest, public testing::WithParamInterface<StoredMoney> {};
+
+TEST_P(SavedGameExactMoneyTest, TheExactAmountCountsOnlyWhenItAgreesWithTheIntKey) {
+    store->setInt("Save", 2);
+    store->setInt("Money", GetParam().money);
+    if (GetParam().exact) store->setString("MoneyExact", GetParam().exact);
+    LoadGame();
+    EXPECT_EQ(GameManager::Money(), GetParam().loaded);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SavedGame, SavedGameExactMoneyTest,
+    testing::Values(StoredMoney{"BeyondTheIntRange", IntMax, "3000000000", 3e9f},
+                    StoredMoney{"NoExactKey", 700, nullptr, 700.0f},
+                    StoredMoney{"SavedSinceByABuildWithoutIt", 700, "3000000000", 700.0f},
+                    StoredMoney{"NotANumber", 700, "7OO", 700.0f},
+                    StoredMoney{"TrailingText", 700, "700 $", 700.0f},
+                    StoredMoney{"Infinite", IntMax, "inf", static_cast<float>(IntMax)}),
+    [](const testing::TestParamInfo<StoredMoney>& info) { return info.param.name; });
+
+TEST_F(SavedGameTest, LevelAndExperienceAreShownAfterLoading) {
+    settings = std::make_shared<const game::Settings>();  // 300 x 1.1^level experience a level
+    store->setInt("Save", 2);
+    store->setInt("Money", 1500);
+    store->setInt("Level", 4);
+    store->setInt("EXP", 100);
+    LoadGame();
+    EXPECT_EQ(game->CurrentLevel(), 4.0f);
+    EXPECT_FLOAT_EQ(game->ExpTillLevel(), 300.0f * 1.1f * 1.1f * 1.1f * 1.1f);
+    EXPECT_FLOAT_EQ(ui->LevelUpFraction(), 100.0f / game->ExpTillLevel());
+    EXPECT_EQ(levelText->text, "LVL 4");
+    EXPECT_EQ(moneyText->text, "$ 1.5K");
+}
+
+// --- versions -----------------------------------------------------------------------------------
+
+struct Version {
+    std::int32_t version;
+    bool keepsSeed;
+    bool keepsLessons;
+};
+
+class SavedGameVersionTest : public SavedGameTest, public testing::WithParamInterface<Version> {};
+
+TEST_P(SavedGameVersionTest, ReadsWhatEachVersionStored) {
+    store->setInt("Save", GetParam().version);
+    store->setInt("Seed", 777);  // no new game draws it: seeds are 0 to 499
+    store->setInt("TrainingSteps", 7);
+    for (int step = 0; step < 7; ++step) store->setInt("TrainingStep" + std::to_string(step), 1);
+    store->setInt("Money", 30);
+    LoadGame();
+
+    if (GetParam().keepsSeed) {
+        EXPECT_EQ(GameManager::Seed, 777);
+    } else {
+        EXPECT_GE(GameManager::Seed, 0);
+        EXPECT_LT(GameManager::Seed, 500);
+    }
+    engine::Random seeded(static_cast<std::uint32_t>(GameManager::Seed));
+    EXPECT_EQ(engine::Random::shared().range(0, 1 << 30), seeded.range(0, 1 << 30));
+    EXPECT_EQ(game->TrainingStages(), AllSteps(GetParam().keepsLessons));
+    EXPECT_EQ(GameManager::Money(), 30.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(SavedGame, SavedGameVersionTest,
+                         testing::Values(Version{0, false, false}, Version{1, true, false}, Version{2, true, true}),
+                         [](const testing::TestParamInfo<Version>& info) {
+                             return "Version" + std::to_string(info.param.version);
+                         });
+
+struct StoredLessons {
+    const char* name;
+    std::int32_t count;                 // "TrainingSteps"
+    std::vector<std::int32_t> values;   // TrainingStep0, 1, ...; -1: key missing
+    std::vector<bool> expected;
+};
+
+class SavedGameLessonsTest : public SavedGameTest, public testing::WithParamInterface<StoredLessons> {};
+
+TEST_P(SavedGameLessonsTest, EveryLessonHasItsEntry) {
+    store->setInt("Save", 2);
+    store->setInt("TrainingSteps", GetParam().count);
+    for (std::size_t step = 0; step < GetParam().values.size(); ++step) {
+        if (GetParam().values[step] >= 0) store->setInt("TrainingStep" + std::to_string(step), GetParam().values[step]);
+    }
+    LoadGame();
+    EXPECT_EQ(game->TrainingStages(), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SavedGame, SavedGameLessonsTest,
+    testing::Values(
+        StoredLessons{"AboveZeroIsDone", 7, {1, 0, 2, -1, 1, 0, 1}, {true, false, true, false, true, false, true}},
+        StoredLessons{"OnlyTheToldOnesCount", 3, {1, 0, 1, 1, 1, 1, 1}, {true, false, true, false, false, false, false}},
+        StoredLessons{"NoneTold", 0, {1, 1, 1, 1, 1, 1, 1}, std::vector<bool>(7, false)}),
+    [](const testing::TestParamInfo<StoredLessons>& info) { return info.param.name; });
+
+// --- floors -------------------------------------------------------------------------------------
+
+TEST_F(SavedGameTest, WithoutABuildingTheSavedFloorsAreKept) {
+    store->setInt("Save", 2);
+    store->setInt("LanesQuantity", 3);
+    store->setInt("Lane1Level", 4);
+    LoadGame();
+    EXPECT_TRUE(Log::contains(Log::Level::Warning, "No LaneGenerator in the scene: the saved floors are not built"));
+    CloseGame();
+    EXPECT_EQ(store->getInt("LanesQuantity"), 3);
+    EXPECT_EQ(store->getInt("Lane1Level"), 4);
+}
+
+// --- the time away ------------------------------------------------------------------------------
+
+struct TimeAway {
+    const char* name;
+    float passiveIncome;         // $/s
+    std::chrono::seconds away;   // from the save to now
+    const char* savedTime;       // nullptr: the time of the save
+    float payment;
+};
+
+class SavedGameTimeAwayTest : public testing::TestWithParam<TimeAway> {};
+
+TEST_P(SavedGameTimeAwayTest, PaysThePassiveIncomeOfTheTimeAway) {
+    const engine::ManualClock clock(std::chrono::sys_days{std::chrono::year{2024} / 6 / 15} + std::chrono::hours{9});
+    const std::string saved =
+        GetParam().savedTime ? GetParam().savedTime : engine::DateTimeText::format(clock.now() - GetParam().away);
+    EXPECT_EQ(SavedGame::OfflinePayment(GetParam().passiveIncome, saved, clock), GetParam().payment);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SavedGame, SavedGameTimeAwayTest,
+    testing::Values(TimeAway{"HundredSeconds", 2.5f, std::chrono::seconds{100}, nullptr, 250.0f},
+                    TimeAway{"FractionDropped", 2.5f, std::chrono::seconds{3}, nullptr, 7.0f},
+                    TimeAway{"BeyondTheIntRange", 1e6f, std::chrono::seconds{10000}, nullptr, 1e10f},
+                    TimeAway{"TimeInTheFuture", 2.5f, std::chrono::seconds{-100}, nullptr, 0.0f},
+                    TimeAway{"NoTime", 2.5f, std::chrono::seconds{0}, "", 0.0f},
+                    TimeAway{"NotADate", 2.5f, std::chrono::seconds{0}, "31.02.2024 10:00:00", 0.0f},
+                    TimeAway{"OtherForm", 2.5f, std::chrono::seconds{0}, "2024-06-15 08:00:00", 0.0f}),
+    [](const testing::TestParamInfo<TimeAway>& info) { return info.param.name; });
+
+TEST_F(SavedGameTest, ASaveWithoutATimeLoadsAndPaysNothingForTheTimeAway) {
+    store->setInt("Save", 2);
+    store->setInt("Money", 80);
+    LoadGame();
+    EXPECT_EQ(GameManager::Money(), 80.0f);
+    EXPECT_TRUE(Log::contains(Log::Level::Warning, "no money is paid for the time away"));
+}
+
+// --- a failed save ------------------------------------------------------------------------------
+
+// The real store, failing like a full disk when the save reaches `failingKey`.
+class FailingStore final : public engine::KeyValueStore {
+public:
+    FailingStore(engine::KeyValueStore& store, std::string failingKey) : store_(store), failingKey_(std::move(failingKey)) {}
+    bool failing = true;
+
+    void setInt(const std::string& key, std::int32_t value) override {
+        failIfDue(key);
+        store_.setInt(key, value);
+    }
+    void setString(const std::string& key, const std::string& value) override {
+        failIfDue(key);
+        store_.setString(key, value);
+    }
+    std::int32_t getInt(const std::string& key, std::int32_t defaultValue) const override {
+        return store_.getInt(key, defaultValue);
+    }
+    std::string getString(const std::string& key, const std::string& defaultValue) const override {
+        return store_.getString(key, defaultValue);
+    }
+    bool hasKey(const std::string& key) const override { return store_.hasKey(key); }
+    void beginTransaction() override { store_.beginTransaction(); }
+    void commit() override { store_.commit(); }
+    void rollback() override { store_.rollback(); }
+    bool inTransaction() const override { return store_.inTransaction(); }
+    std::vector<engine::StoreEntry> entries() const override { return store_.entries(); }
+    void replaceAll(const std::vector<engine::StoreEntry>& entries) override { store_.replaceAll(entries); }
+
+private:
+    void failIfDue(const std::string& key) const {
+        if (failing && key == failingKey_) throw engine::StoreError("database or disk is full");
+    }
+    engine::KeyValueStore& store_;
+    std::string failingKey_;
+};
+
+TEST_F(SavedGameTest, AFailedSaveIsLoggedAndKeepsThePreviousSave) {
+    LoadGame();
+    GameManager::ChangeMoneyAmount(100.0f);
+    CloseGame();
+    const std::vector<engine::StoreEntry> previous = store->entries();
+
+    FailingStore failing(*store, "Time");  // Money and more are written before it
+    gameStore = &failing;
+    LoadGame();
+    GameManager::ChangeMoneyAmount(50.0f);
+    scene->notifyApplicationPause(true);
+
+    EXPECT_TRUE(Log::contains(Log::Level::Error, "The game could not be saved"));
+    EXPECT_TRUE(Log::contains(Log::Level::Error, "database or disk is full"));
+    EXPECT_FALSE(store->inTransaction());
+    EXPECT_EQ(store->entries(), previous) << "the store keeps its whole previous save";
+    engine::SqliteStore reopened(savePath());
+    EXPECT_EQ(reopened.getInt("Money"), 100);
+
+    PlayFrames(3);
+    EXPECT_EQ(GameManager::Money(), 150.0f) << "the game goes on";
+    failing.failing = false;
+    scene->notifyApplicationPause(true);
+    EXPECT_EQ(store->getInt("Money"), 150);
+    CloseGame();  // its last save goes through `failing`, which goes with this test
+}
+
+}  // namespace

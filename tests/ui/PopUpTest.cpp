@@ -1,0 +1,39 @@
+#include <gtest/gtest.h>
+
+#include "platform/Scene.hpp"
+#include "platform/SceneObject.hpp"
+#include "ui/PopUp.hpp"
+
+using game::PopUp;
+
+namespace {
+
+engine::SceneObject& AddPopUp(engine::Scene& scene, const char* name) {
+    engine::SceneObject& object = scene.createObject(name);
+    object.setActive(false);
+    object.addComponent<PopUp>();
+    return object;
+}
+
+TEST(PopUp, OpeningOneClosesTheOtherAndIsOpenFollowsTheShownOne) {
+    engine::Scene scene;
+    engine::SceneObject& bonus = AddPopUp(scene, "BonusPopUp");
+    engine::SceneObject& quit = AddPopUp(scene, "QuitPopUp");
+    EXPECT_FALSE(PopUp::isOpen);
+
+    bonus.setActive(true);
+    EXPECT_TRUE(PopUp::isOpen);
+
+    quit.setActive(true);
+    EXPECT_FALSE(bonus.activeSelf());
+    EXPECT_TRUE(quit.activeSelf());
+    EXPECT_TRUE(PopUp::isOpen) << "the closed popup's disable does not hide that the new one is open";
+
+    quit.setActive(false);
+    EXPECT_FALSE(PopUp::isOpen);
+
+    bonus.setActive(true);
+    EXPECT_TRUE(PopUp::isOpen) << "a closed popup opens again";
+}
+
+}  // namespace
