@@ -1,6 +1,5 @@
 #include "bonuses/Bonuses.hpp"
 
-#include <algorithm>
 #include <string_view>
 #include <vector>
 
@@ -17,16 +16,6 @@ using engine::DataAssets;
 namespace {
 
 constexpr const char* AssetName = "Bonuses";
-
-void rejectUnknownFields(const nlohmann::json& asset, const std::vector<std::string_view>& fields,
-                         const std::string& file) {
-    for (const auto& [key, value] : asset.items()) {
-        if (key.starts_with('_')) continue;
-        if (std::find(fields.begin(), fields.end(), key) == fields.end()) {
-            throw AssetError(file, key, "is not a bonus value (a misspelt field?)");
-        }
-    }
-}
 
 }  // namespace
 
@@ -51,7 +40,7 @@ Bonuses Bonuses::FromJson(const nlohmann::json& asset, const std::string& file) 
     bonuses._bonusSpawnTimer = number("BonusSpawnTimer");
     bonuses._bonusFallingSpeed = number("BonusFallingSpeed");
 
-    rejectUnknownFields(asset, fields, file);
+    DataAssets::rejectUnknownFields(asset, fields, file, "a bonus value");
     return bonuses;
 }
 

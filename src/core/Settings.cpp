@@ -1,6 +1,5 @@
 #include "core/Settings.hpp"
 
-#include <algorithm>
 #include <string_view>
 #include <vector>
 
@@ -16,16 +15,6 @@ using engine::DataAssets;
 namespace {
 
 constexpr const char* AssetName = "Settings";
-
-void rejectUnknownFields(const nlohmann::json& asset, const std::vector<std::string_view>& fields,
-                         const std::string& file) {
-    for (const auto& [key, value] : asset.items()) {
-        if (key.starts_with('_')) continue;
-        if (std::find(fields.begin(), fields.end(), key) == fields.end()) {
-            throw AssetError(file, key, "is not a balance value (a misspelt field?)");
-        }
-    }
-}
 
 }  // namespace
 
@@ -95,7 +84,7 @@ Settings Settings::FromJson(const nlohmann::json& asset, const std::string& file
     settings._levelUpReward = number("LevelUpReward");
     settings._levelUpRewardGrowth = number("LevelUpRewardGrowth");
 
-    rejectUnknownFields(asset, fields, file);
+    DataAssets::rejectUnknownFields(asset, fields, file, "a balance value");
     return settings;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/DataAssets.hpp"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
@@ -141,6 +142,15 @@ bool DataAssets::readBool(const nlohmann::json& object, const char* field, const
     const nlohmann::json& value = member(object, field, file);
     if (!value.is_boolean()) throw AssetError(file, field, "expected true or false, " + found(value));
     return value.get<bool>();
+}
+
+void DataAssets::rejectUnknownFields(const nlohmann::json& object, std::span<const std::string_view> fields,
+                                     const std::string& file, const std::string& what) {
+    for (const auto& [key, value] : object.items()) {
+        if (key.starts_with('_')) continue;
+        if (std::find(fields.begin(), fields.end(), key) == fields.end())
+            throw AssetError(file, key, "is not " + what + " (a misspelt field?)");
+    }
 }
 
 }  // namespace engine

@@ -3,6 +3,9 @@
 #include <string>
 
 #include <glm/vec2.hpp>
+#include <span>
+#include <string_view>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/AssetError.hpp"
@@ -43,6 +46,12 @@ public:
     static std::string readString(const nlohmann::json& object, const char* field, const std::string& file);
     /// true or false; numbers and strings are not taken for a boolean.
     static bool readBool(const nlohmann::json& object, const char* field, const std::string& file);
+
+    /// Refuses any key of `object` that is not one of `fields` and does not start with "_" (the
+    /// designer's notes): most likely a misspelt field, which would otherwise be silently
+    /// ignored. The AssetError names the key and says it is not `what` ("a balance value").
+    static void rejectUnknownFields(const nlohmann::json& object, std::span<const std::string_view> fields,
+                                    const std::string& file, const std::string& what);
 };
 
 }  // namespace engine
