@@ -179,13 +179,14 @@ TEST_F(ZombieSpawnerTest, ClearZombiesDestroysThePooledOnesAndLeavesTheWalkers) 
     QuietBuilding(1);
     spawner->ClearZombies();  // empty pools: nothing to do
     IZombie* dead = KillFirst(FloorAt(0));
+    const int type = dead->Type();
     const engine::ObjectHandle pooled(&dead->SceneObject());
     const std::size_t walking = FloorAt(0).Zombies().size();
 
     spawner->ClearZombies();
     Step();
     EXPECT_FALSE(pooled);
-    EXPECT_EQ(spawner->PooledCount(dead->Type()), 0u);
+    EXPECT_EQ(spawner->PooledCount(type), 0u);
     EXPECT_EQ(FloorAt(0).Zombies().size(), walking);
     spawner->Spawn(FloorAt(0));
     EXPECT_EQ(FloorAt(0).Zombies().size(), walking + 1) << "a fresh zombie from the template";
@@ -194,9 +195,10 @@ TEST_F(ZombieSpawnerTest, ClearZombiesDestroysThePooledOnesAndLeavesTheWalkers) 
 TEST_F(ZombieSpawnerTest, AZombieDestroyedInItsPoolLeavesThePool) {
     QuietBuilding(1);
     IZombie* dead = KillFirst(FloorAt(0));
+    const int type = dead->Type();
     scene.destroy(dead->SceneObject());
     Step();
-    EXPECT_EQ(spawner->PooledCount(dead->Type()), 0u);
+    EXPECT_EQ(spawner->PooledCount(type), 0u);
     spawner->Spawn(FloorAt(0));
     EXPECT_TRUE(FloorAt(0).Zombies().back()->SceneObject().activeSelf());
 }

@@ -258,8 +258,9 @@ TEST_F(LaneTest, HidingTheBuildingDropsItsZombiesAndShowingItStartsSpawningAfres
     IZombie* doomed = floor.Zombies().front();
     AsZombie(doomed).ReceiveDamage(100.0f, 0.0f);
     Run(kDeathClipSeconds + 0.1f);
-    ASSERT_EQ(spawner->PooledCount(doomed->Type()), 1u);
-    const engine::Handle<engine::SceneObject> pooled(&doomed->SceneObject());
+    const int type = doomed->Type();
+    ASSERT_EQ(spawner->PooledCount(type), 1u);
+    const engine::ObjectHandle pooled(&doomed->SceneObject());
 
     GameManager::isBossFight = true;
     generator->object().setActive(false);
@@ -267,7 +268,7 @@ TEST_F(LaneTest, HidingTheBuildingDropsItsZombiesAndShowingItStartsSpawningAfres
     Step();
     EXPECT_TRUE(floor._zombieParent->children().empty());
     EXPECT_FALSE(pooled) << "pooled zombies go too";
-    EXPECT_EQ(spawner->PooledCount(doomed->Type()), 0u);
+    EXPECT_EQ(spawner->PooledCount(type), 0u);
 
     GameManager::isBossFight = false;
     generator->object().setActive(true);
