@@ -179,7 +179,9 @@ void Lane::OnZombieDied(IZombie* zombie) {
     const auto found = std::find(_zombies.begin(), _zombies.end(), zombie);
     if (found == _zombies.end()) return;
     _zombies.erase(found);
-    startRoutine(SpawnZombies(1));  // the replacement comes at once
+    // The replacement comes at once. A spawn routine for one zombie would do no more than this
+    // (its wait after the spawn changes nothing), so no routine is started for it.
+    if (ZombieSpawner::Instance) ZombieSpawner::Instance->Spawn(*this);
 }
 
 // --- upgrades ----------------------------------------------------------------------------------
