@@ -44,8 +44,6 @@ public:
 
     bool IsDead() const { return _isDead; }
     float Health() const { return _health; }
-    /// The strategy that moves the zombie this frame.
-    const IMoveBehaviour* Behaviour() const { return _behaviour.get(); }
 
     // Designer values, set by the template before the object wakes.
     engine::ParticleBurst* _blood = nullptr;       ///< sprayed on every hit
