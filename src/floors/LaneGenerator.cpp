@@ -1,19 +1,69 @@
 #include "floors/LaneGenerator.hpp"
 
-// Skeleton: the building generator is being written; these bodies only keep the program linking.
+#include <cmath>
+#include <string>
+
+#include "actors/Cop.hpp"
+#include "core/Settings.hpp"
+#include "floors/Lane.hpp"
+#include "floors/LockedRoom.hpp"
+#include "platform/Scene.hpp"
+#include "platform/SceneObject.hpp"
 
 namespace game {
 
-void LaneGenerator::StartGameField() {}
-void LaneGenerator::GenerateLane() {}
+namespace {
+
+const glm::quat kNoRotation{1.0f, 0.0f, 0.0f, 0.0f};
+
+// A per-floor factor raised to the floor's index, in 32-bit floats.
+float grown(float base, float factor, int floor) { return base * std::pow(factor, static_cast<float>(floor)); }
+
+}  // namespace
+
 void LaneGenerator::onCreate() {
-    if (!Instance) Instance = this;
+    if (Instance && Instance != this)
+        scene().destroy(object());
+    else
+        Instance = this;
+    if (!_settings) _settings = Settings::Load();
 }
+
 void LaneGenerator::onDestroy() {
-    if (Instance == this) {
-        Instance = nullptr;
-        _lanes.clear();
-    }
+    if (Instance != this) return;
+    Instance = nullptr;
+    // The floors are this object's children and go with it, and so do their cops' looks.
+    _lanes.clear();
+    Cop::UsedBodyParts.clear();
+}
+
+void LaneGenerator::StartGameField() {
+    for (int i = 0; i < _settings->NumberOfStartingLanes(); ++i) GenerateLane();
+}
+
+void LaneGenerator::GenerateLane() {
+    const Settings& s = *_settings;
+    const int k = _laneAmount;
+    if (engine::SceneObject* locked = _lockedLane.get()) scene().destroy(*locked);
+
+    const glm::vec3 base = object().position();
+    const glm::vec3 storey(0.0f, s.LaneSpacing(), 0.0f);
+    Lane& lane = _laneTemplate.instantiate(scene(), base + storey * static_cast<float>(k), kNoRotation, &object());
+    lane.Init("Floor " + std::to_string(k + 1), k, s.ZombiesAmount(),
+              grown(s.ZombiesReward(), s.ZombiesRewardGrowthLane(), k),
+              grown(s.CopDamage(), s.CopDamageGrowthLane(), k),
+              grown(s.ZombiesHP(), s.ZombiesHPGrowthLane(), k),
+              s.ZombiesSpawnDelay(),
+              grown(s.CopAttackDelay(), s.CopAttackDelayGrowthLane(), k),
+              grown(s.UpgradeCost(), s.UpgradeCostGrowthLane(), k));
+    _lanes.push_back(&lane);
+    _laneAmount += 1;
+    lane.object().setActive(true);
+
+    if (!_lockedLaneTemplate) return;
+    LockedRoom& locked = _lockedLaneTemplate.instantiate(scene(), base + storey * static_cast<float>(_laneAmount),
+                                                         kNoRotation, &object());
+    _lockedLane = &locked.object();
 }
 
 }  // namespace game

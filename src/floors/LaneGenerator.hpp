@@ -10,6 +10,7 @@ namespace game {
 
 class ILane;
 class Lane;
+class LockedRoom;
 class Settings;
 
 /// Stacks the floors of the building, each with its balance values, and keeps the locked floor
@@ -17,19 +18,24 @@ class Settings;
 class LaneGenerator : public engine::Component {
 public:
     static inline LaneGenerator* Instance = nullptr;
-    /// Every floor, bottom first; index i is the floor with Floor() == i.
+    /// Every floor, bottom first; index i is the floor with Floor() == i. Emptied when the
+    /// generator instance goes, together with its floors.
     static const std::vector<ILane*>& Lanes() { return _lanes; }
+    /// Floors built so far: also the zero-based index of the next one.
     int LaneAmount() const { return _laneAmount; }
+    /// The locked floor on top, or nullptr before the first floor.
+    engine::SceneObject* LockedLane() const { return _lockedLane.get(); }
 
-    /// Builds the starting floors of a new game.
+    /// Builds the starting floors of a new game (NumberOfStartingLanes of them).
     void StartGameField();
-    /// Builds the next floor on top and moves the locked floor above it.
+    /// Builds the next floor one LaneSpacing above the last, with its values grown per floor,
+    /// and replaces the locked floor by one a spacing above the new top.
     void GenerateLane();
 
     // Designer values, set by the scene before the object wakes.
     engine::Template<Lane> _laneTemplate;
-    engine::Template<engine::SceneObject> _lockedLaneTemplate;
-    std::shared_ptr<const Settings> _settings;
+    engine::Template<LockedRoom> _lockedLaneTemplate;
+    std::shared_ptr<const Settings> _settings;  ///< loaded at creation when not set
 
 protected:
     void onCreate() override;

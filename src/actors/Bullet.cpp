@@ -1,0 +1,62 @@
+#include "actors/Bullet.hpp"
+
+#include "actors/BulletSpawner.hpp"
+#include "actors/IZombie.hpp"
+#include "core/EventsManager.hpp"
+#include "platform/SceneObject.hpp"
+#include "platform/Trail.hpp"
+#include "platform/Transform.hpp"
+#include "services/AdManager.hpp"
+
+namespace game {
+
+void Bullet::Init(float lifetime, engine::SceneObject& target) {
+    _lifetime = lifetime;
+    _target = &target;
+    if (lifetime > 0.0f) _calculatedSpeed = glm::distance(object().position(), target.position()) / lifetime;
+}
+
+void Bullet::onEnable() {
+    EventsManager::AddListener(EventsType::ZombieDied, HandlerOf<&Bullet::OnZombieDied>(this));
+}
+
+void Bullet::onDisable() {
+    EventsManager::RemoveListener(EventsType::ZombieDied, HandlerOf<&Bullet::OnZombieDied>(this));
+}
+
+void Bullet::onDestroy() { BulletSpawner::Forget(*this); }
+
+void Bullet::update(float deltaTime) {
+    if (AdManager::IsAdPlaying) return;
+    if (TargetIsGone()) {
+        Free();
+        return;
+    }
+    _lifetime -= deltaTime;
+    if (_lifetime <= 0.0f) {
+        Free();
+        return;
+    }
+    // Straight on along the muzzle's facing; stepping toward a point one unit ahead caps a frame at one unit.
+    engine::SceneObject& self = object();
+    const glm::vec3 position = self.position();
+    self.setPosition(engine::moveTowards(position, position + self.forward(), _calculatedSpeed * deltaTime));
+}
+
+// A zombie back in its pool is not destroyed, so the handle still reads: an inactive target
+// died already, even if no ZombieDied reached this bullet.
+bool Bullet::TargetIsGone() const {
+    const engine::SceneObject* target = _target.get();
+    return !target || !target->activeInHierarchy();
+}
+
+void Bullet::OnZombieDied(IZombie* zombie) {
+    if (zombie && _target == &zombie->SceneObject()) Free();
+}
+
+void Bullet::Free() {
+    if (_trail) _trail->clear();  // a reused bullet must not draw a streak from where it was
+    BulletSpawner::Free(*this);
+}
+
+}  // namespace game

@@ -1,0 +1,50 @@
+#include "actors/BulletSpawner.hpp"
+
+#include <algorithm>
+
+#include "platform/Scene.hpp"
+#include "platform/SceneObject.hpp"
+
+namespace game {
+
+void BulletSpawner::onCreate() {
+    if (Instance && Instance != this) {
+        scene().destroy(object());
+        return;
+    }
+    Instance = this;
+    _bullets.reserve(32);
+}
+
+void BulletSpawner::onDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+void BulletSpawner::Spawn(engine::SceneObject& startPosition, engine::SceneObject& target, float lifetime) {
+    if (!Instance) return;
+    Bullet& bullet = TakeBullet();
+    engine::SceneObject& body = bullet.object();
+    body.setParent(&Instance->object());
+    body.setPosition(startPosition.position());
+    body.setRotation(startPosition.rotation());
+    bullet.Init(lifetime, target);
+    body.setActive(true);
+}
+
+Bullet& BulletSpawner::TakeBullet() {
+    if (_bullets.empty()) return Instance->_bulletTemplate.instantiate(Instance->scene(), &Instance->object());
+    Bullet* bullet = _bullets.back();
+    _bullets.pop_back();
+    return *bullet;
+}
+
+void BulletSpawner::Free(Bullet& bullet) {
+    _bullets.push_back(&bullet);
+    bullet.object().setActive(false);
+}
+
+void BulletSpawner::Forget(Bullet& bullet) {
+    _bullets.erase(std::remove(_bullets.begin(), _bullets.end(), &bullet), _bullets.end());
+}
+
+}  // namespace game

@@ -1,0 +1,125 @@
+#include "actors/Cop.hpp"
+
+#include <string>
+
+#include "actors/ZombieSpawner.hpp"
+#include "audio/AudioManager.hpp"
+#include "core/EventsManager.hpp"
+#include "core/GameManager.hpp"
+#include "platform/Animator.hpp"
+#include "platform/AudioSource.hpp"
+#include "platform/Collider.hpp"
+#include "platform/Log.hpp"
+#include "platform/Random.hpp"
+#include "platform/Scene.hpp"
+#include "platform/SceneObject.hpp"
+#include "platform/Transform.hpp"
+#include "platform/Tweens.hpp"
+#include "services/AdManager.hpp"
+
+namespace game {
+
+namespace {
+
+const std::string kIsRunning = "IsRunning";
+const std::string kShoot = "Shoot";
+const std::string kZombieTag = "Zombie";
+
+constexpr float kLookAtSeconds = 0.1f;
+// Cops run at this many times the zombies' walking speed.
+constexpr float kRunSpeedFactor = 2.0f;
+// A running cop is at his post once this close to it (squared world units).
+constexpr float kArrivalDistanceSquared = 0.5f;
+
+// Shows part `index` of `parts`; an index outside the list shows nothing.
+void wear(const std::vector<engine::SceneObject*>& parts, int index) {
+    if (index >= 0 && static_cast<std::size_t>(index) < parts.size() && parts[static_cast<std::size_t>(index)])
+        parts[static_cast<std::size_t>(index)]->setActive(true);
+}
+
+int randomPart(const std::vector<engine::SceneObject*>& parts) {
+    return engine::Random::shared().range(0, static_cast<int>(parts.size()));
+}
+
+}  // namespace
+
+void Cop::onCreate() {
+    if (!_animator) _animator = object().getComponent<engine::Animator>();
+}
+
+bool Cop::IsRunning() const { return _animator && _animator->getBool(kIsRunning); }
+
+void Cop::Shoot() {
+    if (IsRunning()) return;
+    if (_animator) _animator->setTrigger(kShoot);
+    if (_audioSource && !_audioSource->isPlaying() && !AudioManager::AreSoundsMuted()) _audioSource->play();
+    EventsManager::Broadcast<ICop*>(EventsType::CopShot, this);
+}
+
+void Cop::LookAt(engine::SceneObject& lookTarget) {
+    scene().tweens().lookAt(object(), lookTarget.position(), kLookAtSeconds);
+}
+
+void Cop::CopClicked() {
+    if (IsRunning()) return;
+    EventsManager::Broadcast<ICop*>(EventsType::CopClicked, this);
+}
+
+void Cop::Run(const glm::vec3& point, bool run) {
+    target = point;
+    if (_animator) _animator->setBool(kIsRunning, run);
+    if (run) object().lookAt(target);
+}
+
+void Cop::update(float deltaTime) {
+    if (AdManager::IsAdPlaying || !IsRunning()) return;
+    RunStep(deltaTime);
+}
+
+void Cop::RunStep(float deltaTime) {
+    const float zombieSpeed = ZombieSpawner::Instance ? ZombieSpawner::Instance->_zombieSpeedRef : 0.0f;
+    engine::SceneObject& self = object();
+    self.setPosition(engine::moveTowards(self.position(), target, kRunSpeedFactor * zombieSpeed * deltaTime));
+    const glm::vec3 left = target - self.position();
+    if (glm::dot(left, left) < kArrivalDistanceSquared) {
+        _animator->setBool(kIsRunning, false);
+        EventsManager::Broadcast<>(EventsType::CopInPosition);
+    }
+}
+
+void Cop::onTriggerEnter(engine::Collider& other) {
+    if (!other.compareTag(kZombieTag) || IsRunning()) return;
+    EventsManager::Broadcast<Cop*>(EventsType::CopIsKilled, this);
+}
+
+void Cop::GenerateBody() {
+    if (GameManager::isBossFight)
+        WearRecordedLook();
+    else
+        WearRandomLook();
+}
+
+void Cop::WearRecordedLook() {
+    if (_lane < 0 || static_cast<std::size_t>(_lane) >= UsedBodyParts.size()) {
+        engine::Log::error("Cop {} has no recorded look: only {} floor cops were dressed", _lane, UsedBodyParts.size());
+        return;
+    }
+    const auto& parts = UsedBodyParts[static_cast<std::size_t>(_lane)].BodyParts;
+    wear(_bodies, parts[0]);
+    wear(_heads, parts[1]);
+    wear(_guns, parts[2]);
+}
+
+void Cop::WearRandomLook() {
+    const int body = randomPart(_bodies);
+    wear(_bodies, body);
+    const int head = randomPart(_heads);
+    wear(_heads, head);
+    const int gun = randomPart(_guns);
+    wear(_guns, gun);
+    UsedBodyParts.push_back(game::UsedBodyParts{{body, head, gun}});
+    // About half of the floor cops wear glasses.
+    if (engine::Random::shared().value() > 0.5f) wear(_glasses, randomPart(_glasses));
+}
+
+}  // namespace game

@@ -1,0 +1,146 @@
+#include "actors/Zombie.hpp"
+
+#include <string>
+
+#include "actors/IMoveBehaviour.hpp"
+#include "actors/ZombieSpawner.hpp"
+#include "audio/AudioManager.hpp"
+#include "core/EventsManager.hpp"
+#include "core/GameManager.hpp"
+#include "core/Utils.hpp"
+#include "platform/Animator.hpp"
+#include "platform/AudioSource.hpp"
+#include "platform/Collider.hpp"
+#include "platform/ParticleBurst.hpp"
+#include "platform/Random.hpp"
+#include "platform/Scene.hpp"
+#include "platform/SceneObject.hpp"
+#include "platform/Tweens.hpp"
+#include "platform/WorldText.hpp"
+#include "services/AdManager.hpp"
+
+namespace game {
+
+namespace {
+
+const std::string kDead = "Dead";
+const std::string kMelee = "Melee";
+const std::string kCopTag = "Cop";
+
+// How far the reward text rises, in the local units of the text's parent.
+constexpr float kRewardRise = 15.0f;
+// Each zombie pays within this fraction of its floor's reward, either way.
+constexpr float kRewardSpread = 0.2f;
+
+}  // namespace
+
+void Zombie::Init(float health, float moveSpeed, float reward, float rewardAnimataionDuration, int type,
+                  std::shared_ptr<IMoveBehaviour> moveBehaviour, std::shared_ptr<IMoveBehaviour> meleeBehaviour) {
+    _health = health;
+    _type = type;
+    _moveSpeed = moveSpeed;
+    _moveBehaviour = std::move(moveBehaviour);
+    _meleeBehaviour = std::move(meleeBehaviour);
+    _rewardAnimationDuration = rewardAnimataionDuration;
+    _reward = reward * (1.0f + engine::Random::shared().range(-kRewardSpread, kRewardSpread));
+}
+
+void Zombie::ReceiveDamage(float value, float delay) {
+    if (_isDead) return;
+    startRoutine(DamageRoutine(value, delay));
+}
+
+engine::Routine Zombie::DamageRoutine(float value, float delay) {
+    co_await engine::WaitSeconds{delay};
+    // A zombie killed some other way (Die called directly) must not die, and pay, twice.
+    if (_isDead) co_return;
+    _health -= value;
+    if (_blood) _blood->emit(_bloodDots);
+    if (_health <= 0.0f) {
+        PlayDeathSound();
+        stopAllRoutines();  // hits still in flight are lost; this routine ends at its return
+        Die();
+    }
+}
+
+void Zombie::PlayDeathSound() {
+    if (_audioSource && !_audioSource->isPlaying() && !AudioManager::AreSoundsMuted()) _audioSource->play();
+}
+
+void Zombie::Die() {
+    _isDead = true;
+    SetAnimatorBool(kDead, true);
+    if (!GameManager::isBossFight && _deathReward && _rewardAnimationDuration > 0.0f) FloatRewardText();
+    EventsManager::Broadcast<IZombie*>(EventsType::ZombieDied, this);
+}
+
+void Zombie::FloatRewardText() {
+    engine::SceneObject& text = _deathReward->object();
+    const float restY = text.localPosition().y;
+    scene().tweens().moveLocalY(text, restY + kRewardRise, _rewardAnimationDuration).onComplete([&text] {
+        text.setActive(false);
+        glm::vec3 position = text.localPosition();
+        position.y -= kRewardRise;
+        text.setLocalPosition(position);
+    });
+    _deathReward->text = "$ " + Utils::StringFromNumber(_reward);
+    text.setActive(true);
+}
+
+void Zombie::OnDied() {
+    if (ZombieSpawner::Instance) ZombieSpawner::Instance->Free(*this);
+}
+
+void Zombie::onEnable() {
+    if (!_animator) _animator = object().getComponent<engine::Animator>();
+    if (_deathReward) _deathReward->object().setActive(false);
+    _isDead = false;
+    SetAnimatorBool(kDead, false);
+    SetAnimatorBool(kMelee, false);
+    _behaviour = _moveBehaviour;
+    if (_audioSource) _audioSource->stop();
+}
+
+void Zombie::onDisable() {
+    if (ZombieSpawner::Instance) ZombieSpawner::Instance->Free(*this);
+}
+
+void Zombie::onDestroy() {
+    if (ZombieSpawner::Instance) ZombieSpawner::Instance->Forget(*this);
+}
+
+void Zombie::start() { _behaviour = _moveBehaviour; }
+
+void Zombie::update(float) {
+    if (AdManager::IsAdPlaying || _isDead || !_behaviour) return;
+    _behaviour->Move();
+}
+
+// Contacts report Enter on their first step and Stay from the second on: both start the fight.
+void Zombie::onTriggerEnter(engine::Collider& other) {
+    if (other.compareTag(kCopTag)) StartFighting();
+}
+
+void Zombie::onTriggerStay(engine::Collider& other) {
+    if (other.compareTag(kCopTag)) StartFighting();
+}
+
+void Zombie::onTriggerExit(engine::Collider& other) {
+    if (other.compareTag(kCopTag)) ResumeWalking();
+}
+
+void Zombie::StartFighting() {
+    SetAnimatorBool(kMelee, true);
+    _behaviour = _meleeBehaviour;
+}
+
+void Zombie::ResumeWalking() {
+    SetAnimatorBool(kMelee, false);
+    _behaviour = _moveBehaviour;
+}
+
+void Zombie::SetAnimatorBool(const std::string& name, bool value) {
+    if (_animator) _animator->setBool(name, value);
+}
+
+}  // namespace game

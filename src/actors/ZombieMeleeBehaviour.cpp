@@ -1,0 +1,7 @@
+#include "actors/ZombieMeleeBehaviour.hpp"
+
+namespace game {
+
+void ZombieMeleeBehaviour::Move() {}
+
+}  // namespace game

@@ -1,0 +1,13 @@
+#include "actors/ZombiePack.hpp"
+
+#include "platform/Random.hpp"
+
+namespace game {
+
+int ZombiePack::ZombieIndex() const {
+    if (_zombieIndexes.empty()) return 0;
+    const int entry = engine::Random::shared().range(0, static_cast<int>(_zombieIndexes.size()));
+    return _zombieIndexes[static_cast<std::size_t>(entry)];
+}
+
+}  // namespace game

@@ -1,0 +1,185 @@
+#include "actors/ZombieSpawner.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "actors/ZombieMeleeBehaviour.hpp"
+#include "actors/ZombieMoveBehaviour.hpp"
+#include "actors/ZombieMoveToTargetBehaviour.hpp"
+#include "core/GameManager.hpp"
+#include "core/Settings.hpp"
+#include "floors/ILane.hpp"
+#include "platform/Log.hpp"
+#include "platform/Random.hpp"
+#include "platform/Scene.hpp"
+#include "platform/SceneObject.hpp"
+
+namespace game {
+
+namespace {
+
+// Every zombie enters turned a quarter to the left, facing down the floor toward the cop.
+const glm::quat kSpawnRotation = glm::angleAxis(glm::radians(-90.0f), glm::vec3(0.0f, 1.0f, 0.0f));
+// Boss-room zombies are bigger: the unit scale times 1.5, then times 1.15.
+constexpr float kBossRoomScale = 1.5f * 1.15f;
+// Draws a pack makes for one entry before it settles for a template it already has.
+constexpr int kPackDraws = 10;
+
+}  // namespace
+
+void ZombieSpawner::onCreate() {
+    if (Instance && Instance != this) {
+        engine::Log::warning("Destroyed ZombieSpawner");
+        scene().destroy(object());
+    } else {
+        Instance = this;
+    }
+    if (!_settings) _settings = Settings::Load();
+    _zombieSpeedRef = _settings->ZombieSpeed();
+    _superZombieSpeedMultiplierRef = _superZombieSpeedMultiplier;
+    _superZombieProbabilityRef = _superZombieProbability;
+}
+
+void ZombieSpawner::onDestroy() {
+    if (Instance != this) return;
+    Instance = nullptr;
+    // The next scene's spawner loads its own balance, so one scene's values never leak into another.
+    _settings.reset();
+}
+
+const engine::Template<Zombie>& ZombieSpawner::GetZombieTemplate(int zombieIndex) {
+    const auto& templates = Instance->_zombieTemplates;
+    if (zombieIndex < 0) zombieIndex = engine::Random::shared().range(0, static_cast<int>(templates.size()));
+    return templates[static_cast<std::size_t>(zombieIndex)];
+}
+
+// --- floors ------------------------------------------------------------------------------------
+
+void ZombieSpawner::Spawn(ILane& lane) {
+    if (_zombieTemplates.empty()) {
+        engine::Log::error("ZombieSpawner has no zombie templates");
+        return;
+    }
+    const int key = PackFor(lane).ZombieIndex();
+    engine::SceneObject& spawnPoint = lane.ZombieParent();
+    IZombie* zombie = TakePooled(key);
+    if (!zombie) zombie = &GetZombieTemplate(key).instantiate(scene(), &spawnPoint);
+
+    engine::SceneObject& body = zombie->SceneObject();
+    body.setLocalRotation(kSpawnRotation);
+    const float spread = _settings->ZombieSpawnDisplaycement().y;
+    body.setPosition(spawnPoint.position() + body.right() * engine::Random::shared().range(-spread, spread));
+
+    const FloorStrategies& strategies = StrategiesFor(*zombie);
+    _moveBehaviour = strategies.move;
+    _meleeBehaviour = strategies.melee;
+    zombie->Init(lane.ZombieHP(), _zombieSpeedRef, lane.RewardPerZombie(), _settings->ZombieRewardLifetime(), key,
+                 _moveBehaviour, _meleeBehaviour);
+    lane.AddZombie(*zombie);
+}
+
+ZombiePack& ZombieSpawner::PackFor(const ILane& lane) {
+    auto found = _zombiePacks.find(&lane);
+    if (found == _zombiePacks.end()) found = _zombiePacks.emplace(&lane, MakePack(lane)).first;
+    return found->second;
+}
+
+ZombiePack ZombieSpawner::MakePack(const ILane& lane) const {
+    int limit = static_cast<int>(_zombieTemplates.size());
+    if (lane.Floor() < _safeLanesAmount) limit = std::min(limit, _safeZombiesAmount);
+
+    ZombiePack pack;
+    for (int entry = 0; entry < _typesOfZombiesPerLane; ++entry) {
+        int draw = 0;
+        for (int attempt = 0; attempt < kPackDraws; ++attempt) {
+            draw = engine::Random::shared().range(0, limit);
+            const auto& taken = pack._zombieIndexes;
+            if (std::find(taken.begin(), taken.end(), draw) == taken.end()) break;
+        }
+        pack._zombieIndexes.push_back(draw);  // after ten taken draws, the tenth
+    }
+    return pack;
+}
+
+IZombie* ZombieSpawner::TakePooled(int type) {
+    const auto pool = _spawnableZombies.find(type);
+    if (pool == _spawnableZombies.end() || pool->second.empty()) return nullptr;
+    IZombie* zombie = pool->second.back();
+    pool->second.pop_back();
+    zombie->SceneObject().setActive(true);  // the enabling reset; it stays under its old parent
+    return zombie;
+}
+
+const ZombieSpawner::FloorStrategies& ZombieSpawner::StrategiesFor(IZombie& zombie) {
+    auto found = _floorStrategies.find(&zombie);
+    if (found == _floorStrategies.end()) {
+        FloorStrategies made{std::make_shared<ZombieMoveBehaviour>(zombie), std::make_shared<ZombieMeleeBehaviour>(zombie)};
+        found = _floorStrategies.emplace(&zombie, std::move(made)).first;
+    }
+    return found->second;
+}
+
+// --- the boss room -----------------------------------------------------------------------------
+
+void ZombieSpawner::Spawn(ILane& lane, float radius, engine::SceneObject& target) {
+    if (_zombieTemplates.empty()) {
+        engine::Log::error("ZombieSpawner has no zombie templates");
+        return;
+    }
+    engine::Random& random = engine::Random::shared();
+    const int index = random.range(0, static_cast<int>(_zombieTemplates.size()));
+    Zombie& zombie = GetZombieTemplate(index).instantiate(scene());
+    engine::SceneObject& body = zombie.object();
+    body.setLocalRotation(kSpawnRotation);
+
+    const glm::vec2 point = random.insideUnitCircle();
+    const float length = glm::length(point);
+    const glm::vec2 offset = length > 0.0f ? point / length * radius : glm::vec2(0.0f);
+    engine::SceneObject& centre = lane.ZombieParent();  // read once: the room may answer differently each time
+    body.setPosition(centre.position() + glm::vec3(offset.x, 0.0f, offset.y));
+    body.setParent(&centre, true);
+    body.setLocalScale(glm::vec3(kBossRoomScale));
+
+    _moveBehaviour = std::make_shared<ZombieMoveToTargetBehaviour>(zombie, &target);
+    _meleeBehaviour = std::make_shared<ZombieMeleeBehaviour>(zombie);
+    float speed = _zombieSpeedRef;
+    if (random.value() < _superZombieProbabilityRef) speed *= _superZombieSpeedMultiplierRef;
+    zombie.Init(lane.ZombieHP(), speed, lane.RewardPerZombie(), _settings->ZombieRewardLifetime(), index,
+                _moveBehaviour, _meleeBehaviour);
+    body.lookAt(target.position());
+    lane.AddZombie(zombie);
+}
+
+// --- pools -------------------------------------------------------------------------------------
+
+void ZombieSpawner::Free(IZombie& zombie) {
+    if (!GameManager::isBossFight) {
+        auto& pool = _spawnableZombies[zombie.Type()];
+        if (std::find(pool.begin(), pool.end(), &zombie) == pool.end()) pool.push_back(&zombie);
+    }
+    zombie.SceneObject().setActive(false);
+}
+
+void ZombieSpawner::ClearZombies() {
+    for (auto& [type, pool] : _spawnableZombies) {
+        for (IZombie* zombie : pool) scene().destroy(zombie->SceneObject());
+        pool.clear();
+    }
+}
+
+void ZombieSpawner::Forget(IZombie& zombie) {
+    for (auto& [type, pool] : _spawnableZombies) pool.erase(std::remove(pool.begin(), pool.end(), &zombie), pool.end());
+    _floorStrategies.erase(&zombie);
+}
+
+std::size_t ZombieSpawner::PooledCount(int type) const {
+    const auto pool = _spawnableZombies.find(type);
+    return pool == _spawnableZombies.end() ? 0 : pool->second.size();
+}
+
+const ZombiePack* ZombieSpawner::PackOf(const ILane& lane) const {
+    const auto found = _zombiePacks.find(&lane);
+    return found == _zombiePacks.end() ? nullptr : &found->second;
+}
+
+}  // namespace game

@@ -1,0 +1,213 @@
+#include "floors/Lane.hpp"
+
+#include <algorithm>
+
+#include "actors/BulletSpawner.hpp"
+#include "actors/Cop.hpp"
+#include "actors/IZombie.hpp"
+#include "actors/ZombieSpawner.hpp"
+#include "core/EventsManager.hpp"
+#include "core/GameManager.hpp"
+#include "core/Settings.hpp"
+#include "platform/Random.hpp"
+#include "platform/Scene.hpp"
+#include "platform/SceneObject.hpp"
+#include "platform/WorldText.hpp"
+#include "services/AdManager.hpp"
+#include "tutorial/TrainingManager.hpp"
+#include "tutorial/TrainingSteps.hpp"
+#include "ui/UIManager.hpp"
+
+namespace game {
+
+namespace {
+
+// The first automatic shot comes up to this much later than a full interval (and at once at
+// the earliest), so that floors do not fire in step.
+constexpr float kFirstShotStagger = 1.5f;
+
+void show(engine::SceneObject* object, bool shown) {
+    if (object) object->setActive(shown);
+}
+
+bool isWelcomeOver() { return GameManager::Instance && GameManager::Instance->IsWelcomeOver(); }
+
+bool isStepDone(TrainingSteps step) {
+    return GameManager::Instance && GameManager::Instance->IsTrainingStepDone(static_cast<int>(step));
+}
+
+}  // namespace
+
+float Lane::LaneIncomePerSecond() const {
+    // The attack delay multiplies here; the offline payment has always been reckoned this way.
+    return _damagePerShot * _copAttackDelay / _zombieHP * _rewardPerZombie * 0.25f;
+}
+
+// --- life --------------------------------------------------------------------------------------
+
+void Lane::onCreate() {
+    if (!_settings) _settings = Settings::Load();
+}
+
+void Lane::onEnable() {
+    EventsManager::AddListener(EventsType::ZombieDied, HandlerOf<&Lane::OnZombieDied>(this));
+    EventsManager::AddListener(EventsType::CopShot, HandlerOf<&Lane::OnCopShot>(this));
+    EventsManager::AddListener(EventsType::CopClicked, HandlerOf<&Lane::OnCopClicked>(this));
+    EventsManager::AddListener(EventsType::DoubleDamage, HandlerOf<&Lane::OnDoubleDamage>(this));
+    EventsManager::AddListener(EventsType::UpgradePopUpclosed, HandlerOf<&Lane::OnUpgradePopUpClosed>(this));
+    // The first enabling comes before Init and spawns nothing.
+    if (!routine && !_isFirstLoaded) StartSpawning();
+}
+
+void Lane::onDisable() {
+    EventsManager::RemoveListener(EventsType::ZombieDied, HandlerOf<&Lane::OnZombieDied>(this));
+    EventsManager::RemoveListener(EventsType::CopShot, HandlerOf<&Lane::OnCopShot>(this));
+    EventsManager::RemoveListener(EventsType::CopClicked, HandlerOf<&Lane::OnCopClicked>(this));
+    EventsManager::RemoveListener(EventsType::DoubleDamage, HandlerOf<&Lane::OnDoubleDamage>(this));
+    EventsManager::RemoveListener(EventsType::UpgradePopUpclosed, HandlerOf<&Lane::OnUpgradePopUpClosed>(this));
+    // Every zombie under the spawn point goes, walking or pooled; the next enabling starts afresh.
+    if (_zombieParent)
+        for (engine::SceneObject* zombie : _zombieParent->children()) scene().destroy(*zombie);
+    _zombies.clear();
+    if (ZombieSpawner::Instance) ZombieSpawner::Instance->ClearZombies();
+    routine = {};
+}
+
+void Lane::Init(const std::string& name, int floor, int zombieAmount, float rewardPerZombie, float damagePerShot,
+                float zombieHP, float zombieSpawnDelay, float shotDelay, float upgradeCost) {
+    object().setName(name);
+    if (_nameplate) _nameplate->text = name;
+    _zombieAmount = zombieAmount;
+    _floor = floor;
+    _zombieSpawnDelay = zombieSpawnDelay;
+    _copAttackDelay = shotDelay;
+    _rewardPerZombie = rewardPerZombie;
+    _damagePerShot = damagePerShot;
+    _zombieHP = zombieHP;
+    _upgradeCost = upgradeCost;
+    _isFirstLoaded = false;
+    _currentShotDelay = engine::Random::shared().range(-kFirstShotStagger, shotDelay);
+    _zombieSpawnDelayWait = engine::WaitSeconds{_zombieSpawnDelay};
+    _zombies.reserve(static_cast<std::size_t>(std::max(zombieAmount, 0)) + 1);
+    // A floor built inactive starts spawning when it is enabled.
+    if (!routine && isLive()) StartSpawning();
+    if (_cop) _cop->GenerateBody();
+}
+
+void Lane::StartSpawning() { routine = startRoutine(SpawnZombies(_zombieAmount)); }
+
+engine::Routine Lane::SpawnZombies(int amount) {
+    for (int i = 0; i < amount; ++i) {
+        if (ZombieSpawner::Instance) ZombieSpawner::Instance->Spawn(*this);
+        co_await _zombieSpawnDelayWait;
+    }
+}
+
+// --- the frame ---------------------------------------------------------------------------------
+
+void Lane::update(float deltaTime) {
+    if (AdManager::IsAdPlaying || !isWelcomeOver()) return;
+    _currentShotDelay += deltaTime;
+    if (_currentShotDelay >= _copAttackDelay) {
+        _currentShotDelay = 0.0f;
+        Shoot();
+    }
+    ShowRank();
+    ShowPlates();
+    CheckTraining();
+}
+
+void Lane::ShowRank() {
+    const int rank = _currentUpgradeLevel + 1;
+    if (!_upgradePlate || rank == _shownRank) return;
+    _upgradePlate->text = "Rank " + std::to_string(rank);
+    _shownRank = rank;
+}
+
+void Lane::ShowPlates() {
+    const bool affordable = GameManager::Money() >= _upgradeCost;
+    show(_upgradeAvailable, affordable);
+    show(_upgradeNonavailable, !affordable);
+}
+
+void Lane::CheckTraining() {
+    if (GameManager::Money() >= _upgradeCost && !isStepDone(TrainingSteps::LaneUpgrade1)) {
+        // One hint at a time: another lesson's hint keeps the screen.
+        if (!TrainingManager::IsTrainingInProgress) {
+            show(_trainingHand.get(), true);
+            show(_trainingOverlay.get(), true);
+            TrainingManager::IsTrainingInProgress = true;
+        }
+    } else {
+        show(_trainingHand.get(), false);
+        show(_trainingOverlay.get(), false);
+    }
+}
+
+// --- shooting ----------------------------------------------------------------------------------
+
+void Lane::Shoot() {
+    if (_zombies.empty() || !_cop) return;
+    _cop->LookAt(_zombies.front()->SceneObject());
+    _cop->Shoot();
+}
+
+void Lane::OnCopShot(ICop* cop) {
+    if (!cop || cop != static_cast<ICop*>(_cop) || _zombies.empty()) return;
+    IZombie& target = *_zombies.front();
+    const float flight = _settings->BulletLifetime();
+    BulletSpawner::Spawn(_cop->Gunpoint(), target.SceneObject(), flight);
+    // The hit lands as the bullet arrives.
+    target.ReceiveDamage(_isDoubleDamage ? 2.0f * _damagePerShot : _damagePerShot, flight);
+}
+
+void Lane::LaneClicked() {
+    if (GameManager::isBossFight) return;
+    if (GameManager::Instance) GameManager::Instance->MarkTrainingStepDone(static_cast<int>(TrainingSteps::TapToShoot));
+    Shoot();
+}
+
+// --- zombies -----------------------------------------------------------------------------------
+
+void Lane::AddZombie(IZombie& zombie) {
+    if (std::find(_zombies.begin(), _zombies.end(), &zombie) != _zombies.end()) return;
+    _zombies.push_back(&zombie);
+    if (_cop) zombie.SceneObject().lookAt(_cop->object().position());
+}
+
+void Lane::OnZombieDied(IZombie* zombie) {
+    const auto found = std::find(_zombies.begin(), _zombies.end(), zombie);
+    if (found == _zombies.end()) return;
+    _zombies.erase(found);
+    // The replacement comes at once. A spawn routine for one zombie would do no more than this
+    // (its wait after the spawn changes nothing), so no routine is started for it.
+    if (ZombieSpawner::Instance) ZombieSpawner::Instance->Spawn(*this);
+}
+
+// --- upgrades ----------------------------------------------------------------------------------
+
+void Lane::UpgradeLane() {
+    const Settings& settings = *_settings;
+    _currentUpgradeLevel += 1;
+    _zombieHP *= settings.ZombiesHPGrowthLevel();
+    _rewardPerZombie *= settings.ZombiesRewardGrowthLevel();
+    _damagePerShot *= settings.CopDamageGrowthLevel();
+    _copAttackDelay *= settings.CopAttackDelayGrowthLevel();
+    _upgradeCost *= settings.UpgradeCostGrowthLevel();
+}
+
+void Lane::OnCopClicked(ICop* cop) {
+    if (!cop || cop != static_cast<ICop*>(_cop)) return;
+    UIManager::UpgradeLane(*this, [this] { UpgradeLane(); });
+}
+
+void Lane::UpgradeOnClick() {
+    show(_copCamera.get(), true);
+    UIManager::UpgradeLane(*this, [this] { UpgradeLane(); });
+}
+
+void Lane::OnUpgradePopUpClosed() { show(_copCamera.get(), false); }
+
+void Lane::OnDoubleDamage(bool value) { _isDoubleDamage = value; }
+
+}  // namespace game

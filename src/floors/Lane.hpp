@@ -1,0 +1,117 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "floors/ILane.hpp"
+#include "platform/Component.hpp"
+#include "platform/Handle.hpp"
+#include "platform/Routine.hpp"
+
+namespace engine {
+class WorldText;
+}
+
+namespace game {
+
+class Cop;
+class ICop;
+class IZombie;
+class Settings;
+
+/// One storey of the building: its cop, the zombies walking at him and the floor's balance
+/// values. Keeps a constant number of zombies walking (a killed one is replaced at once), makes
+/// its cop fire at the first zombie in line every shot interval and on a tap, opens the upgrade
+/// popup, applies upgrades and shows its rank and whether an upgrade is affordable.
+class Lane : public engine::Component, public ILane {
+public:
+    engine::SceneObject& SceneObject() const override { return object(); }
+    /// Health taken by one shot.
+    float DamagePerShot() const override { return _damagePerShot; }
+    /// $ paid per killed zombie, before each zombie's own ±20 %.
+    float RewardPerZombie() const override { return _rewardPerZombie; }
+    /// $, price of the next upgrade.
+    float UpgradeCost() const override { return _upgradeCost; }
+    /// Health given to the zombies spawned from now on.
+    float ZombieHP() const override { return _zombieHP; }
+    /// $/s, the offline estimate: DamagePerShot x attack delay / ZombieHP x RewardPerZombie x 0.25
+    /// (bonuses left out).
+    float LaneIncomePerSecond() const override;
+    engine::SceneObject& ZombieParent() override { return *_zombieParent; }
+    int CurrentUpgradeLevel() const override { return _currentUpgradeLevel; }
+    void CurrentUpgradeLevel(int value) override { _currentUpgradeLevel = value; }
+    int Floor() const override { return _floor; }
+    void Floor(int value) override { _floor = value; }
+
+    /// Names the floor, stores its values (delays in seconds, money in $), staggers the first
+    /// shot, starts spawning `zombieAmount` zombies and dresses the cop.
+    void Init(const std::string& name, int floor, int zombieAmount, float rewardPerZombie, float damagePerShot,
+              float zombieHP, float zombieSpawnDelay, float shotDelay, float upgradeCost) override;
+    /// Takes a spawned zombie into the line (once) and turns it toward the cop.
+    void AddZombie(IZombie& zombie) override;
+    /// The player tapped the floor: an extra shot at once (not during a boss fight).
+    void LaneClicked() override;
+    /// One upgrade: every value times its per-upgrade factor. Takes no money; the popup does.
+    void UpgradeLane() override;
+    /// The floor's upgrade button: shows the cop camera and opens the upgrade popup.
+    void UpgradeOnClick();
+
+    // Bus handlers.
+    void OnZombieDied(IZombie* zombie);
+    void OnCopShot(ICop* cop);
+    void OnCopClicked(ICop* cop);
+    void OnDoubleDamage(bool value);
+    void OnUpgradePopUpClosed();
+
+    /// The zombies on the floor in arrival order; the first is the target.
+    const std::vector<IZombie*>& Zombies() const { return _zombies; }
+    /// Seconds from one automatic shot to the next.
+    float CopAttackDelay() const { return _copAttackDelay; }
+    /// Seconds from one spawn to the next.
+    float ZombieSpawnDelay() const { return _zombieSpawnDelay; }
+
+    // Designer values, set by the template before the object wakes.
+    engine::ObjectHandle _copCamera;        ///< on while the popup opened by the upgrade button shows
+    engine::ObjectHandle _trainingHand;     ///< the lesson's pointer for the first upgrade
+    engine::ObjectHandle _trainingOverlay;  ///< and its dimming layer
+    engine::SceneObject* _zombieParent = nullptr;
+    Cop* _cop = nullptr;
+    engine::WorldText* _nameplate = nullptr;     ///< optional: the floor's name
+    engine::WorldText* _upgradePlate = nullptr;  ///< "Rank " and the rank
+    engine::SceneObject* _upgradeAvailable = nullptr;
+    engine::SceneObject* _upgradeNonavailable = nullptr;
+    std::shared_ptr<const Settings> _settings;   ///< loaded at creation when not set
+
+protected:
+    void onCreate() override;
+    void onEnable() override;
+    void onDisable() override;
+    void update(float deltaTime) override;
+
+private:
+    engine::Routine SpawnZombies(int amount);
+    void StartSpawning();
+    void Shoot();
+    void ShowRank();
+    void ShowPlates();
+    void CheckTraining();
+
+    std::vector<IZombie*> _zombies;
+    engine::WaitSeconds _zombieSpawnDelayWait;
+    float _currentShotDelay = 0.0f;
+    int _zombieAmount = 0;
+    float _zombieSpawnDelay = 0.75f;
+    float _copAttackDelay = 1.0f;
+    bool _isDoubleDamage = false;
+    bool _isFirstLoaded = true;
+    engine::RoutineHandle routine;  // the floor's spawning; empty when unset
+    float _rewardPerZombie = 0.0f;
+    float _damagePerShot = 0.0f;
+    float _zombieHP = 0.0f;
+    float _upgradeCost = 0.0f;
+    int _currentUpgradeLevel = 0;
+    int _floor = 0;
+    int _shownRank = 0;  // the rank on the plate, so the text is only rewritten when it changes
+};
+
+}  // namespace game

@@ -1,0 +1,97 @@
+#include "floors/LockedRoom.hpp"
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "core/GameManager.hpp"
+#include "core/Settings.hpp"
+#include "core/Utils.hpp"
+#include "floors/LaneGenerator.hpp"
+#include "platform/Button.hpp"
+#include "platform/SceneObject.hpp"
+#include "platform/WorldText.hpp"
+#include "tutorial/TrainingManager.hpp"
+#include "tutorial/TrainingSteps.hpp"
+
+namespace game {
+
+namespace {
+
+void show(engine::SceneObject* object, bool shown) {
+    if (object) object->setActive(shown);
+}
+
+// Float to int the game's way: toward zero, clamped to the 32-bit range.
+int truncated(float value) {
+    if (std::isnan(value)) return 0;
+    if (value >= static_cast<float>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
+    if (value <= static_cast<float>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
+    return static_cast<int>(value);
+}
+
+void setText(engine::WorldText* label, std::string text) {
+    if (label) label->text = std::move(text);
+}
+
+}  // namespace
+
+void LockedRoom::onCreate() {
+    if (!_settings) _settings = Settings::Load();
+}
+
+float LockedRoom::PriceOf(int floor) const {
+    return _settings->NewLanePrice() * std::pow(_settings->NewLanePriceGrowth(), static_cast<float>(floor));
+}
+
+void LockedRoom::update(float) {
+    GameManager* game = GameManager::Instance;
+    if (!game) return;
+    const int nextFloor = static_cast<int>(LaneGenerator::Lanes().size());
+    const int levelsTillNewLane = game->LevelsTillNewLane();
+    const bool ready = GameManager::Money() >= PriceOf(nextFloor) && levelsTillNewLane <= 0;
+    show(_available, ready);
+    show(_unavailable, !ready);
+    if (_unlockButton) _unlockButton->interactable = ready;
+    CheckTraining(ready);
+    ShowComingFloors(nextFloor, truncated(static_cast<float>(levelsTillNewLane) + game->CurrentLevel()),
+                     game->LevelsPerLane);
+}
+
+void LockedRoom::CheckTraining(bool _isReadyToUnlock) {
+    const bool stepDone =
+        GameManager::Instance && GameManager::Instance->IsTrainingStepDone(static_cast<int>(TrainingSteps::NewFloor));
+    if (_isReadyToUnlock && !stepDone) {
+        // One hint at a time: another lesson's hint keeps the screen.
+        if (!TrainingManager::IsTrainingInProgress) {
+            show(_trainingHand.get(), true);
+            show(_trainingOverlay.get(), true);
+            TrainingManager::IsTrainingInProgress = true;
+        }
+    } else {
+        show(_trainingHand.get(), false);
+        show(_trainingOverlay.get(), false);
+    }
+}
+
+void LockedRoom::ShowComingFloors(int nextFloor, int level, int levelsPerLane) {
+    if (nextFloor == _shownNextFloor && level == _shownLevel && levelsPerLane == _shownLevelsPerLane) return;
+    _shownNextFloor = nextFloor;
+    _shownLevel = level;
+    _shownLevelsPerLane = levelsPerLane;
+    for (std::size_t j = 0; j < _levelTexts.size(); ++j)
+        setText(_levelTexts[j], "Level " + std::to_string(level + static_cast<int>(j) * levelsPerLane));
+    for (std::size_t j = 0; j < _priceTexts.size(); ++j)
+        setText(_priceTexts[j], "$ " + Utils::StringFromNumber(PriceOf(nextFloor + static_cast<int>(j))));
+    for (std::size_t j = 0; j < _floorTexts.size(); ++j)
+        setText(_floorTexts[j], "Floor " + std::to_string(nextFloor + static_cast<int>(j) + 1));
+}
+
+void LockedRoom::Unlock() {
+    const int nextFloor = static_cast<int>(LaneGenerator::Lanes().size());
+    if (GameManager::Instance) GameManager::Instance->MarkTrainingStepDone(static_cast<int>(TrainingSteps::NewFloor));
+    GameManager::ChangeMoneyAmount(-PriceOf(nextFloor));
+    if (LaneGenerator::Instance) LaneGenerator::Instance->GenerateLane();
+}
+
+}  // namespace game

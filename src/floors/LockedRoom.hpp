@@ -1,0 +1,53 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "platform/Component.hpp"
+#include "platform/Handle.hpp"
+
+namespace engine {
+class Button;
+class WorldText;
+}  // namespace engine
+
+namespace game {
+
+class Settings;
+
+/// The locked floor on top of the building: lists the coming floors with the level each needs
+/// and its price, shows whether the next one can be bought now, and buys it on its button.
+class LockedRoom : public engine::Component {
+public:
+    /// The unlock button's operation: pays for the next floor and has it built (the button is
+    /// usable only while the floor can be bought, so nothing is checked again).
+    void Unlock();
+    /// $, the price of the floor with zero-based index `floor`.
+    float PriceOf(int floor) const;
+
+    // Designer values, set by the template before the object wakes. The same index in the three
+    // label lists describes the same coming floor, 0 being the next one.
+    engine::Button* _unlockButton = nullptr;
+    std::vector<engine::WorldText*> _levelTexts;
+    std::vector<engine::WorldText*> _priceTexts;
+    std::vector<engine::WorldText*> _floorTexts;
+    engine::SceneObject* _available = nullptr;
+    engine::SceneObject* _unavailable = nullptr;
+    engine::ObjectHandle _trainingHand;
+    engine::ObjectHandle _trainingOverlay;
+    std::shared_ptr<const Settings> _settings;  ///< loaded at creation when not set
+
+protected:
+    void onCreate() override;
+    void update(float deltaTime) override;
+
+private:
+    void CheckTraining(bool _isReadyToUnlock);
+    void ShowComingFloors(int nextFloor, int level, int levelsPerLane);
+
+    // What the labels show now, so that they are only rewritten when it changes.
+    int _shownNextFloor = -1;
+    int _shownLevel = -1;
+    int _shownLevelsPerLane = -1;
+};
+
+}  // namespace game

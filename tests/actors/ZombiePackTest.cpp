@@ -1,0 +1,26 @@
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "actors/ZombiePack.hpp"
+#include "platform/Random.hpp"
+
+namespace {
+
+TEST(ZombiePack, AnEmptyPackGivesTemplateZero) {
+    const game::ZombiePack pack;
+    EXPECT_EQ(pack.ZombieIndex(), 0);
+}
+
+TEST(ZombiePack, DrawsItsOwnEntriesAndADuplicateTwiceAsOften) {
+    engine::Random::shared().setSeed(7);
+    game::ZombiePack pack;
+    pack._zombieIndexes = {1, 1, 3};
+    std::map<int, int> drawn;
+    for (int i = 0; i < 3000; ++i) ++drawn[pack.ZombieIndex()];
+    ASSERT_EQ(drawn.size(), 2u);
+    EXPECT_NEAR(drawn[1], 2000, 120);
+    EXPECT_NEAR(drawn[3], 1000, 120);
+}
+
+}  // namespace

@@ -1,0 +1,301 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "core/EventsManager.hpp"
+#include "platform/WorldText.hpp"
+#include "services/AdManager.hpp"
+#include "support/FloorFixture.hpp"
+#include "tutorial/TrainingManager.hpp"
+#include "tutorial/TrainingSteps.hpp"
+#include "ui/UIManager.hpp"
+
+using game::EventsManager;
+using game::EventsType;
+using game::GameManager;
+using game::ICop;
+using game::IZombie;
+using game::Lane;
+using game::TrainingSteps;
+
+namespace {
+
+class LaneTest : public test::FloorFixture {
+protected:
+    // A floor whose cop never fires on his own and whose four zombies are all in by the third frame.
+    Lane& QuietFloor(nlohmann::json changes = {}) {
+        changes["CopAttackDelay"] = 1000;
+        changes["ZombiesSpawnDelay"] = 0;
+        Build(SettingsWith(changes));
+        Lane& floor = AddFloor();
+        Step(3);
+        return floor;
+    }
+
+    int FlyingBullets() const {
+        const auto& all = bullets->object().children();
+        return static_cast<int>(std::count_if(all.begin(), all.end(), [](auto* b) { return b->activeSelf(); }));
+    }
+
+    bool IsStepDone(TrainingSteps step) const { return gameManager->IsTrainingStepDone(static_cast<int>(step)); }
+};
+
+TEST_F(LaneTest, OneKillFromTheShotToTheReplacementInTheSameFrame) {
+    Lane& floor = QuietFloor();
+    ASSERT_EQ(floor.Zombies().size(), 4u);
+    test::BusRecorder bus;
+    IZombie* first = floor.Zombies().front();
+    game::Zombie& target = AsZombie(first);
+
+    floor.LaneClicked();
+    EXPECT_EQ(bus.copShots, std::vector<ICop*>{floor._cop});
+    EXPECT_EQ(FlyingBullets(), 1);
+    EXPECT_FLOAT_EQ(target.Health(), 10.0f) << "the hit lands when the bullet arrives";
+    Run(settings->BulletLifetime());
+    EXPECT_FLOAT_EQ(target.Health(), 5.0f);
+    Step();  // the bullet's own countdown, summed frame by frame, may end a frame later
+    EXPECT_EQ(FlyingBullets(), 0);
+
+    floor.LaneClicked();
+    ASSERT_TRUE(RunUntil([&] { return !bus.zombiesDied.empty(); }, 1.0f));
+    EXPECT_EQ(bus.zombiesDied, std::vector<IZombie*>{first});
+    EXPECT_EQ(floor.Zombies().size(), 4u) << "the replacement comes in the frame of the death";
+    EXPECT_EQ(std::count(floor.Zombies().begin(), floor.Zombies().end(), first), 0);
+    EXPECT_EQ(FlyingBullets(), 0);
+
+    Run(kDeathClipSeconds + 0.1f);
+    EXPECT_FALSE(first->SceneObject().activeSelf());
+    EXPECT_EQ(spawner->PooledCount(first->Type()), 1u);
+    EXPECT_EQ(bus.zombiesDied.size(), 1u);
+    EXPECT_EQ(floor.Zombies().size(), 4u);
+}
+
+TEST_F(LaneTest, KeepsItsZombieAmountWalkingWhileItsCopKillsThem) {
+    Build();  // the real balance: a shot a second, two shots a zombie
+    Lane& floor = AddFloor();
+    test::BusRecorder bus;
+    Run(20.0f);
+    EXPECT_GE(bus.zombiesDied.size(), 5u);
+    EXPECT_EQ(floor.Zombies().size(), static_cast<std::size_t>(settings->ZombiesAmount()));
+}
+
+TEST_F(LaneTest, TheCopFiresEveryAttackDelayAfterAStaggeredFirstShot) {
+    Build(SettingsWith({{"ZombiesSpawnDelay", 0}, {"ZombiesHP", 1e9}}));
+    AddFloor();
+    test::BusRecorder bus;
+    ASSERT_TRUE(RunUntil([&] { return !bus.copShots.empty(); }, 2.5f + kFrame))
+        << "the first shot comes at most an interval and a half late";
+    Run(10.0f);
+    // Sixty frames of 1/60 s may sum to a hair under a second, so an interval may take a frame more.
+    EXPECT_GE(bus.copShots.size(), 10u);
+    EXPECT_LE(bus.copShots.size(), 11u);
+}
+
+TEST_F(LaneTest, TheShotTimerRunsOnWithoutZombiesAndFiresNothing) {
+    Build(SettingsWith({{"ZombiesAmount", 0}}));
+    Lane& floor = AddFloor();
+    test::BusRecorder bus;
+    Run(3.0f);
+    EXPECT_TRUE(bus.copShots.empty());
+
+    // Had the timer kept counting past its interval, the shot would come in the very next frame.
+    spawner->Spawn(floor);
+    int frames = 0;
+    ASSERT_TRUE(RunUntil([&] { return ++frames, !bus.copShots.empty(); }, floor.CopAttackDelay() + kFrame));
+    EXPECT_GT(frames, 1);
+}
+
+TEST_F(LaneTest, NothingFiresBehindAnAdOrBeforeTheWelcomeIsOver) {
+    Build(SettingsWith({{"CopAttackDelay", 0.5}}));
+    AddFloor();
+    test::BusRecorder bus;
+    struct Phase {
+        const char* what;
+        bool adPlaying;
+        bool welcomeOver;
+        bool gameStateExists;
+    };
+    for (const Phase phase : {Phase{"an ad plays", true, true, true}, Phase{"welcome still up", false, false, true},
+                              Phase{"no game state", false, true, false}}) {
+        SCOPED_TRACE(phase.what);
+        game::AdManager::IsAdPlaying = phase.adPlaying;
+        gameManager->SetWelcomeOver(phase.welcomeOver);
+        GameManager::Instance = phase.gameStateExists ? gameManager : nullptr;
+        Run(2.0f);
+        EXPECT_TRUE(bus.copShots.empty());
+    }
+    game::AdManager::IsAdPlaying = false;
+    gameManager->SetWelcomeOver(true);
+    GameManager::Instance = gameManager;
+    Run(2.0f);
+    EXPECT_FALSE(bus.copShots.empty());
+}
+
+TEST_F(LaneTest, ATapFiresAndTeachesTheTapExceptDuringABossFight) {
+    Lane& floor = QuietFloor();
+    test::BusRecorder bus;
+
+    GameManager::isBossFight = true;
+    floor.LaneClicked();
+    EXPECT_TRUE(bus.copShots.empty());
+    EXPECT_FALSE(IsStepDone(TrainingSteps::TapToShoot));
+
+    GameManager::isBossFight = false;
+    floor.LaneClicked();
+    EXPECT_EQ(bus.copShots.size(), 1u);
+    EXPECT_TRUE(IsStepDone(TrainingSteps::TapToShoot));
+}
+
+TEST_F(LaneTest, TheCopTurnsToTheFirstZombieBeforeHeFires) {
+    Lane& floor = QuietFloor();
+    engine::SceneObject& cop = floor._cop->object();
+    const glm::vec3 zombie = floor.Zombies().front()->SceneObject().position();
+    floor.LaneClicked();
+    Run(0.1f + kFrame);
+    const glm::vec3 toZombie = glm::normalize(zombie - cop.position());
+    EXPECT_GT(glm::dot(cop.forward(), toZombie), 0.999f);
+}
+
+TEST_F(LaneTest, ThePlatesShowWhetherTheNextUpgradeIsAffordable) {
+    Lane& floor = QuietFloor();
+    ASSERT_FLOAT_EQ(floor.UpgradeCost(), 50.0f);
+    struct Case {
+        float money;
+        bool affordable;
+    };
+    for (const Case c : {Case{0.0f, false}, Case{49.99f, false}, Case{50.0f, true}, Case{1e6f, true}}) {
+        SCOPED_TRACE(testing::Message() << "money " << c.money);
+        SetMoney(c.money);
+        Step();
+        EXPECT_EQ(floor._upgradeAvailable->activeSelf(), c.affordable);
+        EXPECT_EQ(floor._upgradeNonavailable->activeSelf(), !c.affordable);
+    }
+}
+
+TEST_F(LaneTest, UpgradeLaneGrowsEveryValueByItsPerUpgradeFactor) {
+    Lane& floor = QuietFloor({{"ZombiesHPGrowthLevel", 1.1},
+                              {"ZombiesRewardGrowthLevel", 1.1},
+                              {"CopDamageGrowthLevel", 1.1},
+                              {"CopAttackDelayGrowthLevel", 1.1},
+                              {"UpgradeCostGrowthLevel", 1.1}});
+    Step();
+    EXPECT_EQ(floor._upgradePlate->text, "Rank 1");
+    IZombie* walking = floor.Zombies().front();
+    const float spawnDelay = floor.ZombieSpawnDelay();
+
+    floor.UpgradeLane();
+    Step();
+    EXPECT_EQ(floor.CurrentUpgradeLevel(), 1);
+    EXPECT_EQ(floor._upgradePlate->text, "Rank 2");
+    EXPECT_FLOAT_EQ(floor.ZombieHP(), 11.0f);
+    EXPECT_FLOAT_EQ(floor.RewardPerZombie(), 4.4f);
+    EXPECT_FLOAT_EQ(floor.DamagePerShot(), 5.5f);
+    EXPECT_FLOAT_EQ(floor.CopAttackDelay(), 1100.0f);
+    EXPECT_FLOAT_EQ(floor.UpgradeCost(), 55.0f);
+    EXPECT_FLOAT_EQ(floor.ZombieSpawnDelay(), spawnDelay);
+
+    EXPECT_FLOAT_EQ(AsZombie(walking).Health(), 10.0f) << "zombies already walking keep their health";
+    spawner->Spawn(floor);
+    EXPECT_FLOAT_EQ(AsZombie(floor.Zombies().back()).Health(), 11.0f);
+}
+
+TEST_F(LaneTest, IncomePerSecondMultipliesByTheAttackDelayAndIgnoresDoubleDamage) {
+    struct Case {
+        float damage, attackDelay, hp, reward, income;
+    };
+    for (const Case c : {Case{5, 1, 10, 4, 0.5f}, Case{5, 2, 10, 4, 1.0f}, Case{8, 0.5f, 16, 10, 0.625f}}) {
+        SCOPED_TRACE(testing::Message() << "damage " << c.damage << ", delay " << c.attackDelay);
+        Lane& floor = scene.createObject("Floor").addComponent<Lane>();
+        floor.Init("Floor", 0, 0, c.reward, c.damage, c.hp, 1.0f, c.attackDelay, 50.0f);
+        EXPECT_FLOAT_EQ(floor.LaneIncomePerSecond(), c.income);
+        floor.OnDoubleDamage(true);
+        EXPECT_FLOAT_EQ(floor.LaneIncomePerSecond(), c.income);
+    }
+}
+
+TEST_F(LaneTest, DuringDoubleDamageEachHitTakesTwiceTheDamage) {
+    Lane& floor = QuietFloor();
+    EventsManager::Broadcast<bool>(EventsType::DoubleDamage, true);
+    game::Zombie& first = AsZombie(floor.Zombies().front());
+    floor.LaneClicked();
+    Run(settings->BulletLifetime());
+    EXPECT_TRUE(first.IsDead()) << "10 damage against 10 health";
+
+    EventsManager::Broadcast<bool>(EventsType::DoubleDamage, false);
+    game::Zombie& next = AsZombie(floor.Zombies().front());
+    floor.LaneClicked();
+    Run(settings->BulletLifetime());
+    EXPECT_FLOAT_EQ(next.Health(), 5.0f);
+}
+
+TEST_F(LaneTest, TheFirstUpgradeLessonShowsWhenAnUpgradeBecomesAffordable) {
+    Lane& floor = QuietFloor();
+    struct Case {
+        const char* what;
+        float money;
+        bool stepDone;
+        bool otherHintShowing;
+        bool handShown;
+    };
+    for (const Case c : {Case{"affordable", 50, false, false, true}, Case{"another hint first", 50, false, true, false},
+                         Case{"too dear", 49, false, false, false}, Case{"already learnt", 50, true, false, false}}) {
+        SCOPED_TRACE(c.what);
+        SetMoney(c.money);
+        gameManager->TrainingStages().assign(game::TrainingStepsCount, false);
+        if (c.stepDone) gameManager->MarkTrainingStepDone(static_cast<int>(TrainingSteps::LaneUpgrade1));
+        game::TrainingManager::IsTrainingInProgress = c.otherHintShowing;
+        floor._trainingHand->setActive(false);
+        floor._trainingOverlay->setActive(false);
+        Step();
+        EXPECT_EQ(floor._trainingHand->activeSelf(), c.handShown);
+        EXPECT_EQ(floor._trainingOverlay->activeSelf(), c.handShown);
+        EXPECT_EQ(game::TrainingManager::IsTrainingInProgress, c.handShown || c.otherHintShowing);
+    }
+}
+
+TEST_F(LaneTest, HidingTheBuildingDropsItsZombiesAndShowingItStartsSpawningAfresh) {
+    Lane& floor = QuietFloor();
+    IZombie* doomed = floor.Zombies().front();
+    AsZombie(doomed).ReceiveDamage(100.0f, 0.0f);
+    Run(kDeathClipSeconds + 0.1f);
+    const int type = doomed->Type();
+    ASSERT_EQ(spawner->PooledCount(type), 1u);
+    const engine::ObjectHandle pooled(&doomed->SceneObject());
+
+    GameManager::isBossFight = true;
+    generator->object().setActive(false);
+    EXPECT_TRUE(floor.Zombies().empty());
+    Step();
+    EXPECT_TRUE(floor._zombieParent->children().empty());
+    EXPECT_FALSE(pooled) << "pooled zombies go too";
+    EXPECT_EQ(spawner->PooledCount(type), 0u);
+
+    GameManager::isBossFight = false;
+    generator->object().setActive(true);
+    EXPECT_EQ(floor.Zombies().size(), 1u) << "spawning restarts from zero";
+    Step(3);
+    EXPECT_EQ(floor.Zombies().size(), 4u);
+}
+
+TEST_F(LaneTest, TappingTheCopOpensTheUpgradeOfHisOwnFloor) {
+    Lane& ground = QuietFloor();
+    Lane& upstairs = AddFloor();
+    EventsManager::Broadcast<ICop*>(EventsType::CopClicked, upstairs._cop);
+    ASSERT_TRUE(game::UIManager::LaneUpgrade);
+    game::UIManager::UpgradeLane();
+    EXPECT_EQ(upstairs.CurrentUpgradeLevel(), 1);
+    EXPECT_EQ(ground.CurrentUpgradeLevel(), 0);
+    EXPECT_FALSE(upstairs._copCamera->activeSelf()) << "a tap on the cop opens the popup without the cop camera";
+}
+
+TEST_F(LaneTest, TheUpgradeButtonShowsTheCopCameraUntilThePopupCloses) {
+    Lane& floor = QuietFloor();
+    floor.UpgradeOnClick();
+    EXPECT_TRUE(floor._copCamera->activeSelf());
+    game::UIManager::UpgradeLane();
+    EXPECT_EQ(floor.CurrentUpgradeLevel(), 1);
+    EventsManager::Broadcast<>(EventsType::UpgradePopUpclosed);
+    EXPECT_FALSE(floor._copCamera->activeSelf());
+}
+
+}  // namespace
