@@ -7,6 +7,7 @@
 #include "core/Settings.hpp"
 #include "floors/Lane.hpp"
 #include "floors/LockedRoom.hpp"
+#include "platform/Log.hpp"
 #include "platform/Scene.hpp"
 #include "platform/SceneObject.hpp"
 
@@ -42,6 +43,10 @@ void LaneGenerator::StartGameField() {
 }
 
 void LaneGenerator::GenerateLane() {
+    if (!_laneTemplate) {
+        engine::Log::error("LaneGenerator has no floor template: no floor was built");
+        return;
+    }
     const Settings& s = *_settings;
     const int k = _laneAmount;
     if (engine::SceneObject* locked = _lockedLane.get()) scene().destroy(*locked);

@@ -27,7 +27,8 @@ TEST_F(LockedRoomTest, PricesGrowByThePowerOfTheFloorIndex) {
 
     LockedRoom& loading = scene.createObject("Locked").addComponent<LockedRoom>();
     ASSERT_TRUE(loading._settings) << "loads the balance when none was given";
-    EXPECT_FLOAT_EQ(loading.PriceOf(2), 600.0f * 2.0f * 2.0f);
+    const auto shipped = game::Settings::Load();
+    EXPECT_FLOAT_EQ(loading.PriceOf(2), shipped->NewLanePrice() * shipped->NewLanePriceGrowth() * shipped->NewLanePriceGrowth());
 }
 
 TEST_F(LockedRoomTest, TheLabelsListTheComingFloorsWithLevelAndPrice) {

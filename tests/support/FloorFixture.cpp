@@ -161,14 +161,27 @@ void FloorFixture::ResetProcessState() {
     game::ZombieSpawner::_settings.reset();
 }
 
+// The floor numbers these tests are written for, whatever the designer ships: two shots a
+// zombie, a shot a second, four zombies a floor.
+const nlohmann::json& testBalance() {
+    static const nlohmann::json balance = {
+        {"ZombiesAmount", 4}, {"ZombiesHP", 10},    {"ZombiesReward", 4}, {"CopDamage", 5},
+        {"UpgradeCost", 50},  {"CopAttackDelay", 1}, {"NewLanePrice", 600}, {"EXPForLevel", 400},
+        {"LevelUpReward", 25},
+    };
+    return balance;
+}
+
 std::shared_ptr<const game::Settings> FloorFixture::SettingsWith(const nlohmann::json& changes) {
     nlohmann::json asset = engine::DataAssets::json("Settings");
+    for (const auto& [key, value] : testBalance().items()) asset[key] = value;
     for (const auto& [key, value] : changes.items()) asset[key] = value;
     return std::make_shared<const game::Settings>(game::Settings::FromJson(asset, "Settings (test variant)"));
 }
 
 void FloorFixture::Build(std::shared_ptr<const game::Settings> balance) {
-    settings = balance ? std::move(balance) : game::Settings::Load();
+    settings = balance ? std::move(balance) : SettingsWith({});
+    gameManager->_settings = settings;  // asleep, it never loads its own
 
     game::ZombieSpawner::_settings = settings;
     spawner = &sleepingComponent<game::ZombieSpawner>(scene, "ZombieSpawner");

@@ -65,10 +65,12 @@ protected:
     FloorFixture();
     ~FloorFixture() override;
 
-    /// The real balance asset with the fields in `changes` replaced.
+    /// The real balance asset with the floor numbers the tests are written for (two shots a
+    /// zombie, a shot a second, four zombies; first upgrade 50), and the fields in `changes`
+    /// replaced, so that tuning the shipped balance does not move these tests.
     static std::shared_ptr<const game::Settings> SettingsWith(const nlohmann::json& changes);
 
-    /// Makes the managers with `balance` (the real asset when null). Floors come with AddFloor.
+    /// Makes the managers with `balance` (SettingsWith({}) when null). Floors come with AddFloor.
     void Build(std::shared_ptr<const game::Settings> balance = nullptr);
     /// Builds the next floor through the generator (building the managers first if needed).
     game::Lane& AddFloor();
