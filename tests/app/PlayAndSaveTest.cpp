@@ -1,0 +1,92 @@
+// A player's sessions with the real executable, headless: play, close, come back later.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <fstream>
+
+#include "core/Settings.hpp"
+#include "platform/DateTimeText.hpp"
+#include "platform/SqliteStore.hpp"
+#include "support/RunDeadrise.hpp"
+#include "support/TempDir.hpp"
+
+using engine::SqliteStore;
+using test::runDeadrise;
+namespace fs = std::filesystem;
+
+namespace {
+
+class PlayAndSaveTest : public ::testing::Test {
+protected:
+    test::RunResult play(const char* seconds) {
+        return runDeadrise({"--headless", "--seconds", seconds, "--data-dir", data.string()});
+    }
+    SqliteStore saved() const { return SqliteStore(data / "savegame.db"); }
+
+    test::TempDir dir;
+    fs::path data = dir / "data";
+};
+
+// What a new first floor earns a second while the game is closed.
+float firstFloorPassiveIncome() {
+    const auto s = game::Settings::Load();
+    return s->CopDamage() * s->CopAttackDelay() / s->ZombiesHP() * s->ZombiesReward() * 0.25f;
+}
+
+}  // namespace
+
+TEST_F(PlayAndSaveTest, FiveMinutesOfPlayEndWithAWholeSaveOfThatMoment) {
+    const auto before = std::chrono::system_clock::now() - std::chrono::seconds(1);
+    const auto run = play("300");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const auto after = std::chrono::system_clock::now() + std::chrono::seconds(1);
+
+    const auto shown = runDeadrise({"save", "show", "--data-dir", data.string()});
+    ASSERT_EQ(shown.exitCode, 0) << shown.output;
+    EXPECT_NE(shown.output.find("Save           int     2\n"), std::string::npos) << shown.output;
+    EXPECT_NE(shown.output.find("LanesQuantity  int     1\n"), std::string::npos) << shown.output;
+
+    const SqliteStore store = saved();
+    EXPECT_GT(store.getInt("Money"), 0);
+    EXPECT_GT(store.getInt("EXP") + store.getInt("Level"), 0);
+    const auto time = engine::DateTimeText::parse(store.getString("Time"));
+    ASSERT_TRUE(time) << store.getString("Time");
+    const auto savedAt = engine::DateTimeText::toTimePoint(*time);
+    EXPECT_GE(savedAt, std::chrono::time_point_cast<std::chrono::seconds>(before));
+    EXPECT_LE(savedAt, after);
+}
+
+TEST_F(PlayAndSaveTest, ComingBackAnHourLaterPaysWhatTheBuildingEarnedMeanwhile) {
+    ASSERT_EQ(play("30").exitCode, 0);
+    const int moneyAtTheEnd = saved().getInt("Money");
+    // The player closed the game an hour ago: the save says so.
+    const auto anHourAgo = std::chrono::system_clock::now() - std::chrono::hours(1);
+    saved().setString("Time", engine::DateTimeText::format(anHourAgo));
+
+    // A run shorter than the welcome picture: nothing is shot, only the offline payment counts.
+    ASSERT_EQ(play("0.2").exitCode, 0);
+    const float expected = firstFloorPassiveIncome() * 3600.0f;
+    EXPECT_NEAR(saved().getInt("Money") - moneyAtTheEnd, expected, firstFloorPassiveIncome() * 3.0f + 1.0f);
+}
+
+TEST_F(PlayAndSaveTest, AVersionOneSaveOfThreeFloorsComesBackWithItsUpgradesAndEveryLessonOpen) {
+    const fs::path file = dir / "old.json";
+    std::ofstream(file) << R"({"Save": 1, "Seed": 77, "Money": 100, "Level": 3, "EXP": 10,
+                               "LanesQuantity": 3, "Lane1Level": 4, "TrainingStep0": 1})";
+    const auto imported = runDeadrise({"save", "import", file.string(), "--data-dir", data.string()});
+    ASSERT_EQ(imported.exitCode, 0) << imported.output;
+
+    ASSERT_EQ(play("0.2").exitCode, 0);
+    const SqliteStore store = saved();
+    EXPECT_EQ(store.getInt("Save"), 2);
+    EXPECT_EQ(store.getInt("Seed"), 77);
+    EXPECT_EQ(store.getInt("LanesQuantity"), 3);
+    EXPECT_EQ(store.getInt("Lane0Level", -1), 0);
+    EXPECT_EQ(store.getInt("Lane1Level", -1), 4);
+    EXPECT_EQ(store.getInt("Lane2Level", -1), 0);
+    EXPECT_EQ(store.getInt("TrainingSteps"), 7);
+    for (int step = 0; step < 7; ++step)
+        EXPECT_EQ(store.getInt("TrainingStep" + std::to_string(step), -1), 0) << "every lesson is offered again";
+    EXPECT_EQ(store.getInt("Money"), 100) << "no time stamp: nothing is paid for the time away";
+}
