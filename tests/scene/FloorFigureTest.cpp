@@ -1,13 +1,23 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <iostream>
+#include <string>
 #include <vector>
 
+#include "platform/Animator.hpp"
 #include "platform/Camera.hpp"
 #include "platform/Collider.hpp"
+#include "platform/ParticleBurst.hpp"
 #include "platform/Physics.hpp"
 #include "platform/RectShape.hpp"
 #include "platform/WorldText.hpp"
+#include "scene/BulletFigure.hpp"
+#include "scene/CopFigure.hpp"
 #include "scene/FloorFigure.hpp"
+#include "scene/LockedFloorFigure.hpp"
+#include "scene/NightSky.hpp"
+#include "scene/ZombieFigure.hpp"
 #include "support/FigureFixture.hpp"
 
 using namespace engine;
@@ -124,4 +134,125 @@ TEST_F(FloorFigureTest, NeighbouringFloorsAreToldApartByTheirWalls) {
     for (std::size_t i = 0; i + 1 < walls.size(); ++i)
         EXPECT_NE(walls[i], walls[i + 1]) << "floors " << i << ", " << i + 1;
     EXPECT_NE(walls[0], walls[2]);
+}
+
+namespace {
+
+constexpr Color kSky = Color::fromBytes(22, 27, 46);
+
+// Two floors and the locked floor above them, as the game's camera shows a young building:
+// cops firing, zombies of several kinds walking, fighting and dying, a bullet in flight.
+class FloorFigureSampleTest : public drawing_test::DrawingTest {
+protected:
+    FloorFigureSampleTest() {
+        SceneObject& cameraObject = scene.createObject("CameraGameField");
+        cameraObject.setTag(Camera::mainTag);
+        cameraObject.setPosition({0.0f, 2.5f * 2.2f, -10.0f});
+        camera = &cameraObject.addComponent<Camera>();
+        camera->orthographicSize = 8.0f;
+        camera->background = kSky;
+        game::NightSky::build(scene, cameraObject);
+        SceneObject& ground = scene.createObject("Ground");
+        ground.setPosition({0.0f, -2.0f, 0.0f});
+        auto& earth = ground.addComponent<RectShape>();
+        earth.size = {40.0f, 4.0f};
+        earth.color = Color::fromBytes(46, 40, 36);
+        earth.sortingOrder = -40;
+    }
+
+    game::CopFigure floorWithCop(int index, int style) {
+        SceneObject& root = scene.createObject("Floor " + std::to_string(index + 1));
+        root.setPosition({0.0f, 2.5f * static_cast<float>(index), 0.0f});
+        floors.push_back(FloorFigure::build(scene, root));
+        floors.back().nameplate->text = root.name();
+        game::CopFigure cop = game::CopFigure::build(scene, *floors.back().copRoot);
+        cop.bodies[static_cast<std::size_t>(style)]->setActive(true);
+        cop.heads[static_cast<std::size_t>(style)]->setActive(true);
+        cop.guns[static_cast<std::size_t>(style) % cop.guns.size()]->setActive(true);
+        return cop;
+    }
+
+    game::ZombieFigure zombie(int floor, game::ZombieKind kind, float x, float depth) {
+        SceneObject& root = scene.createObject("Zombie", floors[static_cast<std::size_t>(floor)].zombieParent);
+        root.setLocalRotation(figure_test::yaw(-90.0f));  // as the spawner turns them, toward the cop
+        root.setPosition({x, 2.5f * static_cast<float>(floor), depth});
+        return game::ZombieFigure::build(scene, root, kind);
+    }
+
+    std::string save(const std::string& name) {
+        const std::filesystem::path folder = std::filesystem::temp_directory_path() / "deadrise-art";
+        std::filesystem::create_directories(folder);
+        const std::string path = (folder / name).string();
+        EXPECT_TRUE(renderer.screenshot(path));
+        std::cout << "sample picture: " << path << '\n';
+        return path;
+    }
+
+    Camera* camera = nullptr;
+    std::vector<FloorFigure> floors;
+};
+
+}  // namespace
+
+TEST_F(FloorFigureSampleTest, TheFloorFightReadsAtAGlance) {
+    using game::ZombieKind;
+    game::CopFigure first = floorWithCop(0, 0);
+    game::CopFigure second = floorWithCop(1, 1);
+    second.glasses[1]->setActive(true);
+    floors[1].upgradeAvailable->setActive(false);
+    floors[1].upgradeNonavailable->setActive(true);
+    floors[1].rankText->text = "Rank 3";
+    SceneObject& lockedRoot = scene.createObject("LockedRoom");
+    lockedRoot.setPosition({0.0f, 5.0f, 0.0f});
+    game::LockedFloorFigure::build(scene, lockedRoot);
+
+    game::ZombieFigure fighter = zombie(0, ZombieKind::Shambler, -2.3f, -0.1f);
+    game::ZombieFigure dying = zombie(0, ZombieKind::OfficeWorker, 0.2f, 0.2f);
+    zombie(0, ZombieKind::HardHat, 1.7f, -0.3f);
+    zombie(0, ZombieKind::Hulk, 3.1f, 0.1f);
+    zombie(1, ZombieKind::FatOne, -0.6f, 0.0f);
+    zombie(1, ZombieKind::HoodieRunner, 1.1f, 0.3f);
+    zombie(1, ZombieKind::BloodyNurse, 2.7f, -0.2f);
+    SceneObject& bullet = scene.createObject("Bullet");
+    game::BulletFigure::build(scene, bullet);
+
+    fighter.animator->setBool("Melee", true);
+    SceneObject& reward = dying.rewardText->object();
+    const glm::vec3 muzzle = first.gunpoint->position();
+    constexpr float frameTime = 1.0f / 60.0f;
+    for (int i = 0; i < 60; ++i) {
+        if (i == 30) {
+            dying.animator->setBool("Dead", true);
+            dying.blood->emit(game::ZombieFigure::bloodPerHit);
+            reward.setActive(true);
+        }
+        if (i > 30) reward.setLocalPosition(reward.localPosition() + glm::vec3(0.0f, 0.25f, 0.0f));
+        if (i == 52) fighter.blood->emit(game::ZombieFigure::bloodPerHit);
+        if (i == 57) second.animator->setTrigger("Shoot");
+        if (i >= 55) bullet.setPosition(muzzle + glm::vec3(0.12f + 0.35f * static_cast<float>(i - 55), 0.0f, 0.0f));
+        scene.step(frameTime);
+    }
+    const Pixels shot = frame();
+    save("floor-fight.png");
+
+    const Color flash = at(shot, camera->worldToScreen(second.gunpoint->position() + glm::vec3(0.06f, 0.0f, 0.0f)));
+    EXPECT_GT(flash.r + flash.g, 1.4f) << "the second cop's muzzle flashes";
+    const Color slug = at(shot, camera->worldToScreen(bullet.position()));
+    EXPECT_GT(slug.r + slug.g, 1.6f) << "the bullet glows";
+    int rewardInk = 0;
+    const glm::vec3 text = reward.position();
+    for (float x = -0.3f; x <= 0.3f; x += 0.02f)
+        if (at(shot, camera->worldToScreen(text + glm::vec3(x, 0.0f, 0.0f)))
+                .isNear(Color::fromBytes(196, 244, 70), 0.1f))
+            ++rewardInk;
+    EXPECT_GT(rewardInk, 3) << "the reward can be read";
+    EXPECT_LT(text.y, 2.3f) << "still inside its floor";
+
+    // The tutorial's veil over the same fight, and the upgrade popup's close-up of the second cop.
+    floors[0].trainingHand->setActive(true);
+    floors[0].trainingOverlay->setActive(true);
+    floors[1].copCamera->setActive(true);
+    scene.step(frameTime);
+    frame();
+    save("floor-fight-hint.png");
 }
