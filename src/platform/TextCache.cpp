@@ -53,7 +53,12 @@ TextCache::Line TextCache::render(std::string_view text, int pixelSize, bool bol
     }
     Line line{SDL_CreateTextureFromSurface(renderer_, surface), {surface->w, surface->h}};
     SDL_FreeSurface(surface);
-    if (line.texture) SDL_SetTextureBlendMode(line.texture, SDL_BLENDMODE_BLEND);
+    if (line.texture) {
+        SDL_SetTextureBlendMode(line.texture, SDL_BLENDMODE_BLEND);
+        // Lines are drawn a little smaller or larger than rendered (sizes come in steps): sampled
+        // to the nearest pixel, thin strokes such as the foot of an L or the bar of an F drop out.
+        SDL_SetTextureScaleMode(line.texture, SDL_ScaleModeLinear);
+    }
     return line;
 }
 

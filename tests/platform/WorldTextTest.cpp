@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -54,4 +55,27 @@ TEST_F(WorldTextTest, APunchOfItsScaleRendersAFewSizesAndStillGrowsSmoothly) {
     EXPECT_LE(renderer.textCache().renderCount() - rendered, 5u) << "a few fixed sizes, not one per pixel";
     EXPECT_NEAR(static_cast<float>(tallest), 1.5f * static_cast<float>(restingHeight), 2.0f)
         << "the drawing scale makes up the difference";
+}
+
+TEST_F(WorldTextTest, TextDrawnSmallerThanItRendersKeepsItsThinStrokes) {
+    // Sizes come in steps and the drawing scales the rest: at these heights the line is drawn a
+    // little smaller than rendered, which must not lose the foot of an L.
+    reward.text = "L";
+    reward.color = Color::white();
+    for (float height : {0.13f, 0.144f, 0.16f, 0.19f, 0.21f}) {
+        SCOPED_TRACE(height);
+        reward.height = height;
+        const Pixels shot = frame();
+        const auto inked = [&](int x, int y) { return shot.at(x, y).r > background.r + 0.25f; };
+        const auto widestRun = [&](int y) {
+            int widest = 0;
+            for (int x = 0, run = 0; x < shot.width(); ++x) widest = std::max(widest, run = inked(x, y) ? run + 1 : 0);
+            return widest;
+        };
+        int lowest = shot.height() - 1;  // rows count down from the top
+        while (lowest > 0 && widestRun(lowest) == 0) --lowest;
+        const int foot = std::max({widestRun(lowest), widestRun(lowest - 1), widestRun(lowest - 2)});
+        const int stem = widestRun(lowest - 6);
+        EXPECT_GE(foot, 2 * stem) << "foot " << foot << " px, stem " << stem << " px";
+    }
 }

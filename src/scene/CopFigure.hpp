@@ -1,0 +1,43 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+namespace engine {
+class Animator;
+class AnimatorController;
+class Scene;
+class SceneObject;
+}  // namespace engine
+
+namespace game {
+
+/// The look of a cop: a picture under the actor's root with every alternative part built and
+/// hidden (the cop's dressing shows one body, one head, one gun and maybe one pair of glasses),
+/// the animator the cop drives ("IsRunning", "Shoot"), and the muzzle node bullets start from.
+///
+/// Layout, in the actor's units with its feet at the origin: about 1.6 tall, drawn facing the
+/// actor's forward; the gun's muzzle is at height 0.95, half a unit ahead ("Gunpoint").
+struct CopFigure {
+    static constexpr const char* idleState = "Idle";
+    static constexpr const char* shootState = "Shoot";  // a short kick and flash, then back to idle
+    static constexpr const char* runState = "Run";
+    static constexpr float shotSeconds = 0.15f;
+    static constexpr float legLength = 0.74f;  // hip to sole
+
+    std::vector<engine::SceneObject*> bodies;    // uniforms, arms holding the gun included
+    std::vector<engine::SceneObject*> heads;     // skin, hair, cap
+    std::vector<engine::SceneObject*> guns;      // pistol, shotgun, rifle
+    std::vector<engine::SceneObject*> glasses;   // sunglasses, aviators, mirror shades
+    engine::Animator* animator = nullptr;        // on the actor's root
+    engine::SceneObject* gunpoint = nullptr;     // child of the root at (0, 0.95, 0.5)
+    engine::SceneObject* figure = nullptr;       // the picture: child "Figure" of the root
+    engine::SceneObject* muzzleFlash = nullptr;  // shown by the animation while the shot plays
+
+    /// Builds the look under `actorRoot` (tagged "Cop"), which must not be scaled.
+    static CopFigure build(engine::Scene& scene, engine::SceneObject& actorRoot);
+    /// The state machine every cop plays: "IsRunning" (bool) leads to running from any state;
+    /// "Shoot" (trigger) plays the shot, and a shot during a shot starts it over.
+    static std::shared_ptr<const engine::AnimatorController> controller();
+};
+
+}  // namespace game
