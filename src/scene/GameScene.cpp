@@ -1,15 +1,24 @@
 #include "scene/GameScene.hpp"
 
+#include "actors/BulletSpawner.hpp"
+#include "actors/ZombieSpawner.hpp"
+#include "audio/AudioManager.hpp"
+#include "bonuses/BonusSpawner.hpp"
+#include "core/GameManager.hpp"
 #include "core/Settings.hpp"
+#include "events/RunningManManager.hpp"
+#include "floors/LaneGenerator.hpp"
 #include "platform/Camera.hpp"
-#include "platform/Image.hpp"
-#include "platform/Overlay.hpp"
 #include "platform/RectShape.hpp"
 #include "platform/Scene.hpp"
 #include "platform/SceneObject.hpp"
-#include "platform/Text.hpp"
-#include "platform/Widget.hpp"
-#include "platform/WorldText.hpp"
+#include "scene/ActorTemplates.hpp"
+#include "scene/GameSounds.hpp"
+#include "scene/HudLayout.hpp"
+#include "scene/NightSky.hpp"
+#include "services/AdManager.hpp"
+#include "tutorial/TrainingManager.hpp"
+#include "ui/UIManager.hpp"
 
 namespace game {
 namespace {
@@ -17,21 +26,48 @@ namespace {
 using engine::Color;
 using engine::SceneObject;
 
-// The building's palette: night sky, concrete, warm lit rooms.
+// The night behind the building and the street it stands on.
 constexpr Color kSky = Color::fromBytes(22, 27, 46);
+constexpr Color kBossFloor = Color::fromBytes(40, 44, 40);
 constexpr Color kGround = Color::fromBytes(46, 40, 36);
-constexpr Color kWall = Color::fromBytes(92, 88, 96);
-constexpr Color kRoom = Color::fromBytes(58, 52, 60);
-constexpr Color kSlab = Color::fromBytes(128, 122, 118);
-constexpr Color kLockedRoom = Color::fromBytes(34, 34, 42);
+constexpr Color kKerb = Color::fromBytes(82, 76, 70);
+constexpr Color kSkyline = Color::fromBytes(30, 36, 60);
 
-constexpr float kBuildingWidth = 8.0f;
-constexpr float kWallThickness = 0.25f;
-constexpr float kSlabThickness = 0.2f;
+constexpr float kCameraDistance = 10.0f;
+constexpr float kViewHalfHeight = 8.0f;
 
-engine::RectShape& addRect(engine::Scene& scene, SceneObject* parent, const char* name, glm::vec2 center,
+struct Cameras {
+    SceneObject* gameField = nullptr;
+    SceneObject* boss = nullptr;
+};
+
+// The building seen from the side, its ground floor near the bottom of the screen; the boss
+// room seen from above, off until a fight starts.
+Cameras buildCameras(engine::Scene& scene, float laneSpacing) {
+    Cameras cameras;
+    SceneObject& field = scene.createObject("CameraGameField");
+    field.setTag(engine::Camera::mainTag);
+    field.setLocalPosition({0.0f, laneSpacing * 2.2f, -kCameraDistance});
+    auto& fieldCamera = field.addComponent<engine::Camera>();
+    fieldCamera.orthographicSize = kViewHalfHeight;
+    fieldCamera.background = kSky;
+    NightSky::build(scene, field, kViewHalfHeight);
+    cameras.gameField = &field;
+
+    SceneObject& boss = scene.createObject("CameraBoss");
+    boss.setLocalPosition({0.0f, 20.0f, -200.0f});
+    boss.setLocalRotation(glm::quat(glm::vec3(glm::radians(90.0f), 0.0f, 0.0f)));
+    auto& bossCamera = boss.addComponent<engine::Camera>();
+    bossCamera.orthographicSize = kViewHalfHeight;
+    bossCamera.background = kBossFloor;
+    boss.setActive(false);
+    cameras.boss = &boss;
+    return cameras;
+}
+
+engine::RectShape& addRect(engine::Scene& scene, SceneObject& parent, const char* name, glm::vec2 center,
                            glm::vec2 size, Color color, int order) {
-    SceneObject& object = scene.createObject(name, parent);
+    SceneObject& object = scene.createObject(name, &parent);
     object.setLocalPosition({center.x, center.y, 0.0f});
     auto& rect = object.addComponent<engine::RectShape>();
     rect.size = size;
@@ -40,61 +76,101 @@ engine::RectShape& addRect(engine::Scene& scene, SceneObject* parent, const char
     return rect;
 }
 
-void buildCamera(engine::Scene& scene, float laneSpacing) {
-    SceneObject& object = scene.createObject("CameraGameField");
-    object.setTag(engine::Camera::mainTag);
-    object.setLocalPosition({0.0f, laneSpacing * 2.2f, -10.0f});
-    auto& camera = object.addComponent<engine::Camera>();
-    camera.orthographicSize = 8.0f;
-    camera.background = kSky;
+// The street below the building and the city's far towers behind it.
+void buildSurroundings(engine::Scene& scene) {
+    SceneObject& street = scene.createObject("Street");
+    addRect(scene, street, "Ground", {0.0f, -2.2f}, {40.0f, 4.0f}, kGround, -10);
+    addRect(scene, street, "Kerb", {0.0f, -0.32f}, {40.0f, 0.24f}, kKerb, -9);
+    const struct { float x, width, height; } towers[] = {
+        {-7.5f, 3.0f, 14.0f}, {-5.2f, 2.2f, 9.0f}, {5.4f, 2.6f, 12.0f}, {7.6f, 3.2f, 17.0f},
+    };
+    for (const auto& tower : towers)
+        addRect(scene, street, "Tower", {tower.x, tower.height * 0.5f - 0.2f}, {tower.width, tower.height}, kSkyline, -20);
 }
 
-// The floors are filled in by the building itself; this is the shell they stand in.
-void buildShell(engine::Scene& scene, float laneSpacing) {
-    SceneObject& shell = scene.createObject("BuildingShell");
-    addRect(scene, &shell, "Ground", {0.0f, -2.0f}, {40.0f, 4.0f}, kGround, -10);
-    const float roomHeight = laneSpacing;
-    const glm::vec2 roomCenter{0.0f, roomHeight * 0.5f};
-    addRect(scene, &shell, "Room", roomCenter, {kBuildingWidth, roomHeight}, kRoom, -5);
-    addRect(scene, &shell, "LockedRoom", {0.0f, roomHeight * 1.5f}, {kBuildingWidth, roomHeight}, kLockedRoom, -5);
-    for (float side : {-1.0f, 1.0f})
-        addRect(scene, &shell, "Wall", {side * (kBuildingWidth + kWallThickness) * 0.5f, roomHeight},
-                {kWallThickness, roomHeight * 2.0f + kSlabThickness}, kWall, -4);
-    for (int slab = 0; slab <= 2; ++slab)
-        addRect(scene, &shell, "Slab", {0.0f, laneSpacing * static_cast<float>(slab)},
-                {kBuildingWidth + kWallThickness * 2.0f, kSlabThickness}, kSlab, -3);
-
-    SceneObject& label = scene.createObject("FloorLabel", &shell);
-    label.setLocalPosition({-kBuildingWidth * 0.5f + 1.0f, roomHeight - 0.35f, 0.0f});
-    auto& text = label.addComponent<engine::WorldText>();
-    text.text = "Floor 1";
-    text.height = 0.35f;
-    text.color = Color::fromBytes(230, 226, 210);
+UIManager& buildInterface(engine::Scene& scene, const GameContext& context) {
+    const HudLayout::Parts hud = HudLayout::build(scene);
+    SceneObject& object = scene.createObject("UIManager");
+    object.setActive(false);
+    UIManager& ui = object.addComponent<UIManager>();
+    ui._money = hud.money;
+    ui._level = hud.level;
+    ui._welcomeScreen = hud.welcomeScreen;
+    ui._settings = context.settings;
+    object.setActive(true);
+    return ui;
 }
 
-void buildOverlay(engine::Scene& scene) {
-    SceneObject& root = scene.createObject("Overlay");
-    root.addComponent<engine::Overlay>();
-    SceneObject& title = scene.createObject("Title", &root);
-    auto& rect = title.addComponent<engine::Widget>();
-    rect.setAnchor({0.5f, 1.0f});
-    rect.pivot = {0.5f, 1.0f};
-    rect.offset = {0.0f, -40.0f};
-    rect.size = {480.0f, 72.0f};
-    auto& text = title.addComponent<engine::Text>();
-    text.text = "DEADRISE";
-    text.fontSize = 56;
-    text.bold = true;
-    text.color = Color::fromBytes(214, 60, 52);
+template <class T>
+T& addManager(engine::Scene& scene, const char* name) {
+    return scene.createObject(name).addComponent<T>();
+}
+
+void buildAudio(engine::Scene& scene) {
+    SceneObject& object = scene.createObject("AudioManager");
+    object.setActive(false);
+    GameSounds::shared().wire(object.addComponent<AudioManager>());
+    object.setActive(true);
+}
+
+LaneGenerator& buildBuilding(engine::Scene& scene, const GameContext& context) {
+    SceneObject& spawnerObject = scene.createObject("ZombieSpawner");
+    spawnerObject.setActive(false);
+    ZombieSpawner& spawner = spawnerObject.addComponent<ZombieSpawner>();
+    spawner._zombieTemplates = ActorTemplates::zombies();
+    spawner._typesOfZombiesPerLane = 2;  // two kinds on every floor: a livelier crowd
+    spawnerObject.setActive(true);
+
+    SceneObject& bulletObject = scene.createObject("BulletSpawner");
+    bulletObject.setActive(false);
+    bulletObject.addComponent<BulletSpawner>()._bulletTemplate = ActorTemplates::bullet();
+    bulletObject.setActive(true);
+
+    SceneObject& buildingObject = scene.createObject("LaneGenerator");
+    buildingObject.setActive(false);
+    LaneGenerator& generator = buildingObject.addComponent<LaneGenerator>();
+    generator._settings = context.settings;
+    generator._laneTemplate = ActorTemplates::floor(context.settings);
+    generator._lockedLaneTemplate = ActorTemplates::lockedFloor(context.settings);
+    buildingObject.setActive(true);
+    return generator;
+}
+
+// The boss room is built by its own fight; until then an empty, inactive room stands in.
+SceneObject& buildBossRoom(engine::Scene& scene) {
+    SceneObject& room = scene.createObject("BossRoom");
+    room.setActive(false);
+    return room;
+}
+
+void buildGameState(engine::Scene& scene, const GameContext& context, LaneGenerator& building,
+                    const Cameras& cameras, SceneObject& bossRoom) {
+    SceneObject& object = scene.createObject("GameManager");
+    object.setActive(false);
+    GameManager& game = object.addComponent<GameManager>(context.store, context.clock);
+    game._settings = context.settings;
+    game._laneGenerator = &building;
+    game.CameraGameField = cameras.gameField;
+    game.CameraBoss = cameras.boss;
+    game.BossRoom = &bossRoom;
+    object.setActive(true);
 }
 
 }  // namespace
 
 void GameScene::build(engine::Scene& scene, const GameContext& context) {
-    const float laneSpacing = context.settings->LaneSpacing();
-    buildCamera(scene, laneSpacing);
-    buildShell(scene, laneSpacing);
-    buildOverlay(scene);
+    const Cameras cameras = buildCameras(scene, context.settings->LaneSpacing());
+    buildSurroundings(scene);
+    // The interface first: it must have started when the saved game's money is shown.
+    buildInterface(scene, context);
+    buildAudio(scene);
+    addManager<AdManager>(scene, "AdManager");
+    addManager<TrainingManager>(scene, "TrainingManager");
+    addManager<BonusSpawner>(scene, "BonusSpawner");
+    addManager<RunningManManager>(scene, "RunningManManager");
+    LaneGenerator& building = buildBuilding(scene, context);
+    SceneObject& bossRoom = buildBossRoom(scene);
+    buildGameState(scene, context, building, cameras, bossRoom);
 }
 
 }  // namespace game

@@ -117,7 +117,8 @@ TEST_F(GameSceneTest, ASavedBuildingComesBackWithEachFloorsUpgradesOnItsRankPlat
                       engine::StoreEntry::ofInt("LanesQuantity", 3), engine::StoreEntry::ofInt("Lane1Level", 4),
                       engine::StoreEntry::ofString("Time", engine::DateTimeText::format(clock.now()))});
     Open();
-    scene->step(kFrame);  // the floors built while loading have had a frame to show themselves
+    PlayThroughWelcome();  // the plates show the floors' state once the game has begun
+    scene->step(kFrame);
     ASSERT_EQ(LaneGenerator::Lanes().size(), 3u);
     const int levels[] = {0, 4, 0};
     for (int floor = 0; floor < 3; ++floor) {

@@ -1,0 +1,134 @@
+#include "scene/ActorTemplates.hpp"
+
+#include <string>
+
+#include "actors/Bullet.hpp"
+#include "actors/Cop.hpp"
+#include "actors/Zombie.hpp"
+#include "core/Settings.hpp"
+#include "floors/Lane.hpp"
+#include "floors/LockedRoom.hpp"
+#include "platform/Animator.hpp"
+#include "platform/AudioSource.hpp"
+#include "platform/Collider.hpp"
+#include "platform/SceneObject.hpp"
+#include "scene/BulletFigure.hpp"
+#include "scene/CopFigure.hpp"
+#include "scene/FloorFigure.hpp"
+#include "scene/GameSounds.hpp"
+#include "scene/LockedFloorFigure.hpp"
+#include "scene/ZombieFigure.hpp"
+
+namespace game {
+namespace {
+
+using engine::SceneObject;
+
+// Cops and zombies touch through spheres at chest height: a zombie that reaches the cop stops
+// and fights.
+constexpr float kActorRadius = 0.35f;
+constexpr glm::vec3 kActorChest{0.0f, 0.8f, 0.0f};
+constexpr int kComingFloorsShown = 3;
+
+void addActorVolume(SceneObject& actor) {
+    actor.addComponent<engine::Collider>(engine::Collider::Sphere{kActorRadius, kActorChest});
+}
+
+Cop& dressCop(engine::Scene& scene, SceneObject& root) {
+    root.setTag("Cop");
+    const CopFigure look = CopFigure::build(scene, root);
+    addActorVolume(root);
+    auto& shot = root.addComponent<engine::AudioSource>(GameSounds::shared().CopShot(), 0.55f);
+    Cop& cop = root.addComponent<Cop>();
+    cop._animator = look.animator;
+    cop._gunpoint = look.gunpoint;
+    cop._audioSource = &shot;
+    cop._bodies = look.bodies;
+    cop._heads = look.heads;
+    cop._guns = look.guns;
+    cop._glasses = look.glasses;
+    return cop;
+}
+
+Lane& buildFloor(SceneObject& root, const std::shared_ptr<const Settings>& settings) {
+    engine::Scene& scene = root.scene();
+    const FloorFigure look = FloorFigure::build(scene, root, settings->LaneSpacing());
+    Cop& cop = dressCop(scene, *look.copRoot);
+    Lane& lane = root.addComponent<Lane>();
+    lane._settings = settings;
+    lane._copCamera = look.copCamera;
+    lane._trainingHand = look.trainingHand;
+    lane._trainingOverlay = look.trainingOverlay;
+    lane._zombieParent = look.zombieParent;
+    lane._cop = &cop;
+    lane._nameplate = look.nameplate;
+    lane._upgradePlate = look.rankText;
+    lane._upgradeAvailable = look.upgradeAvailable;
+    lane._upgradeNonavailable = look.upgradeNonavailable;
+    return lane;
+}
+
+LockedRoom& buildLockedFloor(SceneObject& root, const std::shared_ptr<const Settings>& settings) {
+    const LockedFloorFigure look =
+        LockedFloorFigure::build(root.scene(), root, kComingFloorsShown, settings->LaneSpacing());
+    LockedRoom& room = root.addComponent<LockedRoom>();
+    room._settings = settings;
+    room._levelTexts = look.levelTexts;
+    room._priceTexts = look.priceTexts;
+    room._floorTexts = look.floorTexts;
+    room._available = look.available;
+    room._unavailable = look.unavailable;
+    room._trainingHand = look.trainingHand;
+    room._trainingOverlay = look.trainingOverlay;
+    return room;
+}
+
+Zombie& buildZombie(SceneObject& root, ZombieKind kind, int index) {
+    engine::Scene& scene = root.scene();
+    root.setTag("Zombie");
+    const ZombieFigure look = ZombieFigure::build(scene, root, kind);
+    addActorVolume(root);
+    const auto& deaths = GameSounds::shared().ZombieDeath();
+    auto& groan = root.addComponent<engine::AudioSource>(deaths[static_cast<std::size_t>(index) % deaths.size()], 0.7f);
+    Zombie& zombie = root.addComponent<Zombie>();
+    zombie._blood = look.blood;
+    zombie._deathReward = look.rewardText;
+    zombie._audioSource = &groan;
+    zombie._bloodDots = ZombieFigure::bloodPerHit;
+    // The death clip hands the zombie back to its pool when it has played through.
+    look.animator->setEndCall(look.deathStateName, [&zombie] { zombie.OnDied(); });
+    return zombie;
+}
+
+Bullet& buildBullet(SceneObject& root) {
+    const BulletFigure look = BulletFigure::build(root.scene(), root);
+    Bullet& bullet = root.addComponent<Bullet>();
+    bullet._trail = look.trail;
+    return bullet;
+}
+
+}  // namespace
+
+engine::Template<Lane> ActorTemplates::floor(std::shared_ptr<const Settings> settings) {
+    return {"Floor", [settings](SceneObject& root) -> Lane& { return buildFloor(root, settings); }};
+}
+
+engine::Template<LockedRoom> ActorTemplates::lockedFloor(std::shared_ptr<const Settings> settings) {
+    return {"LockedFloor", [settings](SceneObject& root) -> LockedRoom& { return buildLockedFloor(root, settings); }};
+}
+
+std::vector<engine::Template<Zombie>> ActorTemplates::zombies() {
+    std::vector<engine::Template<Zombie>> templates;
+    for (int index = 0; index < zombieKindCount; ++index) {
+        const auto kind = static_cast<ZombieKind>(index);
+        templates.emplace_back("Zombie" + std::to_string(index),
+                               [kind, index](SceneObject& root) -> Zombie& { return buildZombie(root, kind, index); });
+    }
+    return templates;
+}
+
+engine::Template<Bullet> ActorTemplates::bullet() {
+    return {"Bullet", [](SceneObject& root) -> Bullet& { return buildBullet(root); }};
+}
+
+}  // namespace game
