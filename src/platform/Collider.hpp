@@ -56,6 +56,13 @@ public:
     /// ever pushes another, and contacts are reported whatever this says. Kept as scene data.
     bool isTrigger = true;
 
+    /// Which volumes this one meets: two volumes report contacts only when each one's `layer`
+    /// is in the other's `contactMask` (zombies meet cops, not each other). A volume with an
+    /// empty mask is for rays only, a tap area: it takes no part in the contact step at all.
+    /// Rays hit every volume whatever its layer.
+    std::uint32_t layer = 1;
+    std::uint32_t contactMask = 0xffffffffu;
+
     /// The tag of the object that carries this volume.
     const std::string& tag() const;
     bool compareTag(const std::string& tag) const;

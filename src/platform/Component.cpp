@@ -27,6 +27,7 @@ void Component::activate() {
     // onCreate may have disabled the component or deactivated its object.
     if (enabled_ && !live_ && object_->activeInHierarchy()) {
         live_ = true;
+        object_->scene().setUpdateLive(*this, true);
         onEnable();
     }
 }
@@ -34,6 +35,7 @@ void Component::activate() {
 void Component::deactivate() {
     if (!live_) return;
     live_ = false;
+    object_->scene().setUpdateLive(*this, false);
     stopAllRoutines();
     onDisable();
 }

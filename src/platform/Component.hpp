@@ -54,7 +54,9 @@ protected:
     virtual void onEnable() {}
     virtual void onDisable() {}
     virtual void start() {}
-    virtual void update(float /*deltaTime*/) {}
+    /// A component without an update of its own says so by reaching this one, and the scene
+    /// stops calling it.
+    virtual void update(float /*deltaTime*/) { hasUpdate_ = false; }
     virtual void onTriggerEnter(Collider& /*other*/) {}
     virtual void onTriggerStay(Collider& /*other*/) {}
     virtual void onTriggerExit(Collider& /*other*/) {}
@@ -74,7 +76,9 @@ private:
 
     SceneObject* object_ = nullptr;
     std::uint32_t firstRoutine_ = 0xffffffffu;  // intrusive list of this component's routines
-    std::size_t updateIndex_ = 0;                // place in the scene's update order
+    static constexpr std::size_t notUpdated = static_cast<std::size_t>(-1);
+    std::size_t updateIndex_ = 0;                // place in the scene's update order, or notUpdated
+    bool hasUpdate_ = true;                      // false once the base update ran: no update of its own
     bool enabled_ = true;
     bool created_ = false;
     bool started_ = false;

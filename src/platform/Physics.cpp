@@ -150,10 +150,19 @@ void Physics::refreshSweep() {
         Proxy& proxy = proxies_[stale.proxy];
         if (!proxy.inUse || proxy.generation != stale.generation) continue;
         SweepEntry entry = stale;
-        const Collider::WorldVolume volume = proxy.collider->worldVolume();
-        entry.min = volume.centre - volume.halfExtents;
-        entry.max = volume.centre + volume.halfExtents;
-        proxy.shape = proxy.collider->shape();
+        const Collider& collider = *proxy.collider;
+        entry.layer = collider.layer;
+        entry.mask = collider.contactMask;
+        proxy.shape = collider.shape();
+        if (entry.mask == 0) {
+            // For rays only: parked at the end of the sweep, where it meets nothing.
+            entry.min = glm::vec3(std::numeric_limits<float>::max());
+            entry.max = glm::vec3(std::numeric_limits<float>::lowest());
+        } else {
+            const Collider::WorldVolume volume = collider.worldVolume();
+            entry.min = volume.centre - volume.halfExtents;
+            entry.max = volume.centre + volume.halfExtents;
+        }
         sweep_[kept++] = entry;
     }
     sweep_.resize(kept);
@@ -168,7 +177,7 @@ void Physics::findOverlaps() {
         const SweepEntry& a = sweep_[i];
         for (std::size_t j = i + 1; j < count && sweep_[j].min.y <= a.max.y; ++j) {
             const SweepEntry& b = sweep_[j];
-            if (!boxesMeet(a, b)) continue;
+            if (!(a.layer & b.mask) || !(b.layer & a.mask) || !boxesMeet(a, b)) continue;
             const Proxy& pa = proxies_[a.proxy];
             const Proxy& pb = proxies_[b.proxy];
             if (pa.owner.index != pb.owner.index && shapesMeet(a, pa.shape, b, pb.shape))

@@ -75,6 +75,8 @@ private:
         glm::vec3 max{0.0f};
         std::uint32_t proxy = none;
         std::uint32_t generation = 0;
+        std::uint32_t layer = 0;  // copies of the collider's, read where the pairs are found
+        std::uint32_t mask = 0;
     };
     // A pair that overlaps. Sides are ordered by key; a key is proxy slot and generation.
     struct Contact {

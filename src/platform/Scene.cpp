@@ -18,6 +18,7 @@ Scene::Scene()
       physics_(std::make_unique<Physics>(*this)),
       tweens_(std::make_unique<Tweens>(*this)) {
     updateOrder_.reserve(1024);
+    updateLive_.reserve(1024);
 }
 
 Scene::~Scene() {
@@ -124,8 +125,7 @@ void Scene::releaseTree(SceneObject& object) {
         Component& c = *object.components_[i];
         routines_.stopAll(c);
         if (c.created_) c.onDestroy();
-        updateOrder_[c.updateIndex_] = nullptr;
-        updateOrderHasHoles_ = true;
+        dropFromUpdates(c);
     }
     const ObjectId id = object.id_;
     Slot& slot = slots_[id.index];
@@ -146,16 +146,32 @@ void Scene::removeRoot(SceneObject& object) {
 void Scene::registerComponent(Component& component) {
     component.updateIndex_ = updateOrder_.size();
     updateOrder_.push_back(&component);
+    updateLive_.push_back(component.live_ ? 1 : 0);
+}
+
+void Scene::dropFromUpdates(Component& component) {
+    if (component.updateIndex_ == Component::notUpdated) return;
+    updateOrder_[component.updateIndex_] = nullptr;
+    updateLive_[component.updateIndex_] = 0;
+    component.updateIndex_ = Component::notUpdated;
+    updateOrderHasHoles_ = true;
+}
+
+void Scene::setUpdateLive(Component& component, bool live) {
+    if (component.updateIndex_ != Component::notUpdated) updateLive_[component.updateIndex_] = live ? 1 : 0;
 }
 
 void Scene::compactUpdateOrder() {
     std::size_t kept = 0;
-    for (Component* component : updateOrder_) {
+    for (std::size_t i = 0; i < updateOrder_.size(); ++i) {
+        Component* component = updateOrder_[i];
         if (!component) continue;
         component->updateIndex_ = kept;
+        updateLive_[kept] = updateLive_[i];
         updateOrder_[kept++] = component;
     }
     updateOrder_.resize(kept);
+    updateLive_.resize(kept);
     updateOrderHasHoles_ = false;
 }
 
@@ -165,14 +181,17 @@ void Scene::updateComponents(float deltaTime) {
     // Components made during this step get their first update next frame.
     const std::size_t count = updateOrder_.size();
     for (std::size_t i = 0; i < count; ++i) {
+        if (!updateLive_[i]) continue;
         Component* component = updateOrder_[i];
-        if (!component || !component->live_) continue;
         if (!component->started_) {
             component->started_ = true;
             component->start();
             if (!component->live_) continue;
         }
         component->update(deltaTime);
+        // Most components (every shape) have nothing to do each frame: after their first
+        // update they leave the list, so a building of thousands of shapes costs nothing here.
+        if (!component->hasUpdate_) dropFromUpdates(*component);
     }
     if (updateOrderHasHoles_) compactUpdateOrder();
 }

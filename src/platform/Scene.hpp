@@ -98,6 +98,7 @@ public:
 
 private:
     friend class SceneObject;
+    friend class Component;
 
     struct Slot {
         std::unique_ptr<SceneObject> object;
@@ -110,6 +111,8 @@ private:
 
     void registerComponent(Component& component);
     void updateComponents(float deltaTime);
+    void dropFromUpdates(Component& component);
+    void setUpdateLive(Component& component, bool live);
     void compactUpdateOrder();
     void runDelayedCalls();
     void destroyRequested();
@@ -133,6 +136,9 @@ private:
     std::size_t liveObjects_ = 0;
 
     std::vector<Component*> updateOrder_;  // creation order; destroyed entries become nullptr
+    // Beside it, whether each entry is live: the frame skips the many inactive components (a
+    // cop's spare uniforms, pooled zombies) without touching their memory.
+    std::vector<std::uint8_t> updateLive_;
     bool updateOrderHasHoles_ = false;
     std::vector<ObjectId> destroyQueue_;
     std::vector<ObjectId> destroying_;

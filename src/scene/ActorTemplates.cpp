@@ -30,14 +30,22 @@ constexpr float kActorRadius = 0.35f;
 constexpr glm::vec3 kActorChest{0.0f, 0.8f, 0.0f};
 constexpr int kComingFloorsShown = 3;
 
-void addActorVolume(SceneObject& actor) {
-    actor.addComponent<engine::Collider>(engine::Collider::Sphere{kActorRadius, kActorChest});
+// Contact layers: cops and zombies meet each other and everything else (the van, the event
+// triggers), but not their own kind, so a crowd of zombies costs the contact step nothing.
+// Tap areas are for rays only.
+constexpr std::uint32_t kCopLayer = 1u << 1;
+constexpr std::uint32_t kZombieLayer = 1u << 2;
+
+void addActorVolume(SceneObject& actor, std::uint32_t layer) {
+    auto& volume = actor.addComponent<engine::Collider>(engine::Collider::Sphere{kActorRadius, kActorChest});
+    volume.layer = layer;
+    volume.contactMask = ~layer;
 }
 
 Cop& dressCop(engine::Scene& scene, SceneObject& root) {
     root.setTag("Cop");
     const CopFigure look = CopFigure::build(scene, root);
-    addActorVolume(root);
+    addActorVolume(root, kCopLayer);
     auto& shot = root.addComponent<engine::AudioSource>(GameSounds::shared().CopShot(), 0.55f);
     Cop& cop = root.addComponent<Cop>();
     cop._animator = look.animator;
@@ -53,6 +61,7 @@ Cop& dressCop(engine::Scene& scene, SceneObject& root) {
 Lane& buildFloor(SceneObject& root, const std::shared_ptr<const Settings>& settings) {
     engine::Scene& scene = root.scene();
     const FloorFigure look = FloorFigure::build(scene, root, settings->LaneSpacing());
+    look.tapVolume->contactMask = 0;  // taps find the floor by ray
     Cop& cop = dressCop(scene, *look.copRoot);
     Lane& lane = root.addComponent<Lane>();
     lane._settings = settings;
@@ -87,7 +96,7 @@ Zombie& buildZombie(SceneObject& root, ZombieKind kind, int index) {
     engine::Scene& scene = root.scene();
     root.setTag("Zombie");
     const ZombieFigure look = ZombieFigure::build(scene, root, kind);
-    addActorVolume(root);
+    addActorVolume(root, kZombieLayer);
     const auto& deaths = GameSounds::shared().ZombieDeath();
     auto& groan = root.addComponent<engine::AudioSource>(deaths[static_cast<std::size_t>(index) % deaths.size()], 0.7f);
     Zombie& zombie = root.addComponent<Zombie>();

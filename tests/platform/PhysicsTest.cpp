@@ -333,3 +333,32 @@ TEST_F(PhysicsTest, RayHitsTheNearestEnabledVolumeWithinItsLength) {
     EXPECT_EQ(past->collider->tag(), "Far");
     EXPECT_NEAR(past->distance, 9.0f, 1e-4f);
 }
+
+TEST(Physics, LayersDecideWhichVolumesMeetAndARayOnlyVolumeMeetsNoneYetIsHit) {
+    Stage stage;
+    constexpr std::uint32_t cops = 1u << 0, zombies = 1u << 1;
+    SceneObject& cop = stage.actor("Cop", {0.0f, 0.0f, 0.0f});
+    SceneObject& walker = stage.actor("Zombie", {0.6f, 0.0f, 0.0f});
+    SceneObject& runner = stage.actor("Zombie", {0.7f, 0.0f, 0.0f});
+    cop.getComponent<Collider>()->layer = cops;
+    for (SceneObject* zombie : {&walker, &runner}) {
+        zombie->getComponent<Collider>()->layer = zombies;
+        zombie->getComponent<Collider>()->contactMask = cops;  // zombies pass through each other
+    }
+    SceneObject& tapArea = stage.block("Lane", {0.0f, 0.0f, 0.0f}, Collider::Box{glm::vec3(4.0f)});
+    tapArea.getComponent<Collider>()->contactMask = 0;
+    stage.scene.step(frame);
+
+    EXPECT_EQ(Stage::log(cop), (Lines{"enter:Zombie", "enter:Zombie"}));
+    EXPECT_EQ(Stage::log(walker), (Lines{"enter:Cop"}));
+    EXPECT_EQ(Stage::log(runner), (Lines{"enter:Cop"}));
+    EXPECT_TRUE(Stage::log(tapArea).empty());
+    const auto hit = stage.scene.physics().raycast(Ray{{0.0f, 1.5f, -10.0f}, {0.0f, 0.0f, 1.0f}}, 100.0f);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(&hit->collider->object(), &tapArea);
+
+    // Turning the cop's mask off ends his contacts like a parting.
+    cop.getComponent<Collider>()->contactMask = 0;
+    stage.scene.step(frame);
+    EXPECT_EQ(Stage::log(cop), (Lines{"enter:Zombie", "enter:Zombie", "exit:Zombie", "exit:Zombie"}));
+}

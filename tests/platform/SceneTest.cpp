@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -95,6 +96,30 @@ TEST(Scene, UpdatesRunInCreationOrderAndNewComponentsWaitForTheNextFrame) {
     journal.clear();
     scene.step(0.1f);
     EXPECT_EQ(journal, (std::vector<std::string>{"a:update", "spawner:update", "late:start", "late:update"}));
+}
+
+// A component without an update of its own (a shape) still starts, and leaving the update list
+// after that disturbs neither the order of the others nor destroying it later.
+TEST(Scene, ComponentsWithoutAnUpdateStartOnceAndKeepTheOthersInOrder) {
+    std::vector<std::string> journal;
+    Scene scene;
+    struct Quiet : Component {
+        std::vector<std::string>* journal;
+        void start() override { journal->push_back("quiet:start"); }
+    };
+    scene.createObject("a").addComponent<Recorder>(journal, "a");
+    SceneObject& quiet = scene.createObject("q");
+    quiet.addComponent<Quiet>().journal = &journal;
+    scene.createObject("b").addComponent<Recorder>(journal, "b");
+    for (int frame = 0; frame < 3; ++frame) scene.step(0.1f);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "quiet:start"), 1);
+    scene.destroy(quiet);
+    scene.createObject("c").addComponent<Recorder>(journal, "c");
+    journal.clear();
+    scene.step(0.1f);
+    scene.step(0.1f);
+    EXPECT_EQ(journal, (std::vector<std::string>{"a:update", "b:update", "c:start", "c:update", "a:update",
+                                                 "b:update", "c:update"}));
 }
 
 TEST(Scene, HandlesReadEmptyOnceTheObjectIsDestroyedEvenWhenTheSlotIsReused) {
