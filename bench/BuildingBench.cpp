@@ -33,9 +33,9 @@ void BM_LivingBuilding(benchmark::State& state) {
         scene.step(kFrame);  // the saved game loads: a new game builds the first floor
         while (game::LaneGenerator::Instance && game::LaneGenerator::Instance->LaneAmount() < floors)
             game::LaneGenerator::Instance->GenerateLane();
-        // Half a minute of play: every floor has spawned its zombies, killed some, and the pools
+        // Two minutes of play: every floor has spawned its zombies, killed some, and the pools
         // of zombies, bullets and routine frames have reached their working size.
-        for (int frame = 0; frame < 30 * 60; ++frame) scene.step(kFrame);
+        for (int frame = 0; frame < 120 * 60; ++frame) scene.step(kFrame);
 
         std::vector<double> microseconds;
         microseconds.reserve(1 << 16);

@@ -154,7 +154,7 @@ void Scene::dropFromUpdates(Component& component) {
     updateOrder_[component.updateIndex_] = nullptr;
     updateLive_[component.updateIndex_] = 0;
     component.updateIndex_ = Component::notUpdated;
-    updateOrderHasHoles_ = true;
+    ++updateOrderHoles_;
 }
 
 void Scene::setUpdateLive(Component& component, bool live) {
@@ -172,7 +172,7 @@ void Scene::compactUpdateOrder() {
     }
     updateOrder_.resize(kept);
     updateLive_.resize(kept);
-    updateOrderHasHoles_ = false;
+    updateOrderHoles_ = 0;
 }
 
 // --- the frame -----------------------------------------------------------------------------
@@ -193,7 +193,9 @@ void Scene::updateComponents(float deltaTime) {
         // update they leave the list, so a building of thousands of shapes costs nothing here.
         if (!component->hasUpdate_) dropFromUpdates(*component);
     }
-    if (updateOrderHasHoles_) compactUpdateOrder();
+    // Holes cost a skipped byte each; closing them moves the whole list, so it waits until
+    // they are an eighth of it (new zombies of a tall building make a few every second).
+    if (updateOrderHoles_ * 8 > updateOrder_.size()) compactUpdateOrder();
 }
 
 void Scene::invoke(float delaySeconds, std::function<void()> call) {

@@ -139,7 +139,7 @@ private:
     // Beside it, whether each entry is live: the frame skips the many inactive components (a
     // cop's spare uniforms, pooled zombies) without touching their memory.
     std::vector<std::uint8_t> updateLive_;
-    bool updateOrderHasHoles_ = false;
+    std::size_t updateOrderHoles_ = 0;
     std::vector<ObjectId> destroyQueue_;
     std::vector<ObjectId> destroying_;
     std::vector<DelayedCall> delayedCalls_;

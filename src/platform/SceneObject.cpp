@@ -116,7 +116,16 @@ glm::mat4 SceneObject::localToWorld() const {
 }
 
 glm::vec3 SceneObject::position() const {
-    return parent_ ? glm::vec3(parent_->localToWorld() * glm::vec4(local_.position, 1.0f)) : local_.position;
+    // The point goes up through each parent's scale, rotation and offset, as its matrix would
+    // take it, without building the matrices: this runs for thousands of objects a frame.
+    glm::vec3 point = local_.position;
+    for (const SceneObject* node = parent_; node; node = node->parent_) {
+        const Transform& t = node->local_;
+        if (t.scale != glm::vec3(1.0f)) point *= t.scale;
+        if (t.rotation.w != 1.0f) point = t.rotation * point;  // most nodes are unturned
+        point += t.position;
+    }
+    return point;
 }
 
 void SceneObject::setPosition(const glm::vec3& worldPosition) {
@@ -125,7 +134,10 @@ void SceneObject::setPosition(const glm::vec3& worldPosition) {
 }
 
 glm::quat SceneObject::rotation() const {
-    return parent_ ? parent_->rotation() * local_.rotation : local_.rotation;
+    glm::quat turn = local_.rotation;
+    for (const SceneObject* node = parent_; node; node = node->parent_)
+        if (node->local_.rotation.w != 1.0f) turn = node->local_.rotation * turn;  // most nodes are unturned
+    return turn;
 }
 
 void SceneObject::setRotation(const glm::quat& worldRotation) {

@@ -11,12 +11,14 @@
 #include "platform/Animator.hpp"
 #include "platform/AudioSource.hpp"
 #include "platform/Collider.hpp"
+#include "platform/ParticleBurst.hpp"
 #include "platform/SceneObject.hpp"
 #include "scene/BulletFigure.hpp"
 #include "scene/CopFigure.hpp"
 #include "scene/FloorFigure.hpp"
 #include "scene/GameSounds.hpp"
 #include "scene/LockedFloorFigure.hpp"
+#include "scene/CulledLook.hpp"
 #include "scene/ZombieFigure.hpp"
 
 namespace game {
@@ -36,6 +38,12 @@ constexpr int kComingFloorsShown = 3;
 constexpr std::uint32_t kCopLayer = 1u << 1;
 constexpr std::uint32_t kZombieLayer = 1u << 2;
 
+// Far floors of a tall building are not drawn nor animated (see OffscreenCulling); figures
+// reach from the feet to a little above the head, a floor's look from its slab to its ceiling.
+void cullWhenOffscreen(SceneObject* look, float below, float above) {
+    if (look) look->addComponent<CulledLook>(below, above);
+}
+
 void addActorVolume(SceneObject& actor, std::uint32_t layer) {
     auto& volume = actor.addComponent<engine::Collider>(engine::Collider::Sphere{kActorRadius, kActorChest});
     volume.layer = layer;
@@ -45,6 +53,7 @@ void addActorVolume(SceneObject& actor, std::uint32_t layer) {
 Cop& dressCop(engine::Scene& scene, SceneObject& root) {
     root.setTag("Cop");
     const CopFigure look = CopFigure::build(scene, root);
+    cullWhenOffscreen(look.figure, 0.2f, 2.0f);
     addActorVolume(root, kCopLayer);
     auto& shot = root.addComponent<engine::AudioSource>(GameSounds::shared().CopShot(), 0.55f);
     Cop& cop = root.addComponent<Cop>();
@@ -62,6 +71,8 @@ Lane& buildFloor(SceneObject& root, const std::shared_ptr<const Settings>& setti
     engine::Scene& scene = root.scene();
     const FloorFigure look = FloorFigure::build(scene, root, settings->LaneSpacing());
     look.tapVolume->contactMask = 0;  // taps find the floor by ray
+    for (const char* part : {"Room", "Shell", "Labels"})
+        cullWhenOffscreen(root.findChild(part), 0.3f, settings->LaneSpacing() + 0.3f);
     Cop& cop = dressCop(scene, *look.copRoot);
     Lane& lane = root.addComponent<Lane>();
     lane._settings = settings;
@@ -96,6 +107,8 @@ Zombie& buildZombie(SceneObject& root, ZombieKind kind, int index) {
     engine::Scene& scene = root.scene();
     root.setTag("Zombie");
     const ZombieFigure look = ZombieFigure::build(scene, root, kind);
+    cullWhenOffscreen(look.figure, 0.5f, 2.2f);
+    cullWhenOffscreen(look.blood ? &look.blood->object() : nullptr, 1.5f, 1.5f);
     addActorVolume(root, kZombieLayer);
     const auto& deaths = GameSounds::shared().ZombieDeath();
     auto& groan = root.addComponent<engine::AudioSource>(deaths[static_cast<std::size_t>(index) % deaths.size()], 0.7f);

@@ -16,6 +16,7 @@
 #include "scene/GameSounds.hpp"
 #include "scene/HudLayout.hpp"
 #include "scene/NightSky.hpp"
+#include "scene/OffscreenCulling.hpp"
 #include "services/AdManager.hpp"
 #include "tutorial/TrainingManager.hpp"
 #include "ui/UIManager.hpp"
@@ -52,6 +53,8 @@ Cameras buildCameras(engine::Scene& scene, float laneSpacing) {
     fieldCamera.orthographicSize = kViewHalfHeight;
     fieldCamera.background = kSky;
     NightSky::build(scene, field, kViewHalfHeight);
+    // Before any floor: the looks it switches on are animated in the same frame.
+    scene.createObject("OffscreenCulling").addComponent<OffscreenCulling>(fieldCamera);
     cameras.gameField = &field;
 
     SceneObject& boss = scene.createObject("CameraBoss");

@@ -1,0 +1,26 @@
+#pragma once
+#include <cstddef>
+
+#include "platform/Component.hpp"
+
+namespace game {
+
+/// Marks its object as a look that OffscreenCulling switches off while the building camera
+/// cannot see it: from `below` to `above` world units around the object's own height.
+class CulledLook : public engine::Component {
+public:
+    CulledLook(float below, float above) : below(below), above(above) {}
+
+    const float below;
+    const float above;
+
+protected:
+    void onCreate() override;
+    void onDestroy() override;
+
+private:
+    friend class OffscreenCulling;
+    std::size_t _slot = 0;  // its place in the culling's list
+};
+
+}  // namespace game

@@ -1,0 +1,69 @@
+#include "scene/OffscreenCulling.hpp"
+
+#include <algorithm>
+
+#include "platform/Camera.hpp"
+#include "platform/Scene.hpp"
+#include "platform/SceneObject.hpp"
+#include "scene/CulledLook.hpp"
+
+namespace game {
+
+OffscreenCulling::OffscreenCulling(engine::Camera& camera, float margin) : _camera(camera), _margin(margin) {
+    _looks.reserve(4096);
+}
+
+void OffscreenCulling::onCreate() {
+    if (!Instance) Instance = this;
+}
+
+void OffscreenCulling::onDestroy() {
+    if (Instance != this) return;
+    Instance = nullptr;
+    _looks.clear();
+}
+
+void OffscreenCulling::Register(CulledLook& look) {
+    look._slot = _looks.size();
+    _looks.push_back(&look);
+}
+
+void OffscreenCulling::Unregister(CulledLook& look) {
+    if (look._slot >= _looks.size() || _looks[look._slot] != &look) return;
+    CulledLook* moved = _looks.back();
+    _looks[look._slot] = moved;
+    moved->_slot = look._slot;
+    _looks.pop_back();
+}
+
+bool OffscreenCulling::ViewBand(float& bottom, float& top) const {
+    const engine::Camera* camera = _camera.get();
+    if (!camera || !camera->isActiveAndEnabled()) return false;
+    const float middle = camera->object().position().y;
+    const float half = camera->orthographicSize + _margin;
+    bottom = middle - half;
+    top = middle + half;
+    return true;
+}
+
+void OffscreenCulling::Check(CulledLook& look, float bottom, float top) {
+    engine::SceneObject& object = look.object();
+    const engine::SceneObject* holder = object.parent();
+    if (holder && !holder->activeInHierarchy()) return;  // a pooled actor: nothing to show
+    const float height = object.position().y;
+    const bool seen = height + look.above >= bottom && height - look.below <= top;
+    if (seen != object.activeSelf()) object.setActive(seen);
+}
+
+void OffscreenCulling::update(float) {
+    float bottom = 0.0f;
+    float top = 0.0f;
+    if (!ViewBand(bottom, top) || _looks.empty()) return;  // the building is not being watched
+    const std::size_t count = (_looks.size() + kRounds - 1) / kRounds;
+    if (_next >= _looks.size()) _next = 0;
+    const std::size_t end = std::min(_looks.size(), _next + count);
+    for (std::size_t i = _next; i < end; ++i) Check(*_looks[i], bottom, top);
+    _next = end;
+}
+
+}  // namespace game

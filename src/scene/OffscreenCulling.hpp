@@ -1,0 +1,54 @@
+#pragma once
+#include <cstddef>
+#include <vector>
+
+#include "platform/Component.hpp"
+#include "platform/Handle.hpp"
+
+namespace engine {
+class Camera;
+}
+
+namespace game {
+
+class CulledLook;
+
+/// Switches off the looks of what the building camera cannot see: a figure of a cop or a
+/// zombie, the room of a floor (each marked with a CulledLook). A tall building has hundreds of
+/// floors and the camera shows half a dozen, so the far ones' shapes, limbs and shadows neither
+/// animate nor go to the renderer. Only looks are marked, never the game's pieces: an actor's
+/// root with its animator, volume and game component keeps running whatever its look does.
+///
+/// A quarter of the looks is checked each frame, so a look may come into view up to three
+/// frames late; the margin beyond the camera's edges covers that.
+class OffscreenCulling : public engine::Component {
+public:
+    /// `camera` is the building camera; `margin` world units beyond its edges still count as seen.
+    explicit OffscreenCulling(engine::Camera& camera, float margin = 1.5f);
+
+    static inline OffscreenCulling* Instance = nullptr;
+
+    void Register(CulledLook& look);
+    void Unregister(CulledLook& look);
+    /// Looks it currently keeps track of.
+    std::size_t Count() const { return _looks.size(); }
+
+protected:
+    void onCreate() override;
+    void onDestroy() override;
+    void update(float deltaTime) override;
+
+private:
+    static constexpr std::size_t kRounds = 4;  // frames over which every look is checked once
+
+    /// The lowest and highest world height the camera sees, margin included.
+    bool ViewBand(float& bottom, float& top) const;
+    static void Check(CulledLook& look, float bottom, float top);
+
+    engine::Handle<engine::Camera> _camera;
+    float _margin;
+    std::vector<CulledLook*> _looks;
+    std::size_t _next = 0;  // where this frame's round starts
+};
+
+}  // namespace game
