@@ -131,17 +131,8 @@ void Lane::ShowPlates() {
 }
 
 void Lane::CheckTraining() {
-    if (GameManager::Money() >= _upgradeCost && !isStepDone(TrainingSteps::LaneUpgrade1)) {
-        // One hint at a time: another lesson's hint keeps the screen.
-        if (!TrainingManager::IsTrainingInProgress) {
-            show(_trainingHand.get(), true);
-            show(_trainingOverlay.get(), true);
-            TrainingManager::IsTrainingInProgress = true;
-        }
-    } else {
-        show(_trainingHand.get(), false);
-        show(_trainingOverlay.get(), false);
-    }
+    const bool offered = GameManager::Money() >= _upgradeCost && !isStepDone(TrainingSteps::LaneUpgrade1);
+    TrainingManager::OfferHint(offered, _trainingHand.get(), _trainingOverlay.get());
 }
 
 // --- shooting ----------------------------------------------------------------------------------

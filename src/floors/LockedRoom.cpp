@@ -61,17 +61,7 @@ void LockedRoom::update(float) {
 void LockedRoom::CheckTraining(bool _isReadyToUnlock) {
     const bool stepDone =
         GameManager::Instance && GameManager::Instance->IsTrainingStepDone(static_cast<int>(TrainingSteps::NewFloor));
-    if (_isReadyToUnlock && !stepDone) {
-        // One hint at a time: another lesson's hint keeps the screen.
-        if (!TrainingManager::IsTrainingInProgress) {
-            show(_trainingHand.get(), true);
-            show(_trainingOverlay.get(), true);
-            TrainingManager::IsTrainingInProgress = true;
-        }
-    } else {
-        show(_trainingHand.get(), false);
-        show(_trainingOverlay.get(), false);
-    }
+    TrainingManager::OfferHint(_isReadyToUnlock && !stepDone, _trainingHand.get(), _trainingOverlay.get());
 }
 
 void LockedRoom::ShowComingFloors(int nextFloor, int level, int levelsPerLane) {

@@ -14,6 +14,13 @@ void TrainingManager::onCreate() {
     IsTrainingInProgress = false;
 }
 
+void TrainingManager::OfferHint(bool offered, engine::SceneObject* hand, engine::SceneObject* overlay) {
+    if (offered && IsTrainingInProgress) return;  // one hint at a time: another keeps the screen
+    for (engine::SceneObject* part : {hand, overlay})
+        if (part) part->setActive(offered);
+    if (offered) IsTrainingInProgress = true;
+}
+
 void TrainingManager::onDestroy() {
     if (Instance == this) Instance = nullptr;
 }
