@@ -86,8 +86,11 @@ int App::run() {
         while (!QuitSignals::received() && !application.quitRequested() && pumpEvents(scene, sdlInput) &&
                !reachedRunLength(scene)) {
             scene.step(nextFrameTime());
-            renderer.draw(scene);
-            renderer.present();
+            // Headless, nobody sees the frames: only the screenshot's, after the loop, is drawn.
+            if (!options_.headless) {
+                renderer.draw(scene);
+                renderer.present();
+            }
             waitForNextFrame();
         }
         // A window's back buffer is gone once presented: the last frame is drawn again to be kept.
