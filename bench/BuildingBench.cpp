@@ -55,6 +55,7 @@ void BM_LivingBuilding(benchmark::State& state) {
         state.counters["us/floor"] = bench::percentile(microseconds, 0.50) / floors;
     }
 }
-BENCHMARK(BM_LivingBuilding)->Arg(10)->Arg(100)->Arg(300)->Arg(1000)->Unit(benchmark::kMicrosecond);
+// A fixed count of frames (ten seconds of play), so the two minutes of warm-up run once per size.
+BENCHMARK(BM_LivingBuilding)->Arg(10)->Arg(100)->Arg(300)->Arg(1000)->Iterations(600)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

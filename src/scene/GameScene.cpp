@@ -9,14 +9,15 @@
 #include "events/RunningManManager.hpp"
 #include "floors/LaneGenerator.hpp"
 #include "platform/Camera.hpp"
-#include "platform/RectShape.hpp"
 #include "platform/Scene.hpp"
 #include "platform/SceneObject.hpp"
 #include "scene/ActorTemplates.hpp"
+#include "scene/DrawOrder.hpp"
 #include "scene/GameSounds.hpp"
 #include "scene/HudLayout.hpp"
 #include "scene/NightSky.hpp"
 #include "scene/OffscreenCulling.hpp"
+#include "scene/ShapeKit.hpp"
 #include "services/AdManager.hpp"
 #include "tutorial/TrainingManager.hpp"
 #include "ui/UIManager.hpp"
@@ -68,27 +69,19 @@ Cameras buildCameras(engine::Scene& scene, float laneSpacing) {
     return cameras;
 }
 
-engine::RectShape& addRect(engine::Scene& scene, SceneObject& parent, const char* name, glm::vec2 center,
-                           glm::vec2 size, Color color, int order) {
-    SceneObject& object = scene.createObject(name, &parent);
-    object.setLocalPosition({center.x, center.y, 0.0f});
-    auto& rect = object.addComponent<engine::RectShape>();
-    rect.size = size;
-    rect.color = color;
-    rect.sortingOrder = order;
-    return rect;
-}
-
 // The street below the building and the city's far towers behind it.
 void buildSurroundings(engine::Scene& scene) {
     SceneObject& street = scene.createObject("Street");
-    addRect(scene, street, "Ground", {0.0f, -2.2f}, {40.0f, 4.0f}, kGround, -10);
-    addRect(scene, street, "Kerb", {0.0f, -0.32f}, {40.0f, 0.24f}, kKerb, -9);
+    // Behind the rooms: the city's far towers; in front of nothing: the ground and its kerb.
+    ShapeKit city(scene, street, draw_order::roomBack - 10);
     const struct { float x, width, height; } towers[] = {
         {-7.5f, 3.0f, 14.0f}, {-5.2f, 2.2f, 9.0f}, {5.4f, 2.6f, 12.0f}, {7.6f, 3.2f, 17.0f},
     };
     for (const auto& tower : towers)
-        addRect(scene, street, "Tower", {tower.x, tower.height * 0.5f - 0.2f}, {tower.width, tower.height}, kSkyline, -20);
+        city.rect("Tower", {tower.x, tower.height * 0.5f - 0.2f}, {tower.width, tower.height}, kSkyline);
+    ShapeKit ground(scene, street, draw_order::roomBack - 5);
+    ground.rect("Ground", {0.0f, -2.2f}, {40.0f, 4.0f}, kGround);
+    ground.rect("Kerb", {0.0f, -0.32f}, {40.0f, 0.24f}, kKerb);
 }
 
 UIManager& buildInterface(engine::Scene& scene, const GameContext& context) {
