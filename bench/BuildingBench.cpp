@@ -9,8 +9,11 @@
 #include "AllocationCounter.hpp"
 #include "Percentile.hpp"
 #include "ScratchFolder.hpp"
+#include <nlohmann/json.hpp>
+
 #include "core/Settings.hpp"
 #include "floors/LaneGenerator.hpp"
+#include "platform/DataAssets.hpp"
 #include "platform/Log.hpp"
 #include "platform/ManualClock.hpp"
 #include "platform/Scene.hpp"
@@ -22,6 +25,17 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
+// The shipped balance, except that floors do not grow stronger with height: its factors of
+// about 2 a floor leave the range of a float past floor 127 or so, where zombies no longer die.
+// A building of a thousand floors that all fight is what the frame has to carry.
+std::shared_ptr<const game::Settings> livingBalance() {
+    nlohmann::json asset = engine::DataAssets::json("Settings");
+    for (const char* growth : {"ZombiesHPGrowthLane", "ZombiesRewardGrowthLane", "CopDamageGrowthLane",
+                               "CopAttackDelayGrowthLane", "UpgradeCostGrowthLane"})
+        asset[growth] = 1.0;
+    return std::make_shared<const game::Settings>(game::Settings::FromJson(asset, "Settings (benchmark)"));
+}
+
 void BM_LivingBuilding(benchmark::State& state) {
     const auto floors = static_cast<int>(state.range(0));
     bench::ScratchFolder folder;
@@ -29,7 +43,7 @@ void BM_LivingBuilding(benchmark::State& state) {
     engine::ManualClock clock;
     {
         engine::Scene scene;
-        game::GameScene::build(scene, game::GameContext{game::Settings::Load(), store, folder.path, clock});
+        game::GameScene::build(scene, game::GameContext{livingBalance(), store, folder.path, clock});
         scene.step(kFrame);  // the saved game loads: a new game builds the first floor
         while (game::LaneGenerator::Instance && game::LaneGenerator::Instance->LaneAmount() < floors)
             game::LaneGenerator::Instance->GenerateLane();
