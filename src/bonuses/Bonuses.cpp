@@ -19,10 +19,7 @@ constexpr const char* AssetName = "Bonuses";
 
 }  // namespace
 
-std::shared_ptr<const Bonuses> Bonuses::Load() {
-    const nlohmann::json& asset = DataAssets::json(AssetName);
-    return std::make_shared<const Bonuses>(FromJson(asset, DataAssets::pathOf(AssetName).string()));
-}
+std::shared_ptr<const Bonuses> Bonuses::Load() { return DataAssets::load<Bonuses>(AssetName); }
 
 Bonuses Bonuses::FromJson(const nlohmann::json& asset, const std::string& file) {
     if (!asset.is_object()) throw AssetError(file, "", "expected an object of bonus values");

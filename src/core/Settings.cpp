@@ -18,10 +18,7 @@ constexpr const char* AssetName = "Settings";
 
 }  // namespace
 
-std::shared_ptr<const Settings> Settings::Load() {
-    const nlohmann::json& asset = DataAssets::json(AssetName);
-    return std::make_shared<const Settings>(FromJson(asset, DataAssets::pathOf(AssetName).string()));
-}
+std::shared_ptr<const Settings> Settings::Load() { return DataAssets::load<Settings>(AssetName); }
 
 Settings Settings::FromJson(const nlohmann::json& asset, const std::string& file) {
     if (!asset.is_object()) throw AssetError(file, "", "expected an object of balance values");

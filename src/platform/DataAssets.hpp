@@ -3,6 +3,7 @@
 #include <string>
 
 #include <glm/vec2.hpp>
+#include <memory>
 #include <span>
 #include <string_view>
 
@@ -33,6 +34,12 @@ public:
     /// clearCache(). Throws AssetError when the file is missing, unreadable or not valid JSON;
     /// a failed load is not cached, so a fixed file loads on the next call.
     static const nlohmann::json& json(const std::string& name);
+    /// The asset `name` read into a fresh value of T through `T::FromJson(json, file)`, shared
+    /// by whoever the caller hands it to.
+    template <class T>
+    static std::shared_ptr<const T> load(const std::string& name) {
+        return std::make_shared<const T>(T::FromJson(json(name), pathOf(name).string()));
+    }
     /// Forgets every loaded asset (for tests; references from json() dangle afterwards).
     static void clearCache();
 
