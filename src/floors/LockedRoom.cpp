@@ -8,7 +8,7 @@
 #include "core/Settings.hpp"
 #include "core/Utils.hpp"
 #include "floors/LaneGenerator.hpp"
-#include "platform/Button.hpp"
+#include "platform/WorldButton.hpp"
 #include "platform/SceneObject.hpp"
 #include "platform/WorldText.hpp"
 #include "tutorial/TrainingManager.hpp"

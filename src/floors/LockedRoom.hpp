@@ -6,7 +6,7 @@
 #include "platform/Handle.hpp"
 
 namespace engine {
-class Button;
+class WorldButton;
 class WorldText;
 }  // namespace engine
 
@@ -26,7 +26,7 @@ public:
 
     // Designer values, set by the template before the object wakes. The same index in the three
     // label lists describes the same coming floor, 0 being the next one.
-    engine::Button* _unlockButton = nullptr;
+    engine::WorldButton* _unlockButton = nullptr;
     std::vector<engine::WorldText*> _levelTexts;
     std::vector<engine::WorldText*> _priceTexts;
     std::vector<engine::WorldText*> _floorTexts;

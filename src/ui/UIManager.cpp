@@ -102,4 +102,25 @@ engine::Routine UIManager::StartSequence() {
     if (GameManager::Instance) GameManager::Instance->SetWelcomeOver(true);
 }
 
+// --- to be completed ---------------------------------------------------------------------------
+void UIManager::LevelUp() {}
+void UIManager::SetDoubleDamageTimer(float) {}
+void UIManager::SetDoubleIncomeTimer(float) {}
+void UIManager::ShowInstantMoneyPopUp() {}
+void UIManager::ShowIncomePopUp() {}
+void UIManager::ShowDamagePopUp() {}
+void UIManager::ShowSettingsPopUp() {}
+void UIManager::ShowAdNotReady() {}
+void UIManager::OpenPrivacyPolicy() {}
+void UIManager::OpenTermsOfService() {}
+void UIManager::SwitchLane(bool) {}
+void UIManager::ResetCamera() {}
+float UIManager::MaxCameraY() const { return 0.0f; }
+bool UIManager::IsCameraHigherThanEvent() const { return false; }
+void UIManager::update(float) {}
+engine::Routine UIManager::AdNotReadyRoutine() { co_return; }
+void UIManager::MoveCamera() {}
+void UIManager::AnalyseTaps() {}
+void UIManager::RaycastAnalysis(const engine::RaycastHit&) {}
+
 }  // namespace game

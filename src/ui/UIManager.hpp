@@ -1,70 +1,161 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <string>
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 
 #include "platform/Component.hpp"
 #include "platform/Handle.hpp"
 #include "platform/Routine.hpp"
 
 namespace engine {
+class Button;
+class Image;
 class Text;
-}
+struct RaycastHit;
+}  // namespace engine
 
 namespace game {
 
 class Bonuses;
+class ButtonPulse;
 class ILane;
 class Settings;
+class UpgradePopup;
 
-/// The controller of the HUD overlay and of the camera. What exists so far: the money and level
-/// texts, the experience fraction of the level-up bar, the quit popup, the welcome sequence that
-/// lets the game begin, the start of the boss countdown, and the hand-over to the upgrade popup.
+/// The single controller of the HUD overlay and of the camera: the money and level texts, the
+/// level-up button with its experience bar, the two bonus timers, the popups other parts open
+/// through it, the hand-over between a floor and the upgrade popup, the web pages, the building
+/// camera's drag, glide and limits, the boss camera's pan, and what a tap into the scene hits.
+/// The boss countdown and the boss-room screens have their places here and come with the boss
+/// room; until then their widgets may be left empty.
 class UIManager : public engine::Component {
 public:
     static inline UIManager* Instance = nullptr;
     /// The upgrade operation of the floor whose upgrade popup was opened last.
     static inline std::function<void()> LaneUpgrade;
+    /// True while an animated floor-to-floor camera move runs.
+    static inline bool isCameraMoving = false;
 
+    // --- HUD ------------------------------------------------------------------------------------
     /// Shows "$ " and the number text of `value` ($) on the money display, once the HUD has
     /// started (before, nothing happens).
     static void UpdateMoney(float value);
     /// Refreshes the level ("LVL 4") and money texts; a missing text is skipped.
     void UpdateValues();
-    /// `value` is the experience fraction; 1 or more means a level-up is available.
+    /// `value` is the experience fraction; 1 or more means a level-up is available: the bar, the
+    /// button (pressable and white exactly then), its pulse and the level-up hint follow it.
     void UpdateLevelUpButton(float value);
     /// The experience fraction last given to UpdateLevelUpButton.
     float LevelUpFraction() const { return _levelUpFraction; }
-    /// Shows the quit popup, if the scene has one.
-    void ShowQuitPopUp();
+    /// The level-up button's operation.
+    void LevelUp();
     /// Opens the upgrade popup for `lane`; `upgradeLane` runs when the player buys an upgrade.
     /// Opening an affordable upgrade completes the first upgrade lesson, even if cancelled.
     static void UpgradeLane(ILane& lane, std::function<void()> upgradeLane);
     /// Runs the stored upgrade operation (the popup calls it after charging the price).
     static void UpgradeLane();
+    /// The double-damage display, with the bonus's remaining seconds (0 or less: inactive).
+    void SetDoubleDamageTimer(float value);
+    void SetDoubleIncomeTimer(float value);
+    void ShowInstantMoneyPopUp();
+    void ShowIncomePopUp();
+    void ShowDamagePopUp();
+    void ShowSettingsPopUp();
+    void ShowQuitPopUp();
+    /// Shows the "no ad ready" notice for 0.75 s.
+    void ShowAdNotReady();
+    void OpenPrivacyPolicy();
+    void OpenTermsOfService();
+
+    // --- camera and taps --------------------------------------------------------------------------
+    /// The floor-up and floor-down buttons: an animated move of one floor spacing in 0.2 s.
+    void SwitchLane(bool up);
+    /// The building camera jumps back to where it started.
+    void ResetCamera();
+    /// The height at which a falling instant-money bonus is placed.
+    float MaxCameraY() const;
+    /// True when the main camera stands more than 2.5 above its start.
+    bool IsCameraHigherThanEvent() const;
+
     /// Seconds until the boss room may be entered (0 or less: it may).
     float BossAccessCurrentTimer() const { return _bossAccessCurrentTimer; }
 
-    // Designer values, set by the scene before the object wakes.
-    engine::Text* _money = nullptr;
-    engine::Text* _level = nullptr;
+    // --- designer values, set by the scene before the object wakes ---------------------------------
+    std::string _privacyPolicyUrl;   ///< empty: read from the build settings at creation
+    std::string _termsOfServiceUrl;  ///< empty: read from the build settings at creation
+    float _bonusDurationToFillBar = 120.0f;  // seconds
     /// The welcome picture: shown at start for `_startSequenceDuration` seconds, then destroyed.
     engine::ObjectHandle _welcomeScreen;
-    engine::ObjectHandle _quitPopUp;
     float _startSequenceDuration = 0.75f;  // seconds
+    engine::SceneObject* _bossCamera = nullptr;
+    float _timeToReachFullCameraSpeed = 0.25f;  // seconds
+    float _minMoveToDetect = 0.02f;             // per pixel of screen height
+    float _cameraBossVerticalLimits = 3.0f;     // world units along z
+    float _cameraBossHorizontalLimits = 3.0f;   // world units along x
+    float _cameraSpeed = 0.3f;
+    float _timeToStopCamera = 0.1f;  // seconds
+    engine::Image* _levelUpFilling = nullptr;
+    engine::Image* _doubleDamageDurationImage = nullptr;
+    engine::Image* _doubleIncomeDurationImage = nullptr;
+    engine::Button* _levelUp = nullptr;  ///< carries a ButtonPulse
+    engine::SceneObject* _doubleDamageActive = nullptr;
+    engine::SceneObject* _doubleDamageInactive = nullptr;
+    engine::SceneObject* _doubleIncomeActive = nullptr;
+    engine::SceneObject* _doubleIncomeInactive = nullptr;
+    engine::SceneObject* _bossButton = nullptr;
+    engine::SceneObject* _doubleDamageButton = nullptr;
+    engine::SceneObject* _doubleIncomeButton = nullptr;
+    engine::Text* _money = nullptr;
+    engine::Text* _level = nullptr;
+    engine::Text* _doubleDamageDuration = nullptr;
+    engine::Text* _doubleIncomeDuration = nullptr;
+    engine::Text* _instantMoneyValue = nullptr;
+    engine::Text* _escapeTimer = nullptr;
+    engine::Text* _adNotReady = nullptr;
+    UpgradePopup* _upgradePopup = nullptr;
+    engine::SceneObject* _instantMoneyPopUp = nullptr;
+    engine::SceneObject* _doubleDamagePopUp = nullptr;
+    engine::SceneObject* _doubleIncomePopUp = nullptr;
+    engine::SceneObject* _preBossPopUp = nullptr;
+    engine::SceneObject* _bossFailPopUp = nullptr;
+    engine::SceneObject* _bossWinPopUp = nullptr;
+    engine::SceneObject* _settingsPopup = nullptr;
+    engine::ObjectHandle _quitPopUp;
+    engine::SceneObject* _eventReminderPopUp = nullptr;
+    engine::SceneObject* _eventWinPopUp = nullptr;
+    engine::SceneObject* _bossTrainingHand = nullptr;
+    engine::SceneObject* _levelUpTrainingHand = nullptr;
+    engine::SceneObject* _additionalBackground = nullptr;
     std::shared_ptr<const Settings> _settings;  // loaded by name when not set
     std::shared_ptr<const Bonuses> _bonuses;    // loaded by name when not set
 
 protected:
     void onCreate() override;
     void start() override;
+    void update(float deltaTime) override;
     void onDestroy() override;
 
 private:
     engine::Routine StartSequence();
+    engine::Routine AdNotReadyRoutine();
+    void MoveCamera();
+    void AnalyseTaps();
+    static void RaycastAnalysis(const engine::RaycastHit& hit);
 
     /// `_money` once the HUD has started; empty before and once it is gone.
     static inline engine::Handle<engine::Text> _moneyRef;
+    /// `_upgradePopup` once the HUD has started.
+    static inline UpgradePopup* _upgradePopupRef = nullptr;
 
+    glm::vec2 _cameraMovementDirection{0.0f};  // pixels
+    float _currentCameraSpeed = 0.0f;
+    float _timeCameraIsMoving = 0.0f;       // seconds
+    float _timeCameraIsSlowingDown = 0.0f;  // seconds
+    glm::vec3 _startingCameraPosition{0.0f};
+    glm::vec3 _startingCameraBossRoomPosition{0.0f};
     float _bossAccessCurrentTimer = 0.0f;
     float _levelUpFraction = 0.0f;
 };

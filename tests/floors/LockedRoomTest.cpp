@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
+#include "platform/WorldButton.hpp"
 
 #include "core/Settings.hpp"
-#include "platform/Button.hpp"
 #include "platform/WorldText.hpp"
 #include "support/FloorFixture.hpp"
 #include "tutorial/TrainingSteps.hpp"

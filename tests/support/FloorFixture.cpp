@@ -9,7 +9,7 @@
 #include "platform/AnimatorController.hpp"
 #include "platform/AudioClip.hpp"
 #include "platform/AudioSource.hpp"
-#include "platform/Button.hpp"
+#include "platform/WorldButton.hpp"
 #include "platform/Collider.hpp"
 #include "platform/DataAssets.hpp"
 #include "platform/Log.hpp"
@@ -299,7 +299,7 @@ engine::Template<game::LockedRoom> FloorFixture::LockedFloorTemplate() const {
         }
         room._available = &child(root, "Available", {0.0f, 0.4f, 0.0f});
         room._unavailable = &child(root, "Unavailable", {0.0f, 0.4f, 0.0f});
-        room._unlockButton = &child(root, "UnlockButton", {0.0f, 0.4f, 0.0f}).addComponent<engine::Button>();
+        room._unlockButton = &child(root, "UnlockButton", {0.0f, 0.4f, 0.0f}).addComponent<engine::WorldButton>();
         room._unlockButton->onClick.add([&room] { room.Unlock(); });
         room._trainingHand = &child(root, "TrainingHand", {0.0f, 0.8f, 0.0f}, false);
         room._trainingOverlay = &child(root, "TrainingOverlay", {0.0f, 1.25f, -0.1f}, false);

@@ -1,0 +1,9 @@
+#include "services/FacebookManager.hpp"
+
+namespace game {
+
+void FacebookManager::LevelUp() {}
+
+void FacebookManager::OpenLane() {}
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "ui/ButtonPulse.hpp"
+
+namespace game {
+
+void ButtonPulse::update(float) {}
+
+}  // namespace game

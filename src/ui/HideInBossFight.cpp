@@ -1,0 +1,7 @@
+#include "ui/HideInBossFight.hpp"
+
+namespace game {
+
+void HideInBossFight::update(float) {}
+
+}  // namespace game

@@ -1,0 +1,28 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "platform/Component.hpp"
+
+namespace engine {
+class Text;
+}
+
+namespace game {
+
+class Bonuses;
+
+/// The amount shown on an instant-money reward ("Your reward is \n5K$"), written when shown.
+class InstantMoneyValue : public engine::Component {
+public:
+    float _rewardCoefficient = 1.0f;
+    std::string _rewardText = "Your reward is \n";
+    engine::Text* Value = nullptr;
+    std::shared_ptr<const Bonuses> _bonuses;  // loaded by name when not set
+
+protected:
+    void onCreate() override;
+    void onEnable() override;
+};
+
+}  // namespace game

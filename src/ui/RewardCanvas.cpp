@@ -1,0 +1,8 @@
+#include "ui/RewardCanvas.hpp"
+
+namespace game {
+
+void RewardCanvas::update(float) {}
+void RewardCanvas::onEnable() {}
+
+}  // namespace game
