@@ -14,6 +14,7 @@
 #include "platform/Text.hpp"
 #include "tutorial/TrainingManager.hpp"
 #include "tutorial/TrainingSteps.hpp"
+#include "ui/UpgradePopup.hpp"
 
 namespace game {
 
@@ -51,7 +52,7 @@ void UIManager::UpgradeLane(ILane& lane, std::function<void()> upgradeLane) {
         game->MarkTrainingStepDone(Step(TrainingSteps::LaneUpgrade1));
     }
     TrainingManager::IsTrainingInProgress = false;
-    // The upgrade popup fills itself from `lane` and opens once it exists.
+    if (_upgradePopupRef) _upgradePopupRef->Init(lane);
 }
 
 void UIManager::UpgradeLane() {
@@ -77,6 +78,7 @@ void UIManager::onCreate() {
 void UIManager::start() {
     if (Instance != this) return;
     _moneyRef = _money;
+    _upgradePopupRef = _upgradePopup;
     // The first boss countdown after a start is half the normal one.
     _bossAccessCurrentTimer = _settings->BossAccessTimer() * 0.5f;
     startRoutine(StartSequence());
@@ -87,6 +89,7 @@ void UIManager::onDestroy() {
     Instance = nullptr;
     // Nothing of this HUD, nor a floor of its scene, may be reached once it is gone.
     _moneyRef.reset();
+    _upgradePopupRef = nullptr;
     LaneUpgrade = nullptr;
 }
 

@@ -1,0 +1,23 @@
+#include "support/WidgetFixture.hpp"
+
+#include "platform/Overlay.hpp"
+#include "platform/Text.hpp"
+
+namespace test {
+
+WidgetFixture::WidgetFixture() {
+    overlay = &scene.createObject("Overlay");
+    overlay->addComponent<engine::Overlay>();
+}
+
+engine::Text& WidgetFixture::AddText(const char* name, engine::SceneObject& parent) {
+    return scene.createObject(name, &parent).addComponent<engine::Text>();
+}
+
+void WidgetFixture::PressKey(engine::Key key) {
+    scene.input().feedKeyDown(key);
+    Step();
+    scene.input().feedKeyUp(key);
+}
+
+}  // namespace test
