@@ -14,10 +14,4 @@ engine::Text& WidgetFixture::AddText(const char* name, engine::SceneObject& pare
     return scene.createObject(name, &parent).addComponent<engine::Text>();
 }
 
-void WidgetFixture::PressKey(engine::Key key) {
-    scene.input().feedKeyDown(key);
-    Step();
-    scene.input().feedKeyUp(key);
-}
-
 }  // namespace test

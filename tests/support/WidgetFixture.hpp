@@ -1,7 +1,6 @@
 #pragma once
 #include <utility>
 
-#include "platform/Input.hpp"
 #include "platform/SceneObject.hpp"
 #include "support/FloorFixture.hpp"
 
@@ -12,7 +11,7 @@ class Text;
 namespace test {
 
 /// The floor fight of FloorFixture with an overlay root for the HUD's widgets, and the small
-/// steps that widget tests take: a widget on a hidden object, a label, a key press.
+/// steps that widget tests take: a widget on a hidden object, a label.
 class WidgetFixture : public FloorFixture {
 protected:
     WidgetFixture();
@@ -26,8 +25,6 @@ protected:
         return object.addComponent<T>(std::forward<Args>(args)...);
     }
     engine::Text& AddText(const char* name, engine::SceneObject& parent);
-    /// Presses `key` for one frame and lets it go in the next.
-    void PressKey(engine::Key key);
 
     engine::SceneObject* overlay = nullptr;
 };
