@@ -139,7 +139,8 @@ void UpgradePopup::onDisable() {
     // would keep every other lesson waiting until an upgrade popup opens again.
     if (const engine::SceneObject* hand = _trainingHand.get(); hand && hand->activeSelf()) {
         ShowHint(false);
-        TrainingManager::IsTrainingInProgress = false;
+        // Once the upgrade is bought the hint has been handed back already, perhaps to another.
+        if (!IsStepDone(TrainingSteps::LaneUpgrade2)) TrainingManager::IsTrainingInProgress = false;
     }
     EventsManager::Broadcast<>(EventsType::UpgradePopUpclosed);
 }
