@@ -8,8 +8,9 @@
 #include "core/Settings.hpp"
 #include "core/Utils.hpp"
 #include "floors/LaneGenerator.hpp"
-#include "platform/WorldButton.hpp"
+#include "services/FacebookManager.hpp"
 #include "platform/SceneObject.hpp"
+#include "platform/WorldButton.hpp"
 #include "platform/WorldText.hpp"
 #include "tutorial/TrainingManager.hpp"
 #include "tutorial/TrainingSteps.hpp"
@@ -47,15 +48,21 @@ float LockedRoom::PriceOf(int floor) const {
 void LockedRoom::update(float) {
     GameManager* game = GameManager::Instance;
     if (!game) return;
-    const int nextFloor = static_cast<int>(LaneGenerator::Lanes().size());
+    const int nextFloor = NextFloor();
     const int levelsTillNewLane = game->LevelsTillNewLane();
-    const bool ready = GameManager::Money() >= PriceOf(nextFloor) && levelsTillNewLane <= 0;
+    const bool ready = IsReadyToUnlock(nextFloor, levelsTillNewLane);
     show(_available, ready);
     show(_unavailable, !ready);
     if (_unlockButton) _unlockButton->interactable = ready;
     CheckTraining(ready);
     ShowComingFloors(nextFloor, truncated(static_cast<float>(levelsTillNewLane) + game->CurrentLevel()),
                      game->LevelsPerLane);
+}
+
+int LockedRoom::NextFloor() { return static_cast<int>(LaneGenerator::Lanes().size()); }
+
+bool LockedRoom::IsReadyToUnlock(int nextFloor, int levelsTillNewLane) const {
+    return GameManager::Money() >= PriceOf(nextFloor) && levelsTillNewLane <= 0;
 }
 
 void LockedRoom::CheckTraining(bool _isReadyToUnlock) {
@@ -78,10 +85,17 @@ void LockedRoom::ShowComingFloors(int nextFloor, int level, int levelsPerLane) {
 }
 
 void LockedRoom::Unlock() {
-    const int nextFloor = static_cast<int>(LaneGenerator::Lanes().size());
-    if (GameManager::Instance) GameManager::Instance->MarkTrainingStepDone(static_cast<int>(TrainingSteps::NewFloor));
+    GameManager* game = GameManager::Instance;
+    const int nextFloor = NextFloor();
+    // The button is usable only while the floor can be bought, but it was made so at the last
+    // frame: a second press before this floor gives way, or money spent since, must not buy a
+    // floor on credit.
+    if (!game || !IsReadyToUnlock(nextFloor, game->LevelsTillNewLane())) return;
+    game->MarkTrainingStepDone(static_cast<int>(TrainingSteps::NewFloor));
     GameManager::ChangeMoneyAmount(-PriceOf(nextFloor));
-    if (LaneGenerator::Instance) LaneGenerator::Instance->GenerateLane();
+    if (!LaneGenerator::Instance) return;
+    LaneGenerator::Instance->GenerateLane();
+    FacebookManager::OpenLane();
 }
 
 }  // namespace game

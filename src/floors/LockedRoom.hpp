@@ -18,8 +18,8 @@ class Settings;
 /// and its price, shows whether the next one can be bought now, and buys it on its button.
 class LockedRoom : public engine::Component {
 public:
-    /// The unlock button's operation: pays for the next floor and has it built (the button is
-    /// usable only while the floor can be bought, so nothing is checked again).
+    /// The unlock button's operation: pays for the next floor and has it built. Does nothing
+    /// while the floor cannot be bought (the button is not usable then either).
     void Unlock();
     /// $, the price of the floor with zero-based index `floor`.
     float PriceOf(int floor) const;
@@ -41,6 +41,10 @@ protected:
     void update(float deltaTime) override;
 
 private:
+    /// The zero-based index of the floor this one would become.
+    static int NextFloor();
+    /// The money pays for that floor and the player's level allows it.
+    bool IsReadyToUnlock(int nextFloor, int levelsTillNewLane) const;
     void CheckTraining(bool _isReadyToUnlock);
     void ShowComingFloors(int nextFloor, int level, int levelsPerLane);
 

@@ -1,8 +1,20 @@
 #include "ui/AnimatedCopForUI.hpp"
 
+#include "platform/Animator.hpp"
+#include "platform/Random.hpp"
+#include "platform/SceneObject.hpp"
+
 namespace game {
 
-void AnimatedCopForUI::onCreate() {}
-void AnimatedCopForUI::update(float) {}
+void AnimatedCopForUI::onCreate() { _animator = object().getComponent<engine::Animator>(); }
+
+void AnimatedCopForUI::update(float deltaTime) {
+    _currentShootTimer += deltaTime;
+    if (!_animator || _currentShootTimer < _shootTimer) return;
+    // Restarting at a random offset spreads the shots between half and one and a half times
+    // the mean interval, so the figure does not fire like a metronome.
+    _currentShootTimer = engine::Random::shared().range(-0.5f * _shootTimer, 0.5f * _shootTimer);
+    _animator->setTrigger("Shoot");
+}
 
 }  // namespace game

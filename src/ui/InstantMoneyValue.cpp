@@ -1,8 +1,18 @@
 #include "ui/InstantMoneyValue.hpp"
 
+#include "bonuses/Bonuses.hpp"
+#include "core/Utils.hpp"
+#include "platform/Text.hpp"
+
 namespace game {
 
-void InstantMoneyValue::onCreate() {}
-void InstantMoneyValue::onEnable() {}
+void InstantMoneyValue::onCreate() {
+    if (!_bonuses) _bonuses = Bonuses::Load();
+}
+
+// The award follows the building's income, so it is written afresh each time it is shown.
+void InstantMoneyValue::onEnable() {
+    if (Value) Value->text = _rewardText + Utils::StringFromNumber(_bonuses->InstantMoney() * _rewardCoefficient) + "$";
+}
 
 }  // namespace game

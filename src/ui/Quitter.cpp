@@ -1,9 +1,24 @@
 #include "ui/Quitter.hpp"
 
+#include "core/GameManager.hpp"
+#include "platform/Application.hpp"
+#include "platform/Input.hpp"
+#include "platform/Scene.hpp"
+
 namespace game {
 
-void Quitter::AppQuit() {}
-void Quitter::onEnable() {}
-void Quitter::update(float) {}
+void Quitter::AppQuit() { scene().system<engine::Application>().requestQuit(); }
+
+void Quitter::onEnable() {
+    // The player may well leave from here: what they have is on disk before they decide.
+    if (GameManager::Instance) GameManager::Instance->Save();
+    _shownInFrame = scene().time().frameCount();
+}
+
+void Quitter::update(float) {
+    // The back press that brought this popup up is not also the one that confirms it.
+    if (scene().time().frameCount() == _shownInFrame) return;
+    if (scene().input().keyDown(engine::Key::Escape)) AppQuit();
+}
 
 }  // namespace game

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "platform/Component.hpp"
 
 namespace game {
@@ -13,6 +15,9 @@ public:
 protected:
     void onEnable() override;
     void update(float deltaTime) override;
+
+private:
+    std::uint64_t _shownInFrame = 0;
 };
 
 }  // namespace game

@@ -1,8 +1,22 @@
 #include "ui/RewardCanvas.hpp"
 
+#include "platform/Camera.hpp"
+#include "platform/SceneObject.hpp"
+
 namespace game {
 
-void RewardCanvas::update(float) {}
-void RewardCanvas::onEnable() {}
+namespace {
+
+void FaceMainCamera(engine::SceneObject& object) {
+    if (const engine::Camera* camera = engine::Camera::main(object.scene())) object.setRotation(camera->object().rotation());
+}
+
+}  // namespace
+
+void RewardCanvas::onEnable() { FaceMainCamera(object()); }
+
+void RewardCanvas::update(float) {
+    if (isObjectRotatiting) FaceMainCamera(object());
+}
 
 }  // namespace game

@@ -1,10 +1,39 @@
 #include "ui/SettingsPopup.hpp"
 
+#include "audio/AudioManager.hpp"
+#include "core/GameManager.hpp"
+#include "platform/AudioSource.hpp"
+#include "platform/Image.hpp"
+#include "platform/Scene.hpp"
+
 namespace game {
 
-void SettingsPopup::AddMoneyForCheaters() {}
-void SettingsPopup::onEnable() {}
-void SettingsPopup::onDisable() {}
-void SettingsPopup::update(float) {}
+namespace {
+
+constexpr float kCheatMoney = 1000000.0f;
+constexpr int kCheatLevelUps = 5;
+
+// A switch without its source counts as off, as the sound component reads it.
+bool IsMuted(const engine::AudioSource* source) { return !source || source->mute(); }
+
+}  // namespace
+
+void SettingsPopup::AddMoneyForCheaters() {
+    GameManager::ChangeMoneyAmount(kCheatMoney);
+    if (!GameManager::Instance) return;
+    for (int i = 0; i < kCheatLevelUps; ++i) GameManager::Instance->LevelUp();
+}
+
+// The settings popup stands apart from the one-popup-at-a-time rule: it neither closes the
+// others nor counts as open. It freezes the game instead.
+void SettingsPopup::onEnable() { scene().time().setTimeScale(0.0f); }
+
+void SettingsPopup::onDisable() { scene().time().setTimeScale(1.0f); }
+
+void SettingsPopup::update(float) {
+    const AudioManager* audio = AudioManager::Instance;
+    if (_Sound) _Sound->color = IsMuted(audio ? audio->Sounds() : nullptr) ? _inactive : _active;
+    if (_Music) _Music->color = IsMuted(audio ? audio->Music() : nullptr) ? _inactive : _active;
+}
 
 }  // namespace game

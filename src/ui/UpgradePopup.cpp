@@ -1,13 +1,148 @@
 #include "ui/UpgradePopup.hpp"
 
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <string>
+#include <string_view>
+
+#include "core/EventsManager.hpp"
+#include "core/GameManager.hpp"
+#include "core/Settings.hpp"
+#include "core/Utils.hpp"
+#include "floors/ILane.hpp"
+#include "platform/Button.hpp"
+#include "platform/Graphic.hpp"
+#include "platform/Image.hpp"
+#include "platform/SceneObject.hpp"
+#include "platform/Text.hpp"
+#include "tutorial/TrainingManager.hpp"
+#include "tutorial/TrainingSteps.hpp"
+#include "ui/UIManager.hpp"
+
 namespace game {
 
-void UpgradePopup::Init(ILane& lane) { _currentLane = &lane; }
-void UpgradePopup::Upgrade() {}
-void UpgradePopup::Cancel() {}
-void UpgradePopup::update(float) {}
-void UpgradePopup::onDisable() {}
-void UpgradePopup::UpdateText() {}
-void UpgradePopup::CheckTraining() {}
+namespace {
+
+// The rank at which the progress bar is full.
+constexpr float kFullBarRank = 99.0f;
+
+bool IsStepDone(TrainingSteps step) {
+    return GameManager::Instance && GameManager::Instance->IsTrainingStepDone(static_cast<int>(step));
+}
+
+// `base` grown `times` times by `factor`, as a floor's values grow with its height and rank.
+float Grown(float base, float factor, int times) { return base * std::pow(factor, static_cast<float>(times)); }
+
+// The one-based number of the floor: the generator names floors "Floor " and their number. A
+// floor named otherwise counts by its index.
+int FloorNumber(const ILane& lane) {
+    constexpr std::string_view prefix = "Floor ";
+    const std::string_view name = lane.SceneObject().name();
+    if (name.starts_with(prefix)) {
+        const char* const last = name.data() + name.size();
+        int number = 0;
+        const auto [end, error] = std::from_chars(name.data() + prefix.size(), last, number);
+        if (error == std::errc{} && end == last) return number;
+    }
+    return lane.Floor() + 1;
+}
+
+void SetText(engine::Text* label, std::string text) {
+    if (label) label->text = std::move(text);
+}
+
+void Show(engine::SceneObject* object, bool shown) {
+    if (object) object->setActive(shown);
+}
+
+}  // namespace
+
+void UpgradePopup::Init(ILane& lane) {
+    if (!_settings) _settings = Settings::Load();
+    _currentLane = &lane;
+    _currentLaneObject = &lane.SceneObject();
+    UpdateText();
+    object().setActive(true);
+    CheckTraining();
+}
+
+void UpgradePopup::UpdateText() {
+    const ILane* lane = CurrentLane();
+    if (!lane || !_settings) return;
+    const Settings& s = *_settings;
+    const int rank = lane->CurrentUpgradeLevel();
+    const int number = FloorNumber(*lane);
+    const float reward = Grown(Grown(s.ZombiesReward(), s.ZombiesRewardGrowthLane(), number - 1),
+                               s.ZombiesRewardGrowthLevel(), rank);
+    const float damage = Grown(Grown(s.CopDamage(), s.CopDamageGrowthLane(), number - 1), s.CopDamageGrowthLevel(), rank);
+
+    if (progressFilling) progressFilling->fillAmount = std::clamp(static_cast<float>(rank) / kFullBarRank, 0.0f, 1.0f);
+    SetText(_laneName, "Floor: " + std::to_string(number));
+    SetText(_laneLevel, "Rank " + std::to_string(rank + 1));
+    SetText(_upgradeCost, Utils::StringFromNumber(lane->UpgradeCost()) + " $");
+    SetText(_damage, Utils::StringFromNumber(damage));
+    SetText(_damage2, Utils::StringFromNumber(damage * s.CopDamageGrowthLevel()));
+    SetText(_zombieReward, "$" + Utils::StringFromNumber(reward));
+    SetText(_zombieReward2, "$" + Utils::StringFromNumber(reward * s.ZombiesRewardGrowthLevel()));
+}
+
+bool UpgradePopup::CanUpgrade(const ILane& lane) const {
+    return lane.UpgradeCost() <= GameManager::Money() && lane.CurrentUpgradeLevel() < MaxUpgradeLevel;
+}
+
+void UpgradePopup::Upgrade() {
+    ILane* lane = CurrentLane();
+    if (!lane || !CanUpgrade(*lane)) return;
+    GameManager::ChangeMoneyAmount(-lane->UpgradeCost());
+    UIManager::UpgradeLane();  // the lesson, the sound and the floor's own upgrade
+    UpdateText();
+}
+
+void UpgradePopup::Cancel() { object().setActive(false); }
+
+void UpgradePopup::update(float) {
+    CheckTraining();
+    // The button takes presses either way; its colour tells whether one would buy anything.
+    const ILane* lane = CurrentLane();
+    TintUpgradeButton(lane && CanUpgrade(*lane) ? _activeButtonColor : _inactiveButtonColor);
+}
+
+void UpgradePopup::TintUpgradeButton(const engine::Color& color) {
+    if (!_upgradeButton) return;
+    // The button multiplies its own press tint onto this colour, so presses still show.
+    engine::Graphic* graphic = _upgradeButton->targetGraphic.get();
+    if (!graphic) graphic = _upgradeButton->object().getComponent<engine::Graphic>();
+    if (graphic) graphic->color = color;
+}
+
+void UpgradePopup::CheckTraining() {
+    if (IsStepDone(TrainingSteps::LaneUpgrade2) || !IsStepDone(TrainingSteps::LaneUpgrade1)) {
+        ShowHint(false);
+        return;
+    }
+    if (TrainingManager::IsTrainingInProgress) return;  // another hint, or this one, is up
+    const ILane* lane = CurrentLane();
+    if (lane && lane->UpgradeCost() <= GameManager::Money()) {
+        ShowHint(true);
+        TrainingManager::IsTrainingInProgress = true;
+    }
+}
+
+void UpgradePopup::ShowHint(bool shown) {
+    Show(_trainingHand.get(), shown);
+    Show(_darkOverlay.get(), shown);
+}
+
+void UpgradePopup::onDisable() {
+    // A hand left up would point at a closed popup, and its hold on the one-hint-at-a-time rule
+    // would keep every other lesson waiting until an upgrade popup opens again.
+    if (const engine::SceneObject* hand = _trainingHand.get(); hand && hand->activeSelf()) {
+        ShowHint(false);
+        // Once the upgrade is bought the hint has been handed back already, perhaps to another.
+        if (!IsStepDone(TrainingSteps::LaneUpgrade2)) TrainingManager::IsTrainingInProgress = false;
+    }
+    EventsManager::Broadcast<>(EventsType::UpgradePopUpclosed);
+}
 
 }  // namespace game

@@ -3,6 +3,7 @@
 
 #include "platform/Color.hpp"
 #include "platform/Component.hpp"
+#include "platform/Handle.hpp"
 
 namespace engine {
 class Button;
@@ -31,12 +32,13 @@ public:
     void Upgrade();
     /// The cancel button: hides the popup.
     void Cancel();
-    /// The floor the popup was opened for last; nullptr before the first opening.
-    ILane* CurrentLane() const { return _currentLane; }
+    /// The floor the popup was opened for last; nullptr before the first opening and once that
+    /// floor is gone.
+    ILane* CurrentLane() const { return _currentLaneObject ? _currentLane : nullptr; }
 
     // Designer values, set by the scene before the object wakes.
-    engine::SceneObject* _trainingHand = nullptr;
-    engine::SceneObject* _darkOverlay = nullptr;
+    engine::ObjectHandle _trainingHand;
+    engine::ObjectHandle _darkOverlay;
     engine::Color _activeButtonColor = engine::Color::white();
     engine::Color _inactiveButtonColor{0.55f, 0.55f, 0.55f, 1.0f};
     engine::Text* _upgradeCost = nullptr;
@@ -57,8 +59,13 @@ protected:
 private:
     void UpdateText();
     void CheckTraining();
+    /// True when the money pays for the next rank and there is one to buy.
+    bool CanUpgrade(const ILane& lane) const;
+    void ShowHint(bool shown);
+    void TintUpgradeButton(const engine::Color& color);
 
     ILane* _currentLane = nullptr;
+    engine::ObjectHandle _currentLaneObject;  // tells when `_currentLane` has been destroyed
 };
 
 }  // namespace game

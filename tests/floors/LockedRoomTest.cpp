@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
-#include "platform/WorldButton.hpp"
 
 #include "core/Settings.hpp"
+#include "platform/WorldButton.hpp"
 #include "platform/WorldText.hpp"
 #include "support/FloorFixture.hpp"
 #include "tutorial/TrainingSteps.hpp"
@@ -11,9 +11,15 @@ using game::LockedRoom;
 
 namespace {
 
+// One starting floor and a new floor every five levels.
 class LockedRoomTest : public test::FloorFixture {
 protected:
+    void BuildBuilding() { Build(SettingsWith({{"NumberOfStartingLanes", 1}})); }
     LockedRoom& Room() const { return *generator->LockedLane()->getComponent<LockedRoom>(); }
+    void ReachLevel(float level) {
+        while (gameManager->CurrentLevel() < level) gameManager->LevelUp();
+    }
+    std::size_t FloorCount() const { return game::LaneGenerator::Lanes().size(); }
 };
 
 TEST_F(LockedRoomTest, PricesGrowByThePowerOfTheFloorIndex) {
@@ -32,47 +38,85 @@ TEST_F(LockedRoomTest, PricesGrowByThePowerOfTheFloorIndex) {
 }
 
 TEST_F(LockedRoomTest, TheLabelsListTheComingFloorsWithLevelAndPrice) {
-    Build();
+    BuildBuilding();
     AddFloor();
     AddFloor();
     Step();
     LockedRoom& room = Room();
     ASSERT_EQ(room._floorTexts.size(), 3u);
     const char* floors[] = {"Floor 3", "Floor 4", "Floor 5"};
+    const char* levels[] = {"Level 10", "Level 15", "Level 20"};
     const char* prices[] = {"$ 2.4K", "$ 4.8K", "$ 9.6K"};
-    const int level = gameManager->LevelsTillNewLane() + static_cast<int>(gameManager->CurrentLevel());
-    for (int j = 0; j < 3; ++j) {
+    for (std::size_t j = 0; j < 3; ++j) {
         SCOPED_TRACE(floors[j]);
-        EXPECT_EQ(room._floorTexts[static_cast<std::size_t>(j)]->text, floors[j]);
-        EXPECT_EQ(room._priceTexts[static_cast<std::size_t>(j)]->text, prices[j]);
-        EXPECT_EQ(room._levelTexts[static_cast<std::size_t>(j)]->text,
-                  "Level " + std::to_string(level + j * gameManager->LevelsPerLane));
+        EXPECT_EQ(room._floorTexts[j]->text, floors[j]);
+        EXPECT_EQ(room._levelTexts[j]->text, levels[j]);
+        EXPECT_EQ(room._priceTexts[j]->text, prices[j]);
     }
 }
 
-TEST_F(LockedRoomTest, MoneyOneBelowThePriceKeepsTheFloorLocked) {
-    Build();
+TEST_F(LockedRoomTest, TheNextFloorWaitsForItsLevel) {
+    BuildBuilding();
     AddFloor();
+    ReachLevel(4.0f);
+    SetMoney(1.0e6f);
+    Step();
+    EXPECT_EQ(gameManager->LevelsTillNewLane(), 1);
+    EXPECT_FALSE(Room()._available->activeSelf());
+    EXPECT_TRUE(Room()._unavailable->activeSelf());
+    EXPECT_FALSE(Room()._unlockButton->interactable);
+
+    ReachLevel(5.0f);
+    Step();
+    EXPECT_TRUE(Room()._available->activeSelf());
+    EXPECT_FALSE(Room()._unavailable->activeSelf());
+    EXPECT_TRUE(Room()._unlockButton->interactable);
+}
+
+TEST_F(LockedRoomTest, MoneyOneBelowThePriceKeepsTheFloorLocked) {
+    BuildBuilding();
+    AddFloor();
+    ReachLevel(5.0f);
     SetMoney(Room().PriceOf(1) - 1.0f);
     Step();
     EXPECT_TRUE(Room()._unavailable->activeSelf());
     EXPECT_FALSE(Room()._available->activeSelf());
     EXPECT_FALSE(Room()._unlockButton->interactable);
     EXPECT_FALSE(Room()._trainingHand->activeSelf());
+
+    Room().Unlock();
+    EXPECT_EQ(FloorCount(), 1u) << "no floor on credit";
+    EXPECT_FLOAT_EQ(GameManager::Money(), Room().PriceOf(1) - 1.0f);
 }
 
 TEST_F(LockedRoomTest, BuyingWithExactlyThePriceLeavesNoMoneyAndBuildsTheFloor) {
-    Build();
+    BuildBuilding();
     AddFloor();
+    ReachLevel(5.0f);
     LockedRoom& room = Room();
     SetMoney(room.PriceOf(1));
-    room.Unlock();
+    Step();
+    ASSERT_TRUE(room._unlockButton->click());
     EXPECT_FLOAT_EQ(GameManager::Money(), 0.0f);
-    EXPECT_EQ(game::LaneGenerator::Lanes().size(), 2u);
+    EXPECT_EQ(FloorCount(), 2u);
     EXPECT_TRUE(gameManager->IsTrainingStepDone(static_cast<int>(game::TrainingSteps::NewFloor)));
     const engine::ObjectHandle bought(&room.object());
     Step();
     EXPECT_FALSE(bought) << "the locked floor gives way to the next one";
+}
+
+TEST_F(LockedRoomTest, ASecondPressBeforeTheFloorGivesWayBuysNothingMore) {
+    BuildBuilding();
+    AddFloor();
+    ReachLevel(5.0f);
+    SetMoney(1.0e6f);
+    Step();
+    engine::WorldButton& button = *Room()._unlockButton;
+    button.click();
+    const float afterOne = GameManager::Money();
+    button.click();  // the old locked floor is still there until the end of the frame
+    EXPECT_EQ(FloorCount(), 2u);
+    EXPECT_FLOAT_EQ(GameManager::Money(), afterOne);
 }
 
 }  // namespace

@@ -1,0 +1,238 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/Utils.hpp"
+#include "platform/Button.hpp"
+#include "platform/Image.hpp"
+#include "platform/Text.hpp"
+#include "support/WidgetFixture.hpp"
+#include "tutorial/TrainingManager.hpp"
+#include "tutorial/TrainingSteps.hpp"
+#include "ui/UIManager.hpp"
+#include "ui/UpgradePopup.hpp"
+
+using engine::Color;
+using game::GameManager;
+using game::Lane;
+using game::TrainingManager;
+using game::TrainingSteps;
+using game::UpgradePopup;
+using game::Utils;
+
+namespace {
+
+constexpr int LaneUpgrade1 = static_cast<int>(TrainingSteps::LaneUpgrade1);
+constexpr int LaneUpgrade2 = static_cast<int>(TrainingSteps::LaneUpgrade2);
+const Color kActive = Color::green();
+const Color kInactive = Color::red();
+
+/// The upgrade popup with every widget, opened by the floors through a started HUD. Damage and
+/// reward double with each floor and grow by half and a quarter with each rank, so that every
+/// value reads differently.
+class UpgradePopupTest : public test::WidgetFixture {
+protected:
+    void SetUp() override {
+        Build(SettingsWith({{"CopDamage", 5000}, {"CopDamageGrowthLane", 2}, {"CopDamageGrowthLevel", 1.5},
+                            {"ZombiesReward", 2000}, {"ZombiesRewardGrowthLane", 2}, {"ZombiesRewardGrowthLevel", 1.25}}));
+        BuildPopup();
+        auto& hud = AddHidden<game::UIManager>("UIManager");
+        hud._upgradePopup = popup;
+        hud.object().setActive(true);
+        AddFloor();
+        Step();  // the HUD starts and takes its popup
+    }
+
+    void BuildPopup() {
+        popup = &AddHidden<UpgradePopup>("UpgradePopup");
+        popup->_settings = settings;
+        engine::SceneObject& root = popup->object();
+        popup->_laneName = &AddText("LaneName", root);
+        popup->_laneLevel = &AddText("LaneLevel", root);
+        popup->_upgradeCost = &AddText("UpgradeCost", root);
+        popup->_damage = &AddText("Damage", root);
+        popup->_damage2 = &AddText("Damage2", root);
+        popup->_zombieReward = &AddText("ZombieReward", root);
+        popup->_zombieReward2 = &AddText("ZombieReward2", root);
+        popup->progressFilling = &scene.createObject("Progress", &root).addComponent<engine::Image>();
+        engine::SceneObject& button = scene.createObject("UpgradeButton", &root);
+        buttonImage = &button.addComponent<engine::Image>();
+        popup->_upgradeButton = &button.addComponent<engine::Button>();
+        popup->_upgradeButton->onClick.add([this] { popup->Upgrade(); });
+        popup->_activeButtonColor = kActive;
+        popup->_inactiveButtonColor = kInactive;
+        popup->_trainingHand = &AddHidden<engine::Image>("TrainingHand", &root).object();
+        popup->_darkOverlay = &AddHidden<engine::Image>("DarkOverlay", overlay).object();
+    }
+
+    /// The floor's upgrade button, as the player presses it.
+    void Open(Lane& lane) { lane.UpgradeOnClick(); }
+    void PressUpgrade() { popup->_upgradeButton->click(); }
+    bool IsShown() const { return popup->object().activeSelf(); }
+    bool IsHintShown() const { return popup->_trainingHand->activeSelf() && popup->_darkOverlay->activeSelf(); }
+    bool IsHintHidden() const { return !popup->_trainingHand->activeSelf() && !popup->_darkOverlay->activeSelf(); }
+    bool IsDone(int step) const { return gameManager->IsTrainingStepDone(step); }
+
+    UpgradePopup* popup = nullptr;
+    engine::Image* buttonImage = nullptr;
+};
+
+TEST_F(UpgradePopupTest, ShowsTheFloorsNumberRankPriceAndItsValuesNowAndAfterTheNextRank) {
+    struct Case {
+        int floor;
+        const char* name;
+        const char* damage;
+        const char* damage2;
+        const char* reward;
+        const char* reward2;
+    };
+    const Case cases[] = {
+        {1, "Floor: 1", "5.0K", "7.5K", "$2.0K", "$2.5K"},        // the floor's base values
+        {12, "Floor: 12", "10.2M", "15.3M", "$4.0M", "$5.1M"},    // doubled eleven times
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        while (generator->LaneAmount() < c.floor) AddFloor();
+        Lane& lane = FloorAt(c.floor - 1);
+        Open(lane);
+        ASSERT_TRUE(IsShown());
+        EXPECT_EQ(popup->_laneName->text, c.name);
+        EXPECT_EQ(popup->_laneLevel->text, "Rank 1");
+        EXPECT_EQ(popup->_upgradeCost->text, Utils::StringFromNumber(lane.UpgradeCost()) + " $");
+        EXPECT_EQ(popup->_damage->text, c.damage);
+        EXPECT_EQ(popup->_damage2->text, c.damage2);
+        EXPECT_EQ(popup->_zombieReward->text, c.reward);
+        EXPECT_EQ(popup->_zombieReward2->text, c.reward2);
+        EXPECT_EQ(popup->_damage->text, Utils::StringFromNumber(lane.DamagePerShot())) << "what the floor itself deals";
+        EXPECT_EQ(popup->_zombieReward->text, "$" + Utils::StringFromNumber(lane.RewardPerZombie()));
+        EXPECT_FLOAT_EQ(popup->progressFilling->fillAmount, 0.0f);
+        popup->Cancel();
+    }
+    EXPECT_EQ(FloorAt(0).object().name(), "Floor 1");
+}
+
+TEST_F(UpgradePopupTest, AMissingLabelIsSkippedAndTheOthersAreFilled) {
+    popup->_damage = nullptr;
+    popup->progressFilling = nullptr;
+    Open(FloorAt(0));
+    EXPECT_TRUE(IsShown());
+    EXPECT_EQ(popup->_laneName->text, "Floor: 1");
+    EXPECT_EQ(popup->_damage2->text, "7.5K");
+}
+
+TEST_F(UpgradePopupTest, BuyingWithExactlyThePriceLeavesNoMoneyAndShowsTheNextRankAtOnce) {
+    Lane& lane = FloorAt(0);
+    const float price = lane.UpgradeCost();
+    SetMoney(price - 1.0f);
+    Open(lane);
+    Step();
+    EXPECT_EQ(buttonImage->color, kInactive);
+    PressUpgrade();
+    EXPECT_EQ(lane.CurrentUpgradeLevel(), 0) << "one dollar short buys nothing";
+    EXPECT_FLOAT_EQ(GameManager::Money(), price - 1.0f);
+
+    SetMoney(price);
+    Step();
+    EXPECT_EQ(buttonImage->color, kActive);
+    PressUpgrade();
+    EXPECT_EQ(lane.CurrentUpgradeLevel(), 1);
+    EXPECT_FLOAT_EQ(GameManager::Money(), 0.0f);
+    EXPECT_TRUE(IsShown()) << "the popup stays open for the next rank";
+    EXPECT_EQ(popup->_laneLevel->text, "Rank 2");
+    EXPECT_GT(lane.UpgradeCost(), price);
+    EXPECT_EQ(popup->_upgradeCost->text, Utils::StringFromNumber(lane.UpgradeCost()) + " $");
+    EXPECT_EQ(popup->_damage->text, "7.5K");
+    EXPECT_FLOAT_EQ(popup->progressFilling->fillAmount, 1.0f / 99.0f);
+    Step();
+    EXPECT_EQ(buttonImage->color, kInactive);
+}
+
+TEST_F(UpgradePopupTest, RankNinetyNineFillsTheBarAndTheLastRankRefusesMore) {
+    Lane& lane = FloorAt(0);
+    lane.CurrentUpgradeLevel(99);
+    SetMoney(1.0e9f);
+    Open(lane);
+    EXPECT_FLOAT_EQ(popup->progressFilling->fillAmount, 1.0f);
+    EXPECT_EQ(popup->_laneLevel->text, "Rank 100");
+    PressUpgrade();
+    EXPECT_EQ(lane.CurrentUpgradeLevel(), UpgradePopup::MaxUpgradeLevel);
+    EXPECT_EQ(popup->_laneLevel->text, "Rank 101");
+    EXPECT_FLOAT_EQ(popup->progressFilling->fillAmount, 1.0f);
+
+    Step();
+    EXPECT_EQ(buttonImage->color, kInactive) << "plenty of money, but no rank left to buy";
+    EXPECT_TRUE(popup->_upgradeButton->interactable) << "the button still takes the press";
+    const float money = GameManager::Money();
+    PressUpgrade();
+    EXPECT_EQ(lane.CurrentUpgradeLevel(), UpgradePopup::MaxUpgradeLevel);
+    EXPECT_FLOAT_EQ(GameManager::Money(), money);
+}
+
+TEST_F(UpgradePopupTest, TheSecondLessonPointsAtTheButtonUntilTheUpgradeIsBought) {
+    Lane& lane = FloorAt(0);
+    Open(lane);
+    EXPECT_FALSE(IsDone(LaneUpgrade1)) << "an upgrade out of reach teaches nothing";
+    EXPECT_TRUE(IsHintHidden());
+    popup->Cancel();
+
+    SetMoney(lane.UpgradeCost());
+    Open(lane);
+    EXPECT_TRUE(IsDone(LaneUpgrade1));
+    EXPECT_TRUE(IsHintShown());
+    EXPECT_TRUE(TrainingManager::IsTrainingInProgress);
+    Step();
+    EXPECT_TRUE(IsHintShown());
+
+    PressUpgrade();
+    EXPECT_TRUE(IsDone(LaneUpgrade2));
+    Step();
+    EXPECT_TRUE(IsHintHidden());
+    EXPECT_FALSE(TrainingManager::IsTrainingInProgress);
+}
+
+TEST_F(UpgradePopupTest, OpeningThroughTheHudTakesTheScreenFromAnotherHint) {
+    Lane& lane = FloorAt(0);
+    gameManager->MarkTrainingStepDone(LaneUpgrade1);
+    SetMoney(lane.UpgradeCost());
+
+    TrainingManager::IsTrainingInProgress = true;  // another lesson's hint is up
+    popup->Init(lane);
+    EXPECT_TRUE(IsHintHidden()) << "on its own the popup waits its turn";
+    popup->Cancel();
+
+    TrainingManager::IsTrainingInProgress = true;
+    Open(lane);
+    EXPECT_TRUE(IsHintShown());
+    EXPECT_TRUE(TrainingManager::IsTrainingInProgress);
+}
+
+TEST_F(UpgradePopupTest, ClosingThePopupWithItsHandUpFreesTheHintForOtherLessons) {
+    Lane& lane = FloorAt(0);
+    SetMoney(lane.UpgradeCost());
+    Open(lane);
+    ASSERT_TRUE(IsHintShown());
+    popup->Cancel();
+    EXPECT_TRUE(IsHintHidden()) << "the dimming layer does not outlive the popup";
+    EXPECT_FALSE(TrainingManager::IsTrainingInProgress);
+    EXPECT_FALSE(IsDone(LaneUpgrade2));
+
+    Open(lane);
+    EXPECT_TRUE(IsHintShown()) << "the lesson comes back with the popup";
+}
+
+TEST_F(UpgradePopupTest, HidingThePopupInAnyWayTellsTheFloorsItClosed) {
+    Lane& lane = FloorAt(0);
+    Open(lane);
+    ASSERT_TRUE(lane._copCamera->activeSelf());
+    popup->Cancel();
+    EXPECT_FALSE(IsShown());
+    EXPECT_FALSE(lane._copCamera->activeSelf()) << "the floor's close-up ends with the popup";
+
+    Open(lane);
+    ASSERT_TRUE(lane._copCamera->activeSelf());
+    overlay->setActive(false);
+    EXPECT_FALSE(lane._copCamera->activeSelf()) << "also when the whole overlay goes";
+    EXPECT_EQ(popup->CurrentLane(), &lane) << "the popup keeps its floor";
+}
+
+}  // namespace
