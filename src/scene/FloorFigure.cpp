@@ -45,10 +45,8 @@ constexpr Color kGrey = Color::fromBytes(74, 76, 84);
 constexpr Color kGreyEdge = Color::fromBytes(104, 106, 114);
 constexpr Color kGreyText = Color::fromBytes(146, 148, 156);
 
-// The camera shows the cop in a square in the upper middle of the screen (the upgrade popup's
-// window): a little ahead of him so that his gun is in the picture too, and high enough that
-// the floor below stays out of it.
-constexpr engine::Rect kCopCameraViewport{0.2f, 0.5f, 0.6f, 0.3375f};
+// The close-up camera looks a little ahead of the cop so that his gun is in the picture too, and
+// high enough that the floor below stays out of it.
 constexpr float kCopCameraSize = 1.6f;
 
 // The tap volume stands behind the actors, so that a tap on a zombie reaches the zombie first.
@@ -126,7 +124,7 @@ engine::SceneObject& addCopCamera(engine::Scene& scene, engine::SceneObject& flo
     object.setLocalPosition({kCopX + 0.35f, 1.3f, -10.0f});
     auto& camera = object.addComponent<engine::Camera>();
     camera.orthographicSize = kCopCameraSize;
-    camera.viewport = kCopCameraViewport;
+    camera.viewport = FloorFigure::copCameraViewport;
     camera.depth = 5.0f;
     camera.background = Color::fromBytes(40, 44, 72);
     object.setActive(false);

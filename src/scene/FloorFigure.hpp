@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/Rect.hpp"
 
 namespace engine {
 class Collider;
@@ -16,6 +17,11 @@ namespace game {
 ///     top left   "Floor 1" name, the "Rank 1" plate, the upgrade plate (one of two looks)
 ///     x = -3     the cop, facing +x             x = 3.7   where zombies come in (a stairwell door)
 struct FloorFigure {
+    /// Where the close-up camera shows the cop while the upgrade popup is open: a square in the
+    /// upper middle of a portrait screen, as fractions of the screen (origin bottom-left). The
+    /// popup leaves it clear.
+    static constexpr engine::Rect copCameraViewport{0.2f, 0.5f, 0.6f, 0.3375f};
+
     engine::SceneObject* copRoot = nullptr;       // "Cop" at (-3, 0, 0), turned to face +x; dress it with CopFigure
     engine::SceneObject* zombieParent = nullptr;  // "ZombieParent" at (3.7, 0, 0)
     engine::WorldText* nameplate = nullptr;       // "Floor 1"

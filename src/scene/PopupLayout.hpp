@@ -1,0 +1,51 @@
+#pragma once
+#include <string>
+
+#include <glm/vec2.hpp>
+
+#include "platform/Color.hpp"
+#include "platform/Rect.hpp"
+
+namespace engine {
+class Button;
+class Image;
+class SceneObject;
+class Text;
+}  // namespace engine
+
+namespace game {
+
+class OverlayLayout;
+struct PanelLook;
+
+/// The common frame of a popup: a full-screen root (built hidden) with a dark backdrop that takes
+/// every press, so nothing behind the popup is tapped by mistake, and a rounded panel in the
+/// middle with a title and a close button in its corner.
+struct PopupLayout {
+    engine::SceneObject* root = nullptr;
+    engine::Image* panel = nullptr;
+    engine::Text* title = nullptr;
+    engine::Button* close = nullptr;
+
+    /// Builds it under `popups` (the popups' overlay), its panel `panelSize` pixels.
+    static PopupLayout build(const OverlayLayout& popups, const std::string& name, glm::vec2 panelSize,
+                             const std::string& title);
+
+    /// A dark veil over `parent` around a clear `hole` (fractions of the parent, origin
+    /// bottom-left); presses on it stop there. The hole itself takes presses too, unseen.
+    static engine::SceneObject& veilAround(const OverlayLayout& parent, const std::string& name,
+                                           const engine::Rect& hole, engine::Color color);
+
+    // The popups' shared colours and button looks.
+    static const PanelLook& panelLook();
+    static const PanelLook& goLook();      // green: upgrade, take
+    static const PanelLook& calmLook();    // blue: stay, links
+    static const PanelLook& stopLook();    // red: quit
+    static const PanelLook& quietLook();   // grey: cancel
+    static constexpr engine::Color backdrop = engine::Color::fromBytes(4, 5, 12, 170);
+    static constexpr engine::Color ink = engine::Color::fromBytes(236, 236, 246);
+    static constexpr engine::Color softInk = engine::Color::fromBytes(166, 172, 196);
+    static constexpr engine::Color gold = engine::Color::fromBytes(250, 214, 92);
+};
+
+}  // namespace game
