@@ -16,6 +16,7 @@
 #include "platform/Fonts.hpp"
 #include "platform/HeadlessSurface.hpp"
 #include "platform/Input.hpp"
+#include "platform/InputScriptPlayer.hpp"
 #include "platform/Log.hpp"
 #include "platform/Renderer.hpp"
 #include "platform/Scene.hpp"
@@ -65,6 +66,8 @@ int App::run() {
         std::cout << CommandLine::usage();
         return 0;
     }
+    // A script that cannot be read is a mistake on the command line: nothing runs.
+    if (!loadScript()) return 2;
     QuitSignals::install();
     if (!loadAssets() || !openSaveStore() || !startSdl() || !openRenderTarget()) return 1;
 
@@ -81,6 +84,8 @@ int App::run() {
         GameScene::build(scene, GameContext{Settings::Load(), *store_, dataDirectory_, clock});
 
         engine::SdlInput sdlInput(scene.input());
+        std::optional<engine::InputScriptPlayer> scriptPlayer;  // goes before the scene's input
+        if (script_) scriptPlayer.emplace(std::move(*script_), scene.input());
         lastTicks_ = SDL_GetPerformanceCounter();
         const auto& application = scene.system<engine::Application>();
         while (!QuitSignals::received() && !application.quitRequested() && pumpEvents(scene, sdlInput) &&
@@ -107,6 +112,17 @@ int App::run() {
         }
     }
     return 0;
+}
+
+bool App::loadScript() {
+    if (options_.scriptPath.empty()) return true;
+    engine::InputScript::ParseResult loaded = engine::InputScript::load(options_.scriptPath);
+    if (!loaded) {
+        fail(loaded.error);
+        return false;
+    }
+    script_ = std::move(loaded.script);
+    return true;
 }
 
 bool App::loadAssets() {

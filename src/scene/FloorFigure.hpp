@@ -27,7 +27,7 @@ struct FloorFigure {
     engine::WorldText* nameplate = nullptr;       // "Floor 1"
     engine::WorldText* rankText = nullptr;        // "Rank 1", on its plate
     engine::SceneObject* rankPlate = nullptr;
-    engine::SceneObject* upgradeButton = nullptr;        // holds the two plates: where the upgrade tap goes
+    engine::SceneObject* upgradeButton = nullptr;        // holds the two plates and their tap box
     engine::SceneObject* upgradeAvailable = nullptr;     // bright green "UPGRADE"
     engine::SceneObject* upgradeNonavailable = nullptr;  // dim grey "UPGRADE"
     engine::SceneObject* copCamera = nullptr;            // inactive close-up of the cop
