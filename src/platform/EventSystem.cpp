@@ -1,11 +1,15 @@
 #include "platform/EventSystem.hpp"
 
 #include "platform/Button.hpp"
+#include "platform/Camera.hpp"
+#include "platform/Collider.hpp"
 #include "platform/DrawList.hpp"
 #include "platform/Graphic.hpp"
 #include "platform/Input.hpp"
 #include "platform/Overlay.hpp"
+#include "platform/Physics.hpp"
 #include "platform/SceneObject.hpp"
+#include "platform/WorldButton.hpp"
 
 namespace engine {
 
@@ -16,6 +20,13 @@ Graphic* EventSystem::raycast(glm::vec2 screenPoint) const {
         if (Graphic* hit = (*it)->raycast(screenPoint)) return hit;
     }
     return nullptr;
+}
+
+WorldButton* EventSystem::worldButtonAt(glm::vec2 screenPoint) const {
+    Camera* camera = Camera::main(scene_);
+    if (!camera) return nullptr;
+    const auto hit = scene_.physics().raycast(camera->screenToWorldRay(screenPoint), worldRayLength);
+    return hit ? hit->collider->object().getComponentInParent<WorldButton>() : nullptr;
 }
 
 Button* EventSystem::buttonOf(Graphic& graphic) {
@@ -61,21 +72,45 @@ bool EventSystem::press(glm::vec2 screenPoint, int pointerId, std::uint64_t fram
     lastPointer_ = screenPoint;
     hasPointer_ = true;
     Graphic* hit = raycast(screenPoint);
-    if (!hit) {
-        setSelected(nullptr);
-        return false;
-    }
+    if (!hit) return pressWorld(screenPoint, pointerId, frame);
     Button* button = buttonOf(*hit);
     setSelected(button ? &button->object() : &hit->object());
     consumedFrame_ = frame;
+    Press* slot = takeSlot(pointerId);
+    if (!slot) return true;
+    const bool pressable = button && button->acceptsPresses();
+    slot->pointerId = pointerId;
+    if (pressable) {
+        slot->button = button;
+        button->setPressed(true);
+    }
+    return true;
+}
+
+bool EventSystem::pressWorld(glm::vec2 screenPoint, int pointerId, std::uint64_t frame) {
+    WorldButton* button = worldButtonAt(screenPoint);
+    if (!button || !button->acceptsPresses()) {
+        setSelected(nullptr);
+        return false;
+    }
+    setSelected(&button->object());
+    consumedFrame_ = frame;
+    Press* slot = takeSlot(pointerId);
+    if (!slot) return true;
+    slot->pointerId = pointerId;
+    slot->worldButton = button;
+    button->setPressed(true);
+    return true;
+}
+
+EventSystem::Press* EventSystem::takeSlot(int pointerId) {
     Press* slot = pressOf(pointerId);
     if (!slot) slot = pressOf(-1);
-    if (!slot) return true;
+    if (!slot) return nullptr;
     if (Button* previous = slot->button.get()) previous->setPressed(false);
-    const bool pressable = button && button->acceptsPresses();
-    *slot = Press{pointerId, pressable ? Handle<Button>(button) : Handle<Button>()};
-    if (pressable) button->setPressed(true);
-    return true;
+    if (WorldButton* previous = slot->worldButton.get()) previous->setPressed(false);
+    *slot = Press{};
+    return slot;
 }
 
 void EventSystem::move(glm::vec2 screenPoint, int pointerId) {
@@ -95,9 +130,14 @@ bool EventSystem::release(glm::vec2 screenPoint, int pointerId, std::uint64_t fr
     Press* slot = pressOf(pointerId);
     if (!slot) return false;
     consumedFrame_ = frame;  // the release of a press the overlay took is the overlay's too
-    Handle<Button> pressed = slot->button;
+    const Press pressed = *slot;
     *slot = Press{};
-    Button* button = pressed.get();
+    if (WorldButton* world = pressed.worldButton.get()) {
+        world->setPressed(false);  // back at its rest size before the release's ray is cast
+        if (raycast(screenPoint) || worldButtonAt(screenPoint) != world) return false;
+        return world->click();
+    }
+    Button* button = pressed.button.get();
     if (!button) return false;
     button->pressed_ = false;
     Graphic* hit = raycast(screenPoint);

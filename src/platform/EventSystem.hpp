@@ -13,6 +13,7 @@ namespace engine {
 class Button;
 class Graphic;
 class Input;
+class WorldButton;
 
 /// Routes presses of fingers and the mouse to the overlay. In every frame's input step the scene
 /// hands it the frame's touches (`takeTouches`: the mouse is touch 0, real fingers and scripted
@@ -20,8 +21,13 @@ class Input;
 /// Presses can also be forwarded by hand between two frames (`pointerDown` and the rest, in
 /// screen pixels, origin bottom-left, y up); they count for the next frame. A press on an element of the overlay (the topmost active graphic that
 /// takes presses) selects it — its button, if it lies on or inside one — and is consumed, so the
-/// game does not also take it for a tap into the scene. A press elsewhere clears the selection.
-/// A release over the button the press started on clicks it, if it accepts presses.
+/// game does not also take it for a tap into the scene. A press that misses the overlay is cast
+/// as a ray from the main camera into the world: when the nearest volume it meets belongs to a
+/// WorldButton that accepts presses (on the volume's object or a parent), that button is
+/// selected and pressed, and the press is consumed in the same way. Any other press clears the
+/// selection and is the game's. A release over the button the press started on (for a world
+/// button: a release whose ray meets it again, with no overlay element in the way) clicks it, if
+/// it accepts presses.
 class EventSystem : public SceneSystem {
 public:
     explicit EventSystem(Scene& scene) : scene_(scene) {}
@@ -38,6 +44,9 @@ public:
 
     /// The topmost active graphic that takes presses at `screenPoint`, or nullptr.
     Graphic* raycast(glm::vec2 screenPoint) const;
+    /// The world button whose volume is the nearest one the main camera's ray through
+    /// `screenPoint` meets, or nullptr (no camera, no volume, or the volume is no button's).
+    WorldButton* worldButtonAt(glm::vec2 screenPoint) const;
     bool isPointerOverWidget(glm::vec2 screenPoint) const { return raycast(screenPoint) != nullptr; }
     /// True when the last forwarded pointer position lies over such a graphic.
     bool pointerOverWidget() const { return hasPointer_ && isPointerOverWidget(lastPointer_); }
@@ -53,11 +62,17 @@ private:
     struct Press {
         int pointerId = -1;
         Handle<Button> button;  // empty for a press on a widget that is not a button
+        Handle<WorldButton> worldButton;  // a press on a thing in the world
     };
     static constexpr std::size_t maxPointers = 10;
+    /// How far into the world a press looks for a world button, in world units.
+    static constexpr float worldRayLength = 1000.0f;
     static constexpr std::uint64_t never = std::numeric_limits<std::uint64_t>::max();
 
     bool press(glm::vec2 screenPoint, int pointerId, std::uint64_t frame);
+    bool pressWorld(glm::vec2 screenPoint, int pointerId, std::uint64_t frame);
+    /// The slot for a new press of `pointerId`, its earlier press let go; nullptr when all are taken.
+    Press* takeSlot(int pointerId);
     void move(glm::vec2 screenPoint, int pointerId);
     bool release(glm::vec2 screenPoint, int pointerId, std::uint64_t frame);
     Press* pressOf(int pointerId);

@@ -1,5 +1,7 @@
 #include "platform/WorldButton.hpp"
 
+#include "platform/SceneObject.hpp"
+
 namespace engine {
 
 bool WorldButton::click() {
@@ -10,6 +12,15 @@ bool WorldButton::click() {
 
 void WorldButton::onDisable() { setPressed(false); }
 
-void WorldButton::setPressed(bool pressed) { pressed_ = pressed; }
+void WorldButton::setPressed(bool pressed) {
+    if (pressed == pressed_) return;
+    pressed_ = pressed;
+    if (pressed) {
+        restScale_ = object().localScale();
+        object().setLocalScale(restScale_ * pressedScale);
+    } else {
+        object().setLocalScale(restScale_);
+    }
+}
 
 }  // namespace engine

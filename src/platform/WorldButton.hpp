@@ -1,4 +1,6 @@
 #pragma once
+#include <glm/vec3.hpp>
+
 #include "platform/CallbackList.hpp"
 #include "platform/Component.hpp"
 
@@ -30,9 +32,11 @@ protected:
 
 private:
     friend class EventSystem;
+    /// Shows it held (its object shrunk by `pressedScale`) or back at rest.
     void setPressed(bool pressed);
 
     bool pressed_ = false;
+    glm::vec3 restScale_{1.0f};  // the object's local scale when the press began
 };
 
 }  // namespace engine

@@ -1,67 +1,110 @@
 #include "ui/UIManager.hpp"
 
+#include <algorithm>
+#include <limits>
+
 #include <spdlog/fmt/fmt.h>
 
+#include "actors/IZombie.hpp"
 #include "audio/AudioManager.hpp"
 #include "bonuses/Bonuses.hpp"
+#include "core/BuildSettings.hpp"
 #include "core/GameManager.hpp"
+#include "core/SavedGame.hpp"
 #include "core/Settings.hpp"
 #include "core/Utils.hpp"
 #include "floors/ILane.hpp"
+#include "floors/LaneGenerator.hpp"
+#include "platform/Button.hpp"
+#include "platform/Camera.hpp"
+#include "platform/Collider.hpp"
+#include "platform/EventSystem.hpp"
+#include "platform/Graphic.hpp"
+#include "platform/Image.hpp"
+#include "platform/Input.hpp"
 #include "platform/Log.hpp"
+#include "platform/Physics.hpp"
 #include "platform/Scene.hpp"
 #include "platform/SceneObject.hpp"
 #include "platform/Text.hpp"
+#include "platform/Tweens.hpp"
+#include "platform/WebBrowser.hpp"
+#include "services/AdManager.hpp"
+#include "services/FacebookManager.hpp"
 #include "tutorial/TrainingManager.hpp"
 #include "tutorial/TrainingSteps.hpp"
+#include "ui/ButtonPulse.hpp"
+#include "ui/UpgradePopup.hpp"
 
 namespace game {
 
 namespace {
 
+using engine::TouchPhase;
+
+constexpr float AdNotReadySeconds = 0.75f;
+constexpr float SwitchLaneSeconds = 0.2f;
+/// The building camera's speed is divided by this, the boss camera's drag multiplied by it.
+constexpr float CameraSpeedFactor = 1.3f;
+constexpr float BossGlideFactor = -2.0f;
+/// The event runs on the ground floor: above this the player may not see it.
+constexpr float EventVisibleHeight = 2.5f;
+constexpr float PointerRayLength = 100.0f;
+constexpr float TouchRayLength = 1000.0f;
+const engine::Color LevelUpReadyTint = engine::Color::white();
+const engine::Color LevelUpWaitingTint = engine::Color::grey();
+
 constexpr int Step(TrainingSteps step) { return static_cast<int>(step); }
 
 std::string MoneyText(float money) { return "$ " + Utils::StringFromNumber(money); }
 
+// The level shows in its shortest form: whole levels without decimals.
+std::string LevelText(float level) { return fmt::format("LVL {}", level); }
+
+// Two-digit minutes and seconds, seconds truncated, whole hours left out: 150 s reads 02:30.
+std::string MinutesAndSeconds(float seconds) {
+    const int whole = std::max(SavedGame::ToInt(seconds), 0);
+    return fmt::format("{:02}:{:02}", whole / 60 % 60, whole % 60);
+}
+
+void Show(engine::SceneObject* object, bool shown) {
+    if (object) object->setActive(shown);
+}
+
+// The graphic a button tints: its target, else the first graphic on its object.
+engine::Graphic* ImageOf(engine::Button& button) {
+    if (engine::Graphic* target = button.targetGraphic.get()) return target;
+    return button.object().getComponent<engine::Graphic>();
+}
+
+bool IsStepDone(TrainingSteps step) {
+    return !GameManager::Instance || GameManager::Instance->IsTrainingStepDone(Step(step));
+}
+
+void MarkStepDone(TrainingSteps step) {
+    if (GameManager::Instance) GameManager::Instance->MarkTrainingStepDone(Step(step));
+}
+
+void PlayLaneUpgrade() {
+    if (AudioManager::Instance) AudioManager::Instance->PlayLaneUpgrade();
+}
+
+// A translation in the object's own frame.
+void MoveAlongOwnAxes(engine::SceneObject& object, const glm::vec3& localOffset) {
+    object.setPosition(object.position() + object.rotation() * localOffset);
+}
+
+engine::SceneObject* AncestorOf(engine::SceneObject& object, int generations) {
+    engine::SceneObject* ancestor = &object;
+    for (int i = 0; i < generations && ancestor; ++i) ancestor = ancestor->parent();
+    return ancestor;
+}
+
+int BuiltFloors() { return static_cast<int>(LaneGenerator::Lanes().size()); }
+
 }  // namespace
 
-void UIManager::UpdateMoney(float value) {
-    if (engine::Text* money = _moneyRef.get()) money->text = MoneyText(value);
-}
-
-void UIManager::UpdateValues() {
-    // The level shows in its shortest form: whole levels without decimals.
-    if (_level && GameManager::Instance) _level->text = fmt::format("LVL {}", GameManager::Instance->CurrentLevel());
-    UpdateMoney(GameManager::Money());
-}
-
-void UIManager::UpdateLevelUpButton(float value) {
-    // The bar, the button with its pulse and the level-up hint come with their widgets; the
-    // fraction is kept for them.
-    _levelUpFraction = value;
-}
-
-void UIManager::ShowQuitPopUp() {
-    if (_quitPopUp) _quitPopUp->setActive(true);
-}
-
-void UIManager::UpgradeLane(ILane& lane, std::function<void()> upgradeLane) {
-    LaneUpgrade = std::move(upgradeLane);
-    if (GameManager* game = GameManager::Instance; game && lane.UpgradeCost() <= GameManager::Money()) {
-        game->MarkTrainingStepDone(Step(TrainingSteps::LaneUpgrade1));
-    }
-    TrainingManager::IsTrainingInProgress = false;
-    // The upgrade popup fills itself from `lane` and opens once it exists.
-}
-
-void UIManager::UpgradeLane() {
-    if (GameManager* game = GameManager::Instance; game && !game->IsTrainingStepDone(Step(TrainingSteps::LaneUpgrade2))) {
-        game->MarkTrainingStepDone(Step(TrainingSteps::LaneUpgrade2));
-        TrainingManager::IsTrainingInProgress = false;
-    }
-    if (AudioManager::Instance) AudioManager::Instance->PlayLaneUpgrade();
-    if (LaneUpgrade) LaneUpgrade();
-}
+// --- creation and the frame --------------------------------------------------------------------
 
 void UIManager::onCreate() {
     if (Instance && Instance != this) {
@@ -72,22 +115,47 @@ void UIManager::onCreate() {
     Instance = this;
     if (!_settings) _settings = Settings::Load();
     if (!_bonuses) _bonuses = Bonuses::Load();
+    if (_privacyPolicyUrl.empty() || _termsOfServiceUrl.empty()) {
+        const auto build = BuildSettings::Load();
+        if (_privacyPolicyUrl.empty()) _privacyPolicyUrl = build->PrivacyPolicyUrl();
+        if (_termsOfServiceUrl.empty()) _termsOfServiceUrl = build->TermsOfServiceUrl();
+    }
+    if (engine::Camera* camera = MainCamera()) _startingCameraPosition = camera->object().position();
+    if (_bossCamera) _startingCameraBossRoomPosition = _bossCamera->position();
+    // The overlay's presses reach its buttons, and the world's buttons, only through it.
+    scene().system<engine::EventSystem>();
 }
 
 void UIManager::start() {
     if (Instance != this) return;
     _moneyRef = _money;
+    _upgradePopupRef = _upgradePopup;
+    // Both bonus displays start in their inactive look.
+    SetDoubleDamageTimer(0.0f);
+    SetDoubleIncomeTimer(0.0f);
     // The first boss countdown after a start is half the normal one.
     _bossAccessCurrentTimer = _settings->BossAccessTimer() * 0.5f;
     startRoutine(StartSequence());
 }
 
+void UIManager::update(float) {
+    if (Instance != this) return;
+    // The game stands still behind an ad: no camera, no countdown, no taps.
+    if (AdManager::IsAdPlaying) return;
+    MoveCamera();
+    // The boss countdown advances here once the boss room is built.
+    AnalyseTaps();
+}
+
 void UIManager::onDestroy() {
     if (Instance != this) return;
     Instance = nullptr;
-    // Nothing of this HUD, nor a floor of its scene, may be reached once it is gone.
+    // Nothing of this HUD, nor a floor of its scene, may be reached once it is gone; a floor
+    // move cut short by the scene's end must not lock the floor buttons of the next one.
     _moneyRef.reset();
+    _upgradePopupRef.reset();
     LaneUpgrade = nullptr;
+    isCameraMoving = false;
 }
 
 engine::Routine UIManager::StartSequence() {
@@ -102,25 +170,294 @@ engine::Routine UIManager::StartSequence() {
     if (GameManager::Instance) GameManager::Instance->SetWelcomeOver(true);
 }
 
-// --- to be completed ---------------------------------------------------------------------------
-void UIManager::LevelUp() {}
-void UIManager::SetDoubleDamageTimer(float) {}
-void UIManager::SetDoubleIncomeTimer(float) {}
-void UIManager::ShowInstantMoneyPopUp() {}
-void UIManager::ShowIncomePopUp() {}
-void UIManager::ShowDamagePopUp() {}
-void UIManager::ShowSettingsPopUp() {}
-void UIManager::ShowAdNotReady() {}
-void UIManager::OpenPrivacyPolicy() {}
-void UIManager::OpenTermsOfService() {}
-void UIManager::SwitchLane(bool) {}
-void UIManager::ResetCamera() {}
-float UIManager::MaxCameraY() const { return 0.0f; }
-bool UIManager::IsCameraHigherThanEvent() const { return false; }
-void UIManager::update(float) {}
-engine::Routine UIManager::AdNotReadyRoutine() { co_return; }
-void UIManager::MoveCamera() {}
-void UIManager::AnalyseTaps() {}
-void UIManager::RaycastAnalysis(const engine::RaycastHit&) {}
+// --- money, level and the level-up button ------------------------------------------------------
+
+void UIManager::UpdateMoney(float value) {
+    if (engine::Text* money = _moneyRef.get()) money->text = MoneyText(value);
+}
+
+void UIManager::UpdateValues() {
+    if (_level && GameManager::Instance) _level->text = LevelText(GameManager::Instance->CurrentLevel());
+    UpdateMoney(GameManager::Money());
+}
+
+void UIManager::UpdateLevelUpButton(float value) {
+    _levelUpFraction = value;
+    const bool ready = value >= 1.0f;
+    if (_levelUpFilling) _levelUpFilling->fillAmount = value;
+    if (!_levelUp) return;
+    _levelUp->interactable = ready;
+    if (engine::Graphic* image = ImageOf(*_levelUp)) image->color = ready ? LevelUpReadyTint : LevelUpWaitingTint;
+    if (auto* pulse = _levelUp->object().getComponent<ButtonPulse>()) pulse->_IsReadyToPulse = ready;
+
+    if (IsStepDone(TrainingSteps::LevelUp) || !_levelUp->interactable || TrainingManager::IsTrainingInProgress) return;
+    TrainingManager::IsTrainingInProgress = true;
+    Show(_levelUpTrainingHand, true);
+    Show(_additionalBackground, true);
+    // The button is drawn above the darkening layer.
+    if (_additionalBackground) _additionalBackground->setAsLastSibling();
+    _levelUp->object().setAsLastSibling();
+}
+
+void UIManager::LevelUp() {
+    if (!IsStepDone(TrainingSteps::LevelUp) && TrainingManager::IsTrainingInProgress) {
+        MarkStepDone(TrainingSteps::LevelUp);
+        TrainingManager::IsTrainingInProgress = false;
+    }
+    Show(_additionalBackground, false);
+    Show(_levelUpTrainingHand, false);
+    PlayLaneUpgrade();
+    if (!GameManager::Instance) return;
+    GameManager::Instance->LevelUp();
+    FacebookManager::LevelUp();
+    if (_level) _level->text = LevelText(GameManager::Instance->CurrentLevel());
+}
+
+// --- floor upgrades ----------------------------------------------------------------------------
+
+void UIManager::UpgradeLane(ILane& lane, std::function<void()> upgradeLane) {
+    LaneUpgrade = std::move(upgradeLane);
+    // Opening an affordable upgrade is the first upgrade lesson, even if the player cancels.
+    if (lane.UpgradeCost() <= GameManager::Money()) MarkStepDone(TrainingSteps::LaneUpgrade1);
+    TrainingManager::IsTrainingInProgress = false;
+    if (UpgradePopup* popup = _upgradePopupRef.get()) popup->Init(lane);
+}
+
+void UIManager::UpgradeLane() {
+    if (!IsStepDone(TrainingSteps::LaneUpgrade2)) {
+        MarkStepDone(TrainingSteps::LaneUpgrade2);
+        TrainingManager::IsTrainingInProgress = false;
+    }
+    PlayLaneUpgrade();
+    if (LaneUpgrade) LaneUpgrade();
+}
+
+// --- bonus timers and popups -------------------------------------------------------------------
+
+void UIManager::SetDoubleDamageTimer(float value) {
+    SetBonusTimer(value, _doubleDamageDuration, _doubleDamageDurationImage, _doubleDamageActive, _doubleDamageInactive);
+}
+
+void UIManager::SetDoubleIncomeTimer(float value) {
+    SetBonusTimer(value, _doubleIncomeDuration, _doubleIncomeDurationImage, _doubleIncomeActive, _doubleIncomeInactive);
+}
+
+void UIManager::SetBonusTimer(float value, engine::Text* duration, engine::Image* bar, engine::SceneObject* active,
+                              engine::SceneObject* inactive) const {
+    const bool running = value > 0.0f;
+    if (duration) {
+        duration->object().setActive(running);
+        duration->text = MinutesAndSeconds(value);
+    }
+    if (bar) bar->fillAmount = value > _bonusDurationToFillBar ? 1.0f : value / _bonusDurationToFillBar;
+    Show(active, running);
+    Show(inactive, !running);
+}
+
+void UIManager::ShowInstantMoneyPopUp() {
+    if (_instantMoneyValue) {
+        _instantMoneyValue->text = "Your reward is \n" + Utils::StringFromNumber(_bonuses->InstantMoney()) + " $";
+    }
+    Show(_instantMoneyPopUp, true);
+}
+
+void UIManager::ShowIncomePopUp() { Show(_doubleIncomePopUp, true); }
+
+void UIManager::ShowDamagePopUp() { Show(_doubleDamagePopUp, true); }
+
+void UIManager::ShowSettingsPopUp() { Show(_settingsPopup, true); }
+
+void UIManager::ShowQuitPopUp() { Show(_quitPopUp.get(), true); }
+
+// Several notices may overlap: each hides the notice when its own time is over.
+void UIManager::ShowAdNotReady() { startRoutine(AdNotReadyRoutine()); }
+
+engine::Routine UIManager::AdNotReadyRoutine() {
+    engine::SceneObject* notice = _adNotReady ? &_adNotReady->object() : nullptr;
+    Show(notice, true);
+    float elapsed = scene().time().deltaTime();
+    co_await engine::NextFrame{};
+    while (elapsed < AdNotReadySeconds) {
+        elapsed += scene().time().deltaTime();
+        co_await engine::NextFrame{};
+    }
+    Show(notice, false);
+}
+
+void UIManager::OpenPrivacyPolicy() { scene().system<engine::WebBrowser>().openUrl(_privacyPolicyUrl); }
+
+void UIManager::OpenTermsOfService() { scene().system<engine::WebBrowser>().openUrl(_termsOfServiceUrl); }
+
+// --- the camera --------------------------------------------------------------------------------
+
+engine::Camera* UIManager::MainCamera() const { return engine::Camera::main(scene()); }
+
+UIManager::Finger UIManager::FirstFinger() const {
+    const engine::Input& input = scene().input();
+    if (input.touchCount() > 0) {
+        const engine::Touch& touch = input.touch(0);
+        return {true, touch.phase, touch.deltaPosition};
+    }
+    // A notch up scrolls up, as a finger pulling the building down would.
+    if (input.wheelDelta() != 0.0f) return {true, TouchPhase::Moved, {0.0f, -input.wheelDelta() * _pixelsPerWheelNotch}};
+    return {};
+}
+
+void UIManager::MoveCamera() {
+    const Finger finger = FirstFinger();
+    const float deltaTime = scene().time().deltaTime();
+    if (GameManager::isBossFight) MoveBossCamera(finger, deltaTime);
+    else MoveBuildingCamera(finger, deltaTime);
+}
+
+bool UIManager::Glide(const Finger& finger, float deltaTime) {
+    // Both cameras glide on when the finger rests or has lifted.
+    const bool resting = finger.down ? finger.phase == TouchPhase::Stationary : _currentCameraSpeed > 0.0f;
+    if (!resting) return false;
+    _timeCameraIsMoving = 0.0f;
+    _timeCameraIsSlowingDown += deltaTime;
+    if (_currentCameraSpeed > 0.0f) {
+        // From full speed down to zero; the frame that overshoots steps back a little.
+        _currentCameraSpeed = _cameraSpeed * (1.0f - _timeCameraIsSlowingDown / _timeToStopCamera);
+        return true;
+    }
+    _timeCameraIsSlowingDown = 0.0f;
+    return false;
+}
+
+bool UIManager::Drag(const Finger& finger, float deltaTime) {
+    if (!finger.down || finger.phase != TouchPhase::Moved) return false;
+    const float screenHeight = static_cast<float>(scene().input().screenHeight());
+    if (glm::dot(finger.movement, finger.movement) <= _minMoveToDetect * screenHeight) return false;
+    _timeCameraIsSlowingDown = 0.0f;
+    _timeCameraIsMoving += deltaTime;
+    _cameraMovementDirection = finger.movement;
+    if (_currentCameraSpeed < _cameraSpeed) {
+        _currentCameraSpeed = _cameraSpeed * _timeCameraIsMoving / _timeToReachFullCameraSpeed;
+    } else {
+        _currentCameraSpeed = _cameraSpeed;
+    }
+    return true;
+}
+
+void UIManager::MoveBuildingCamera(const Finger& finger, float deltaTime) {
+    engine::Camera* camera = MainCamera();
+    if (!camera) return;
+    engine::SceneObject& view = camera->object();
+    // The camera moves against the finger, so the building follows it.
+    if (Glide(finger, deltaTime)) {
+        MoveAlongOwnAxes(view, {0.0f, -deltaTime * _cameraMovementDirection.y * (_currentCameraSpeed / CameraSpeedFactor), 0.0f});
+    }
+    if (Drag(finger, deltaTime)) {
+        MoveAlongOwnAxes(view, {0.0f, -deltaTime * (_currentCameraSpeed / CameraSpeedFactor) * finger.movement.y, 0.0f});
+    }
+    // From the ground floor up to the top of the built floors.
+    glm::vec3 position = view.position();
+    const float top = _startingCameraPosition.y + _settings->LaneSpacing() * static_cast<float>(BuiltFloors());
+    if (position.y >= top) position.y = top;
+    if (position.y <= _startingCameraPosition.y) position.y = _startingCameraPosition.y;
+    view.setPosition(position);
+}
+
+void UIManager::MoveBossCamera(const Finger& finger, float deltaTime) {
+    if (!_bossCamera) return;
+    if (Glide(finger, deltaTime)) {
+        const float step = deltaTime * _currentCameraSpeed * BossGlideFactor;
+        MoveAlongOwnAxes(*_bossCamera, {_cameraMovementDirection.x * step, 0.0f, _cameraMovementDirection.y * step});
+    }
+    if (Drag(finger, deltaTime)) {
+        const float step = -deltaTime * _currentCameraSpeed * CameraSpeedFactor;
+        MoveAlongOwnAxes(*_bossCamera, {step * finger.movement.x, 0.0f, step * finger.movement.y});
+    }
+    // Within a square over the room, always at the same height.
+    const glm::vec3 start = _startingCameraBossRoomPosition;
+    const glm::vec3 position = _bossCamera->position();
+    _bossCamera->setPosition({std::clamp(position.x, start.x - _cameraBossHorizontalLimits, start.x + _cameraBossHorizontalLimits),
+                              start.y,
+                              std::clamp(position.z, start.z - _cameraBossVerticalLimits, start.z + _cameraBossVerticalLimits)});
+}
+
+void UIManager::SwitchLane(bool up) {
+    if (isCameraMoving) return;
+    engine::Camera* camera = MainCamera();
+    if (!camera) return;
+    engine::SceneObject& view = camera->object();
+    const glm::vec3 position = view.position();
+    const float spacing = _settings->LaneSpacing();
+    const bool allowed = up ? position.y < _startingCameraPosition.y + spacing * static_cast<float>(_settings->NumberOfStartingLanes())
+                            : position.y > _startingCameraPosition.y;
+    if (!allowed) return;
+    isCameraMoving = true;
+    const glm::vec3 target = position + glm::vec3(0.0f, up ? spacing : -spacing, 0.0f);
+    scene().tweens().move(view, target, SwitchLaneSeconds).onComplete([] { isCameraMoving = false; });
+}
+
+void UIManager::ResetCamera() {
+    if (engine::Camera* camera = MainCamera()) camera->object().setPosition(_startingCameraPosition);
+}
+
+float UIManager::MaxCameraY() const {
+    return _startingCameraPosition.y + _settings->LaneSpacing() * static_cast<float>(BuiltFloors() + 2);
+}
+
+bool UIManager::IsCameraHigherThanEvent() const {
+    const engine::Camera* camera = MainCamera();
+    return camera && camera->object().position().y - _startingCameraPosition.y > EventVisibleHeight;
+}
+
+// --- taps --------------------------------------------------------------------------------------
+
+void UIManager::AnalyseTaps() {
+    // A press on the overlay, or on a button in the world, is not also a tap into the scene.
+    if (const auto* events = scene().findSystem<engine::EventSystem>();
+        events && (events->currentSelected() || events->consumedThisFrame())) {
+        return;
+    }
+    const engine::Input& input = scene().input();
+    const bool touchBegan = input.touchCount() > 0 && input.touch(0).phase == TouchPhase::Began;
+    // The window's mouse is both the first finger and the pointer button: one tap, one ray.
+    const bool sameTap = touchBegan && input.pointerButtonDown() && input.touch(0).position == input.pointerPosition();
+    if (input.pointerButtonDown() && !sameTap) CastTap(input.pointerPosition(), PointerRayLength);
+    if (touchBegan) CastTap(input.touch(0).position, TouchRayLength);
+}
+
+void UIManager::CastTap(glm::vec2 screenPoint, float maxDistance) const {
+    engine::Camera* camera = MainCamera();
+    if (!camera) return;
+    if (const auto hit = scene().physics().raycast(camera->screenToWorldRay(screenPoint), maxDistance)) {
+        RaycastAnalysis(*hit);
+    }
+}
+
+void UIManager::RaycastAnalysis(const engine::RaycastHit& hit) {
+    engine::SceneObject& target = hit.collider->object();
+    if (target.compareTag("Lane")) {
+        // The floor's tap volumes lie three levels below the object that carries the floor.
+        engine::SceneObject* parent = target.parent();
+        engine::SceneObject* third = AncestorOf(target, 3);
+        if (parent && parent->getComponentInParent<ILane>() && third) {
+            if (ILane* lane = third->getComponentInParent<ILane>()) lane->LaneClicked();
+        }
+        return;
+    }
+    if (target.compareTag("Bonus")) {
+        // A falling bonus icon is taken here once bonus icons exist.
+        return;
+    }
+    if (!target.compareTag("Zombie")) return;
+    AudioManager* audio = AudioManager::Instance;
+    IZombie* zombie = target.getComponent<IZombie>();
+    if (!audio || !audio->IsSniperShotReady() || !zombie) return;
+    if (GameManager::isBossFight) {
+        zombie->ReceiveDamage(std::numeric_limits<float>::max(), 0.0f);  // a certain kill
+    } else if (zombie->EventZombie()) {
+        // The lesson is the shot itself: it counts even when the zombie survives it.
+        MarkStepDone(TrainingSteps::RunningMan);
+        zombie->ReceiveDamage(1.0f, 0.0f);
+    } else {
+        return;  // outside the boss room only the event's zombies can be sniped
+    }
+    audio->PlaySniperShot(1.0f);
+}
 
 }  // namespace game

@@ -12,9 +12,11 @@
 
 namespace engine {
 class Button;
+class Camera;
 class Image;
 class Text;
 struct RaycastHit;
+enum class TouchPhase;
 }  // namespace engine
 
 namespace game {
@@ -97,6 +99,9 @@ public:
     float _cameraBossHorizontalLimits = 3.0f;   // world units along x
     float _cameraSpeed = 0.3f;
     float _timeToStopCamera = 0.1f;  // seconds
+    /// The mouse wheel scrolls like a finger that moves this many pixels per notch: about a
+    /// third of a floor per notch, drag and glide together, at 60 frames a second.
+    float _pixelsPerWheelNotch = 85.0f;
     engine::Image* _levelUpFilling = nullptr;
     engine::Image* _doubleDamageDurationImage = nullptr;
     engine::Image* _doubleIncomeDurationImage = nullptr;
@@ -139,16 +144,35 @@ protected:
     void onDestroy() override;
 
 private:
+    /// What the camera follows in a frame: the first finger, or the mouse wheel, which scrolls
+    /// as a finger moving in that frame would.
+    struct Finger {
+        bool down = false;
+        engine::TouchPhase phase{};
+        glm::vec2 movement{0.0f};  // pixels since the previous frame
+    };
+
     engine::Routine StartSequence();
     engine::Routine AdNotReadyRoutine();
+    void SetBonusTimer(float value, engine::Text* duration, engine::Image* bar, engine::SceneObject* active,
+                       engine::SceneObject* inactive) const;
+    engine::Camera* MainCamera() const;
+    Finger FirstFinger() const;
     void MoveCamera();
+    void MoveBuildingCamera(const Finger& finger, float deltaTime);
+    void MoveBossCamera(const Finger& finger, float deltaTime);
+    /// The glide's speed step; false when there is nothing to glide (the camera does not move).
+    bool Glide(const Finger& finger, float deltaTime);
+    /// The drag's speed step; false when the finger did not move enough to drag.
+    bool Drag(const Finger& finger, float deltaTime);
     void AnalyseTaps();
+    void CastTap(glm::vec2 screenPoint, float maxDistance) const;
     static void RaycastAnalysis(const engine::RaycastHit& hit);
 
     /// `_money` once the HUD has started; empty before and once it is gone.
     static inline engine::Handle<engine::Text> _moneyRef;
-    /// `_upgradePopup` once the HUD has started.
-    static inline UpgradePopup* _upgradePopupRef = nullptr;
+    /// `_upgradePopup` once the HUD has started; empty before and once it is gone.
+    static inline engine::Handle<UpgradePopup> _upgradePopupRef;
 
     glm::vec2 _cameraMovementDirection{0.0f};  // pixels
     float _currentCameraSpeed = 0.0f;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/Log.hpp"
+#include "platform/Scene.hpp"
 #include "platform/WebBrowser.hpp"
 
 using engine::Log;
@@ -35,6 +36,16 @@ TEST(WebBrowser, OpensOnlyWebAddresses) {
         EXPECT_EQ(browser.lastOpened(), "https://deadrise.example/before") << "a refused address is not remembered";
         EXPECT_TRUE(Log::contains(Log::Level::Warning, "only http and https")) << url;
     }
+}
+
+TEST(WebBrowser, TheScenesBrowserStartsHeadlessAndIsShared) {
+    engine::Scene scene;
+    WebBrowser& browser = scene.system<WebBrowser>();
+    EXPECT_EQ(browser.mode(), WebBrowser::Mode::Headless) << "nothing opens from a test or a headless run";
+    EXPECT_TRUE(browser.openUrl("https://deadrise.example/terms"));
+    EXPECT_EQ(scene.system<WebBrowser>().lastOpened(), "https://deadrise.example/terms");
+    browser.setMode(WebBrowser::Mode::System);
+    EXPECT_EQ(scene.system<WebBrowser>().mode(), WebBrowser::Mode::System);
 }
 
 }  // namespace

@@ -1,16 +1,29 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <string>
+#include <vector>
 
+#include "audio/AudioManager.hpp"
 #include "core/GameManager.hpp"
+#include "core/Utils.hpp"
 #include "floors/ILane.hpp"
+#include "platform/Button.hpp"
+#include "platform/Image.hpp"
+#include "platform/Input.hpp"
 #include "platform/Log.hpp"
 #include "platform/SceneObject.hpp"
 #include "platform/Text.hpp"
+#include "platform/WebBrowser.hpp"
+#include "services/AdManager.hpp"
 #include "support/GameStateFixture.hpp"
+#include "support/HudFixture.hpp"
 #include "tutorial/TrainingManager.hpp"
 #include "tutorial/TrainingSteps.hpp"
+#include "ui/ButtonPulse.hpp"
 #include "ui/UIManager.hpp"
+#include "ui/UpgradePopup.hpp"
 
 using engine::Log;
 using game::GameManager;
@@ -23,6 +36,9 @@ namespace {
 
 constexpr int LaneUpgrade1 = static_cast<int>(TrainingSteps::LaneUpgrade1);
 constexpr int LaneUpgrade2 = static_cast<int>(TrainingSteps::LaneUpgrade2);
+constexpr int LevelUpStep = static_cast<int>(TrainingSteps::LevelUp);
+constexpr int RunningManStep = static_cast<int>(TrainingSteps::RunningMan);
+constexpr int TapToShootStep = static_cast<int>(TrainingSteps::TapToShoot);
 
 // A floor as the upgrade hand-over sees it: all that matters is its price.
 class PricedLane final : public game::ILane {
@@ -147,6 +163,349 @@ TEST_F(UIManagerTest, AClosedHudIsNotReachedAnyMore) {
     GameManager::ChangeMoneyAmount(5.0f);  // no text of the closed scene is written
     UIManager::UpgradeLane();
     EXPECT_EQ(upgrades, 0) << "a floor of the closed scene is not upgraded";
+}
+
+// --- the HUD's widgets, the camera and taps, on a real building -----------------------------------
+
+class HudTest : public test::HudFixture {
+protected:
+    /// Builds `count` floors and gives the ground floor its tap volume.
+    game::Lane& Floors(int count) {
+        for (int i = 0; i < count; ++i) AddFloor();
+        AddTapVolume(FloorAt(0));
+        return FloorAt(0);
+    }
+    /// Waits until the ground floor has a zombie for its cop to fire at.
+    void WaitForAZombie() {
+        ASSERT_TRUE(RunUntil([this] { return !FloorAt(0).Zombies().empty(); }, 10.0f));
+    }
+    float Start() const { return kCameraStart.y; }
+
+    /// A point of the ground floor above its zombies, in the open.
+    const glm::vec2 groundFloor = ScreenOf({-1.0f, 2.0f});
+    const glm::vec2 middle = ScreenOf({0.0f, 3.0f});
+};
+
+TEST_F(HudTest, TheLevelUpButtonIsReadyExactlyWhenTheBarIsFull) {
+    TrainingManager::IsTrainingInProgress = true;  // no hint in the way here
+    struct Case {
+        float fraction;
+        bool ready;
+    };
+    for (const Case c : {Case{0.99f, false}, Case{1.0f, true}, Case{0.0f, false}, Case{1.4f, true}}) {
+        ui->UpdateLevelUpButton(c.fraction);
+        EXPECT_FLOAT_EQ(levelUpFilling->fillAmount, c.fraction);
+        EXPECT_EQ(levelUp->interactable, c.ready) << c.fraction;
+        EXPECT_EQ(levelUpImage->color, c.ready ? engine::Color::white() : engine::Color::grey()) << c.fraction;
+        EXPECT_EQ(levelUpPulse->_IsReadyToPulse, c.ready) << c.fraction;
+    }
+}
+
+TEST_F(HudTest, TheLevelUpHintShowsTheFirstTimeTheButtonIsReadyAndThePressCompletesIt) {
+    ui->UpdateLevelUpButton(0.5f);
+    EXPECT_FALSE(levelUpHand->activeSelf());
+
+    ui->UpdateLevelUpButton(1.0f);
+    EXPECT_TRUE(levelUpHand->activeSelf());
+    EXPECT_TRUE(darkening->activeSelf());
+    EXPECT_TRUE(TrainingManager::IsTrainingInProgress);
+    const auto& widgets = overlay->children();
+    ASSERT_GE(widgets.size(), 2u);
+    EXPECT_EQ(widgets.back(), &levelUp->object()) << "the button is drawn above the darkening layer";
+    EXPECT_EQ(widgets[widgets.size() - 2], darkening);
+
+    Tap(levelUpPoint);
+    EXPECT_TRUE(gameManager->IsTrainingStepDone(LevelUpStep));
+    EXPECT_FALSE(TrainingManager::IsTrainingInProgress);
+    EXPECT_FALSE(levelUpHand->activeSelf());
+    EXPECT_FALSE(darkening->activeSelf());
+    EXPECT_EQ(gameManager->CurrentLevel(), 1.0f);
+    EXPECT_EQ(level->text, "LVL 1");
+    EXPECT_FALSE(levelUp->interactable) << "the new level's bar starts empty";
+    EXPECT_TRUE(Log::contains(Log::Level::Info, "LevelUp: New Level 1"));
+
+    ui->UpdateLevelUpButton(1.0f);
+    EXPECT_FALSE(levelUpHand->activeSelf()) << "the lesson is learnt";
+}
+
+TEST_F(HudTest, TheLevelUpHintWaitsWhileAnotherHintShows) {
+    TrainingManager::IsTrainingInProgress = true;
+    ui->UpdateLevelUpButton(1.0f);
+    EXPECT_FALSE(levelUpHand->activeSelf());
+    EXPECT_FALSE(darkening->activeSelf());
+}
+
+TEST_F(HudTest, TheBonusTimerShowsMinutesAndSecondsAndItsBar) {
+    EXPECT_FALSE(damageDuration->object().activeSelf()) << "it starts inactive";
+    EXPECT_TRUE(damageInactive->activeSelf());
+    EXPECT_FALSE(damageActive->activeSelf());
+    struct Case {
+        float seconds;
+        const char* text;
+        float bar;
+    };
+    for (const Case c : {Case{150.0f, "02:30", 1.0f}, Case{60.0f, "01:00", 0.5f}, Case{59.9f, "00:59", 59.9f / 120.0f},
+                         Case{3725.0f, "02:05", 1.0f}}) {
+        ui->SetDoubleDamageTimer(c.seconds);
+        EXPECT_TRUE(damageDuration->object().activeSelf()) << c.seconds;
+        EXPECT_EQ(damageDuration->text, c.text) << c.seconds;
+        EXPECT_FLOAT_EQ(damageBar->fillAmount, c.bar) << c.seconds;
+        EXPECT_TRUE(damageActive->activeSelf());
+        EXPECT_FALSE(damageInactive->activeSelf());
+    }
+    ui->SetDoubleDamageTimer(0.0f);
+    EXPECT_FALSE(damageDuration->object().activeSelf());
+    EXPECT_FALSE(damageActive->activeSelf());
+    EXPECT_TRUE(damageInactive->activeSelf());
+}
+
+TEST_F(HudTest, TheInstantMoneyPopUpNamesTheReward) {
+    Floors(1);
+    ui->ShowInstantMoneyPopUp();
+    EXPECT_TRUE(instantMoneyPopUp->activeSelf());
+    // The shipped bonus asset pays a minute of the building's income.
+    const float reward = 60.0f * GameManager::PassiveIncome();
+    ASSERT_GT(reward, 0.0f);
+    EXPECT_EQ(instantMoneyValue->text, "Your reward is \n" + game::Utils::StringFromNumber(reward) + " $");
+}
+
+TEST_F(HudTest, OpeningAFloorsUpgradeFillsThePopupAndOnlyAnAffordableOneTeachesTheLesson) {
+    game::Lane& floor = Floors(1);
+    SetMoney(floor.UpgradeCost() - 1.0f);
+    UIManager::UpgradeLane(floor, [] {});
+    EXPECT_EQ(upgradePopup->CurrentLane(), &floor);
+    EXPECT_FALSE(gameManager->IsTrainingStepDone(LaneUpgrade1));
+    SetMoney(floor.UpgradeCost());
+    UIManager::UpgradeLane(floor, [] {});
+    EXPECT_TRUE(gameManager->IsTrainingStepDone(LaneUpgrade1));
+}
+
+TEST_F(HudTest, OverlappingNoAdNoticesEachHideWhenTheirOwnTimeIsOver) {
+    ui->ShowAdNotReady();
+    EXPECT_TRUE(adNotReady->object().activeSelf());
+    StepHud(8);  // 0.5 s
+    ui->ShowAdNotReady();
+    StepHud(3);
+    EXPECT_TRUE(adNotReady->object().activeSelf());
+    StepHud(1);
+    EXPECT_FALSE(adNotReady->object().activeSelf()) << "the first notice's 0.75 s are over, 0.25 s after the second";
+    StepHud(12);
+    EXPECT_FALSE(adNotReady->object().activeSelf());
+}
+
+TEST_F(HudTest, TheWebPagesAreOurs) {
+    auto& browser = scene.system<engine::WebBrowser>();
+    ui->OpenPrivacyPolicy();
+    EXPECT_EQ(browser.lastOpened(), "https://deadrise.example/privacy");
+    ui->OpenTermsOfService();
+    EXPECT_EQ(browser.lastOpened(), "https://deadrise.example/terms");
+}
+
+TEST_F(HudTest, ADragScrollsTheBuildingBetweenTheGroundFloorAndTheTopFloor) {
+    Floors(1);  // LaneSpacing 2.5
+    Drag(middle, {0.0f, -40.0f}, 40);  // the finger pulls the building down: the camera rises
+    EXPECT_FLOAT_EQ(CameraY(), Start() + 2.5f);
+    Lift();
+    StepHud(4);
+    EXPECT_LE(CameraY(), Start() + 2.5f) << "the glide does not pass the top either";
+    Drag(middle, {0.0f, 40.0f}, 40);
+    EXPECT_FLOAT_EQ(CameraY(), Start());
+    EXPECT_EQ(camera->position().x, kCameraStart.x);
+    EXPECT_EQ(camera->position().z, kCameraStart.z);
+}
+
+TEST_F(HudTest, AMovementWithinTheDragTestMovesNothingNeitherDragNorGlide) {
+    Floors(3);
+    scene.input().feedScreenSize(1080, 1920);  // the test is 0.02 x 1920 = 38.4 squared pixels
+    Drag(middle, {0.0f, -30.0f}, 2);
+    const float afterDrag = CameraY();
+    ASSERT_GT(afterDrag, Start());
+
+    scene.input().feedTouchMove(0, scene.input().touch(0).position + glm::vec2(0.0f, -6.19f));  // 38.3
+    StepHud();
+    EXPECT_EQ(CameraY(), afterDrag);
+
+    scene.input().feedTouchMove(0, scene.input().touch(0).position + glm::vec2(0.0f, -6.2f));  // 38.44
+    StepHud();
+    EXPECT_GT(CameraY(), afterDrag);
+}
+
+TEST_F(HudTest, ADragReachesFullSpeedAfterTheRampTime) {
+    Floors(3);
+    const glm::vec2 movement{0.0f, -20.0f};
+    Drag(middle, movement, 0);
+    const float full = kHudFrame * (0.3f / 1.3f) * 20.0f;  // units a frame at full speed
+    std::vector<float> steps;
+    for (int i = 0; i < 6; ++i) {
+        const float before = CameraY();
+        scene.input().feedTouchMove(0, scene.input().touch(0).position + movement);
+        StepHud();
+        steps.push_back(CameraY() - before);
+    }
+    // 0.25 s of ramp is four frames of 1/16 s.
+    EXPECT_NEAR(steps[0], 0.25f * full, 1e-4f);
+    EXPECT_NEAR(steps[2], 0.75f * full, 1e-4f);
+    EXPECT_NEAR(steps[3], full, 1e-4f);
+    EXPECT_NEAR(steps[5], full, 1e-4f);
+}
+
+TEST_F(HudTest, TheCameraGlidesOnBrieflyAfterTheFingerLifts) {
+    Floors(3);
+    Drag(middle, {0.0f, -30.0f}, 6);
+    const float atLift = CameraY();
+    Lift();
+    EXPECT_EQ(CameraY(), atLift) << "the frame the finger lifts";
+    StepHud();
+    EXPECT_GT(CameraY(), atLift) << "on in the same direction";
+    StepHud(2);  // past the 0.1 s glide
+    const float stopped = CameraY();
+    EXPECT_GT(stopped, atLift);
+    StepHud(4);
+    EXPECT_EQ(CameraY(), stopped);
+}
+
+TEST_F(HudTest, TheMouseWheelScrollsAboutAThirdOfAFloorANotch) {
+    Floors(3);
+    scene.input().feedWheel(1.0f);
+    for (int i = 0; i < 30; ++i) scene.step(1.0f / 60.0f);
+    const float upOneNotch = CameraY() - Start();
+    EXPECT_NEAR(upOneNotch, 2.5f / 3.0f, 0.15f);
+    scene.input().feedWheel(-1.0f);
+    for (int i = 0; i < 30; ++i) scene.step(1.0f / 60.0f);
+    EXPECT_NEAR(CameraY(), Start(), 0.05f);
+}
+
+TEST_F(HudTest, TheBossCameraPansWithinItsSquareAtAFixedHeight) {
+    GameManager::isBossFight = true;
+    const glm::vec3 start = bossCamera->position();
+    Drag(middle, {10.0f, 0.0f}, 2);
+    const float beforeLift = bossCamera->position().x;
+    ASSERT_LT(beforeLift, start.x) << "the camera moves against the finger";
+    Lift();
+    StepHud();
+    EXPECT_LT(bossCamera->position().x, beforeLift) << "it glides on after the finger lifts, as the building camera does";
+
+    Drag(middle, {40.0f, 40.0f}, 30);
+    EXPECT_EQ(bossCamera->position(), start + glm::vec3(-3.0f, 0.0f, -3.0f));
+    Lift();
+    bossCamera->setPosition(bossCamera->position() + glm::vec3(0.0f, 1.0f, 0.0f));
+    Drag(middle, {-40.0f, -40.0f}, 30);
+    EXPECT_EQ(bossCamera->position(), start + glm::vec3(3.0f, 0.0f, 3.0f)) << "and its height is held";
+    EXPECT_EQ(CameraY(), Start()) << "the building camera stays";
+}
+
+TEST_F(HudTest, SwitchLaneMovesOneFloorOnlyWithinTheStartingFloorsAndOneMoveAtATime) {
+    Floors(3);  // a new game has one floor: the buttons reach one floor up
+    ui->SwitchLane(false);
+    EXPECT_FALSE(UIManager::isCameraMoving) << "already on the ground floor";
+
+    ui->SwitchLane(true);
+    EXPECT_TRUE(UIManager::isCameraMoving);
+    StepHud();
+    const float during = CameraY();
+    EXPECT_GT(during, Start());
+    ui->SwitchLane(true);
+    ui->SwitchLane(false);
+    StepHud(3);  // 0.25 s
+    EXPECT_FALSE(UIManager::isCameraMoving);
+    EXPECT_FLOAT_EQ(CameraY(), Start() + 2.5f) << "one move of one floor";
+
+    ui->SwitchLane(true);
+    EXPECT_FALSE(UIManager::isCameraMoving) << "at the top of the starting floors";
+    ui->SwitchLane(false);
+    StepHud(4);
+    EXPECT_FLOAT_EQ(CameraY(), Start());
+}
+
+TEST_F(HudTest, ATapOnAFloorFiresItsCopAtOnceAndOneTapIsOneShot) {
+    Floors(1);
+    WaitForAZombie();
+    test::BusRecorder bus;
+    // The window's mouse: the first finger and the pointer button together.
+    scene.input().feedTouchDown(0, groundFloor);
+    scene.input().feedPointerDown(groundFloor);
+    StepHud();
+    EXPECT_EQ(bus.copShots.size(), 1u) << "at once, and once";
+    EXPECT_TRUE(gameManager->IsTrainingStepDone(TapToShootStep));
+    scene.input().feedTouchUp(0, groundFloor);
+    scene.input().feedPointerUp(groundFloor);
+    StepHud();
+    EXPECT_EQ(bus.copShots.size(), 1u);
+
+    scene.input().feedPointerDown(groundFloor);  // a pointer alone
+    StepHud();
+    scene.input().feedPointerUp(groundFloor);
+    scene.input().feedTouchDown(1, groundFloor);  // a finger alone
+    StepHud();
+    EXPECT_EQ(bus.copShots.size(), 3u);
+}
+
+TEST_F(HudTest, ATapTakenByAWidgetIsNotATapIntoTheScene) {
+    Floors(1);
+    WaitForAZombie();
+    test::BusRecorder bus;
+    Tap(levelUpPoint);  // the button lies over the ground floor; it refuses presses, and still takes them
+    EXPECT_TRUE(bus.copShots.empty());
+    Tap(groundFloor);
+    EXPECT_EQ(bus.copShots.size(), 1u) << "a later tap into the scene is the game's again";
+}
+
+TEST_F(HudTest, NothingMovesAndNoTapCountsWhileAnAdPlays) {
+    Floors(3);
+    WaitForAZombie();
+    test::BusRecorder bus;
+    game::AdManager::IsAdPlaying = true;
+    Drag(middle, {0.0f, -40.0f}, 6);
+    Lift();
+    StepHud(3);
+    EXPECT_EQ(CameraY(), Start());
+    Tap(groundFloor);
+    EXPECT_TRUE(bus.copShots.empty());
+
+    game::AdManager::IsAdPlaying = false;
+    Tap(groundFloor);
+    EXPECT_EQ(bus.copShots.size(), 1u);
+}
+
+TEST_F(HudTest, TheSniperHitsAnEventZombieAndCountsTheLessonEvenWhenItSurvives) {
+    test::SnipeTarget& runner = AddZombieAt({1.0f, 4.0f}, true);
+    const glm::vec2 onIt = ScreenOf({1.0f, 4.0f});
+    Tap(onIt);
+    EXPECT_EQ(runner.damage, std::vector<float>{1.0f});
+    EXPECT_TRUE(gameManager->IsTrainingStepDone(RunningManStep));
+    EXPECT_FALSE(audio->IsSniperShotReady()) << "the sniper reloads";
+
+    Tap(onIt);
+    EXPECT_EQ(runner.damage.size(), 1u) << "not while reloading";
+    StepHud(8);  // the 0.5 s reload
+    Tap(onIt);
+    EXPECT_EQ(runner.damage.size(), 2u);
+}
+
+TEST_F(HudTest, AnOrdinaryZombieIsSnipedOnlyInTheBossRoom) {
+    test::SnipeTarget& walker = AddZombieAt({1.0f, 4.0f}, false);
+    const glm::vec2 onIt = ScreenOf({1.0f, 4.0f});
+    Tap(onIt);
+    EXPECT_TRUE(walker.damage.empty());
+    EXPECT_TRUE(audio->IsSniperShotReady()) << "no shot, no sound";
+    EXPECT_FALSE(gameManager->IsTrainingStepDone(RunningManStep));
+
+    GameManager::isBossFight = true;
+    Tap(onIt);
+    EXPECT_EQ(walker.damage, std::vector<float>{std::numeric_limits<float>::max()}) << "a certain kill";
+    EXPECT_FALSE(audio->IsSniperShotReady());
+}
+
+TEST_F(HudTest, TheCameraHeightsThatOthersAskFor) {
+    Floors(3);
+    EXPECT_FLOAT_EQ(ui->MaxCameraY(), Start() + 12.5f);
+    EXPECT_FALSE(ui->IsCameraHigherThanEvent());
+    camera->setPosition(kCameraStart + glm::vec3(0.0f, 2.5f, 0.0f));
+    EXPECT_FALSE(ui->IsCameraHigherThanEvent());
+    camera->setPosition(kCameraStart + glm::vec3(0.0f, 2.6f, 0.0f));
+    EXPECT_TRUE(ui->IsCameraHigherThanEvent());
+    ui->ResetCamera();
+    EXPECT_EQ(camera->position(), kCameraStart);
 }
 
 }  // namespace
