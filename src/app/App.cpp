@@ -24,6 +24,7 @@
 #include "platform/SqliteStore.hpp"
 #include "platform/StoreError.hpp"
 #include "platform/SystemClock.hpp"
+#include "platform/WebBrowser.hpp"
 #include "platform/Window.hpp"
 #include "scene/GameScene.hpp"
 
@@ -76,7 +77,11 @@ int App::run() {
     const engine::SystemClock clock;  // outlives the scene, whose last save reads it
     {
         engine::Scene scene;
-        if (!options_.headless) scene.system<engine::Audio>().openDevice();  // silent if there is none
+        if (!options_.headless) {
+            scene.system<engine::Audio>().openDevice();  // silent if there is none
+            // The privacy policy and the terms open in the desktop's browser; headless they are only logged.
+            scene.system<engine::WebBrowser>().setMode(engine::WebBrowser::Mode::System);
+        }
         scene.input().feedScreenSize(target_->size().x, target_->size().y);
         // A fixed step longer than the usual clamp is what a simulation asked for: honour it.
         if (options_.fixedDeltaTime)

@@ -48,9 +48,9 @@ Switch switchRow(const OverlayLayout& panel, const char* name, float y, const ch
 
 SettingsPopupLayout SettingsPopupLayout::build(const OverlayLayout& popups) {
 #ifdef DEADRISE_DEVELOPER_BUILD
-    constexpr float panelHeight = 640.0f;
+    constexpr float panelHeight = 600.0f;
 #else
-    constexpr float panelHeight = 548.0f;
+    constexpr float panelHeight = 508.0f;
 #endif
     SettingsPopupLayout parts;
     const PopupLayout frame = PopupLayout::build(popups, "SettingsPopup", {440.0f, panelHeight}, "SETTINGS");

@@ -113,7 +113,7 @@ UpgradePopupLayout UpgradePopupLayout::build(const OverlayLayout& popups, std::s
     const PanelLook upgradeLook{Color::white(), 20.0f, Color::fromBytes(255, 255, 255, 110), 3.0f};
     const float cardBottom = -kGap - kCardSize.y;
     engine::Button& upgrade = popup.button(
-        "UpgradeButton",
+        "Upgrade",
         Place::at({0.5f, kCopWindow.y}, {1.0f, 0.0f}, {0.5f * kWidth - 24.0f, cardBottom + 24.0f}, {264.0f, 84.0f}),
         upgradeLook, "UPGRADE", 32);
     logic._upgradeButton = &upgrade;
