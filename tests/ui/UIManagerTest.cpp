@@ -17,6 +17,7 @@
 #include "platform/Text.hpp"
 #include "platform/WebBrowser.hpp"
 #include "services/AdManager.hpp"
+#include "services/FacebookManager.hpp"
 #include "support/GameStateFixture.hpp"
 #include "support/HudFixture.hpp"
 #include "tutorial/TrainingManager.hpp"
@@ -291,6 +292,12 @@ TEST_F(HudTest, OverlappingNoAdNoticesEachHideWhenTheirOwnTimeIsOver) {
     EXPECT_FALSE(adNotReady->object().activeSelf()) << "the first notice's 0.75 s are over, 0.25 s after the second";
     StepHud(12);
     EXPECT_FALSE(adNotReady->object().activeSelf());
+}
+
+TEST_F(HudTest, TheOpenLaneEventNamesTheFloorCount) {
+    Floors(2);
+    game::FacebookManager::OpenLane();
+    EXPECT_TRUE(Log::contains(Log::Level::Info, "OpenLane: New Lane 2"));
 }
 
 TEST_F(HudTest, TheWebPagesAreOurs) {
