@@ -114,7 +114,7 @@ UpgradePopupLayout UpgradePopupLayout::build(const OverlayLayout& popups, std::s
     const float cardBottom = -kGap - kCardSize.y;
     engine::Button& upgrade = popup.button(
         "Upgrade",
-        Place::at({0.5f, kCopWindow.y}, {1.0f, 0.0f}, {0.5f * kWidth - 24.0f, cardBottom + 24.0f}, {264.0f, 84.0f}),
+        Place::at({0.5f, kCopWindow.y}, {1.0f, 0.0f}, {0.5f * kWidth - 24.0f, cardBottom + 24.0f}, {248.0f, 84.0f}),
         upgradeLook, "UPGRADE", 32);
     logic._upgradeButton = &upgrade;
     logic._activeButtonColor = PopupLayout::goLook().fill;
