@@ -5,6 +5,7 @@
 #include "platform/SceneObject.hpp"
 #include "platform/Text.hpp"
 #include "platform/Widget.hpp"
+#include "scene/HudLayout.hpp"
 #include "scene/OverlayLayout.hpp"
 #include "scene/ShapeKit.hpp"
 
@@ -15,8 +16,6 @@ namespace {
 using engine::Color;
 
 constexpr glm::vec2 kIcon{72.0f, 72.0f};
-constexpr Color kTile = Color::fromBytes(24, 28, 46, 230);
-constexpr Color kTileEdge = Color::fromBytes(88, 96, 140);
 constexpr Color kDimInk = Color::fromBytes(120, 124, 140);
 constexpr Color kTrack = Color::fromBytes(12, 14, 24, 220);
 
@@ -35,7 +34,7 @@ BonusTimerLayout BonusTimerLayout::build(const OverlayLayout& hud, const std::st
     parts.button = &piece.object();
     const OverlayLayout inside = hud.under(piece.object());
 
-    engine::Button& icon = inside.button("Icon", Place::topLeft(0.0f, 0.0f, kIcon), {kTile, 16.0f, kTileEdge, 2.0f});
+    engine::Button& icon = inside.button("Icon", Place::topLeft(0.0f, 0.0f, kIcon), HudLayout::tileLook);
     parts.press = &icon;
     const OverlayLayout face = inside.under(icon.object());
     engine::Image& inactive = face.panel("Inactive", Place::fill(), {Color::clear()});

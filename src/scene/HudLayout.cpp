@@ -29,8 +29,7 @@ constexpr Color kLevel = Color::fromBytes(170, 220, 255);
 constexpr Color kInner = Color::fromBytes(28, 32, 58);
 constexpr Color kTrack = Color::fromBytes(8, 10, 18);
 constexpr Color kExperience = Color::fromBytes(120, 222, 92);
-constexpr Color kTile = Color::fromBytes(24, 28, 46, 230);
-constexpr Color kTileEdge = Color::fromBytes(88, 96, 140);
+constexpr Color kTileEdge = HudLayout::tileLook.edge.value();
 constexpr Color kCalm = Color::fromBytes(120, 124, 140);
 constexpr Color kDamage = Color::fromBytes(222, 76, 52);
 constexpr Color kIncome = Color::fromBytes(60, 176, 84);
@@ -49,11 +48,6 @@ constexpr float kSideTop = kBarHeight + 16.0f;  // where the side columns begin
 constexpr glm::vec2 kBonusTimerSize{84.0f, 104.0f};
 constexpr glm::vec2 kFloorButton{68.0f, 68.0f};
 
-const PanelLook& tileLook() {
-    static const PanelLook look{kTile, 16.0f, kTileEdge, 2.0f};
-    return look;
-}
-
 // A strip across the top: the money on the left, the level-up button and the settings on the
 // right. The money has a box of its own, so the widest amounts shrink to fit it.
 void buildTopBar(const OverlayLayout& hud, HudLayout::Parts& parts) {
@@ -66,7 +60,7 @@ void buildTopBar(const OverlayLayout& hud, HudLayout::Parts& parts) {
                        .label("Money", Place::topLeft(kMargin, 10.0f, {moneyWidth, kBarHeight - 20.0f}), "$ 0", 44,
                               kMoney, HorizontalAlignment::Left);
     parts.settings = &hud.button("SettingsButton", Place::topRight(kMargin, 14.0f, {kSettingsSize, kSettingsSize}),
-                                 tileLook(), "\u2699", 36);
+                                 HudLayout::tileLook, "\u2699", 36);
 }
 
 // The level over the experience bar, on a rim that is bright and pulses when the bar is full. It
@@ -75,7 +69,7 @@ void buildTopBar(const OverlayLayout& hud, HudLayout::Parts& parts) {
 void buildLevelUp(const OverlayLayout& hud, HudLayout::Parts& parts) {
     // White, so that the bright and the dim tints of the button are the colours the player sees.
     engine::Button& button = hud.button(
-        "LevelUpButton", Place::topRight(kMargin + kSettingsSize + 12.0f, 8.0f, kLevelUpSize), {Color::white(), 20.0f});
+        "LevelUpButton", Place::topRightCentred(kMargin + kSettingsSize + 12.0f, 8.0f, kLevelUpSize), {Color::white(), 20.0f});
     const OverlayLayout rim = hud.under(button.object());
     engine::Image& inner = rim.panel("Inner", Place::fill(4.0f), {kInner, 16.0f});
     inner.raycastTarget = false;
@@ -102,9 +96,9 @@ void buildBonusTimers(const OverlayLayout& hud, HudLayout::Parts& parts) {
 
 // The boss room's door: calm, with no countdown, until the boss room comes to the building.
 void buildBossButton(const OverlayLayout& hud, HudLayout::Parts& parts) {
-    engine::Widget& boss = hud.box("BossButton", Place::topRight(kMargin, kSideTop, {84.0f, 112.0f}));
+    engine::Widget& boss = hud.box("BossButton", Place::topRightCentred(kMargin, kSideTop, {84.0f, 112.0f}));
     const OverlayLayout inside = hud.under(boss.object());
-    engine::Button& icon = inside.button("Icon", Place::top(0.0f, {80.0f, 80.0f}), tileLook());
+    engine::Button& icon = inside.button("Icon", Place::top(0.0f, {80.0f, 80.0f}), HudLayout::tileLook);
     icon.interactable = false;
     const OverlayLayout face = inside.under(icon.object());
     face.label("Skull", Place::top(4.0f, {70.0f, 46.0f}), "\u2620", 40, kCalm);
@@ -116,9 +110,9 @@ void buildBossButton(const OverlayLayout& hud, HudLayout::Parts& parts) {
 void buildFloorButtons(const OverlayLayout& hud, HudLayout::Parts& parts) {
     // Side by side on the street, clear of the ground floor's stairwell.
     parts.floorDown =
-        &hud.button("FloorDownButton", Place::bottomRight(kMargin, 36.0f, kFloorButton), tileLook(), "\u25BC", 30);
+        &hud.button("FloorDownButton", Place::bottomRight(kMargin, 36.0f, kFloorButton), HudLayout::tileLook, "\u25BC", 30);
     parts.floorUp = &hud.button("FloorUpButton", Place::bottomRight(kMargin + kFloorButton.x + 12.0f, 36.0f, kFloorButton),
-                                tileLook(), "\u25B2", 30);
+                                HudLayout::tileLook, "\u25B2", 30);
     // The floors mean nothing in the boss room.
     hud.parent().addComponent<HideInBossFight>()._objects = {&parts.floorUp->object(), &parts.floorDown->object()};
 }

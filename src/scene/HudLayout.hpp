@@ -3,6 +3,7 @@
 
 #include "scene/BonusPopupLayout.hpp"
 #include "scene/BonusTimerLayout.hpp"
+#include "scene/OverlayLayout.hpp"
 #include "scene/QuitPopupLayout.hpp"
 #include "scene/SettingsPopupLayout.hpp"
 #include "scene/UpgradePopupLayout.hpp"
@@ -56,6 +57,10 @@ public:
         BonusPopupLayout doubleDamagePopup;
         BonusPopupLayout doubleIncomePopup;
     };
+
+    /// The look of the HUD's small square buttons and icons.
+    static constexpr PanelLook tileLook{engine::Color::fromBytes(24, 28, 46, 230), 16.0f,
+                                        engine::Color::fromBytes(88, 96, 140), 2.0f};
 
     /// Builds the overlays under new root objects named "Overlay", "PopUps" and "Welcome".
     static Parts build(engine::Scene& scene, std::shared_ptr<const Settings> settings);

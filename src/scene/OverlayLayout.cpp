@@ -8,16 +8,13 @@
 #include "platform/SceneObject.hpp"
 #include "platform/Text.hpp"
 #include "platform/Widget.hpp"
+#include "scene/TutorialHint.hpp"
 
 namespace game {
 
 namespace {
 
 using engine::Color;
-
-constexpr Color kGlove = Color::fromBytes(252, 250, 244);
-constexpr Color kGloveEdge = Color::fromBytes(30, 28, 36);
-constexpr Color kCuff = Color::fromBytes(70, 150, 240);
 
 void place(engine::Widget& widget, const Place& where) {
     widget.anchorMin = where.anchor;
@@ -88,15 +85,15 @@ engine::SceneObject& OverlayLayout::pointingHand(const std::string& name, glm::v
     constexpr glm::vec2 size{46.0f, 70.0f};
     engine::Widget& hand = box(name, Place::at(anchor, {0.35f, 1.0f}, offset, size), false);
     const OverlayLayout inside = under(hand.object());
-    const PanelLook glove{kGlove, 7.0f, kGloveEdge, 2.5f};
+    const PanelLook glove{TutorialHint::glove, 7.0f, TutorialHint::gloveEdge, 2.5f};
     auto piece = [&](const char* part, glm::vec2 at, glm::vec2 pieceSize, const PanelLook& look) {
         inside.panel(part, Place::at({0.0f, 1.0f}, {0.5f, 0.5f}, {at.x, -at.y}, pieceSize), look).raycastTarget = false;
     };
     piece("Thumb", {8.0f, 40.0f}, {14.0f, 20.0f}, glove);
     piece("Palm", {22.0f, 46.0f}, {30.0f, 30.0f}, glove);
     piece("Finger", {16.0f, 18.0f}, {12.0f, 36.0f}, glove);
-    piece("Knuckles", {28.0f, 30.0f}, {18.0f, 10.0f}, {kGlove, 4.0f, kGloveEdge, 2.0f});
-    piece("Cuff", {22.0f, 64.0f}, {32.0f, 12.0f}, {kCuff, 3.0f, kGloveEdge, 2.0f});
+    piece("Knuckles", {28.0f, 30.0f}, {18.0f, 10.0f}, {TutorialHint::glove, 4.0f, TutorialHint::gloveEdge, 2.0f});
+    piece("Cuff", {22.0f, 64.0f}, {32.0f, 12.0f}, {TutorialHint::cuff, 3.0f, TutorialHint::gloveEdge, 2.0f});
     return hand.object();
 }
 

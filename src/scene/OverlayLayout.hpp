@@ -38,6 +38,11 @@ struct Place {
     /// parent's top-left corner; the others likewise from their corner or edge.
     static Place topLeft(float x, float y, glm::vec2 size) { return at({0.0f, 1.0f}, {0.0f, 1.0f}, {x, -y}, size); }
     static Place topRight(float x, float y, glm::vec2 size) { return at({1.0f, 1.0f}, {1.0f, 1.0f}, {-x, -y}, size); }
+    /// As topRight, with the pivot in the middle: the element grows and shrinks about its centre
+    /// (a pulsing button).
+    static Place topRightCentred(float x, float y, glm::vec2 size) {
+        return at({1.0f, 1.0f}, {0.5f, 0.5f}, {-x - 0.5f * size.x, -y - 0.5f * size.y}, size);
+    }
     static Place bottomRight(float x, float y, glm::vec2 size) { return at({1.0f, 0.0f}, {1.0f, 0.0f}, {-x, y}, size); }
     /// Centred across the parent, its top `y` pixels down from the parent's top.
     static Place top(float y, glm::vec2 size) { return at({0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -y}, size); }
@@ -55,8 +60,8 @@ struct Place {
 
 /// The looks of a rounded overlay panel.
 struct PanelLook {
-    PanelLook(engine::Color fill, float cornerRadius = 0.0f, std::optional<engine::Color> edge = std::nullopt,
-              float edgeWidth = 3.0f)
+    constexpr PanelLook(engine::Color fill, float cornerRadius = 0.0f,
+                        std::optional<engine::Color> edge = std::nullopt, float edgeWidth = 3.0f)
         : fill(fill), cornerRadius(cornerRadius), edge(edge), edgeWidth(edgeWidth) {}
 
     engine::Color fill;

@@ -17,27 +17,6 @@ constexpr float kCloseSize = 56.0f;
 
 }  // namespace
 
-const PanelLook& PopupLayout::panelLook() {
-    static const PanelLook look{Color::fromBytes(26, 30, 52, 248), 26.0f, Color::fromBytes(96, 108, 170), 3.0f};
-    return look;
-}
-const PanelLook& PopupLayout::goLook() {
-    static const PanelLook look{Color::fromBytes(58, 186, 78), 20.0f, Color::fromBytes(184, 255, 170), 3.0f};
-    return look;
-}
-const PanelLook& PopupLayout::calmLook() {
-    static const PanelLook look{Color::fromBytes(56, 110, 200), 20.0f, Color::fromBytes(150, 196, 255), 3.0f};
-    return look;
-}
-const PanelLook& PopupLayout::stopLook() {
-    static const PanelLook look{Color::fromBytes(200, 62, 54), 20.0f, Color::fromBytes(255, 160, 150), 3.0f};
-    return look;
-}
-const PanelLook& PopupLayout::quietLook() {
-    static const PanelLook look{Color::fromBytes(74, 78, 96), 20.0f, Color::fromBytes(130, 134, 154), 3.0f};
-    return look;
-}
-
 PopupLayout PopupLayout::build(const OverlayLayout& popups, const std::string& name, glm::vec2 panelSize,
                                const std::string& title) {
     PopupLayout parts;
@@ -45,11 +24,11 @@ PopupLayout PopupLayout::build(const OverlayLayout& popups, const std::string& n
     parts.root = &root.object();
     const OverlayLayout inside = popups.under(root.object());
     inside.panel("Backdrop", Place::fill(), {backdrop});
-    parts.panel = &inside.panel("Panel", Place::centred({0.0f, 0.0f}, panelSize), panelLook());
+    parts.panel = &inside.panel("Panel", Place::centred({0.0f, 0.0f}, panelSize), panelLook);
     const OverlayLayout onPanel = inside.under(parts.panel->object());
     parts.title = &onPanel.label("Title", Place::top(22.0f, {panelSize.x - 2.0f * kCloseSize - 24.0f, 52.0f}), title,
                                  40, ink);
-    parts.close = &onPanel.button("Close", Place::topRight(14.0f, 14.0f, {kCloseSize, kCloseSize}), quietLook(),
+    parts.close = &onPanel.button("Close", Place::topRight(14.0f, 14.0f, {kCloseSize, kCloseSize}), quietLook,
                                   "\u2715", 30);
     return parts;
 }

@@ -5,6 +5,7 @@
 
 #include "platform/Color.hpp"
 #include "platform/Rect.hpp"
+#include "scene/OverlayLayout.hpp"
 
 namespace engine {
 class Button;
@@ -14,9 +15,6 @@ class Text;
 }  // namespace engine
 
 namespace game {
-
-class OverlayLayout;
-struct PanelLook;
 
 /// The common frame of a popup: a full-screen root (built hidden) with a dark backdrop that takes
 /// every press, so nothing behind the popup is tapped by mistake, and a rounded panel in the
@@ -37,11 +35,16 @@ struct PopupLayout {
                                            const engine::Rect& hole, engine::Color color);
 
     // The popups' shared colours and button looks.
-    static const PanelLook& panelLook();
-    static const PanelLook& goLook();      // green: upgrade, take
-    static const PanelLook& calmLook();    // blue: stay, links
-    static const PanelLook& stopLook();    // red: quit
-    static const PanelLook& quietLook();   // grey: cancel
+    static constexpr PanelLook panelLook{engine::Color::fromBytes(26, 30, 52, 248), 26.0f,
+                                         engine::Color::fromBytes(96, 108, 170), 3.0f};
+    static constexpr PanelLook goLook{engine::Color::fromBytes(58, 186, 78), 20.0f,  // upgrade, take
+                                      engine::Color::fromBytes(184, 255, 170), 3.0f};
+    static constexpr PanelLook calmLook{engine::Color::fromBytes(56, 110, 200), 20.0f,  // stay, links
+                                        engine::Color::fromBytes(150, 196, 255), 3.0f};
+    static constexpr PanelLook stopLook{engine::Color::fromBytes(200, 62, 54), 20.0f,  // quit
+                                        engine::Color::fromBytes(255, 160, 150), 3.0f};
+    static constexpr PanelLook quietLook{engine::Color::fromBytes(74, 78, 96), 20.0f,  // cancel, close
+                                         engine::Color::fromBytes(130, 134, 154), 3.0f};
     static constexpr engine::Color backdrop = engine::Color::fromBytes(4, 5, 12, 170);
     static constexpr engine::Color ink = engine::Color::fromBytes(236, 236, 246);
     static constexpr engine::Color softInk = engine::Color::fromBytes(166, 172, 196);

@@ -21,9 +21,9 @@ QuitPopupLayout QuitPopupLayout::build(const OverlayLayout& popups) {
                 "Your building is saved.\nThe cops hold the line\nwhile you are away.", 28, PopupLayout::softInk,
                 engine::HorizontalAlignment::Center, false);
     parts.stay = &panel.button("Stay", Place::at({0.0f, 0.0f}, {0.0f, 0.0f}, {28.0f, 28.0f}, {180.0f, 84.0f}),
-                               PopupLayout::calmLook(), "STAY", 32);
+                               PopupLayout::calmLook, "STAY", 32);
     parts.quit = &panel.button("Quit", Place::at({1.0f, 0.0f}, {1.0f, 0.0f}, {-28.0f, 28.0f}, {180.0f, 84.0f}),
-                               PopupLayout::stopLook(), "QUIT", 32);
+                               PopupLayout::stopLook, "QUIT", 32);
     // Added hidden, so that the game is saved when the popup opens and not now.
     parts.root->addComponent<PopUp>();
     parts.quitter = &parts.root->addComponent<Quitter>();

@@ -62,9 +62,9 @@ SettingsPopupLayout SettingsPopupLayout::build(const OverlayLayout& popups) {
     parts.music = music.button;
     parts.sound = sound.button;
     parts.privacyPolicy =
-        &panel.button("PrivacyPolicy", Place::top(324.0f, {kRowWidth, 68.0f}), PopupLayout::calmLook(), "Privacy policy", 28);
+        &panel.button("PrivacyPolicy", Place::top(324.0f, {kRowWidth, 68.0f}), PopupLayout::calmLook, "Privacy policy", 28);
     parts.termsOfService = &panel.button("TermsOfService", Place::top(408.0f, {kRowWidth, 68.0f}),
-                                         PopupLayout::calmLook(), "Terms of service", 28);
+                                         PopupLayout::calmLook, "Terms of service", 28);
 #ifdef DEADRISE_DEVELOPER_BUILD
     parts.cheat = &panel.button("MoneyShortcut", Place::top(500.0f, {kRowWidth, 68.0f}),
                                 {kCheat, 20.0f, Color::fromBytes(255, 200, 130), 3.0f}, "+$1M  +5 levels", 28);

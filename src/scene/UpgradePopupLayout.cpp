@@ -54,7 +54,7 @@ Row statRow(const OverlayLayout& card, const char* name, const char* caption, fl
 void buildHeader(const OverlayLayout& popup, UpgradePopup& logic) {
     engine::Image& header = popup.panel(
         "Header", Place::at({0.5f, kCopWindow.y + kCopWindow.height}, {0.5f, 0.0f}, {0.0f, kGap}, {kWidth, 62.0f}),
-        PopupLayout::panelLook());
+        PopupLayout::panelLook);
     const OverlayLayout inside = popup.under(header.object());
     logic._laneName = &inside.label("LaneName", Place::topLeft(20.0f, 6.0f, {270.0f, 50.0f}), "Floor: 1", 34,
                                     PopupLayout::ink, HorizontalAlignment::Left);
@@ -67,7 +67,7 @@ void buildHeader(const OverlayLayout& popup, UpgradePopup& logic) {
 // The card under the cop's window; the cancel button is on it, the upgrade button above the veil.
 engine::Button& buildCard(const OverlayLayout& popup, UpgradePopup& logic) {
     engine::Image& card = popup.panel("Card", Place::at({0.5f, kCopWindow.y}, {0.5f, 1.0f}, {0.0f, -kGap}, kCardSize),
-                                      PopupLayout::panelLook());
+                                      PopupLayout::panelLook);
     const OverlayLayout inside = popup.under(card.object());
     inside.label("ProgressCaption", Place::topLeft(24.0f, 14.0f, {300.0f, 26.0f}), "RANK PROGRESS", 18,
                  PopupLayout::softInk, HorizontalAlignment::Left);
@@ -84,7 +84,7 @@ engine::Button& buildCard(const OverlayLayout& popup, UpgradePopup& logic) {
     logic._upgradeCost = &inside.label("UpgradeCost", Place::topLeft(166.0f, 202.0f, {290.0f, 60.0f}), "0 $", 44,
                                        PopupLayout::gold, HorizontalAlignment::Right);
     return inside.button("Cancel", Place::at({0.0f, 0.0f}, {0.0f, 0.0f}, {24.0f, 24.0f}, {168.0f, 84.0f}),
-                         PopupLayout::quietLook(), "CANCEL", 28);
+                         PopupLayout::quietLook, "CANCEL", 28);
 }
 
 }  // namespace
@@ -117,7 +117,7 @@ UpgradePopupLayout UpgradePopupLayout::build(const OverlayLayout& popups, std::s
         Place::at({0.5f, kCopWindow.y}, {1.0f, 0.0f}, {0.5f * kWidth - 24.0f, cardBottom + 24.0f}, {248.0f, 84.0f}),
         upgradeLook, "UPGRADE", 32);
     logic._upgradeButton = &upgrade;
-    logic._activeButtonColor = PopupLayout::goLook().fill;
+    logic._activeButtonColor = PopupLayout::goLook.fill;
     logic._inactiveButtonColor = Color::fromBytes(92, 96, 112);
     logic._trainingHand = &popup.under(upgrade.object()).pointingHand("TrainingHand", {0.5f, 0.0f}, {0.0f, -6.0f});
     parts.upgrade = &upgrade;
