@@ -3,13 +3,17 @@
 #include <string>
 
 #include "platform/Button.hpp"
+#include "platform/Camera.hpp"
+#include "platform/CircleShape.hpp"
 #include "platform/Image.hpp"
 #include "platform/SceneObject.hpp"
 #include "platform/Text.hpp"
 #include "platform/Widget.hpp"
+#include "scene/DrawOrder.hpp"
 #include "scene/FloorFigure.hpp"
 #include "scene/OverlayLayout.hpp"
 #include "scene/PopupLayout.hpp"
+#include "scene/ShapeKit.hpp"
 #include "ui/PopUp.hpp"
 #include "ui/UpgradePopup.hpp"
 
@@ -87,6 +91,27 @@ engine::Button& buildCard(const OverlayLayout& popup, UpgradePopup& logic) {
                          PopupLayout::quietLook, "CANCEL", 28);
 }
 
+// Opened from the cop rather than from his plate, the popup has no close-up: a camera of the
+// popup's own fills the window first, with the department's badge on it, and the close-up,
+// when it is on, draws over it. Both look at a spot far below the street that nothing else sees.
+void buildBadgeCamera(engine::Scene& scene, engine::SceneObject& popupRoot) {
+    engine::SceneObject& object = scene.createObject("BadgeCamera", &popupRoot);
+    object.setLocalPosition({0.0f, -500.0f, -10.0f});
+    auto& camera = object.addComponent<engine::Camera>();
+    camera.orthographicSize = 1.6f;
+    camera.viewport = kCopWindow;
+    camera.depth = 4.0f;  // below the close-up's
+    camera.background = Color::fromBytes(40, 44, 72);
+
+    engine::SceneObject& front = scene.createObject("Badge", &object);
+    front.setLocalPosition({0.0f, 0.0f, 5.0f});
+    ShapeKit badge(scene, front, draw_order::labels);
+    auto& disc = badge.circle("Disc", {0.0f, 0.15f}, 0.8f, Color::fromBytes(28, 34, 70));
+    disc.outline = engine::CircleShape::Outline{kFrame, 0.08f};
+    badge.text("Star", {0.0f, 0.15f}, "\u2605", 1.0f, kFrame, true);
+    badge.text("Caption", {0.0f, -1.0f}, "ON DUTY", 0.3f, PopupLayout::softInk, true);
+}
+
 }  // namespace
 
 UpgradePopupLayout UpgradePopupLayout::build(const OverlayLayout& popups, std::shared_ptr<const Settings> settings) {
@@ -99,6 +124,7 @@ UpgradePopupLayout UpgradePopupLayout::build(const OverlayLayout& popups, std::s
     parts.popup = &logic;
 
     // The cop's close-up camera draws into the window; the overlay, drawn after it, keeps clear.
+    buildBadgeCamera(popups.scene(), root);
     PopupLayout::veilAround(popup, "Backdrop", kCopWindow, PopupLayout::backdrop);
     engine::Image& frame = popup.panel("CopFrame", Place::span(kCopWindow.min(), kCopWindow.max(), {14.0f, 14.0f}),
                                        {Color::clear(), 10.0f, kFrame, 5.0f});
