@@ -26,7 +26,7 @@ PopupLayout PopupLayout::build(const OverlayLayout& popups, const std::string& n
     inside.panel("Backdrop", Place::fill(), {backdrop});
     parts.panel = &inside.panel("Panel", Place::centred({0.0f, 0.0f}, panelSize), panelLook);
     const OverlayLayout onPanel = inside.under(parts.panel->object());
-    parts.title = &onPanel.label("Title", Place::top(22.0f, {panelSize.x - 2.0f * kCloseSize - 24.0f, 52.0f}), title,
+    parts.title = &onPanel.label("Title", Place::top(22.0f, {panelSize.x - 2.0f * (kCloseSize + 22.0f), 52.0f}), title,
                                  40, ink);
     parts.close = &onPanel.button("Close", Place::topRight(14.0f, 14.0f, {kCloseSize, kCloseSize}), quietLook,
                                   "\u2715", 30);

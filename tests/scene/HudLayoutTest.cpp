@@ -37,6 +37,7 @@ bool overlaps(const engine::Rect& a, const engine::Rect& b) {
 
 TEST_F(HudLayoutTest, TheWidestTextsFitTheirBoxesAtAReadableSize) {
     const game::UpgradePopup& popup = *hud.upgradePopup.popup;
+    auto titleOf = [](engine::SceneObject* root) { return root->findDescendant("Title")->getComponent<engine::Text>(); };
     const struct {
         engine::Text* text;
         const char* widest;
@@ -50,6 +51,8 @@ TEST_F(HudLayoutTest, TheWidestTextsFitTheirBoxesAtAReadableSize) {
         {hud.doubleDamage.duration, "59:59", 18},
         {hud.adNotReady, "No video is ready. Try again later.", 18},
         {hud.instantMoneyPopup.message, "Your reward is \n999.9K $", 24},
+        {titleOf(hud.doubleDamagePopup.root), "DOUBLE DAMAGE", 28},
+        {titleOf(hud.instantMoneyPopup.root), "INSTANT MONEY", 28},
         {popup._upgradeCost, "999.9K $", 36},
         {popup._upgradeCost, "2.1B $", 36},
         {popup._laneName, "Floor: 1000", 28},
