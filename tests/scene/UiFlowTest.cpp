@@ -17,6 +17,7 @@
 #include "scene/GameScene.hpp"
 #include "support/UiFlowFixture.hpp"
 #include "ui/PopUp.hpp"
+#include "ui/UIManager.hpp"
 
 using engine::StoreEntry;
 using game::GameManager;
@@ -47,6 +48,21 @@ protected:
 };
 
 }  // namespace
+
+TEST_F(UiFlowTest, TheHudControllerHasEveryWidgetOfTheBuilding) {
+    Open(Saved(0, 0));
+    const game::UIManager& ui = *game::UIManager::Instance;
+    const void* widgets[] = {
+        ui._bossCamera, ui._levelUpFilling, ui._doubleDamageDurationImage, ui._doubleIncomeDurationImage,
+        ui._levelUp, ui._doubleDamageActive, ui._doubleDamageInactive, ui._doubleIncomeActive,
+        ui._doubleIncomeInactive, ui._bossButton, ui._doubleDamageButton, ui._doubleIncomeButton, ui._money,
+        ui._level, ui._doubleDamageDuration, ui._doubleIncomeDuration, ui._instantMoneyValue, ui._escapeTimer,
+        ui._adNotReady, ui._upgradePopup, ui._instantMoneyPopUp, ui._doubleDamagePopUp, ui._doubleIncomePopUp,
+        ui._settingsPopup, ui._quitPopUp.get(), ui._levelUpTrainingHand, ui._additionalBackground,
+    };
+    for (std::size_t i = 0; i < std::size(widgets); ++i) EXPECT_NE(widgets[i], nullptr) << "widget " << i;
+    EXPECT_EQ(ui._bossCamera, &Object("CameraBoss"));
+}
 
 TEST_F(UiFlowTest, ATapOnAFloorFiresItsCopAtOnce) {
     settings = SettingsWith(kQuietCops);
