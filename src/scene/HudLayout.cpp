@@ -118,11 +118,11 @@ void buildFloorButtons(const OverlayLayout& hud, HudLayout::Parts& parts) {
 }
 
 void buildAdNotReady(const OverlayLayout& hud, HudLayout::Parts& parts) {
-    engine::Image& notice = hud.panel("AdNotReady", Place::bottom(180.0f, {440.0f, 60.0f}), {kNotice, 30.0f, kTileEdge, 2.0f});
+    engine::Image& notice = hud.panel("AdNotReady", Place::bottom(180.0f, {480.0f, 60.0f}), {kNotice, 30.0f, kTileEdge, 2.0f});
     notice.raycastTarget = false;
     auto& text = notice.object().addComponent<engine::Text>();
     text.text = "No video is ready. Try again later.";
-    text.fontSize = 24;
+    text.fontSize = 22;  // a margin inside the pill that the text shares its box with
     text.minFontSize = 12;
     text.color = PopupLayout::ink;
     notice.object().setActive(false);
