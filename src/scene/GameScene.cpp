@@ -141,6 +141,7 @@ void wireHud(UIManager& ui, const HudLayout::Parts& hud) {
     ui._adNotReady = hud.adNotReady;
     ui._bossButton = hud.bossButton;
     ui._escapeTimer = hud.escapeTimer;
+    ui._bossTrainingHand = hud.bossTrainingHand;
     ui._doubleDamageButton = hud.doubleDamage.button;
     ui._doubleDamageActive = hud.doubleDamage.active;
     ui._doubleDamageInactive = hud.doubleDamage.inactive;

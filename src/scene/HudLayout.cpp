@@ -104,6 +104,7 @@ void buildBossButton(const OverlayLayout& hud, HudLayout::Parts& parts) {
     face.label("Skull", Place::top(4.0f, {70.0f, 46.0f}), "\u2620", 40, kCalm);
     face.label("Caption", Place::bottom(6.0f, {70.0f, 24.0f}), "BOSS", 20, kCalm);
     parts.escapeTimer = &inside.label("EscapeTimer", Place::bottom(0.0f, {84.0f, 28.0f}), "--:--", 22, kCalm);
+    parts.bossTrainingHand = &inside.pointingHand("BossTrainingHand", {0.5f, 0.0f}, {0.0f, -4.0f});
     parts.bossButton = &boss.object();
 }
 

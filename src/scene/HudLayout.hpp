@@ -45,6 +45,7 @@ public:
         BonusTimerLayout doubleIncome;
         engine::SceneObject* bossButton = nullptr;  // calm until the boss room comes
         engine::Text* escapeTimer = nullptr;
+        engine::SceneObject* bossTrainingHand = nullptr;
         engine::Button* floorUp = nullptr;
         engine::Button* floorDown = nullptr;
         engine::SceneObject* additionalBackground = nullptr;  // the darkening behind a hint's hand
