@@ -15,7 +15,7 @@ namespace game {
 BonusPopupLayout BonusPopupLayout::build(const OverlayLayout& popups, const std::string& name, const std::string& title,
                                          const std::string& symbol, const std::string& message, engine::Color accent) {
     BonusPopupLayout parts;
-    const PopupLayout frame = PopupLayout::build(popups, name, {440.0f, 460.0f}, title);
+    const PopupLayout frame = PopupLayout::build(popups, name, {440.0f, 500.0f}, title);
     parts.root = frame.root;
     parts.close = frame.close;
     const OverlayLayout panel = popups.under(frame.panel->object());

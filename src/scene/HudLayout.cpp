@@ -138,9 +138,10 @@ void buildPopups(engine::Scene& scene, HudLayout::Parts& parts, std::shared_ptr<
     parts.upgradePopup = UpgradePopupLayout::build(popups, std::move(settings));
     parts.instantMoneyPopup = BonusPopupLayout::build(popups, "InstantMoneyPopUp", "INSTANT MONEY", "$",
                                                       "Your reward is \n0 $", kInstantMoney);
-    // The reward for watching a video, three times the plain one, under the plain one.
-    const OverlayLayout actions = popups.under(*parts.instantMoneyPopup.actions);
-    auto& improved = actions.label("ImprovedReward", Place::fill(), "", 24, kInstantMoney);
+    // The reward for watching a video, three times the plain one, under the plain one and
+    // above the buttons that take either.
+    const OverlayLayout panel = popups.under(*parts.instantMoneyPopup.message->object().parent());
+    auto& improved = panel.label("ImprovedReward", Place::top(330.0f, {380.0f, 36.0f}), "", 24, kInstantMoney);
     auto& value = improved.object().addComponent<InstantMoneyValue>();
     value.Value = &improved;
     value._rewardCoefficient = 3.0f;
