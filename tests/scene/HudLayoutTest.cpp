@@ -51,6 +51,8 @@ TEST_F(HudLayoutTest, TheWidestTextsFitTheirBoxesAtAReadableSize) {
         {hud.doubleDamage.duration, "59:59", 18},
         {hud.adNotReady, "No video is ready. Try again later.", 18},
         {hud.instantMoneyPopup.message, "Your reward is \n999.9K $", 24},
+        {hud.instantMoneyPopup.root->findDescendant("ImprovedReward")->getComponent<engine::Text>(),
+         "With a video: 999.9K$", 22},
         {titleOf(hud.doubleDamagePopup.root), "DOUBLE DAMAGE", 28},
         {titleOf(hud.instantMoneyPopup.root), "INSTANT MONEY", 28},
         {popup._upgradeCost, "999.9K $", 36},
