@@ -166,7 +166,7 @@ std::string CommandLine::usage() {
            "  --assets DIR       folder of Settings.json and the other balance files (default: built in)\n"
            "  --screenshot F.png write a PNG of the last frame (window or headless)\n"
            "  --script FILE      play the taps, drags, keys and wheel turns written in FILE,\n"
-           "                     one per line: TIME ACTION ARGUMENTS (game seconds; pixels of\n"
+           "                     one per line: TIME ACTION ARGUMENTS (seconds of the run; pixels of\n"
            "                     the 540 x 960 screen from its top-left corner; # starts a note)\n"
            "                       2.5 tap 270 700\n"
            "                       4   drag 270 800 270 300 0.5   (from x y to x y over seconds)\n"
