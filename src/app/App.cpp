@@ -16,6 +16,7 @@
 #include "platform/Fonts.hpp"
 #include "platform/HeadlessSurface.hpp"
 #include "platform/Input.hpp"
+#include "platform/InputScriptPlayer.hpp"
 #include "platform/Log.hpp"
 #include "platform/Renderer.hpp"
 #include "platform/Scene.hpp"
@@ -23,6 +24,7 @@
 #include "platform/SqliteStore.hpp"
 #include "platform/StoreError.hpp"
 #include "platform/SystemClock.hpp"
+#include "platform/WebBrowser.hpp"
 #include "platform/Window.hpp"
 #include "scene/GameScene.hpp"
 
@@ -65,6 +67,8 @@ int App::run() {
         std::cout << CommandLine::usage();
         return 0;
     }
+    // A script that cannot be read is a mistake on the command line: nothing runs.
+    if (!loadScript()) return 2;
     QuitSignals::install();
     if (!loadAssets() || !openSaveStore() || !startSdl() || !openRenderTarget()) return 1;
 
@@ -73,7 +77,11 @@ int App::run() {
     const engine::SystemClock clock;  // outlives the scene, whose last save reads it
     {
         engine::Scene scene;
-        if (!options_.headless) scene.system<engine::Audio>().openDevice();  // silent if there is none
+        if (!options_.headless) {
+            scene.system<engine::Audio>().openDevice();  // silent if there is none
+            // The privacy policy and the terms open in the desktop's browser; headless they are only logged.
+            scene.system<engine::WebBrowser>().setMode(engine::WebBrowser::Mode::System);
+        }
         scene.input().feedScreenSize(target_->size().x, target_->size().y);
         // A fixed step longer than the usual clamp is what a simulation asked for: honour it.
         if (options_.fixedDeltaTime)
@@ -81,6 +89,8 @@ int App::run() {
         GameScene::build(scene, GameContext{Settings::Load(), *store_, dataDirectory_, clock});
 
         engine::SdlInput sdlInput(scene.input());
+        std::optional<engine::InputScriptPlayer> scriptPlayer;  // goes before the scene's input
+        if (script_) scriptPlayer.emplace(std::move(*script_), scene.input());
         lastTicks_ = SDL_GetPerformanceCounter();
         const auto& application = scene.system<engine::Application>();
         while (!QuitSignals::received() && !application.quitRequested() && pumpEvents(scene, sdlInput) &&
@@ -107,6 +117,17 @@ int App::run() {
         }
     }
     return 0;
+}
+
+bool App::loadScript() {
+    if (options_.scriptPath.empty()) return true;
+    engine::InputScript::ParseResult loaded = engine::InputScript::load(options_.scriptPath);
+    if (!loaded) {
+        fail(loaded.error);
+        return false;
+    }
+    script_ = std::move(loaded.script);
+    return true;
 }
 
 bool App::loadAssets() {

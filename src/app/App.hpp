@@ -1,8 +1,10 @@
 #pragma once
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "app/CommandLine.hpp"
+#include "platform/InputScript.hpp"
 
 namespace engine {
 class KeyValueStore;
@@ -20,10 +22,12 @@ public:
     explicit App(Options options);
     ~App();
 
-    /// Runs the game; the result is the process exit code (0 done, 1 could not start or save).
+    /// Runs the game; the result is the process exit code (0 done, 1 could not start or save,
+    /// 2 a script file that cannot be read).
     int run();
 
 private:
+    bool loadScript();
     bool loadAssets();
     bool openSaveStore();
     bool startSdl();
@@ -37,6 +41,7 @@ private:
     std::filesystem::path dataDirectory_;
     std::unique_ptr<engine::KeyValueStore> store_;
     std::unique_ptr<engine::RenderTarget> target_;
+    std::optional<engine::InputScript> script_;
     bool sdlStarted_ = false;
     std::uint64_t lastTicks_ = 0;
 };

@@ -51,6 +51,12 @@ const std::map<std::string, ValueSetter>& valueOptions() {
              o.assetsDirectory = v;
              return std::nullopt;
          }},
+        {"--script",
+         [](Options& o, const std::string& v) -> std::optional<std::string> {
+             if (v.empty()) return "--script needs a file of scripted input";
+             o.scriptPath = v;
+             return std::nullopt;
+         }},
         {"--screenshot",
          [](Options& o, const std::string& v) -> std::optional<std::string> {
              if (!endsWith(v, ".png") && !endsWith(v, ".PNG")) return "--screenshot needs a .png file, not '" + v + "'";
@@ -159,6 +165,14 @@ std::string CommandLine::usage() {
            "                     (default: the player's data folder of this desktop)\n"
            "  --assets DIR       folder of Settings.json and the other balance files (default: built in)\n"
            "  --screenshot F.png write a PNG of the last frame (window or headless)\n"
+           "  --script FILE      play the taps, drags, keys and wheel turns written in FILE,\n"
+           "                     one per line: TIME ACTION ARGUMENTS (seconds of the run; pixels of\n"
+           "                     the 540 x 960 screen from its top-left corner; # starts a note)\n"
+           "                       2.5 tap 270 700\n"
+           "                       4   drag 270 800 270 300 0.5   (from x y to x y over seconds)\n"
+           "                       6   key escape                 (escape, return, space, up, down,\n"
+           "                                                       left, right)\n"
+           "                       7   wheel -3                   (notches; positive scrolls up)\n"
            "\n"
            "The saved game (in the data folder, or in --data-dir DIR):\n"
            "  save show          list every key with its type and value, sorted by key\n"
@@ -167,7 +181,7 @@ std::string CommandLine::usage() {
            "                     a file the game cannot use is refused and nothing changes\n"
            "\n"
            "Exit codes: 0 done, 1 the game could not start or save (or a save command was\n"
-           "refused or failed), 2 a bad command line.\n";
+           "refused or failed), 2 a bad command line or a script file that cannot be read.\n";
 }
 
 }  // namespace game

@@ -22,6 +22,7 @@ struct Options {
     std::string dataDirectory;              ///< where the saved game lives; empty: the player's pref path
     std::string assetsDirectory;            ///< where Settings.json and the other data files live; empty: built-in
     std::string screenshotPath;             ///< PNG of the last frame
+    std::string scriptPath;                 ///< scripted input played during the run
     std::optional<SaveRequest> save;        ///< a save command to run instead of the game
 };
 

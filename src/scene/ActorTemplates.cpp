@@ -13,6 +13,7 @@
 #include "platform/Collider.hpp"
 #include "platform/ParticleBurst.hpp"
 #include "platform/SceneObject.hpp"
+#include "platform/WorldButton.hpp"
 #include "scene/BulletFigure.hpp"
 #include "scene/CopFigure.hpp"
 #include "scene/FloorFigure.hpp"
@@ -64,6 +65,8 @@ Cop& dressCop(engine::Scene& scene, SceneObject& root) {
     cop._heads = look.heads;
     cop._guns = look.guns;
     cop._glasses = look.glasses;
+    // A tap on the cop opens his floor's upgrade popup.
+    root.addComponent<engine::WorldButton>().onClick.add([&cop] { cop.CopClicked(); });
     return cop;
 }
 
@@ -85,6 +88,7 @@ Lane& buildFloor(SceneObject& root, const std::shared_ptr<const Settings>& setti
     lane._upgradePlate = look.rankText;
     lane._upgradeAvailable = look.upgradeAvailable;
     lane._upgradeNonavailable = look.upgradeNonavailable;
+    look.upgradeButton->addComponent<engine::WorldButton>().onClick.add([&lane] { lane.UpgradeOnClick(); });
     return lane;
 }
 
@@ -100,6 +104,9 @@ LockedRoom& buildLockedFloor(SceneObject& root, const std::shared_ptr<const Sett
     room._unavailable = look.unavailable;
     room._trainingHand = look.trainingHand;
     room._trainingOverlay = look.trainingOverlay;
+    // The room makes its button pressable only while the next floor can be bought.
+    room._unlockButton = &look.unlockButton->addComponent<engine::WorldButton>();
+    room._unlockButton->onClick.add([&room] { room.Unlock(); });
     return room;
 }
 

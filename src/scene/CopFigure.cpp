@@ -7,6 +7,7 @@
 #include "platform/Animator.hpp"
 #include "platform/AnimatorController.hpp"
 #include "platform/CircleShape.hpp"
+#include "platform/Collider.hpp"
 #include "platform/PolygonShape.hpp"
 #include "platform/RectShape.hpp"
 #include "platform/Scene.hpp"
@@ -45,6 +46,7 @@ constexpr glm::vec2 kHeadCenter{0.03f, 1.43f};
 constexpr float kHeadRadius = 0.155f;
 constexpr glm::vec2 kEyeAt{0.115f, 1.455f};
 constexpr glm::vec2 kMuzzle{0.5f, 0.95f};
+constexpr glm::vec3 kTapAreaSize{0.9f, 1.75f, 0.8f};
 
 struct Uniform {
     const char* name;
@@ -295,6 +297,13 @@ CopFigure CopFigure::build(engine::Scene& scene, engine::SceneObject& actorRoot)
 
     figure.addComponent<CopFigureAnimation>(*look.animator, facing, pose.parent(), aim.parent(), *look.muzzleFlash,
                                             farLeg, nearLeg);
+
+    // Around the whole figure and a little nearer the camera than a zombie beside him, so that a
+    // tap on the cop is his; its centre is on his turning axis, so it stays put when he turns.
+    engine::SceneObject& tapArea = scene.createObject("TapArea", &actorRoot);
+    tapArea.addComponent<engine::Collider>(engine::Collider::Box{kTapAreaSize, {0.0f, 0.5f * kTapAreaSize.y, 0.0f}})
+        .contactMask = 0;
+    look.tapArea = &tapArea;
     return look;
 }
 

@@ -32,6 +32,7 @@ struct CopFigure {
     engine::SceneObject* gunpoint = nullptr;     // child of the root at (0, 0.95, 0.5)
     engine::SceneObject* figure = nullptr;       // the picture: child "Figure" of the root
     engine::SceneObject* muzzleFlash = nullptr;  // shown by the animation while the shot plays
+    engine::SceneObject* tapArea = nullptr;      // child "TapArea": a box around the figure, for rays only
 
     /// Builds the look under `actorRoot` (tagged "Cop"), which must not be scaled.
     static CopFigure build(engine::Scene& scene, engine::SceneObject& actorRoot);

@@ -45,14 +45,14 @@ constexpr Color kGrey = Color::fromBytes(74, 76, 84);
 constexpr Color kGreyEdge = Color::fromBytes(104, 106, 114);
 constexpr Color kGreyText = Color::fromBytes(146, 148, 156);
 
-// The camera shows the cop in a square in the upper middle of the screen (the upgrade popup's
-// window): a little ahead of him so that his gun is in the picture too, and high enough that
-// the floor below stays out of it.
-constexpr engine::Rect kCopCameraViewport{0.2f, 0.5f, 0.6f, 0.3375f};
+// The close-up camera looks a little ahead of the cop so that his gun is in the picture too, and
+// high enough that the floor below stays out of it.
 constexpr float kCopCameraSize = 1.6f;
 
-// The tap volume stands behind the actors, so that a tap on a zombie reaches the zombie first.
+// The tap volume stands behind the actors, so that a tap on a zombie reaches the zombie first;
+// the upgrade plate's tap box stands in front of them, so that a tap on the plate is the plate's.
 constexpr float kTapVolumeDepth = 1.0f;
+constexpr float kPlateTapDepth = -0.6f;
 
 void addWindow(ShapeKit& room, const char* name, glm::vec2 center, float seed) {
     ShapeKit window = room.group(name, center);
@@ -121,12 +121,17 @@ std::vector<engine::Shape*> addUpgradePlate(ShapeKit& plate, Color fill, Color e
     return {&panel, &arrowHead, &arrowShaft, &word};
 }
 
+void addTapBox(engine::SceneObject& plate, glm::vec2 size, float depth) {
+    auto& box = plate.addComponent<engine::Collider>(engine::Collider::Box{{size.x, size.y, 0.2f}, {0.0f, 0.0f, depth}});
+    box.contactMask = 0;  // for rays only
+}
+
 engine::SceneObject& addCopCamera(engine::Scene& scene, engine::SceneObject& floorRoot) {
     engine::SceneObject& object = scene.createObject("CopCamera", &floorRoot);
     object.setLocalPosition({kCopX + 0.35f, 1.3f, -10.0f});
     auto& camera = object.addComponent<engine::Camera>();
     camera.orthographicSize = kCopCameraSize;
-    camera.viewport = kCopCameraViewport;
+    camera.viewport = FloorFigure::copCameraViewport;
     camera.depth = 5.0f;
     camera.background = Color::fromBytes(40, 44, 72);
     object.setActive(false);
@@ -164,6 +169,7 @@ FloorFigure FloorFigure::build(engine::Scene& scene, engine::SceneObject& floorR
 
     ShapeKit button = labels.group("UpgradeButton", {kUpgradePlateX, labelY});
     look.upgradeButton = &button.parent();
+    addTapBox(button.parent(), kUpgradePlateSize + glm::vec2(0.1f, 0.16f), kPlateTapDepth);
     ShapeKit available = button.group("UpgradeAvailable");
     std::vector<engine::Shape*> bright = addUpgradePlate(available, kGreen, kGreenEdge, Color::white());
     look.upgradeAvailable = &available.parent();

@@ -8,6 +8,7 @@
 #include "core/Settings.hpp"
 #include "events/RunningManManager.hpp"
 #include "floors/LaneGenerator.hpp"
+#include "platform/Button.hpp"
 #include "platform/Camera.hpp"
 #include "platform/Scene.hpp"
 #include "platform/SceneObject.hpp"
@@ -20,7 +21,10 @@
 #include "scene/ShapeKit.hpp"
 #include "services/AdManager.hpp"
 #include "tutorial/TrainingManager.hpp"
+#include "ui/Quitter.hpp"
+#include "ui/SettingsPopup.hpp"
 #include "ui/UIManager.hpp"
+#include "ui/UpgradePopup.hpp"
 
 namespace game {
 namespace {
@@ -84,15 +88,88 @@ void buildSurroundings(engine::Scene& scene) {
     ground.rect("Kerb", {0.0f, -0.32f}, {40.0f, 0.24f}, kKerb);
 }
 
-UIManager& buildInterface(engine::Scene& scene, const GameContext& context) {
-    const HudLayout::Parts hud = HudLayout::build(scene);
-    SceneObject& object = scene.createObject("UIManager");
-    object.setActive(false);
-    UIManager& ui = object.addComponent<UIManager>();
+void hideOnClick(engine::Button& button, SceneObject& popup) {
+    button.onClick.add([&popup] { popup.setActive(false); });
+}
+
+void wirePopups(UIManager& ui, const HudLayout::Parts& hud) {
+    UpgradePopup& upgrade = *hud.upgradePopup.popup;
+    ui._upgradePopup = &upgrade;
+    hud.upgradePopup.upgrade->onClick.add([&upgrade] { upgrade.Upgrade(); });
+    hud.upgradePopup.cancel->onClick.add([&upgrade] { upgrade.Cancel(); });
+
+    const SettingsPopupLayout& settings = hud.settingsPopup;
+    ui._settingsPopup = &settings.popup->object();
+    // The sound component is made after the interface: it is looked up when a switch is pressed.
+    settings.music->onClick.add([] {
+        if (AudioManager::Instance) AudioManager::Instance->MuteMusic();
+    });
+    settings.sound->onClick.add([] {
+        if (AudioManager::Instance) AudioManager::Instance->MuteSounds();
+    });
+    settings.privacyPolicy->onClick.add([&ui] { ui.OpenPrivacyPolicy(); });
+    settings.termsOfService->onClick.add([&ui] { ui.OpenTermsOfService(); });
+    hideOnClick(*settings.close, settings.popup->object());
+#ifdef DEADRISE_DEVELOPER_BUILD
+    SettingsPopup& cheats = *settings.popup;
+    settings.cheat->onClick.add([&cheats] { cheats.AddMoneyForCheaters(); });
+#endif
+
+    const QuitPopupLayout& quit = hud.quitPopup;
+    ui._quitPopUp = quit.root;
+    Quitter& quitter = *quit.quitter;
+    quit.quit->onClick.add([&quitter] { quitter.AppQuit(); });
+    hideOnClick(*quit.stay, *quit.root);
+    hideOnClick(*quit.close, *quit.root);
+
+    ui._instantMoneyPopUp = hud.instantMoneyPopup.root;
+    ui._instantMoneyValue = hud.instantMoneyPopup.message;
+    ui._doubleDamagePopUp = hud.doubleDamagePopup.root;
+    ui._doubleIncomePopUp = hud.doubleIncomePopup.root;
+    for (const BonusPopupLayout* popup : {&hud.instantMoneyPopup, &hud.doubleDamagePopup, &hud.doubleIncomePopup})
+        hideOnClick(*popup->close, *popup->root);
+}
+
+void wireHud(UIManager& ui, const HudLayout::Parts& hud) {
     ui._money = hud.money;
     ui._level = hud.level;
     ui._welcomeScreen = hud.welcomeScreen;
+    ui._levelUp = hud.levelUp;
+    ui._levelUpFilling = hud.levelUpFilling;
+    ui._levelUpTrainingHand = hud.levelUpTrainingHand;
+    ui._additionalBackground = hud.additionalBackground;
+    ui._adNotReady = hud.adNotReady;
+    ui._bossButton = hud.bossButton;
+    ui._escapeTimer = hud.escapeTimer;
+    ui._bossTrainingHand = hud.bossTrainingHand;
+    ui._doubleDamageButton = hud.doubleDamage.button;
+    ui._doubleDamageActive = hud.doubleDamage.active;
+    ui._doubleDamageInactive = hud.doubleDamage.inactive;
+    ui._doubleDamageDurationImage = hud.doubleDamage.durationImage;
+    ui._doubleDamageDuration = hud.doubleDamage.duration;
+    ui._doubleIncomeButton = hud.doubleIncome.button;
+    ui._doubleIncomeActive = hud.doubleIncome.active;
+    ui._doubleIncomeInactive = hud.doubleIncome.inactive;
+    ui._doubleIncomeDurationImage = hud.doubleIncome.durationImage;
+    ui._doubleIncomeDuration = hud.doubleIncome.duration;
+
+    hud.levelUp->onClick.add([&ui] { ui.LevelUp(); });
+    hud.settings->onClick.add([&ui] { ui.ShowSettingsPopUp(); });
+    hud.floorUp->onClick.add([&ui] { ui.SwitchLane(true); });
+    hud.floorDown->onClick.add([&ui] { ui.SwitchLane(false); });
+    hud.doubleDamage.press->onClick.add([&ui] { ui.ShowDamagePopUp(); });
+    hud.doubleIncome.press->onClick.add([&ui] { ui.ShowIncomePopUp(); });
+}
+
+UIManager& buildInterface(engine::Scene& scene, const GameContext& context, const Cameras& cameras) {
+    const HudLayout::Parts hud = HudLayout::build(scene, context.settings);
+    SceneObject& object = scene.createObject("UIManager");
+    object.setActive(false);
+    UIManager& ui = object.addComponent<UIManager>();
     ui._settings = context.settings;
+    ui._bossCamera = cameras.boss;
+    wireHud(ui, hud);
+    wirePopups(ui, hud);
     object.setActive(true);
     return ui;
 }
@@ -158,7 +235,7 @@ void GameScene::build(engine::Scene& scene, const GameContext& context) {
     const Cameras cameras = buildCameras(scene, context.settings->LaneSpacing());
     buildSurroundings(scene);
     // The interface first: it must have started when the saved game's money is shown.
-    buildInterface(scene, context);
+    buildInterface(scene, context, cameras);
     buildAudio(scene);
     addManager<AdManager>(scene, "AdManager");
     addManager<TrainingManager>(scene, "TrainingManager");

@@ -1,12 +1,19 @@
 #include "scene/HudLayout.hpp"
 
+#include "platform/Button.hpp"
 #include "platform/Color.hpp"
 #include "platform/Image.hpp"
 #include "platform/Overlay.hpp"
+#include "platform/RenderTarget.hpp"
 #include "platform/Scene.hpp"
 #include "platform/SceneObject.hpp"
 #include "platform/Text.hpp"
 #include "platform/Widget.hpp"
+#include "scene/OverlayLayout.hpp"
+#include "scene/PopupLayout.hpp"
+#include "ui/ButtonPulse.hpp"
+#include "ui/HideInBossFight.hpp"
+#include "ui/InstantMoneyValue.hpp"
 
 namespace game {
 namespace {
@@ -15,86 +22,171 @@ using engine::Color;
 using engine::HorizontalAlignment;
 using engine::SceneObject;
 
-constexpr Color kBar = Color::fromBytes(12, 14, 24, 200);
+constexpr Color kBar = Color::fromBytes(12, 14, 24, 215);
+constexpr Color kBarEdge = Color::fromBytes(236, 190, 70, 120);
 constexpr Color kMoney = Color::fromBytes(250, 214, 92);
 constexpr Color kLevel = Color::fromBytes(170, 220, 255);
+constexpr Color kInner = Color::fromBytes(28, 32, 58);
+constexpr Color kTrack = Color::fromBytes(8, 10, 18);
+constexpr Color kExperience = Color::fromBytes(120, 222, 92);
+constexpr Color kTileEdge = HudLayout::tileLook.edge.value();
+constexpr Color kCalm = Color::fromBytes(120, 124, 140);
+constexpr Color kDamage = Color::fromBytes(222, 76, 52);
+constexpr Color kIncome = Color::fromBytes(60, 176, 84);
+constexpr Color kInstantMoney = Color::fromBytes(226, 170, 40);
+constexpr Color kHintVeil = Color::fromBytes(6, 6, 14, 160);
+constexpr Color kNotice = Color::fromBytes(16, 18, 30, 235);
 constexpr Color kWelcome = Color::fromBytes(14, 16, 28);
 constexpr Color kTitle = Color::fromBytes(214, 60, 52);
 constexpr Color kTagline = Color::fromBytes(220, 214, 200);
 
 constexpr float kBarHeight = 84.0f;  // pixels, at the top of the screen
+constexpr float kMargin = 14.0f;
+constexpr glm::vec2 kLevelUpSize{196.0f, 68.0f};
+constexpr float kSettingsSize = 56.0f;
+constexpr float kSideTop = kBarHeight + 16.0f;  // where the side columns begin
+constexpr glm::vec2 kBonusTimerSize{84.0f, 104.0f};
+constexpr glm::vec2 kFloorButton{68.0f, 68.0f};
 
-engine::Widget& element(engine::Scene& scene, SceneObject& parent, const char* name) {
-    return scene.createObject(name, &parent).addComponent<engine::Widget>();
+// A strip across the top: the money on the left, the level-up button and the settings on the
+// right. The money has a box of its own, so the widest amounts shrink to fit it.
+void buildTopBar(const OverlayLayout& hud, HudLayout::Parts& parts) {
+    Place across = Place::span({0.0f, 1.0f}, {1.0f, 1.0f}, {0.0f, kBarHeight});
+    across.pivot = {0.5f, 1.0f};
+    engine::Image& bar = hud.panel("TopBar", across, {kBar, 0.0f, kBarEdge, 2.0f});
+    const float moneyWidth =
+        static_cast<float>(engine::layoutSize.x) - 2.0f * kMargin - kLevelUpSize.x - kSettingsSize - 28.0f;
+    parts.money = &hud.under(bar.object())
+                       .label("Money", Place::topLeft(kMargin, 10.0f, {moneyWidth, kBarHeight - 20.0f}), "$ 0", 44,
+                              kMoney, HorizontalAlignment::Left);
+    parts.settings = &hud.button("SettingsButton", Place::topRight(kMargin, 14.0f, {kSettingsSize, kSettingsSize}),
+                                 HudLayout::tileLook, "\u2699", 36);
 }
 
-engine::Text& label(engine::Scene& scene, SceneObject& parent, const char* name, const char* text, int fontSize,
-                    Color color, HorizontalAlignment alignment) {
-    SceneObject& object = scene.createObject(name, &parent);
-    object.addComponent<engine::Widget>().stretch();
-    auto& label = object.addComponent<engine::Text>();
-    label.text = text;
-    label.fontSize = fontSize;
-    label.minFontSize = 14;
-    label.bold = true;
-    label.color = color;
-    label.alignment = alignment;
-    return label;
+// The level over the experience bar, on a rim that is bright and pulses when the bar is full. It
+// is a child of the overlay root, as the darkening layer of its hint is, so that the hint can put
+// it above that layer.
+void buildLevelUp(const OverlayLayout& hud, HudLayout::Parts& parts) {
+    // White, so that the bright and the dim tints of the button are the colours the player sees.
+    engine::Button& button = hud.button(
+        "LevelUpButton", Place::topRightCentred(kMargin + kSettingsSize + 12.0f, 8.0f, kLevelUpSize), {Color::white(), 20.0f});
+    const OverlayLayout rim = hud.under(button.object());
+    engine::Image& inner = rim.panel("Inner", Place::fill(4.0f), {kInner, 16.0f});
+    inner.raycastTarget = false;
+    const OverlayLayout inside = rim.under(inner.object());
+    parts.level = &inside.label("Level", Place::topLeft(12.0f, 2.0f, {kLevelUpSize.x - 56.0f, 34.0f}), "LVL 0", 30,
+                                kLevel, HorizontalAlignment::Left);
+    inside.label("Arrow", Place::topRight(10.0f, 4.0f, {28.0f, 30.0f}), "\u25B2", 24, kExperience);
+    parts.levelUpFilling =
+        &inside.bar("Experience", Place::bottom(8.0f, {kLevelUpSize.x - 28.0f, 16.0f}), kTrack, kExperience);
+    auto& pulse = button.object().addComponent<ButtonPulse>();
+    pulse._pulseDuration = 0.5f;
+    parts.levelUp = &button;
+    parts.levelUpTrainingHand = &rim.pointingHand("LevelUpTrainingHand", {0.5f, 0.0f}, {0.0f, -6.0f});
 }
 
-// A strip across the top with the money on the left and the level on the right; each text has
-// a box of its own so that the widest amounts shrink to fit instead of running into the other.
-void buildTopBar(engine::Scene& scene, SceneObject& root, HudLayout::Parts& parts) {
-    auto& bar = element(scene, root, "TopBar");
-    bar.anchorMin = {0.0f, 1.0f};
-    bar.anchorMax = {1.0f, 1.0f};
-    bar.pivot = {0.5f, 1.0f};
-    bar.size = {0.0f, kBarHeight};
-    bar.object().addComponent<engine::Image>().color = kBar;
-
-    auto& moneyBox = element(scene, bar.object(), "MoneyBox");
-    moneyBox.anchorMin = {0.0f, 0.0f};
-    moneyBox.anchorMax = {0.62f, 1.0f};
-    moneyBox.size = {-40.0f, -16.0f};
-    moneyBox.offset = {4.0f, 0.0f};
-    parts.money = &label(scene, moneyBox.object(), "Money", "$ 0", 44, kMoney, HorizontalAlignment::Left);
-
-    auto& levelBox = element(scene, bar.object(), "LevelBox");
-    levelBox.anchorMin = {0.62f, 0.0f};
-    levelBox.anchorMax = {1.0f, 1.0f};
-    levelBox.size = {-40.0f, -16.0f};
-    levelBox.offset = {-4.0f, 0.0f};
-    parts.level = &label(scene, levelBox.object(), "Level", "LVL 0", 36, kLevel, HorizontalAlignment::Right);
+void buildBonusTimers(const OverlayLayout& hud, HudLayout::Parts& parts) {
+    parts.doubleDamage = BonusTimerLayout::build(hud, "DoubleDamage", Place::topLeft(kMargin, kSideTop, kBonusTimerSize),
+                                                 "\u26A1", "x2", kDamage);
+    parts.doubleIncome =
+        BonusTimerLayout::build(hud, "DoubleIncome", Place::topLeft(kMargin, kSideTop + kBonusTimerSize.y + 14.0f,
+                                                                    kBonusTimerSize),
+                                "$", "x2", kIncome);
 }
 
-void buildWelcomeScreen(engine::Scene& scene, SceneObject& root, HudLayout::Parts& parts) {
-    auto& screen = element(scene, root, "WelcomeScreen");
-    screen.stretch();
-    screen.object().addComponent<engine::Image>().color = kWelcome;
+// The boss room's door: calm, with no countdown, until the boss room comes to the building.
+void buildBossButton(const OverlayLayout& hud, HudLayout::Parts& parts) {
+    engine::Widget& boss = hud.box("BossButton", Place::topRightCentred(kMargin, kSideTop, {84.0f, 112.0f}));
+    const OverlayLayout inside = hud.under(boss.object());
+    engine::Button& icon = inside.button("Icon", Place::top(0.0f, {80.0f, 80.0f}), HudLayout::tileLook);
+    icon.interactable = false;
+    const OverlayLayout face = inside.under(icon.object());
+    face.label("Skull", Place::top(4.0f, {70.0f, 46.0f}), "\u2620", 40, kCalm);
+    face.label("Caption", Place::bottom(6.0f, {70.0f, 24.0f}), "BOSS", 20, kCalm);
+    parts.escapeTimer = &inside.label("EscapeTimer", Place::bottom(0.0f, {84.0f, 28.0f}), "--:--", 22, kCalm);
+    parts.bossTrainingHand = &inside.pointingHand("BossTrainingHand", {0.5f, 0.0f}, {0.0f, -4.0f});
+    parts.bossButton = &boss.object();
+}
 
-    auto& titleBox = element(scene, screen.object(), "TitleBox");
-    titleBox.setAnchor({0.5f, 0.56f});
-    titleBox.size = {480.0f, 110.0f};
-    label(scene, titleBox.object(), "Title", "DEADRISE", 76, kTitle, HorizontalAlignment::Center);
+void buildFloorButtons(const OverlayLayout& hud, HudLayout::Parts& parts) {
+    // Side by side on the street, clear of the ground floor's stairwell.
+    parts.floorDown =
+        &hud.button("FloorDownButton", Place::bottomRight(kMargin, 36.0f, kFloorButton), HudLayout::tileLook, "\u25BC", 30);
+    parts.floorUp = &hud.button("FloorUpButton", Place::bottomRight(kMargin + kFloorButton.x + 12.0f, 36.0f, kFloorButton),
+                                HudLayout::tileLook, "\u25B2", 30);
+    // The floors mean nothing in the boss room.
+    hud.parent().addComponent<HideInBossFight>()._objects = {&parts.floorUp->object(), &parts.floorDown->object()};
+}
 
-    auto& taglineBox = element(scene, screen.object(), "TaglineBox");
-    taglineBox.setAnchor({0.5f, 0.47f});
-    taglineBox.size = {460.0f, 48.0f};
-    label(scene, taglineBox.object(), "Tagline", "Hold the building. Floor by floor.", 26, kTagline,
-          HorizontalAlignment::Center)
-        .bold = false;
+void buildAdNotReady(const OverlayLayout& hud, HudLayout::Parts& parts) {
+    engine::Image& notice = hud.panel("AdNotReady", Place::bottom(180.0f, {480.0f, 60.0f}), {kNotice, 30.0f, kTileEdge, 2.0f});
+    notice.raycastTarget = false;
+    auto& text = notice.object().addComponent<engine::Text>();
+    text.text = "No video is ready. Try again later.";
+    text.fontSize = 22;  // a margin inside the pill that the text shares its box with
+    text.minFontSize = 12;
+    text.color = PopupLayout::ink;
+    notice.object().setActive(false);
+    parts.adNotReady = &text;
+}
+
+void buildPopups(engine::Scene& scene, HudLayout::Parts& parts, std::shared_ptr<const Settings> settings) {
+    SceneObject& root = scene.createObject("PopUps");
+    root.addComponent<engine::Overlay>().sortingOrder = 10;  // above the HUD and its hint's darkening
+    parts.popups = &root;
+    const OverlayLayout popups(scene, root);
+    parts.upgradePopup = UpgradePopupLayout::build(popups, std::move(settings));
+    parts.instantMoneyPopup = BonusPopupLayout::build(popups, "InstantMoneyPopUp", "INSTANT MONEY", "$",
+                                                      "Your reward is \n0 $", kInstantMoney);
+    // The reward for watching a video, three times the plain one, under the plain one and
+    // above the buttons that take either.
+    const OverlayLayout panel = popups.under(*parts.instantMoneyPopup.message->object().parent());
+    auto& improved = panel.label("ImprovedReward", Place::top(330.0f, {380.0f, 36.0f}), "", 24, kInstantMoney);
+    auto& value = improved.object().addComponent<InstantMoneyValue>();
+    value.Value = &improved;
+    value._rewardCoefficient = 3.0f;
+    value._rewardText = "With a video: ";
+    parts.doubleDamagePopup = BonusPopupLayout::build(popups, "DoubleDamagePopUp", "DOUBLE DAMAGE", "\u26A1",
+                                                      "Every cop hits twice\nas hard for a while.", kDamage);
+    parts.doubleIncomePopup = BonusPopupLayout::build(popups, "DoubleIncomePopUp", "DOUBLE INCOME", "$",
+                                                      "Every zombie pays\ntwice for a while.", kIncome);
+    parts.settingsPopup = SettingsPopupLayout::build(popups);
+    parts.quitPopup = QuitPopupLayout::build(popups);  // last: it may open over any other
+}
+
+void buildWelcomeScreen(engine::Scene& scene, HudLayout::Parts& parts) {
+    SceneObject& root = scene.createObject("Welcome");
+    root.addComponent<engine::Overlay>().sortingOrder = 20;  // above everything while it stays
+    const OverlayLayout welcome(scene, root);
+    engine::Image& screen = welcome.panel("WelcomeScreen", Place::fill(), {kWelcome});
+    const OverlayLayout inside = welcome.under(screen.object());
+    inside.label("Title", Place::at({0.5f, 0.56f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {480.0f, 110.0f}), "DEADRISE", 76, kTitle);
+    inside.label("Tagline", Place::at({0.5f, 0.47f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {460.0f, 48.0f}),
+                 "Hold the building. Floor by floor.", 26, kTagline, HorizontalAlignment::Center, false);
     parts.welcomeScreen = &screen.object();
 }
 
 }  // namespace
 
-HudLayout::Parts HudLayout::build(engine::Scene& scene) {
+HudLayout::Parts HudLayout::build(engine::Scene& scene, std::shared_ptr<const Settings> settings) {
     Parts parts;
     SceneObject& root = scene.createObject("Overlay");
     root.addComponent<engine::Overlay>();
     parts.root = &root;
-    buildTopBar(scene, root, parts);
-    buildWelcomeScreen(scene, root, parts);  // last: drawn above everything while it stays
+    const OverlayLayout hud(scene, root);
+    buildTopBar(hud, parts);
+    buildBonusTimers(hud, parts);
+    buildFloorButtons(hud, parts);
+    buildAdNotReady(hud, parts);
+    engine::Image& veil = hud.panel("AdditionalBackground", Place::fill(), {kHintVeil});
+    veil.raycastTarget = false;  // the hint shows the way; it does not lock the rest of the screen
+    veil.object().setActive(false);
+    parts.additionalBackground = &veil.object();
+    // After the darkening layer: the hints put their button above it by moving both to the end.
+    buildLevelUp(hud, parts);
+    buildBossButton(hud, parts);
+    buildPopups(scene, parts, std::move(settings));
+    buildWelcomeScreen(scene, parts);
     return parts;
 }
 

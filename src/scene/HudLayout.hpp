@@ -1,6 +1,16 @@
 #pragma once
+#include <memory>
+
+#include "scene/BonusPopupLayout.hpp"
+#include "scene/BonusTimerLayout.hpp"
+#include "scene/OverlayLayout.hpp"
+#include "scene/QuitPopupLayout.hpp"
+#include "scene/SettingsPopupLayout.hpp"
+#include "scene/UpgradePopupLayout.hpp"
 
 namespace engine {
+class Button;
+class Image;
 class Scene;
 class SceneObject;
 class Text;
@@ -8,19 +18,53 @@ class Text;
 
 namespace game {
 
-/// The overlay as the player sees it over the building: the money and level at the top, and
-/// the welcome picture that covers the screen for the first moment of a start.
+class Settings;
+
+/// The overlay as the player sees it over the building, at 540 x 960 and anchored to the
+/// screen's corners and edges at other sizes:
+///
+///     top bar      the money; the level with the experience bar (the level-up button); settings
+///     left         the double-damage and double-income timers
+///     right        the boss button and its countdown
+///     bottom right the floor-down and floor-up buttons
+///
+/// and, in an overlay of their own above it, the popups (upgrade, settings, quit, the three
+/// bonuses), and above everything the welcome picture that covers the first moment of a start.
 class HudLayout {
 public:
     struct Parts {
-        engine::SceneObject* root = nullptr;           // the overlay root
-        engine::Text* money = nullptr;                  // "$ 1.5K"
-        engine::Text* level = nullptr;                  // "LVL 4"
-        engine::SceneObject* welcomeScreen = nullptr;   // destroyed once the game begins
+        engine::SceneObject* root = nullptr;    // the HUD's overlay root
+        engine::SceneObject* popups = nullptr;  // the popups' overlay root
+        engine::Text* money = nullptr;          // "$ 1.5K"
+        engine::Text* level = nullptr;          // "LVL 4"
+        engine::Button* levelUp = nullptr;      // carries a ButtonPulse
+        engine::Image* levelUpFilling = nullptr;
+        engine::SceneObject* levelUpTrainingHand = nullptr;
+        engine::Button* settings = nullptr;
+        BonusTimerLayout doubleDamage;
+        BonusTimerLayout doubleIncome;
+        engine::SceneObject* bossButton = nullptr;  // calm until the boss room comes
+        engine::Text* escapeTimer = nullptr;
+        engine::SceneObject* bossTrainingHand = nullptr;
+        engine::Button* floorUp = nullptr;
+        engine::Button* floorDown = nullptr;
+        engine::SceneObject* additionalBackground = nullptr;  // the darkening behind a hint's hand
+        engine::Text* adNotReady = nullptr;                   // its object is the notice
+        engine::SceneObject* welcomeScreen = nullptr;         // destroyed once the game begins
+        UpgradePopupLayout upgradePopup;
+        SettingsPopupLayout settingsPopup;
+        QuitPopupLayout quitPopup;
+        BonusPopupLayout instantMoneyPopup;
+        BonusPopupLayout doubleDamagePopup;
+        BonusPopupLayout doubleIncomePopup;
     };
 
-    /// Builds the overlay under a new root object named "Overlay".
-    static Parts build(engine::Scene& scene);
+    /// The look of the HUD's small square buttons and icons.
+    static constexpr PanelLook tileLook{engine::Color::fromBytes(24, 28, 46, 230), 16.0f,
+                                        engine::Color::fromBytes(88, 96, 140), 2.0f};
+
+    /// Builds the overlays under new root objects named "Overlay", "PopUps" and "Welcome".
+    static Parts build(engine::Scene& scene, std::shared_ptr<const Settings> settings);
 };
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/CircleShape.hpp"
+#include "platform/Collider.hpp"
 #include "platform/LineShape.hpp"
 #include "platform/PolygonShape.hpp"
 #include "platform/RectShape.hpp"
@@ -124,6 +125,11 @@ LockedFloorFigure LockedFloorFigure::build(engine::Scene& scene, engine::SceneOb
 
     ShapeKit button = labels.group("UnlockButton", kButtonAt);
     look.unlockButton = &button.parent();
+    // In front of everything in the room, for rays only.
+    button.parent()
+        .addComponent<engine::Collider>(
+            engine::Collider::Box{{kButtonSize.x + 0.1f, kButtonSize.y + 0.1f, 0.2f}, {0.0f, 0.0f, -0.6f}})
+        .contactMask = 0;
     ShapeKit available = button.group("Available");
     std::vector<engine::Shape*> lit =
         addButtonLook(available, height, Color::fromBytes(255, 214, 120, 34), Color::fromBytes(58, 186, 78),

@@ -17,7 +17,7 @@ struct LockedFloorFigure {
     std::vector<engine::WorldText*> floorTexts;  // one per coming floor, the next one first
     std::vector<engine::WorldText*> levelTexts;
     std::vector<engine::WorldText*> priceTexts;
-    engine::SceneObject* unlockButton = nullptr;     // where the unlock tap goes; holds both looks
+    engine::SceneObject* unlockButton = nullptr;     // holds both looks and the tap box, in front of the room
     engine::SceneObject* available = nullptr;        // the room lit, a green "UNLOCK" plate
     engine::SceneObject* unavailable = nullptr;      // the room dim, a grey "UNLOCK" plate (hidden)
     engine::SceneObject* trainingHand = nullptr;     // inactive, points at the unlock button

@@ -17,9 +17,9 @@ namespace {
 
 using engine::Color;
 
-constexpr Color kGlove = Color::fromBytes(252, 250, 244);
-constexpr Color kGloveEdge = Color::fromBytes(30, 28, 36);
-constexpr Color kCuff = Color::fromBytes(70, 150, 240);
+constexpr Color kGlove = TutorialHint::glove;
+constexpr Color kGloveEdge = TutorialHint::gloveEdge;
+constexpr Color kCuff = TutorialHint::cuff;
 constexpr Color kVeil = Color::fromBytes(6, 6, 14, 160);
 constexpr float kEdge = 0.03f;
 constexpr glm::vec2 kVeilSize{24.0f, 48.0f};  // covers the screen wherever the camera stands near the floor

@@ -19,13 +19,14 @@ Options parsed(const std::vector<std::string>& arguments) {
 
 TEST(CommandLine, ReadsEveryOption) {
     const Options o = parsed({"--headless", "--seconds", "300", "--fixed-dt=0.02", "--data-dir", "/tmp/d",
-                              "--assets", "/tmp/a", "--screenshot", "shot.png"});
+                              "--assets", "/tmp/a", "--screenshot", "shot.png", "--script", "taps.txt"});
     EXPECT_TRUE(o.headless);
     EXPECT_DOUBLE_EQ(*o.seconds, 300.0);
     EXPECT_FLOAT_EQ(*o.fixedDeltaTime, 0.02f);
     EXPECT_EQ(o.dataDirectory, "/tmp/d");
     EXPECT_EQ(o.assetsDirectory, "/tmp/a");
     EXPECT_EQ(o.screenshotPath, "shot.png");
+    EXPECT_EQ(o.scriptPath, "taps.txt");
     EXPECT_TRUE(parsed({}).dataDirectory.empty());
     EXPECT_TRUE(parsed({"--help"}).help);
 }
@@ -39,6 +40,8 @@ TEST(CommandLine, BadInputIsOneLineNamingWhatIsWrong) {
         {{"--seconds", "nan"}, "--seconds needs a number of seconds above 0, not 'nan'"},
         {{"--fixed-dt", "0"}, "--fixed-dt needs seconds per frame above 0 and at most 1, not '0'"},
         {{"--screenshot", "shot.jpg"}, "--screenshot needs a .png file, not 'shot.jpg'"},
+        {{"--script", ""}, "--script needs a file of scripted input"},
+        {{"save", "show", "--script", "a.txt"}, "--script does not go with save (it takes only --data-dir)"},
         {{"--headless"}, "--headless needs --seconds N (how long to run before saving and exiting)"},
         {{"play"}, "unknown command 'play'"},
         {{"save"}, "save needs a command: show, export FILE or import FILE"},

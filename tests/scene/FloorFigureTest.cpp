@@ -94,6 +94,27 @@ TEST_F(FloorFigureTest, ATapOnTheRoomHitsTheLaneVolumeThreeLevelsBelowTheFloor) 
     EXPECT_EQ(hit->collider, &body);
 }
 
+// The plate and the cop are pressed as buttons: their boxes stand in front of the room's volume
+// and of a zombie beside the cop, and take part in rays only.
+TEST_F(FloorFigureTest, ATapOnTheUpgradePlateOrTheCopIsTheirsAndNotTheRooms) {
+    const game::CopFigure cop = game::CopFigure::build(scene, *look.copRoot);
+    SceneObject& zombie = scene.createObject("Zombie", look.zombieParent);
+    zombie.addComponent<Collider>(Collider::Sphere{0.35f, {0.0f, 0.8f, 0.0f}});
+    zombie.setPosition({-2.8f, 0.0f, 0.0f});  // at the cop, fighting him
+    const struct {
+        glm::vec2 point;
+        SceneObject* owner;
+    } cases[] = {{{-0.55f, 2.06f}, look.upgradeButton}, {{-0.95f, 2.1f}, look.upgradeButton},
+                 {{-3.0f, 0.9f}, cop.tapArea}, {{-3.0f, 1.6f}, cop.tapArea}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.point.x + c.point.y);
+        const auto hit = scene.physics().raycast(camera.screenToWorldRay(screenOf(c.point)), 100.0f);
+        ASSERT_TRUE(hit);
+        EXPECT_EQ(&hit->collider->object(), c.owner);
+        EXPECT_EQ(hit->collider->contactMask, 0u);
+    }
+}
+
 TEST_F(FloorFigureTest, TheTutorialDimsTheScreenButTheUpgradePlateStaysBright) {
     const glm::vec2 wall = screenOf({-2.0f, 1.0f});
     const glm::vec2 plate = screenOf({-0.55f + 0.62f, 2.06f});  // the panel's right end, clear of the word

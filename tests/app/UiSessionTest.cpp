@@ -1,0 +1,57 @@
+// A session played with scripted taps through the real executable, headless, from an imported save.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <regex>
+
+#include "support/RunDeadrise.hpp"
+#include "support/TempDir.hpp"
+
+using test::runDeadrise;
+
+namespace {
+
+bool ShowsKey(const std::string& listing, const std::string& key, const std::string& value) {
+    return std::regex_search(listing, std::regex("(^|\n)" + key + " +int +" + value + "\n"));
+}
+
+}  // namespace
+
+TEST(UiSessionTest, AScriptedSessionUpgradesTheFirstFloorTwiceAndBuysTheSecond) {
+    test::TempDir dir;
+    const std::string data = (dir / "data").string();
+    const std::string saved = (dir / "rich.json").string();
+    std::ofstream(saved) << R"({"Save": 2, "Money": 100000, "Level": 5, "EXP": 0, "LanesQuantity": 1,
+        "Lane0Level": 0, "TrainingSteps": 7, "TrainingStep0": 1, "TrainingStep1": 1, "TrainingStep2": 1,
+        "TrainingStep3": 1, "TrainingStep4": 1, "TrainingStep5": 1, "TrainingStep6": 1})";
+    const auto imported = runDeadrise({"save", "import", saved, "--data-dir", data});
+    ASSERT_EQ(imported.exitCode, 0) << imported.output;
+
+    // Where a new building shows them on the 540 x 960 screen: the first floor's upgrade plate,
+    // the popup's upgrade and cancel buttons, and the locked floor's unlock button.
+    const std::string script = (dir / "session.txt").string();
+    std::ofstream(script) << "# after the welcome picture\n"
+                             "1.0 tap 237 686   # the upgrade plate\n"
+                             "1.5 tap 354 820   # upgrade\n"
+                             "2.0 tap 354 820   # and once more\n"
+                             "2.5 tap 138 820   # cancel\n"
+                             "3.0 tap 417 590   # unlock the second floor\n";
+    const auto played = runDeadrise({"--headless", "--seconds", "4", "--data-dir", data, "--script", script});
+    ASSERT_EQ(played.exitCode, 0) << played.output;
+
+    const auto shown = runDeadrise({"save", "show", "--data-dir", data});
+    ASSERT_EQ(shown.exitCode, 0) << shown.output;
+    EXPECT_TRUE(ShowsKey(shown.output, "Lane0Level", "2")) << shown.output;
+    EXPECT_TRUE(ShowsKey(shown.output, "LanesQuantity", "2")) << shown.output;
+}
+
+TEST(UiSessionTest, AScriptWithABadLineStopsTheRunAndNamesTheFileAndTheLine) {
+    test::TempDir dir;
+    const std::string script = (dir / "bad.txt").string();
+    std::ofstream(script) << "1 tap 100 100\n2 pinch 3 4\n";
+    const auto run = runDeadrise(
+        {"--headless", "--seconds", "1", "--data-dir", (dir / "data").string(), "--script", script});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.output.find(script + ":2:"), std::string::npos) << run.output;
+    EXPECT_FALSE(std::filesystem::exists(dir / "data" / "savegame.db")) << "nothing ran";
+}

@@ -1,0 +1,217 @@
+// The core loop played with the mouse on the game's own scene, headless, on a real saved game.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "actors/Cop.hpp"
+#include "core/GameManager.hpp"
+#include "core/Settings.hpp"
+#include "floors/Lane.hpp"
+#include "floors/LaneGenerator.hpp"
+#include "platform/Application.hpp"
+#include "platform/Button.hpp"
+#include "platform/Image.hpp"
+#include "platform/SceneObject.hpp"
+#include "scene/GameContext.hpp"
+#include "scene/GameScene.hpp"
+#include "support/UiFlowFixture.hpp"
+#include "ui/PopUp.hpp"
+#include "ui/UIManager.hpp"
+
+using engine::StoreEntry;
+using game::GameManager;
+using game::LaneGenerator;
+
+namespace {
+
+// Cops that never fire on their own: the money changes only through what the player does.
+constexpr const char* kQuietCops = R"({"CopAttackDelay": 1000})";
+
+// A saved game with every lesson done, so that no hint stands in the way.
+std::vector<StoreEntry> Saved(int money, int level, std::vector<StoreEntry> more = {}) {
+    std::vector<StoreEntry> entries{StoreEntry::ofInt("Save", 2), StoreEntry::ofInt("Money", money),
+                                    StoreEntry::ofInt("Level", level), StoreEntry::ofInt("TrainingSteps", 7)};
+    for (int step = 0; step < 7; ++step) entries.push_back(StoreEntry::ofInt("TrainingStep" + std::to_string(step), 1));
+    entries.insert(entries.end(), more.begin(), more.end());
+    return entries;
+}
+
+class UiFlowTest : public test::UiFlowFixture {
+protected:
+    glm::vec2 UpgradePlate(int floor) const { return ScreenOf(*Floor(floor).SceneObject().findDescendant("UpgradeButton")); }
+    glm::vec2 UnlockButton() const { return ScreenOf(*LaneGenerator::Instance->LockedLane()->findDescendant("UnlockButton")); }
+    // A bare stretch of the ground floor's wall: no plate, no cop, no zombie's head.
+    glm::vec2 FloorWall() const { return ScreenOf(Floor(0).SceneObject(), {1.6f, 2.0f}); }
+    engine::SceneObject& CopCamera() const { return *Floor(0).SceneObject().findChild("CopCamera"); }
+    engine::Button& LevelUpButton() const { return *Object("LevelUpButton").getComponent<engine::Button>(); }
+};
+
+}  // namespace
+
+TEST_F(UiFlowTest, TheHudControllerHasEveryWidgetOfTheBuilding) {
+    Open(Saved(0, 0));
+    const game::UIManager& ui = *game::UIManager::Instance;
+    const void* widgets[] = {
+        ui._bossCamera, ui._levelUpFilling, ui._doubleDamageDurationImage, ui._doubleIncomeDurationImage,
+        ui._levelUp, ui._doubleDamageActive, ui._doubleDamageInactive, ui._doubleIncomeActive,
+        ui._doubleIncomeInactive, ui._bossButton, ui._doubleDamageButton, ui._doubleIncomeButton, ui._money,
+        ui._level, ui._doubleDamageDuration, ui._doubleIncomeDuration, ui._instantMoneyValue, ui._escapeTimer,
+        ui._adNotReady, ui._upgradePopup, ui._instantMoneyPopUp, ui._doubleDamagePopUp, ui._doubleIncomePopUp,
+        ui._settingsPopup, ui._quitPopUp.get(), ui._levelUpTrainingHand, ui._bossTrainingHand, ui._additionalBackground,
+    };
+    for (std::size_t i = 0; i < std::size(widgets); ++i) EXPECT_NE(widgets[i], nullptr) << "widget " << i;
+    EXPECT_EQ(ui._bossCamera, &Object("CameraBoss"));
+}
+
+TEST_F(UiFlowTest, ATapOnAFloorFiresItsCopAtOnce) {
+    settings = SettingsWith(kQuietCops);
+    Open(Saved(0, 0));
+    Play(1.5f);  // the first zombies walk in
+    ASSERT_FALSE(Floor(0).Zombies().empty());
+    ASSERT_EQ(GameManager::Money(), 0.0f);
+    Tap(FloorWall());
+    Play(0.2f);  // the bullet's flight
+    EXPECT_GT(GameManager::Money(), 0.0f) << "one shot kills a zombie of the first floor";
+}
+
+TEST_F(UiFlowTest, ADragScrollsTheBuildingAndStopsAtTheTopFloorAndTheGround) {
+    Open(Saved(0, 0));
+    const float start = MainCameraY();
+    // The finger pulls the building down: the camera climbs, up to one floor above its start
+    // for a building of one floor, however far the finger goes.
+    Drag({270, 200}, {270, 900}, 0.5f);
+    const float afterOneDrag = MainCameraY();
+    EXPECT_GT(afterOneDrag, start);
+    for (int drag = 0; drag < 3; ++drag) Drag({270, 200}, {270, 900}, 0.5f);
+    Play(0.5f);
+    EXPECT_FLOAT_EQ(MainCameraY(), start + settings->LaneSpacing());
+    for (int drag = 0; drag < 4; ++drag) Drag({270, 900}, {270, 200}, 0.5f);
+    Play(0.5f);
+    EXPECT_FLOAT_EQ(MainCameraY(), start);
+}
+
+TEST_F(UiFlowTest, TheUpgradePlateOpensThePopupWithTheCopsCloseUpAndThePopupBuysRanks) {
+    settings = SettingsWith(kQuietCops);
+    const float price = settings->UpgradeCost();
+    struct Case {
+        const char* what;
+        int money;
+        int rank;
+        int rankAfter;
+        float moneyAfter;
+    };
+    const Case cases[] = {
+        {"enough money", 1000, 0, 1, 1000.0f - price},
+        {"exactly the price", static_cast<int>(price), 0, 1, 0.0f},
+        {"one dollar short", static_cast<int>(price) - 1, 0, 0, price - 1.0f},
+        {"the last rank", 2000000000, 100, 100, 2000000000.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Open(Saved(c.money, 0, {StoreEntry::ofInt("LanesQuantity", 1), StoreEntry::ofInt("Lane0Level", c.rank)}));
+        Tap(UpgradePlate(0));
+        ASSERT_TRUE(Shown("UpgradePopup"));
+        EXPECT_TRUE(CopCamera().activeSelf());
+        TapWidget("Upgrade", "UpgradePopup");
+        EXPECT_EQ(Floor(0).CurrentUpgradeLevel(), c.rankAfter);
+        EXPECT_FLOAT_EQ(GameManager::Money(), c.moneyAfter);
+        EXPECT_TRUE(Shown("UpgradePopup")) << "the popup stays open for the next rank";
+        TapWidget("Cancel", "UpgradePopup");
+        EXPECT_FALSE(Shown("UpgradePopup"));
+        EXPECT_FALSE(CopCamera().activeSelf());
+    }
+}
+
+TEST_F(UiFlowTest, ATapOnTheCopOpensHisFloorsUpgradePopupWithoutTheCloseUp) {
+    settings = SettingsWith(kQuietCops);
+    Open(Saved(0, 0));
+    Tap(ScreenOf(Floor(0)._cop->object(), {0.0f, 0.9f}));
+    EXPECT_TRUE(Shown("UpgradePopup"));
+    EXPECT_FALSE(CopCamera().activeSelf());
+    EXPECT_EQ(GameManager::Money(), 0.0f) << "the tap was the cop's, not a shot";
+}
+
+TEST_F(UiFlowTest, TheLevelUpButtonIsPressableExactlyWhenTheBarIsFull) {
+    settings = SettingsWith(R"({"EXPForLevel": 3000})");
+    Open(Saved(0, 0, {StoreEntry::ofInt("EXP", 2999)}));
+    Tap(FloorWall());  // the first kill's experience fills the bar
+    Play(0.2f);
+    ASSERT_GE(GameManager::Instance->CurrentExp(), 3000.0f);
+    EXPECT_TRUE(LevelUpButton().interactable);
+    TapWidget("LevelUpButton");
+    EXPECT_EQ(GameManager::Instance->CurrentLevel(), 1.0f);
+    EXPECT_FALSE(LevelUpButton().interactable) << "the bar starts again";
+    TapWidget("LevelUpButton");
+    EXPECT_EQ(GameManager::Instance->CurrentLevel(), 1.0f);
+}
+
+TEST_F(UiFlowTest, TheLockedFloorBuysTheNextFloorOnlyWithTheLevelAndTheMoney) {
+    settings = SettingsWith(kQuietCops);
+    const int price = static_cast<int>(settings->NewLanePrice() * settings->NewLanePriceGrowth());
+    struct Case {
+        const char* what;
+        int level;
+        int money;
+        std::size_t floorsAfter;
+        float moneyAfter;
+    };
+    const Case cases[] = {
+        {"level and money", 5, price, 2, 0.0f},
+        {"one level short", 4, price, 1, static_cast<float>(price)},
+        {"one dollar short", 5, price - 1, 1, static_cast<float>(price - 1)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Open(Saved(c.money, c.level));
+        Tap(UnlockButton());
+        EXPECT_EQ(LaneGenerator::Lanes().size(), c.floorsAfter);
+        EXPECT_FLOAT_EQ(GameManager::Money(), c.moneyAfter);
+    }
+}
+
+TEST_F(UiFlowTest, TheSettingsPopupStopsTheGameUntilItIsClosed) {
+    Open(Saved(0, 0));
+    TapWidget("SettingsButton");
+    ASSERT_TRUE(Shown("SettingsPopup"));
+    const float money = GameManager::Money();
+    Play(3.0f);
+    EXPECT_EQ(scene->time().deltaTime(), 0.0f);
+    EXPECT_EQ(GameManager::Money(), money) << "nobody fires while the game stands still";
+    TapWidget("Close", "SettingsPopup");
+    EXPECT_FALSE(Shown("SettingsPopup"));
+    EXPECT_FLOAT_EQ(scene->time().deltaTime(), kFrame);
+}
+
+TEST_F(UiFlowTest, TheBackKeyOpensTheQuitPopupOverAnyOtherAndItsButtonsStayOrQuit) {
+    settings = SettingsWith(kQuietCops);
+    Open(Saved(0, 0));
+    Tap(UpgradePlate(0));
+    ASSERT_TRUE(Shown("UpgradePopup"));
+    Press("escape");
+    EXPECT_TRUE(Shown("QuitPopUp"));
+    EXPECT_FALSE(Shown("UpgradePopup")) << "one popup at a time";
+    EXPECT_FALSE(scene->system<engine::Application>().quitRequested()) << "the press that opened it does not quit";
+    TapWidget("Stay", "QuitPopUp");
+    EXPECT_FALSE(Shown("QuitPopUp"));
+    EXPECT_FALSE(game::PopUp::isOpen);
+
+    Press("escape");
+    ASSERT_TRUE(Shown("QuitPopUp"));
+    TapWidget("Quit", "QuitPopUp");
+    EXPECT_TRUE(scene->system<engine::Application>().quitRequested());
+}
+
+TEST_F(UiFlowTest, TheBackKeyDoesNothingWhileTheWelcomePictureShows) {
+    store.replaceAll(Saved(0, 0));
+    scene = std::make_unique<engine::Scene>();
+    game::GameScene::build(*scene, game::GameContext{settings, store, dir.path(), clock});
+    scene->step(kFrame);
+    ASSERT_FALSE(GameManager::Instance->IsWelcomeOver());
+    Press("escape");
+    EXPECT_FALSE(Shown("QuitPopUp"));
+    Play(1.0f);
+    ASSERT_TRUE(GameManager::Instance->IsWelcomeOver());
+    Press("escape");
+    EXPECT_TRUE(Shown("QuitPopUp"));
+}

@@ -1,0 +1,81 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+#include "platform/Input.hpp"
+#include "platform/InputScriptPlayer.hpp"
+#include "platform/ManualClock.hpp"
+#include "platform/Scene.hpp"
+#include "platform/SqliteStore.hpp"
+#include "platform/StoreEntry.hpp"
+#include "support/TempDir.hpp"
+
+namespace engine {
+class SceneObject;
+}
+
+namespace game {
+class Lane;
+class Settings;
+}  // namespace game
+
+namespace test {
+
+/// The game's own scene, headless, on a real SQLite saved game in a temporary folder, played
+/// the way a player plays it: every press, drag and key goes through a scripted input into the
+/// scene's input, and from there to the overlay, the things in the world and the HUD controller.
+/// Points are pixels of the 540 x 960 screen from its top-left corner, as in a screenshot.
+class UiFlowFixture : public ::testing::Test {
+protected:
+    static constexpr float kFrame = 1.0f / 60.0f;
+
+    UiFlowFixture();
+    ~UiFlowFixture() override;
+
+    /// The balance of the shipped asset with `changes` (JSON fields) laid over it.
+    static std::shared_ptr<const game::Settings> SettingsWith(const std::string& changes);
+
+    /// Starts a game from `saved` (a new game when empty) and plays until the welcome picture
+    /// has gone.
+    void Open(const std::vector<engine::StoreEntry>& saved = {});
+    void Play(float seconds);
+
+    /// Plays the lines of an input script (times from now, in seconds) to their end.
+    void Script(const std::string& lines);
+    void Tap(glm::vec2 point);
+    void Drag(glm::vec2 from, glm::vec2 to, float seconds);
+    void Press(const std::string& key);
+    /// Taps the middle of the overlay element named `name`, looked for below the object named
+    /// `inside` when given (the close button of one popup), else anywhere.
+    void TapWidget(const std::string& name, const std::string& inside = {});
+
+    /// Where the main camera shows a world point.
+    glm::vec2 ScreenOf(const glm::vec3& world) const;
+    /// Where the main camera shows `offset` (world units) from the object's position.
+    glm::vec2 ScreenOf(const engine::SceneObject& object, glm::vec2 offset = {0.0f, 0.0f}) const;
+    /// The middle of an overlay element on the screen.
+    glm::vec2 WidgetCentre(const std::string& name, const std::string& inside = {}) const;
+
+    engine::SceneObject& Object(const std::string& name, const std::string& inside = {}) const;
+    bool Shown(const std::string& name) const;
+    game::Lane& Floor(int index) const;
+    float MainCameraY() const;
+
+    test::TempDir dir;
+    engine::SqliteStore store{dir / "savegame.db"};
+    engine::ManualClock clock{std::chrono::sys_days{std::chrono::year{2025} / 6 / 1} + std::chrono::hours{9}};
+    std::shared_ptr<const game::Settings> settings;
+    std::unique_ptr<engine::Scene> scene;
+
+private:
+    std::unique_ptr<engine::InputScriptPlayer> player_;
+};
+
+}  // namespace test
