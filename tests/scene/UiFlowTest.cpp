@@ -102,7 +102,7 @@ TEST_F(UiFlowTest, TheUpgradePlateOpensThePopupWithTheCopsCloseUpAndThePopupBuys
         float moneyAfter;
     };
     const Case cases[] = {
-        {"enough money", 1000, 0, 1, 1000.0f - price},
+        {"enough money", static_cast<int>(price) + 1000, 0, 1, 1000.0f},
         {"exactly the price", static_cast<int>(price), 0, 1, 0.0f},
         {"one dollar short", static_cast<int>(price) - 1, 0, 0, price - 1.0f},
         {"the last rank", 2000000000, 100, 100, 2000000000.0f},
