@@ -28,7 +28,7 @@ constexpr glm::vec2 kButtonAt{2.45f, 1.17f};
 constexpr glm::vec2 kButtonSize{1.5f, 0.62f};
 constexpr float kTableTop = 1.72f;
 constexpr float kTableSpan = 1.1f;  // from the first row to the last
-constexpr float kFloorColumn = -1.85f, kLevelColumn = -0.45f, kPriceColumn = 0.85f;
+constexpr float kFloorColumn = -1.85f, kLevelColumn = -0.55f, kPriceColumn = 0.9f;
 
 constexpr Color kDarkWall = Color::fromBytes(34, 33, 44);
 constexpr Color kPlank = Color::fromBytes(112, 84, 58);
@@ -101,7 +101,7 @@ LockedFloorFigure LockedFloorFigure::build(engine::Scene& scene, engine::SceneOb
 
     ShapeKit labels = ShapeKit(scene, root, draw_order::labels).group("Labels");
     addPadlock(labels, {-3.3f, 1.12f});
-    auto& board = labels.rect("Board", {-0.5f, 1.17f}, {3.9f, 1.72f}, Color::fromBytes(8, 8, 16, 170), 0.12f);
+    auto& board = labels.rect("Board", {-0.45f, 1.17f}, {4.0f, 1.72f}, Color::fromBytes(8, 8, 16, 170), 0.12f);
     board.outline = engine::RectShape::Outline{Color::fromBytes(96, 94, 116), 0.03f};
     const int rows = std::max(comingFloors, 0);
     const float spacing = rows > 1 ? std::min(0.55f, kTableSpan / static_cast<float>(rows - 1)) : 0.0f;
@@ -109,7 +109,7 @@ LockedFloorFigure LockedFloorFigure::build(engine::Scene& scene, engine::SceneOb
         const float y = kTableTop - spacing * static_cast<float>(row);
         // The next floor stands out; the ones after it are smaller and fainter.
         const bool next = row == 0;
-        const float size = next ? 0.3f : 0.23f;
+        const float size = next ? 0.27f : 0.22f;
         const float ink = next ? 1.0f : 0.62f;
         if (!next)
             labels.line("Rule", {{-2.3f, y + 0.5f * spacing}, {1.3f, y + 0.5f * spacing}}, 0.015f,
