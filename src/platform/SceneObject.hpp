@@ -68,6 +68,8 @@ public:
     glm::mat4 localToWorld() const;
     glm::vec3 position() const;
     void setPosition(const glm::vec3& worldPosition);
+    /// The point of this object's local space that lies at `worldPoint`.
+    glm::vec3 worldToLocal(const glm::vec3& worldPoint) const;
     glm::quat rotation() const;
     void setRotation(const glm::quat& worldRotation);
     /// World scale, ignoring any skew from rotated parents.
