@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iterator>
 #include <limits>
 #include <span>
 
@@ -179,8 +178,8 @@ void Physics::refreshSweep() {
     if (settled < kept) {
         const auto added = sweep_.begin() + static_cast<std::ptrdiff_t>(settled);
         std::sort(added, sweep_.end(), byLowerY);
-        merged_.clear();
-        std::merge(sweep_.begin(), added, added, sweep_.end(), std::back_inserter(merged_), byLowerY);
+        merged_.resize(sweep_.size());
+        std::merge(sweep_.begin(), added, added, sweep_.end(), merged_.begin(), byLowerY);
         sweep_.swap(merged_);
     }
     sortedCount_ = sweep_.size();
