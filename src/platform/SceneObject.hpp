@@ -16,7 +16,10 @@ class Scene;
 /// An object of the scene: a name, a tag, an active flag, a place in the hierarchy,
 /// a placement relative to its parent, and the components that give it behaviour.
 /// Scene objects are made and destroyed only through their `Scene`.
-class SceneObject {
+///
+/// Each starts on a cache line of its own, so that what a walk up the hierarchy reads of it
+/// (its placement and its parent, first in the object) is one line.
+class alignas(64) SceneObject {
 public:
     SceneObject(const SceneObject&) = delete;
     SceneObject& operator=(const SceneObject&) = delete;
@@ -128,18 +131,20 @@ private:
     void refreshActivity(bool parentActiveInHierarchy);
     void detachFromParent();
 
-    Scene* scene_;
-    ObjectId id_;
-    std::string name_;
-    std::string tag_;
-    SceneObject* parent_ = nullptr;
-    std::vector<SceneObject*> children_;
-    std::uint32_t childrenVersion_ = 0;  // changes whenever children_ does
-    std::vector<std::unique_ptr<Component>> components_;
+    // What a walk up the hierarchy reads (every world position of every moving thing, every
+    // frame) comes first, so that one cache line of each parent holds it.
     Transform local_;
+    SceneObject* parent_ = nullptr;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroyRequested_ = false;
+    ObjectId id_;
+    Scene* scene_;
+    std::vector<std::unique_ptr<Component>> components_;
+    std::vector<SceneObject*> children_;
+    std::uint32_t childrenVersion_ = 0;  // changes whenever children_ does
+    std::string name_;
+    std::string tag_;
 };
 
 }  // namespace engine
