@@ -49,10 +49,9 @@ void Bullet::update(float deltaTime) {
         Free();
         return;
     }
-    // Straight on along the muzzle's facing; stepping toward a point one unit ahead caps a frame at one unit.
+    // Straight on along the muzzle's facing; stepping toward the point one unit ahead caps a frame at one unit.
     engine::SceneObject& self = object();
-    const glm::vec3 position = self.position();
-    self.setPosition(engine::moveTowards(position, position + self.forward(), _calculatedSpeed * deltaTime));
+    self.translate(engine::moveTowards(glm::vec3(0.0f), self.forward(), _calculatedSpeed * deltaTime));
 }
 
 // A zombie back in its pool is not destroyed, so the handle still reads: an inactive target

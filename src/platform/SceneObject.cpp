@@ -132,6 +132,17 @@ void SceneObject::setPosition(const glm::vec3& worldPosition) {
     local_.position = parent_ ? parent_->worldToLocal(worldPosition) : worldPosition;
 }
 
+void SceneObject::translate(const glm::vec3& worldOffset) {
+    local_.position += parent_ ? parent_->worldToLocalVector(worldOffset) : worldOffset;
+}
+
+glm::vec3 SceneObject::worldToLocalVector(const glm::vec3& worldVector) const {
+    glm::vec3 vector = parent_ ? parent_->worldToLocalVector(worldVector) : worldVector;
+    if (local_.rotation.w != 1.0f) vector = glm::inverse(local_.rotation) * vector;
+    if (local_.scale != glm::vec3(1.0f)) vector /= local_.scale;
+    return vector;
+}
+
 glm::vec3 SceneObject::worldToLocal(const glm::vec3& worldPoint) const {
     // The inverse of each parent's offset, rotation and scale, from the root down: the same as
     // inverting the whole local-to-world matrix, without building and inverting 4 x 4 matrices

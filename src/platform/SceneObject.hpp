@@ -71,8 +71,12 @@ public:
     glm::mat4 localToWorld() const;
     glm::vec3 position() const;
     void setPosition(const glm::vec3& worldPosition);
+    /// Moves the object by `worldOffset`, a step in world space.
+    void translate(const glm::vec3& worldOffset);
     /// The point of this object's local space that lies at `worldPoint`.
     glm::vec3 worldToLocal(const glm::vec3& worldPoint) const;
+    /// The vector of this object's local space that is `worldVector` in the world.
+    glm::vec3 worldToLocalVector(const glm::vec3& worldVector) const;
     glm::quat rotation() const;
     void setRotation(const glm::quat& worldRotation);
     /// World scale, ignoring any skew from rotated parents.
