@@ -7,7 +7,7 @@
 namespace engine {
 
 SceneObject::SceneObject(Scene& scene, ObjectId id, std::string name)
-    : id_(id), scene_(&scene), name_(std::move(name)) {}
+    : scene_(&scene), id_(id), name_(std::move(name)) {}
 
 SceneObject::~SceneObject() = default;
 

@@ -139,11 +139,11 @@ private:
     // frame) comes first, so that one cache line of each parent holds it.
     Transform local_;
     SceneObject* parent_ = nullptr;
+    Scene* scene_;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroyRequested_ = false;
     ObjectId id_;
-    Scene* scene_;
     std::vector<std::unique_ptr<Component>> components_;
     std::vector<SceneObject*> children_;
     std::uint32_t childrenVersion_ = 0;  // changes whenever children_ does
