@@ -96,6 +96,7 @@ void checkSignature(const Entry& entry, EventsType eventName, const std::type_in
 // The list a registration for `sender` (nullptr: everyone) belongs in, or nullptr if there is none.
 HandlerList* listFor(Entry& entry, const void* sender) {
     if (!sender) return &entry.everyone;
+    if (entry.bySender.empty()) return nullptr;
     const auto found = entry.bySender.find(sender);
     return found == entry.bySender.end() ? nullptr : &found->second;
 }
@@ -170,8 +171,21 @@ EventsManager::Snapshot::~Snapshot() {
 }
 
 bool EventsManager::Snapshot::next(StoredHandler& handler) {
-    // Both lists are in registration order: merge them, skipping what this broadcast does not see.
     // Registrations are read by index, as a handler may add to a list and move it in memory.
+    if (!sender_) {
+        if (!everyone_) return false;
+        const auto& registrations = everyone_->registrations;
+        while (nextOfEveryone_ < registrations.size()) {
+            const Registration& taken = registrations[nextOfEveryone_++];
+            if (taken.added > moment_) return false;  // the rest came after the broadcast began
+            if (taken.seenAt(moment_)) {
+                handler = taken.handler;
+                return true;
+            }
+        }
+        return false;
+    }
+    // Both lists are in registration order: merge them, skipping what this broadcast does not see.
     for (;;) {
         const Registration* forEveryone = everyone_ && nextOfEveryone_ < everyone_->registrations.size()
                                               ? &everyone_->registrations[nextOfEveryone_]
