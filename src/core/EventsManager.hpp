@@ -70,7 +70,8 @@ public:
 
     /// Appends `callback` as a handler of the broadcasts of `eventName` that carry `sender` (a
     /// broadcast of another object does not call it). The same rules as AddListener otherwise:
-    /// one signature per event, and a handler added twice is called twice.
+    /// one signature per event, and a handler added twice is called twice. A null `sender` is no
+    /// sender: the handler hears every broadcast.
     ///
     ///     EventsManager::AddListener(EventsType::CopShot, HandlerOf<&Lane::OnCopShot>(this), _cop);
     template <class T>

@@ -16,10 +16,7 @@ class Scene;
 /// An object of the scene: a name, a tag, an active flag, a place in the hierarchy,
 /// a placement relative to its parent, and the components that give it behaviour.
 /// Scene objects are made and destroyed only through their `Scene`.
-///
-/// Each starts on a cache line of its own, so that what a walk up the hierarchy reads of it
-/// (its placement and its parent, first in the object) is one line.
-class alignas(64) SceneObject {
+class SceneObject {
 public:
     SceneObject(const SceneObject&) = delete;
     SceneObject& operator=(const SceneObject&) = delete;
@@ -136,7 +133,9 @@ private:
     void detachFromParent();
 
     // What a walk up the hierarchy reads (every world position of every moving thing, every
-    // frame) comes first, so that one cache line of each parent holds it.
+    // frame) comes first, so that it mostly lies in one cache line of each parent. (Aligning the
+    // objects to cache lines as well costs more than it saves: a building of a thousand floors
+    // grows by a fifth in memory and its frame slows down.)
     Transform local_;
     SceneObject* parent_ = nullptr;
     Scene* scene_;
