@@ -1,6 +1,11 @@
 // The frame cost of the living building: every floor with its zombies walking and its cop firing,
 // headless, as the game runs it. Reports the 99th percentile of the frame time and the heap
 // allocations per frame once the pools have filled.
+//
+// Each size plays the same game (the shared generator is seeded), so runs compare. Under
+// callgrind only the measured frames are counted, which gives repeatable instruction counts on a
+// busy machine:
+//     valgrind --tool=callgrind --instr-atstart=no build/deadrise_bench --benchmark_filter=LivingBuilding/300
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -16,10 +21,18 @@
 #include "platform/DataAssets.hpp"
 #include "platform/Log.hpp"
 #include "platform/ManualClock.hpp"
+#include "platform/Random.hpp"
 #include "platform/Scene.hpp"
 #include "platform/SqliteStore.hpp"
 #include "scene/GameContext.hpp"
 #include "scene/GameScene.hpp"
+
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_START_INSTRUMENTATION
+#define CALLGRIND_STOP_INSTRUMENTATION
+#endif
 
 namespace {
 
@@ -41,6 +54,7 @@ void BM_LivingBuilding(benchmark::State& state) {
     bench::ScratchFolder folder;
     engine::SqliteStore store(folder.path / "savegame.db");
     engine::ManualClock clock;
+    engine::Random::shared().setSeed(7);
     {
         engine::Scene scene;
         game::GameScene::build(scene, game::GameContext{livingBalance(), store, folder.path, clock});
@@ -54,6 +68,7 @@ void BM_LivingBuilding(benchmark::State& state) {
         std::vector<double> microseconds;
         microseconds.reserve(1 << 16);
         const auto before = bench::allocationCount();
+        CALLGRIND_START_INSTRUMENTATION;
         for (auto _ : state) {
             const auto start = std::chrono::steady_clock::now();
             scene.step(kFrame);
@@ -61,6 +76,7 @@ void BM_LivingBuilding(benchmark::State& state) {
             if (microseconds.size() < microseconds.capacity())
                 microseconds.push_back(std::chrono::duration<double, std::micro>(end - start).count());
         }
+        CALLGRIND_STOP_INSTRUMENTATION;
         const auto allocations = bench::allocationCount() - before;
         state.counters["allocs/frame"] =
             benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));

@@ -58,7 +58,50 @@ void AddThenRemove(benchmark::State& state) {
     EventsManager::ResetForTests();
 }
 
+// A building of N floors, each listening to its own zombie only, and one listener for every
+// death (the game state): a death calls two handlers whatever N is.
+void BroadcastToOneSender(benchmark::State& state) {
+    EventsManager::ResetForTests();
+    std::vector<Zombie> zombies(static_cast<std::size_t>(state.range(0)));
+    std::vector<DeathWatcher> floors(zombies.size());
+    DeathWatcher everyone;
+    EventsManager::AddListener(EventsType::ZombieDied, HandlerOf<&DeathWatcher::OnZombieDied>(&everyone));
+    for (std::size_t i = 0; i < zombies.size(); ++i) {
+        floors[i].watched = &zombies[i];
+        EventsManager::AddListener(EventsType::ZombieDied, HandlerOf<&DeathWatcher::OnZombieDied>(&floors[i]),
+                                   static_cast<IZombie*>(&zombies[i]));
+    }
+    std::size_t next = 0;
+    for (auto _ : state) {
+        EventsManager::Broadcast<IZombie*>(EventsType::ZombieDied, &zombies[next]);
+        next = (next + 1) % zombies.size();
+        benchmark::ClobberMemory();
+    }
+    benchmark::DoNotOptimize(floors.front().deaths);
+    EventsManager::ResetForTests();
+}
+
+// A floor's zombie replaced: the floor stops listening to the dead one and listens to the new
+// one, as happens at every kill.
+void ReplaceSenderHandler(benchmark::State& state) {
+    EventsManager::ResetForTests();
+    std::vector<Zombie> zombies(static_cast<std::size_t>(state.range(0)) + 1);
+    std::vector<DeathWatcher> floors(zombies.size());
+    for (std::size_t i = 1; i < zombies.size(); ++i)
+        EventsManager::AddListener(EventsType::ZombieDied, HandlerOf<&DeathWatcher::OnZombieDied>(&floors[i]),
+                                   static_cast<IZombie*>(&zombies[i]));
+    for (auto _ : state) {
+        EventsManager::AddListener(EventsType::ZombieDied, HandlerOf<&DeathWatcher::OnZombieDied>(&floors[0]),
+                                   static_cast<IZombie*>(&zombies[0]));
+        EventsManager::RemoveListener(EventsType::ZombieDied, HandlerOf<&DeathWatcher::OnZombieDied>(&floors[0]),
+                                      static_cast<IZombie*>(&zombies[0]));
+    }
+    EventsManager::ResetForTests();
+}
+
 }  // namespace
 
 BENCHMARK(BroadcastOneParameter)->Arg(1)->Arg(10)->Arg(100)->Arg(1000);
 BENCHMARK(AddThenRemove)->Arg(0)->Arg(10)->Arg(100);
+BENCHMARK(BroadcastToOneSender)->Arg(10)->Arg(1000);
+BENCHMARK(ReplaceSenderHandler)->Arg(10)->Arg(1000);

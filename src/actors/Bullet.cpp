@@ -14,14 +14,26 @@ void Bullet::Init(float lifetime, engine::SceneObject& target) {
     _lifetime = lifetime;
     _target = &target;
     if (lifetime > 0.0f) _calculatedSpeed = glm::distance(object().position(), target.position()) / lifetime;
+    if (isLive()) HearDeathOfTarget();  // a new bullet is live before its first Init
 }
 
-void Bullet::onEnable() {
-    EventsManager::AddListener(EventsType::ZombieDied, HandlerOf<&Bullet::OnZombieDied>(this));
+void Bullet::onEnable() { HearDeathOfTarget(); }
+
+void Bullet::onDisable() { StopHearing(); }
+
+// A flying bullet hears the death of its own target only, not of every zombie in the building.
+void Bullet::HearDeathOfTarget() {
+    StopHearing();
+    engine::SceneObject* target = _target.get();
+    _heardZombie = target ? target->getComponent<IZombie>() : nullptr;
+    if (_heardZombie)
+        EventsManager::AddListener(EventsType::ZombieDied, HandlerOf<&Bullet::OnZombieDied>(this), _heardZombie);
 }
 
-void Bullet::onDisable() {
-    EventsManager::RemoveListener(EventsType::ZombieDied, HandlerOf<&Bullet::OnZombieDied>(this));
+void Bullet::StopHearing() {
+    if (_heardZombie)
+        EventsManager::RemoveListener(EventsType::ZombieDied, HandlerOf<&Bullet::OnZombieDied>(this), _heardZombie);
+    _heardZombie = nullptr;
 }
 
 void Bullet::onDestroy() { BulletSpawner::Forget(*this); }
@@ -37,10 +49,9 @@ void Bullet::update(float deltaTime) {
         Free();
         return;
     }
-    // Straight on along the muzzle's facing; stepping toward a point one unit ahead caps a frame at one unit.
+    // Straight on along the muzzle's facing; stepping toward the point one unit ahead caps a frame at one unit.
     engine::SceneObject& self = object();
-    const glm::vec3 position = self.position();
-    self.setPosition(engine::moveTowards(position, position + self.forward(), _calculatedSpeed * deltaTime));
+    self.translate(engine::moveTowards(glm::vec3(0.0f), self.forward(), _calculatedSpeed * deltaTime));
 }
 
 // A zombie back in its pool is not destroyed, so the handle still reads: an inactive target

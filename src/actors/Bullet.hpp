@@ -38,10 +38,13 @@ protected:
 private:
     void Free();
     bool TargetIsGone() const;
+    void HearDeathOfTarget();
+    void StopHearing();
 
     float _calculatedSpeed = 0.0f;
     float _lifetime = 0.0f;
     engine::ObjectHandle _target;
+    IZombie* _heardZombie = nullptr;  // the target's zombie, whose death it listens for while it flies
 };
 
 }  // namespace game

@@ -10,11 +10,9 @@ namespace game {
 ZombieMoveBehaviour::ZombieMoveBehaviour(IZombie& zombie) : _zombie(zombie), _transform(zombie.SceneObject()) {}
 
 void ZombieMoveBehaviour::Move() {
-    const glm::vec3 position = _transform.position();
-    // Stepping toward a point one unit ahead caps a long frame at one unit.
-    const glm::vec3 oneUnitAhead = position + _transform.forward();
+    // Stepping toward the point one unit ahead caps a long frame at one unit.
     const float step = _zombie.MoveSpeed() * _transform.scene().time().deltaTime();
-    _transform.setPosition(engine::moveTowards(position, oneUnitAhead, step));
+    _transform.translate(engine::moveTowards(glm::vec3(0.0f), _transform.forward(), step));
 }
 
 }  // namespace game

@@ -1,6 +1,6 @@
 #pragma once
 #include <cstddef>
-#include <span>
+#include <cstdint>
 #include <type_traits>
 #include <typeinfo>
 
@@ -36,6 +36,12 @@ struct HandlerList;
 /// of the frame, is the safe way.) Handlers run synchronously inside the broadcast, in the order they
 /// were added; everything runs on the main thread.
 ///
+/// A handler may also listen to one sender only: the broadcasts whose single argument is that
+/// object. A floor hears its own cop's shots and its own zombies' deaths this way, so a shot in
+/// a building of a thousand floors calls one floor, not a thousand. Such a handler keeps its
+/// place in the registration order among all the others of the event, and everyone else
+/// (the game state paying for a kill) still hears every broadcast.
+///
 /// Every handler of one event takes the same parameter types. Adding or removing a handler of
 /// other types, or broadcasting arguments of other types, throws EventSignatureError and
 /// changes nothing.
@@ -62,6 +68,23 @@ public:
         Remove(eventName, typeid(void(Args...)), Stored(callback));
     }
 
+    /// Appends `callback` as a handler of the broadcasts of `eventName` that carry `sender` (a
+    /// broadcast of another object does not call it). The same rules as AddListener otherwise:
+    /// one signature per event, and a handler added twice is called twice. A null `sender` is no
+    /// sender: the handler hears every broadcast.
+    ///
+    ///     EventsManager::AddListener(EventsType::CopShot, HandlerOf<&Lane::OnCopShot>(this), _cop);
+    template <class T>
+    static void AddListener(EventsType eventName, EventHandler<T*> callback, const std::type_identity_t<T>* sender) {
+        Add(eventName, typeid(void(T*)), Stored(callback), sender);
+    }
+
+    /// Removes the most recently added registration of `callback` for `sender`, if there is one.
+    template <class T>
+    static void RemoveListener(EventsType eventName, EventHandler<T*> callback, const std::type_identity_t<T>* sender) {
+        Remove(eventName, typeid(void(T*)), Stored(callback), sender);
+    }
+
     /// Calls every handler of `eventName` with the arguments, in the order they were added.
     ///
     /// The parameter types are named by the broadcaster and must be exactly the handlers' types:
@@ -74,10 +97,13 @@ public:
     /// the next broadcast on. A handler that throws ends the broadcast and the exception reaches
     /// the caller. Without handlers nothing happens; with handlers of other types,
     /// EventSignatureError is thrown and no handler runs.
+    ///
+    /// A broadcast whose only argument is a pointer also calls the handlers added for that
+    /// sender, each in its place in the registration order.
     template <class... Args>
     static void Broadcast(EventsType eventName, std::type_identity_t<Args>... params) {
-        const Snapshot snapshot(eventName, typeid(void(Args...)));
-        for (const StoredHandler& handler : snapshot.handlers()) {
+        Snapshot snapshot(eventName, typeid(void(Args...)), SenderOf(params...));
+        for (StoredHandler handler; snapshot.next(handler);) {
             reinterpret_cast<typename EventHandler<Args...>::Invoke>(handler.invoke)(handler.receiver, params...);
         }
     }
@@ -97,31 +123,50 @@ public:
 private:
     using StoredHandler = detail::StoredHandler;
 
-    // The handlers of one event as a broadcast found them. The broadcast pins the event's list;
-    // a change to a pinned list is made on a fresh copy (taken from a pool of spare lists), so
-    // broadcasting costs nothing per handler beyond the call and allocates nothing once the
-    // game has warmed up.
+    // The handlers of one event as a broadcast found them: those for everyone and those for its
+    // sender. The broadcast pins both lists; handlers removed meanwhile are only marked, and
+    // handlers added meanwhile come after the broadcast's moment, so the walk sees neither
+    // change and nothing is copied or allocated.
     class Snapshot {
     public:
-        Snapshot(EventsType eventName, const std::type_info& signature);
+        Snapshot(EventsType eventName, const std::type_info& signature, const void* sender);
         ~Snapshot();
         Snapshot(const Snapshot&) = delete;
         Snapshot& operator=(const Snapshot&) = delete;
 
-        std::span<const StoredHandler> handlers() const { return handlers_; }
+        /// The next handler to call, in registration order; false once all have been called.
+        bool next(StoredHandler& handler);
 
     private:
-        detail::HandlerList* pinned_ = nullptr;  // owned by the bus; kept unchanged while pinned
-        std::span<const StoredHandler> handlers_;
+        EventsType event_;
+        detail::HandlerList* everyone_ = nullptr;  // owned by the bus, pinned while walked
+        detail::HandlerList* sender_ = nullptr;
+        const void* senderKey_ = nullptr;
+        std::size_t nextOfEveryone_ = 0;
+        std::size_t nextOfSender_ = 0;
+        std::uint64_t moment_ = 0;  // the bus's clock when the broadcast began
     };
+
+    // The sender of a broadcast with a single pointer argument, whose own handlers hear it too.
+    template <class T>
+        requires std::is_object_v<T>
+    static const void* SenderOf(T* sender) {
+        return sender;
+    }
+    template <class... Args>
+    static const void* SenderOf(const Args&...) {
+        return nullptr;
+    }
 
     template <class... Args>
     static StoredHandler Stored(const EventHandler<Args...>& handler) {
         return {handler.receiver_, handler.operation_, reinterpret_cast<void (*)()>(handler.invoke_)};
     }
 
-    static void Add(EventsType eventName, const std::type_info& signature, const StoredHandler& handler);
-    static void Remove(EventsType eventName, const std::type_info& signature, const StoredHandler& handler);
+    static void Add(EventsType eventName, const std::type_info& signature, const StoredHandler& handler,
+                    const void* sender = nullptr);
+    static void Remove(EventsType eventName, const std::type_info& signature, const StoredHandler& handler,
+                       const void* sender = nullptr);
 };
 
 }  // namespace game

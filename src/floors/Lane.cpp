@@ -49,10 +49,14 @@ void Lane::onCreate() {
     if (!_settings) _settings = Settings::Load();
 }
 
+// A floor hears only its own cop's shots and taps and its own zombies' deaths: the bus calls
+// one floor for them, not every floor of the building.
 void Lane::onEnable() {
-    EventsManager::AddListener(EventsType::ZombieDied, HandlerOf<&Lane::OnZombieDied>(this));
-    EventsManager::AddListener(EventsType::CopShot, HandlerOf<&Lane::OnCopShot>(this));
-    EventsManager::AddListener(EventsType::CopClicked, HandlerOf<&Lane::OnCopClicked>(this));
+    for (IZombie* zombie : _zombies) HearDeathOf(*zombie);
+    if (_cop) {
+        EventsManager::AddListener(EventsType::CopShot, HandlerOf<&Lane::OnCopShot>(this), _cop);
+        EventsManager::AddListener(EventsType::CopClicked, HandlerOf<&Lane::OnCopClicked>(this), _cop);
+    }
     EventsManager::AddListener(EventsType::DoubleDamage, HandlerOf<&Lane::OnDoubleDamage>(this));
     EventsManager::AddListener(EventsType::UpgradePopUpclosed, HandlerOf<&Lane::OnUpgradePopUpClosed>(this));
     // The first enabling comes before Init and spawns nothing.
@@ -60,9 +64,11 @@ void Lane::onEnable() {
 }
 
 void Lane::onDisable() {
-    EventsManager::RemoveListener(EventsType::ZombieDied, HandlerOf<&Lane::OnZombieDied>(this));
-    EventsManager::RemoveListener(EventsType::CopShot, HandlerOf<&Lane::OnCopShot>(this));
-    EventsManager::RemoveListener(EventsType::CopClicked, HandlerOf<&Lane::OnCopClicked>(this));
+    for (IZombie* zombie : _zombies) StopHearingDeathOf(*zombie);
+    if (_cop) {
+        EventsManager::RemoveListener(EventsType::CopShot, HandlerOf<&Lane::OnCopShot>(this), _cop);
+        EventsManager::RemoveListener(EventsType::CopClicked, HandlerOf<&Lane::OnCopClicked>(this), _cop);
+    }
     EventsManager::RemoveListener(EventsType::DoubleDamage, HandlerOf<&Lane::OnDoubleDamage>(this));
     EventsManager::RemoveListener(EventsType::UpgradePopUpclosed, HandlerOf<&Lane::OnUpgradePopUpClosed>(this));
     // Every zombie under the spawn point goes, walking or pooled; the next enabling starts afresh.
@@ -163,13 +169,23 @@ void Lane::LaneClicked() {
 void Lane::AddZombie(IZombie& zombie) {
     if (std::find(_zombies.begin(), _zombies.end(), &zombie) != _zombies.end()) return;
     _zombies.push_back(&zombie);
+    if (isLive()) HearDeathOf(zombie);
     if (_cop) zombie.SceneObject().lookAt(_cop->object().position());
+}
+
+void Lane::HearDeathOf(IZombie& zombie) {
+    EventsManager::AddListener(EventsType::ZombieDied, HandlerOf<&Lane::OnZombieDied>(this), &zombie);
+}
+
+void Lane::StopHearingDeathOf(IZombie& zombie) {
+    EventsManager::RemoveListener(EventsType::ZombieDied, HandlerOf<&Lane::OnZombieDied>(this), &zombie);
 }
 
 void Lane::OnZombieDied(IZombie* zombie) {
     const auto found = std::find(_zombies.begin(), _zombies.end(), zombie);
     if (found == _zombies.end()) return;
     _zombies.erase(found);
+    StopHearingDeathOf(*zombie);
     // The replacement comes at once. A spawn routine for one zombie would do no more than this
     // (its wait after the spawn changes nothing), so no routine is started for it.
     if (ZombieSpawner::Instance) ZombieSpawner::Instance->Spawn(*this);

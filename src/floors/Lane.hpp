@@ -56,7 +56,7 @@ public:
     /// The floor's upgrade button: shows the cop camera and opens the upgrade popup.
     void UpgradeOnClick();
 
-    // Bus handlers.
+    // Bus handlers. The first three hear only this floor's zombies and cop.
     void OnZombieDied(IZombie* zombie);
     void OnCopShot(ICop* cop);
     void OnCopClicked(ICop* cop);
@@ -89,6 +89,8 @@ protected:
     void update(float deltaTime) override;
 
 private:
+    void HearDeathOf(IZombie& zombie);
+    void StopHearingDeathOf(IZombie& zombie);
     engine::Routine SpawnZombies(int amount);
     void StartSpawning();
     void Shoot();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <span>
 
 #include "platform/Component.hpp"
 #include "platform/Scene.hpp"
@@ -16,7 +17,7 @@ namespace {
 /// Sorts a list that is usually in nearly the same order as in the last step: an insertion sort,
 /// which is close to linear then, that hands over to std::sort once it has moved too much.
 template <class T, class Less>
-void sortNearlySorted(std::vector<T>& items, Less less) {
+void sortNearlySorted(std::span<T> items, Less less) {
     std::size_t budget = 4 * items.size() + 64;
     for (std::size_t i = 1; i < items.size(); ++i) {
         if (!less(items[i], items[i - 1])) continue;
@@ -146,7 +147,9 @@ void Physics::sweepOutDeparted() {
 
 void Physics::refreshSweep() {
     std::size_t kept = 0;
-    for (const SweepEntry& stale : sweep_) {
+    std::size_t settled = 0;  // of those kept, the ones that were in the last step's sweep
+    for (std::size_t i = 0; i < sweep_.size(); ++i) {
+        const SweepEntry& stale = sweep_[i];
         Proxy& proxy = proxies_[stale.proxy];
         if (!proxy.inUse || proxy.generation != stale.generation) continue;
         SweepEntry entry = stale;
@@ -164,10 +167,22 @@ void Physics::refreshSweep() {
             entry.max = volume.centre + volume.halfExtents;
         }
         sweep_[kept++] = entry;
+        if (i < sortedCount_) settled = kept;
     }
     sweep_.resize(kept);
-    // Volumes move little between frames, so last step's order is nearly right.
-    sortNearlySorted(sweep_, [](const SweepEntry& a, const SweepEntry& b) { return a.min.y < b.min.y; });
+    const auto byLowerY = [](const SweepEntry& a, const SweepEntry& b) { return a.min.y < b.min.y; };
+    // Volumes move little between frames, so last step's order is nearly right for those that
+    // were there. Volumes added since (a pooled zombie back in play, a dozen a frame in a tall
+    // building) belong anywhere: they are sorted apart and merged in.
+    sortNearlySorted(std::span(sweep_).first(settled), byLowerY);
+    if (settled < kept) {
+        const auto added = sweep_.begin() + static_cast<std::ptrdiff_t>(settled);
+        std::sort(added, sweep_.end(), byLowerY);
+        merged_.resize(sweep_.size());
+        std::merge(sweep_.begin(), added, added, sweep_.end(), merged_.begin(), byLowerY);
+        sweep_.swap(merged_);
+    }
+    sortedCount_ = sweep_.size();
 }
 
 void Physics::findOverlaps() {
@@ -185,7 +200,7 @@ void Physics::findOverlaps() {
         }
     }
     // The sweep finds the pairs in much the same order every step.
-    sortNearlySorted(overlapping_, [](const Contact& a, const Contact& b) { return a < b; });
+    sortNearlySorted(std::span(overlapping_), [](const Contact& a, const Contact& b) { return a < b; });
 }
 
 bool Physics::boxesMeet(const SweepEntry& a, const SweepEntry& b) {

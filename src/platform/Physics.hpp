@@ -122,6 +122,8 @@ private:
     std::vector<Proxy> proxies_;
     std::vector<std::uint32_t> freeProxies_;
     std::vector<SweepEntry> sweep_;     // every enabled collider, by lower y bound
+    std::vector<SweepEntry> merged_;    // the sweep with the volumes added since the last step merged in
+    std::size_t sortedCount_ = 0;       // the sweep's entries that the last step put in order
     std::vector<Contact> contacts_;     // pairs overlapping after the last step, sorted
     std::vector<Contact> overlapping_;  // pairs found in this step, sorted
     std::vector<Contact> ended_;        // pairs that stopped overlapping in this step

@@ -1,6 +1,7 @@
 #include "platform/Scene.hpp"
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 
 #include "platform/Component.hpp"
@@ -180,8 +181,7 @@ void Scene::compactUpdateOrder() {
 void Scene::updateComponents(float deltaTime) {
     // Components made during this step get their first update next frame.
     const std::size_t count = updateOrder_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        if (!updateLive_[i]) continue;
+    for (std::size_t i = nextLive(0, count); i < count; i = nextLive(i + 1, count)) {
         Component* component = updateOrder_[i];
         if (!component->started_) {
             component->started_ = true;
@@ -196,6 +196,19 @@ void Scene::updateComponents(float deltaTime) {
     // Holes cost a skipped byte each; closing them moves the whole list, so it waits until
     // they are an eighth of it (new zombies of a tall building make a few every second).
     if (updateOrderHoles_ * 8 > updateOrder_.size()) compactUpdateOrder();
+}
+
+std::size_t Scene::nextLive(std::size_t from, std::size_t count) const {
+    // Most entries of a tall building are asleep (the looks of floors out of view, pooled
+    // zombies, a cop's spare uniforms), in long runs: skip them eight at a time.
+    const std::uint8_t* live = updateLive_.data();
+    std::size_t i = from;
+    for (std::uint64_t eight = 0; i + 8 <= count; i += 8) {
+        std::memcpy(&eight, live + i, sizeof eight);
+        if (eight != 0) break;
+    }
+    while (i < count && !live[i]) ++i;
+    return i;
 }
 
 void Scene::invoke(float delaySeconds, std::function<void()> call) {

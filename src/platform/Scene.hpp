@@ -111,6 +111,8 @@ private:
 
     void registerComponent(Component& component);
     void updateComponents(float deltaTime);
+    /// The first entry of the update order from `from` on whose component is live, or `count`.
+    std::size_t nextLive(std::size_t from, std::size_t count) const;
     void dropFromUpdates(Component& component);
     void setUpdateLive(Component& component, bool live);
     void compactUpdateOrder();

@@ -129,8 +129,29 @@ glm::vec3 SceneObject::position() const {
 }
 
 void SceneObject::setPosition(const glm::vec3& worldPosition) {
-    local_.position = parent_ ? glm::vec3(glm::inverse(parent_->localToWorld()) * glm::vec4(worldPosition, 1.0f))
-                              : worldPosition;
+    local_.position = parent_ ? parent_->worldToLocal(worldPosition) : worldPosition;
+}
+
+void SceneObject::translate(const glm::vec3& worldOffset) {
+    local_.position += parent_ ? parent_->worldToLocalVector(worldOffset) : worldOffset;
+}
+
+glm::vec3 SceneObject::worldToLocalVector(const glm::vec3& worldVector) const {
+    glm::vec3 vector = parent_ ? parent_->worldToLocalVector(worldVector) : worldVector;
+    if (local_.rotation.w != 1.0f) vector = glm::inverse(local_.rotation) * vector;
+    if (local_.scale != glm::vec3(1.0f)) vector /= local_.scale;
+    return vector;
+}
+
+glm::vec3 SceneObject::worldToLocal(const glm::vec3& worldPoint) const {
+    // The inverse of each parent's offset, rotation and scale, from the root down: the same as
+    // inverting the whole local-to-world matrix, without building and inverting 4 x 4 matrices
+    // (a walking zombie places itself this way every frame).
+    glm::vec3 point = parent_ ? parent_->worldToLocal(worldPoint) : worldPoint;
+    point -= local_.position;
+    if (local_.rotation.w != 1.0f) point = glm::inverse(local_.rotation) * point;  // most nodes are unturned
+    if (local_.scale != glm::vec3(1.0f)) point /= local_.scale;
+    return point;
 }
 
 glm::quat SceneObject::rotation() const {

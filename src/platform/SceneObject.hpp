@@ -68,6 +68,12 @@ public:
     glm::mat4 localToWorld() const;
     glm::vec3 position() const;
     void setPosition(const glm::vec3& worldPosition);
+    /// Moves the object by `worldOffset`, a step in world space.
+    void translate(const glm::vec3& worldOffset);
+    /// The point of this object's local space that lies at `worldPoint`.
+    glm::vec3 worldToLocal(const glm::vec3& worldPoint) const;
+    /// The vector of this object's local space that is `worldVector` in the world.
+    glm::vec3 worldToLocalVector(const glm::vec3& worldVector) const;
     glm::quat rotation() const;
     void setRotation(const glm::quat& worldRotation);
     /// World scale, ignoring any skew from rotated parents.
@@ -126,18 +132,22 @@ private:
     void refreshActivity(bool parentActiveInHierarchy);
     void detachFromParent();
 
-    Scene* scene_;
-    ObjectId id_;
-    std::string name_;
-    std::string tag_;
-    SceneObject* parent_ = nullptr;
-    std::vector<SceneObject*> children_;
-    std::uint32_t childrenVersion_ = 0;  // changes whenever children_ does
-    std::vector<std::unique_ptr<Component>> components_;
+    // What a walk up the hierarchy reads (every world position of every moving thing, every
+    // frame) comes first, so that it mostly lies in one cache line of each parent. (Aligning the
+    // objects to cache lines as well costs more than it saves: a building of a thousand floors
+    // grows by a fifth in memory and its frame slows down.)
     Transform local_;
+    SceneObject* parent_ = nullptr;
+    Scene* scene_;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroyRequested_ = false;
+    ObjectId id_;
+    std::vector<std::unique_ptr<Component>> components_;
+    std::vector<SceneObject*> children_;
+    std::uint32_t childrenVersion_ = 0;  // changes whenever children_ does
+    std::string name_;
+    std::string tag_;
 };
 
 }  // namespace engine

@@ -99,6 +99,22 @@ TEST_F(BulletTest, ABulletWithoutLifetimeIsFreedInItsFirstFrameAtItsOldSpeed) {
     EXPECT_FALSE(Flying(again));
 }
 
+TEST_F(BulletTest, AReusedBulletVanishesWithItsNewTargetNotItsOldOne) {
+    Zombie& old = Target({5.0f, 0.95f, 0.0f});
+    Zombie& current = Target({5.0f, 0.95f, 2.0f});
+    Bullet& bullet = Fire(old, 0.1f);
+    Run(0.2f);
+    ASSERT_FALSE(Flying(bullet));
+    fired.clear();
+    ASSERT_EQ(&Fire(current, 1.0f), &bullet);
+    old.ReceiveDamage(100.0f, 0.0f);
+    Step();
+    EXPECT_TRUE(Flying(bullet));
+    current.ReceiveDamage(100.0f, 0.0f);
+    Step();
+    EXPECT_FALSE(Flying(bullet));
+}
+
 TEST_F(BulletTest, AnAdHoldsBulletsInTheAir) {
     Zombie& zombie = Target({5.0f, 0.95f, 0.0f});
     Bullet& bullet = Fire(zombie, 0.5f);

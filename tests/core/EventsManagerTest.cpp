@@ -3,6 +3,7 @@
 #include <any>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/EventsManager.hpp"
@@ -292,4 +293,109 @@ TEST_F(EventsManagerTest, AThrowingHandlerStopsTheBroadcastAndReachesTheBroadcas
     journal.clear();
     EventsManager::Broadcast(EventsType::InstantMoney);
     EXPECT_EQ(journal, (Journal{"a:money", "c:money"}));
+}
+
+// --- handlers for one sender ---------------------------------------------------------------
+
+TEST_F(EventsManagerTest, AHandlerForOneSenderHearsOnlyItsBroadcastsInItsPlaceAmongTheOthers) {
+    Zombie mine;
+    Zombie other;
+    EventsManager::AddListener(EventsType::ZombieDied, HandlerOf<&Listener::OnZombieDied>(&a));
+    EventsManager::AddListener(EventsType::ZombieDied, HandlerOf<&Listener::OnZombieDied>(&b), &mine);
+    EventsManager::AddListener(EventsType::ZombieDied, HandlerOf<&Listener::OnZombieDied>(&c));
+    EventsManager::AddListener(EventsType::ZombieDied, HandlerOf<&Listener::OnZombieDied>(&b), &other);
+    EXPECT_EQ(EventsManager::HandlerCount(EventsType::ZombieDied), 4u);
+
+    EventsManager::Broadcast<IZombie*>(EventsType::ZombieDied, &mine);
+    EventsManager::Broadcast<IZombie*>(EventsType::ZombieDied, &other);
+    EXPECT_EQ(journal, (Journal{"a:died", "b:died", "c:died", "a:died", "c:died", "b:died"}));
+    EXPECT_EQ(b.lastZombie, static_cast<IZombie*>(&other));
+
+    // Removal names the sender too; the same handler for another sender stays.
+    EventsManager::RemoveListener(EventsType::ZombieDied, HandlerOf<&Listener::OnZombieDied>(&b), &other);
+    EventsManager::RemoveListener(EventsType::ZombieDied, HandlerOf<&Listener::OnZombieDied>(&b));
+    journal.clear();
+    EventsManager::Broadcast<IZombie*>(EventsType::ZombieDied, &other);
+    EventsManager::Broadcast<IZombie*>(EventsType::ZombieDied, &mine);
+    EXPECT_EQ(journal, (Journal{"a:died", "c:died", "a:died", "b:died", "c:died"}));
+}
+
+TEST_F(EventsManagerTest, HandlersForSendersKeepTheEventsEntryAndSignature) {
+    Zombie zombie;
+    EventsManager::AddListener(EventsType::ZombieDied, HandlerOf<&Listener::OnZombieDied>(&a), &zombie);
+    EXPECT_TRUE(EventsManager::HasEntry(EventsType::ZombieDied));
+    EXPECT_THROW(EventsManager::AddListener(EventsType::ZombieDied, HandlerOf<&Listener::OnDoubleDamage>(&a)),
+                 EventSignatureError);
+    EXPECT_THROW(EventsManager::Broadcast<bool>(EventsType::ZombieDied, true), EventSignatureError);
+
+    EventsManager::RemoveListener(EventsType::ZombieDied, HandlerOf<&Listener::OnZombieDied>(&a), &zombie);
+    EXPECT_FALSE(EventsManager::HasEntry(EventsType::ZombieDied));
+    EventsManager::Broadcast<IZombie*>(EventsType::ZombieDied, &zombie);
+    EXPECT_TRUE(journal.empty());
+}
+
+namespace {
+
+// Hears the deaths of the zombies it is given, and stops listening to each as it dies, from
+// inside that very broadcast, as a floor does; it may take on a new zombie there too.
+struct DeathList {
+    Journal* journal;
+    std::string name;
+    IZombie* replacement = nullptr;
+
+    void Watch(IZombie& zombie) {
+        EventsManager::AddListener(EventsType::ZombieDied, HandlerOf<&DeathList::OnZombieDied>(this), &zombie);
+    }
+    void OnZombieDied(IZombie* zombie) {
+        journal->push_back(name);
+        EventsManager::RemoveListener(EventsType::ZombieDied, HandlerOf<&DeathList::OnZombieDied>(this), zombie);
+        if (replacement) Watch(*std::exchange(replacement, nullptr));
+    }
+};
+
+}  // namespace
+
+TEST_F(EventsManagerTest, SenderHandlersRemovedOrAddedDuringTheirOwnBroadcastCountFromTheNextOne) {
+    Zombie dying;
+    Zombie next;
+    DeathList floor{&journal, "floor", &next};
+    DeathList bullet{&journal, "bullet"};
+    DeathList twice{&journal, "twice"};
+    floor.Watch(dying);
+    bullet.Watch(dying);
+    twice.Watch(dying);
+    twice.Watch(dying);
+    EventsManager::AddListener(EventsType::ZombieDied, HandlerOf<&Listener::OnZombieDied>(&a));
+
+    EventsManager::Broadcast<IZombie*>(EventsType::ZombieDied, &dying);
+    EXPECT_EQ(journal, (Journal{"floor", "bullet", "twice", "twice", "a:died"}))
+        << "each removal during the broadcast leaves the walk as it began";
+    EXPECT_EQ(EventsManager::HandlerCount(EventsType::ZombieDied), 2u) << "the general one and the floor's new zombie";
+
+    journal.clear();
+    EventsManager::Broadcast<IZombie*>(EventsType::ZombieDied, &dying);
+    EventsManager::Broadcast<IZombie*>(EventsType::ZombieDied, &next);
+    EXPECT_EQ(journal, (Journal{"a:died", "a:died", "floor"}));
+    EXPECT_EQ(EventsManager::HandlerCount(EventsType::ZombieDied), 1u);
+}
+
+TEST_F(EventsManagerTest, ANestedBroadcastForTheSameSenderSeesWhatTheOuterOneRemoved) {
+    Zombie zombie;
+    struct Killer {
+        Journal* journal;
+        IZombie* zombie;
+        Listener* dropped;
+        int calls = 0;
+        void OnZombieDied(IZombie*) {
+            journal->push_back("killer");
+            if (++calls > 1) return;
+            EventsManager::RemoveListener(EventsType::ZombieDied, HandlerOf<&Listener::OnZombieDied>(dropped), zombie);
+            EventsManager::Broadcast<IZombie*>(EventsType::ZombieDied, zombie);
+        }
+    } killer{&journal, &zombie, &b};
+    EventsManager::AddListener(EventsType::ZombieDied, HandlerOf<&Killer::OnZombieDied>(&killer), &zombie);
+    EventsManager::AddListener(EventsType::ZombieDied, HandlerOf<&Listener::OnZombieDied>(&b), &zombie);
+
+    EventsManager::Broadcast<IZombie*>(EventsType::ZombieDied, &zombie);
+    EXPECT_EQ(journal, (Journal{"killer", "killer", "b:died"}));
 }

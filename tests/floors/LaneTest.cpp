@@ -70,6 +70,42 @@ TEST_F(LaneTest, OneKillFromTheShotToTheReplacementInTheSameFrame) {
     EXPECT_EQ(floor.Zombies().size(), 4u);
 }
 
+TEST_F(LaneTest, AShotAndADeathConcernOnlyTheFloorTheyHappenOn) {
+    Lane& ground = QuietFloor();
+    Lane& upstairs = AddFloor();
+    Step(3);
+    const std::vector<IZombie*> groundBefore = ground.Zombies();
+    const std::vector<IZombie*> upstairsBefore = upstairs.Zombies();
+    ASSERT_EQ(upstairsBefore.size(), 4u);
+
+    ground.LaneClicked();
+    EXPECT_EQ(FlyingBullets(), 1);
+    Run(settings->BulletLifetime());
+    EXPECT_FLOAT_EQ(AsZombie(groundBefore.front()).Health(), 5.0f);
+    for (IZombie* zombie : upstairsBefore) EXPECT_FLOAT_EQ(AsZombie(zombie).Health(), upstairs.ZombieHP());
+
+    AsZombie(upstairsBefore[1]).ReceiveDamage(100.0f, 0.0f);
+    Step();
+    EXPECT_EQ(ground.Zombies(), groundBefore);
+    ASSERT_EQ(upstairs.Zombies().size(), 4u);
+    EXPECT_EQ(std::count(upstairs.Zombies().begin(), upstairs.Zombies().end(), upstairsBefore[1]), 0);
+
+    // Hidden for a boss fight and shown again, each floor hears the deaths of its new zombies.
+    GameManager::isBossFight = true;
+    generator->object().setActive(false);
+    Step();
+    GameManager::isBossFight = false;
+    generator->object().setActive(true);
+    Step(3);
+    ASSERT_EQ(ground.Zombies().size(), 4u);
+    IZombie* fresh = ground.Zombies().front();
+    AsZombie(fresh).ReceiveDamage(100.0f, 0.0f);
+    Step();
+    EXPECT_EQ(ground.Zombies().size(), 4u);
+    EXPECT_EQ(std::count(ground.Zombies().begin(), ground.Zombies().end(), fresh), 0);
+    EXPECT_EQ(upstairs.Zombies().size(), 4u);
+}
+
 TEST_F(LaneTest, KeepsItsZombieAmountWalkingWhileItsCopKillsThem) {
     Build();  // the real balance: a shot a second, two shots a zombie
     Lane& floor = AddFloor();
