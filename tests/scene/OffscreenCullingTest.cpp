@@ -65,3 +65,16 @@ TEST(OffscreenCulling, PooledActorsAreLeftAloneAndDestroyedLooksForgotten) {
     stage.frames(5);
     EXPECT_EQ(stage.culling->Count(), 1u);
 }
+
+// A pooled zombie reused on another floor keeps the parent of its first floor: where it stands
+// decides whether it is seen, not the floor it hangs under.
+TEST(OffscreenCulling, ALookIsJudgedByWhereItStandsNotByTheFloorItHangsUnder) {
+    Stage stage;
+    SceneObject& farFloor = stage.scene.createObject("Floor 17");
+    farFloor.setPosition({0.0f, 40.0f, 0.0f});
+    SceneObject& walker = stage.look(40.0f);
+    walker.parent()->setParent(&farFloor, true);
+    walker.parent()->setPosition({0.0f, 0.0f, 0.0f});  // walking on a floor in view
+    stage.frames(4);
+    EXPECT_TRUE(walker.activeSelf());
+}
