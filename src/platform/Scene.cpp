@@ -8,6 +8,7 @@
 #include "platform/EventSystem.hpp"
 #include "platform/Input.hpp"
 #include "platform/Physics.hpp"
+#include "platform/Prefetch.hpp"
 #include "platform/SceneObject.hpp"
 #include "platform/SlotAllocation.hpp"
 #include "platform/Tweens.hpp"
@@ -181,7 +182,9 @@ void Scene::compactUpdateOrder() {
 void Scene::updateComponents(float deltaTime) {
     // Components made during this step get their first update next frame.
     const std::size_t count = updateOrder_.size();
+    UpdateLookahead ahead{*this, count};
     for (std::size_t i = nextLive(0, count); i < count; i = nextLive(i + 1, count)) {
+        ahead.prefetchNext();
         Component* component = updateOrder_[i];
         if (!component->started_) {
             component->started_ = true;
@@ -196,6 +199,28 @@ void Scene::updateComponents(float deltaTime) {
     // Holes cost a skipped byte each; closing them moves the whole list, so it waits until
     // they are an eighth of it (new zombies of a tall building make a few every second).
     if (updateOrderHoles_ * 8 > updateOrder_.size()) compactUpdateOrder();
+}
+
+Scene::UpdateLookahead::UpdateLookahead(const Scene& scene, std::size_t count)
+    : scene_(scene), count_(count), component_(scene.nextLive(0, count)) {
+    for (int k = 0; k < kObjectDistance && component_ < count; ++k) component_ = scene.nextLive(component_ + 1, count);
+    object_ = component_;
+    for (int k = 0; k < kComponentDistance && component_ < count; ++k)
+        component_ = scene.nextLive(component_ + 1, count);
+}
+
+void Scene::UpdateLookahead::prefetchNext() {
+    // The entries may have changed since the cursors passed them (a component dropped, the list
+    // grown): a prefetch is only a hint, so a stale or empty entry costs nothing but the hint.
+    const auto& order = scene_.updateOrder_;
+    if (component_ < count_) {
+        prefetchBytes(order[component_], 64);
+        component_ = scene_.nextLive(component_ + 1, count_);
+    }
+    if (object_ < count_) {
+        if (const Component* component = order[object_]) component->object_->prefetchPlacement();
+        object_ = scene_.nextLive(object_ + 1, count_);
+    }
 }
 
 std::size_t Scene::nextLive(std::size_t from, std::size_t count) const {

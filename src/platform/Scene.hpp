@@ -109,6 +109,23 @@ private:
         std::function<void()> call;
     };
 
+    // Components and their objects lie scattered over the heap, and most updates are short:
+    // two cursors run ahead of the update loop over the live entries and ask for the component
+    // 16 entries ahead and for the object of the one 8 ahead, so that the loop finds them cached.
+    class UpdateLookahead {
+    public:
+        UpdateLookahead(const Scene& scene, std::size_t count);
+        void prefetchNext();
+
+    private:
+        static constexpr int kObjectDistance = 8;
+        static constexpr int kComponentDistance = 8;  // beyond the object cursor
+        const Scene& scene_;
+        std::size_t count_;
+        std::size_t component_;
+        std::size_t object_;
+    };
+
     void registerComponent(Component& component);
     void updateComponents(float deltaTime);
     /// The first entry of the update order from `from` on whose component is live, or `count`.

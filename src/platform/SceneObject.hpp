@@ -7,6 +7,7 @@
 
 #include "platform/Component.hpp"
 #include "platform/ObjectId.hpp"
+#include "platform/Prefetch.hpp"
 #include "platform/Transform.hpp"
 
 namespace engine {
@@ -54,6 +55,12 @@ public:
     /// The first object of that name below this one (depth first), or nullptr.
     SceneObject* findDescendant(const std::string& name) const;
     bool isDescendantOf(const SceneObject& ancestor) const;
+    /// Asks for the memory that a walk up the hierarchy reads of this object (placement, parent,
+    /// activity) ahead of the walk: see Prefetch.hpp.
+    void prefetchPlacement() const {
+        prefetchBytes(this, static_cast<std::size_t>(reinterpret_cast<const char*>(&destroyRequested_) -
+                                                     reinterpret_cast<const char*>(this)));
+    }
 
     // --- placement --------------------------------------------------------------------------
     const Transform& local() const { return local_; }
