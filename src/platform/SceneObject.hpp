@@ -137,6 +137,9 @@ private:
 
     void attach(std::unique_ptr<Component> component);
     void refreshActivity(bool parentActiveInHierarchy);
+    /// True when neither this object nor any parent is turned or scaled.
+    bool chainIsPlain() const;
+    glm::vec3 turnedWorldToLocalVector(const glm::vec3& worldVector) const;
     void detachFromParent();
 
     // What a walk up the hierarchy reads (every world position of every moving thing, every
