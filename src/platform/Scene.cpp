@@ -1,14 +1,13 @@
 #include "platform/Scene.hpp"
 
 #include <algorithm>
-#include <cstring>
+#include <bit>
 #include <limits>
 
 #include "platform/Component.hpp"
 #include "platform/EventSystem.hpp"
 #include "platform/Input.hpp"
 #include "platform/Physics.hpp"
-#include "platform/Prefetch.hpp"
 #include "platform/SceneObject.hpp"
 #include "platform/SlotAllocation.hpp"
 #include "platform/Tweens.hpp"
@@ -20,7 +19,7 @@ Scene::Scene()
       physics_(std::make_unique<Physics>(*this)),
       tweens_(std::make_unique<Tweens>(*this)) {
     updateOrder_.reserve(1024);
-    updateLive_.reserve(1024);
+    liveWords_.reserve(1024 / 64);
 }
 
 Scene::~Scene() {
@@ -148,32 +147,43 @@ void Scene::removeRoot(SceneObject& object) {
 void Scene::registerComponent(Component& component) {
     component.updateIndex_ = updateOrder_.size();
     updateOrder_.push_back(&component);
-    updateLive_.push_back(component.live_ ? 1 : 0);
+    if (liveWords_.size() * 64 < updateOrder_.size()) liveWords_.push_back(0);
+    markLive(component.updateIndex_, component.live_);
+}
+
+void Scene::markLive(std::size_t entry, bool live) {
+    const std::uint64_t bit = std::uint64_t{1} << (entry % 64);
+    if (live)
+        liveWords_[entry / 64] |= bit;
+    else
+        liveWords_[entry / 64] &= ~bit;
 }
 
 void Scene::dropFromUpdates(Component& component) {
     if (component.updateIndex_ == Component::notUpdated) return;
     updateOrder_[component.updateIndex_] = nullptr;
-    updateLive_[component.updateIndex_] = 0;
+    markLive(component.updateIndex_, false);
     component.updateIndex_ = Component::notUpdated;
     ++updateOrderHoles_;
 }
 
 void Scene::setUpdateLive(Component& component, bool live) {
-    if (component.updateIndex_ != Component::notUpdated) updateLive_[component.updateIndex_] = live ? 1 : 0;
+    if (component.updateIndex_ != Component::notUpdated) markLive(component.updateIndex_, live);
 }
 
 void Scene::compactUpdateOrder() {
+    // In place: an entry moves down only, to a place whose own flag has been read already.
     std::size_t kept = 0;
     for (std::size_t i = 0; i < updateOrder_.size(); ++i) {
         Component* component = updateOrder_[i];
         if (!component) continue;
         component->updateIndex_ = kept;
-        updateLive_[kept] = updateLive_[i];
+        markLive(kept, (liveWords_[i / 64] >> (i % 64)) & 1u);
         updateOrder_[kept++] = component;
     }
     updateOrder_.resize(kept);
-    updateLive_.resize(kept);
+    liveWords_.resize((kept + 63) / 64);
+    if (kept % 64 != 0) liveWords_.back() &= (std::uint64_t{1} << (kept % 64)) - 1;  // no flags past the end
     updateOrderHoles_ = 0;
 }
 
@@ -182,9 +192,7 @@ void Scene::compactUpdateOrder() {
 void Scene::updateComponents(float deltaTime) {
     // Components made during this step get their first update next frame.
     const std::size_t count = updateOrder_.size();
-    UpdateLookahead ahead{*this, count};
     for (std::size_t i = nextLive(0, count); i < count; i = nextLive(i + 1, count)) {
-        ahead.prefetchNext();
         Component* component = updateOrder_[i];
         if (!component->started_) {
             component->started_ = true;
@@ -201,39 +209,17 @@ void Scene::updateComponents(float deltaTime) {
     if (updateOrderHoles_ * 8 > updateOrder_.size()) compactUpdateOrder();
 }
 
-Scene::UpdateLookahead::UpdateLookahead(const Scene& scene, std::size_t count)
-    : scene_(scene), count_(count), component_(scene.nextLive(0, count)) {
-    for (int k = 0; k < kObjectDistance && component_ < count; ++k) component_ = scene.nextLive(component_ + 1, count);
-    object_ = component_;
-    for (int k = 0; k < kComponentDistance && component_ < count; ++k)
-        component_ = scene.nextLive(component_ + 1, count);
-}
-
-void Scene::UpdateLookahead::prefetchNext() {
-    // The entries may have changed since the cursors passed them (a component dropped, the list
-    // grown): a prefetch is only a hint, so a stale or empty entry costs nothing but the hint.
-    const auto& order = scene_.updateOrder_;
-    if (component_ < count_) {
-        prefetchBytes(order[component_], 64);
-        component_ = scene_.nextLive(component_ + 1, count_);
-    }
-    if (object_ < count_) {
-        if (const Component* component = order[object_]) component->object_->prefetchPlacement();
-        object_ = scene_.nextLive(object_ + 1, count_);
-    }
-}
-
 std::size_t Scene::nextLive(std::size_t from, std::size_t count) const {
     // Most entries of a tall building are asleep (the looks of floors out of view, pooled
-    // zombies, a cop's spare uniforms), in long runs: skip them eight at a time.
-    const std::uint8_t* live = updateLive_.data();
-    std::size_t i = from;
-    for (std::uint64_t eight = 0; i + 8 <= count; i += 8) {
-        std::memcpy(&eight, live + i, sizeof eight);
-        if (eight != 0) break;
+    // zombies, a cop's spare uniforms), in long runs: skip them 64 at a time.
+    if (from >= count) return count;
+    std::size_t word = from / 64;
+    std::uint64_t bits = liveWords_[word] & (~std::uint64_t{0} << (from % 64));
+    while (bits == 0) {
+        if (++word * 64 >= count) return count;
+        bits = liveWords_[word];
     }
-    while (i < count && !live[i]) ++i;
-    return i;
+    return std::min(count, word * 64 + static_cast<std::size_t>(std::countr_zero(bits)));
 }
 
 void Scene::invoke(float delaySeconds, std::function<void()> call) {

@@ -109,29 +109,13 @@ private:
         std::function<void()> call;
     };
 
-    // Components and their objects lie scattered over the heap, and most updates are short:
-    // two cursors run ahead of the update loop over the live entries and ask for the component
-    // 16 entries ahead and for the object of the one 8 ahead, so that the loop finds them cached.
-    class UpdateLookahead {
-    public:
-        UpdateLookahead(const Scene& scene, std::size_t count);
-        void prefetchNext();
-
-    private:
-        static constexpr int kObjectDistance = 8;
-        static constexpr int kComponentDistance = 8;  // beyond the object cursor
-        const Scene& scene_;
-        std::size_t count_;
-        std::size_t component_;
-        std::size_t object_;
-    };
-
     void registerComponent(Component& component);
     void updateComponents(float deltaTime);
     /// The first entry of the update order from `from` on whose component is live, or `count`.
     std::size_t nextLive(std::size_t from, std::size_t count) const;
     void dropFromUpdates(Component& component);
     void setUpdateLive(Component& component, bool live);
+    void markLive(std::size_t entry, bool live);
     void compactUpdateOrder();
     void runDelayedCalls();
     void destroyRequested();
@@ -155,9 +139,9 @@ private:
     std::size_t liveObjects_ = 0;
 
     std::vector<Component*> updateOrder_;  // creation order; destroyed entries become nullptr
-    // Beside it, whether each entry is live: the frame skips the many inactive components (a
-    // cop's spare uniforms, pooled zombies) without touching their memory.
-    std::vector<std::uint8_t> updateLive_;
+    // Beside it, whether each entry is live, a bit each: the frame skips the many inactive
+    // components (a cop's spare uniforms, pooled zombies) without touching their memory.
+    std::vector<std::uint64_t> liveWords_;
     std::size_t updateOrderHoles_ = 0;
     std::vector<ObjectId> destroyQueue_;
     std::vector<ObjectId> destroying_;
