@@ -1,7 +1,6 @@
 #include "platform/Scene.hpp"
 
 #include <algorithm>
-#include <bit>
 #include <limits>
 
 #include "platform/Component.hpp"
@@ -207,19 +206,6 @@ void Scene::updateComponents(float deltaTime) {
     // Holes cost a skipped byte each; closing them moves the whole list, so it waits until
     // they are an eighth of it (new zombies of a tall building make a few every second).
     if (updateOrderHoles_ * 8 > updateOrder_.size()) compactUpdateOrder();
-}
-
-std::size_t Scene::nextLive(std::size_t from, std::size_t count) const {
-    // Most entries of a tall building are asleep (the looks of floors out of view, pooled
-    // zombies, a cop's spare uniforms), in long runs: skip them 64 at a time.
-    if (from >= count) return count;
-    std::size_t word = from / 64;
-    std::uint64_t bits = liveWords_[word] & (~std::uint64_t{0} << (from % 64));
-    while (bits == 0) {
-        if (++word * 64 >= count) return count;
-        bits = liveWords_[word];
-    }
-    return std::min(count, word * 64 + static_cast<std::size_t>(std::countr_zero(bits)));
 }
 
 void Scene::invoke(float delaySeconds, std::function<void()> call) {
