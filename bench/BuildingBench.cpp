@@ -16,6 +16,7 @@
 #include "ScratchFolder.hpp"
 #include <nlohmann/json.hpp>
 
+#include "core/GameManager.hpp"
 #include "core/Settings.hpp"
 #include "floors/LaneGenerator.hpp"
 #include "platform/DataAssets.hpp"
@@ -83,6 +84,10 @@ void BM_LivingBuilding(benchmark::State& state) {
         state.counters["p50_us"] = bench::percentile(microseconds, 0.50);
         state.counters["p99_us"] = bench::percentile(microseconds, 0.99);
         state.counters["us/floor"] = bench::percentile(microseconds, 0.50) / floors;
+        // The game played: the same seed must give the same money and objects whatever the
+        // engine does to go faster.
+        state.counters["money"] = static_cast<double>(game::GameManager::Money());
+        state.counters["objects"] = static_cast<double>(scene.objectCount());
     }
 }
 // A fixed count of frames (ten seconds of play), so the two minutes of warm-up run once per size.

@@ -6,6 +6,7 @@
 #include <span>
 
 #include "platform/Component.hpp"
+#include "platform/Prefetch.hpp"
 #include "platform/Scene.hpp"
 #include "platform/SceneObject.hpp"
 #include "platform/SlotAllocation.hpp"
@@ -149,6 +150,7 @@ void Physics::refreshSweep() {
     std::size_t kept = 0;
     std::size_t settled = 0;  // of those kept, the ones that were in the last step's sweep
     for (std::size_t i = 0; i < sweep_.size(); ++i) {
+        prefetchAhead(i);
         const SweepEntry& stale = sweep_[i];
         Proxy& proxy = proxies_[stale.proxy];
         if (!proxy.inUse || proxy.generation != stale.generation) continue;
@@ -183,6 +185,18 @@ void Physics::refreshSweep() {
         sweep_.swap(merged_);
     }
     sortedCount_ = sweep_.size();
+}
+
+void Physics::prefetchAhead(std::size_t current) const {
+    // Entries from `current` on are still those of the last step (the sweep is compacted behind
+    // the refresh), and a slot given up since holds no collider: that one is simply skipped.
+    const auto colliderAt = [this](std::size_t entry) -> const Collider* {
+        return entry < sweep_.size() ? proxies_[sweep_[entry].proxy].collider : nullptr;
+    };
+    if (const Collider* collider = colliderAt(current + 16)) prefetchBytes(collider, sizeof(Collider));
+    if (const Collider* collider = colliderAt(current + 8)) collider->object().prefetchPlacement();
+    if (const Collider* collider = colliderAt(current + 4))
+        if (const SceneObject* parent = collider->object().parent()) parent->prefetchPlacement();
 }
 
 void Physics::findOverlaps() {

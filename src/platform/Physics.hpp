@@ -104,6 +104,10 @@ private:
 
     void sweepOutDeparted();
     void refreshSweep();
+    /// Colliders and their objects lie scattered over the heap, a cache miss or two each: asks
+    /// for the collider 16 entries ahead of `current`, its object 8 ahead and that object's
+    /// parent 4 ahead, so that they have arrived when the refresh reaches them.
+    void prefetchAhead(std::size_t current) const;
     void findOverlaps();
     void compareWithLastStep();
     void reportEvents();

@@ -7,6 +7,7 @@
 #include "platform/Camera.hpp"
 #include "platform/DrawList.hpp"
 #include "platform/Overlay.hpp"
+#include "platform/Prefetch.hpp"
 #include "platform/RenderTarget.hpp"
 #include "platform/Scene.hpp"
 #include "platform/SceneObject.hpp"
@@ -16,12 +17,7 @@ namespace engine {
 
 namespace {
 
-void prefetch(const void* address) { __builtin_prefetch(address); }
-
-void prefetch(const SceneObject& object) {
-    const char* bytes = reinterpret_cast<const char*>(&object);
-    for (std::size_t offset = 0; offset < sizeof(SceneObject); offset += 64) prefetch(bytes + offset);
-}
+void prefetchObject(const SceneObject& object) { prefetchBytes(&object, sizeof(SceneObject)); }
 
 // Shapes and their objects lie scattered over the heap, and most are only looked at to be passed
 // over: asking for the memory of those a few steps ahead (a shape 16 ahead, its object 8 ahead,
@@ -31,9 +27,9 @@ void prefetchAhead(const std::vector<Shape*>& shapes, std::size_t current) {
         prefetch(shapes[current + 16]);
         prefetch(reinterpret_cast<const char*>(shapes[current + 16]) + 64);  // a shape spans two lines
     }
-    if (current + 8 < shapes.size()) prefetch(shapes[current + 8]->object());
+    if (current + 8 < shapes.size()) prefetchObject(shapes[current + 8]->object());
     if (current + 4 < shapes.size())
-        if (const SceneObject* parent = shapes[current + 4]->object().parent()) prefetch(*parent);
+        if (const SceneObject* parent = shapes[current + 4]->object().parent()) prefetchObject(*parent);
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "platform/Scene.hpp"
 
 #include <algorithm>
-#include <cstring>
 #include <limits>
 
 #include "platform/Component.hpp"
@@ -19,7 +18,7 @@ Scene::Scene()
       physics_(std::make_unique<Physics>(*this)),
       tweens_(std::make_unique<Tweens>(*this)) {
     updateOrder_.reserve(1024);
-    updateLive_.reserve(1024);
+    liveWords_.reserve(1024 / 64);
 }
 
 Scene::~Scene() {
@@ -147,32 +146,43 @@ void Scene::removeRoot(SceneObject& object) {
 void Scene::registerComponent(Component& component) {
     component.updateIndex_ = updateOrder_.size();
     updateOrder_.push_back(&component);
-    updateLive_.push_back(component.live_ ? 1 : 0);
+    if (liveWords_.size() * 64 < updateOrder_.size()) liveWords_.push_back(0);
+    markLive(component.updateIndex_, component.live_);
+}
+
+void Scene::markLive(std::size_t entry, bool live) {
+    const std::uint64_t bit = std::uint64_t{1} << (entry % 64);
+    if (live)
+        liveWords_[entry / 64] |= bit;
+    else
+        liveWords_[entry / 64] &= ~bit;
 }
 
 void Scene::dropFromUpdates(Component& component) {
     if (component.updateIndex_ == Component::notUpdated) return;
     updateOrder_[component.updateIndex_] = nullptr;
-    updateLive_[component.updateIndex_] = 0;
+    markLive(component.updateIndex_, false);
     component.updateIndex_ = Component::notUpdated;
     ++updateOrderHoles_;
 }
 
 void Scene::setUpdateLive(Component& component, bool live) {
-    if (component.updateIndex_ != Component::notUpdated) updateLive_[component.updateIndex_] = live ? 1 : 0;
+    if (component.updateIndex_ != Component::notUpdated) markLive(component.updateIndex_, live);
 }
 
 void Scene::compactUpdateOrder() {
+    // In place: an entry moves down only, to a place whose own flag has been read already.
     std::size_t kept = 0;
     for (std::size_t i = 0; i < updateOrder_.size(); ++i) {
         Component* component = updateOrder_[i];
         if (!component) continue;
         component->updateIndex_ = kept;
-        updateLive_[kept] = updateLive_[i];
+        markLive(kept, (liveWords_[i / 64] >> (i % 64)) & 1u);
         updateOrder_[kept++] = component;
     }
     updateOrder_.resize(kept);
-    updateLive_.resize(kept);
+    liveWords_.resize((kept + 63) / 64);
+    if (kept % 64 != 0) liveWords_.back() &= (std::uint64_t{1} << (kept % 64)) - 1;  // no flags past the end
     updateOrderHoles_ = 0;
 }
 
@@ -196,19 +206,6 @@ void Scene::updateComponents(float deltaTime) {
     // Holes cost a skipped byte each; closing them moves the whole list, so it waits until
     // they are an eighth of it (new zombies of a tall building make a few every second).
     if (updateOrderHoles_ * 8 > updateOrder_.size()) compactUpdateOrder();
-}
-
-std::size_t Scene::nextLive(std::size_t from, std::size_t count) const {
-    // Most entries of a tall building are asleep (the looks of floors out of view, pooled
-    // zombies, a cop's spare uniforms), in long runs: skip them eight at a time.
-    const std::uint8_t* live = updateLive_.data();
-    std::size_t i = from;
-    for (std::uint64_t eight = 0; i + 8 <= count; i += 8) {
-        std::memcpy(&eight, live + i, sizeof eight);
-        if (eight != 0) break;
-    }
-    while (i < count && !live[i]) ++i;
-    return i;
 }
 
 void Scene::invoke(float delaySeconds, std::function<void()> call) {

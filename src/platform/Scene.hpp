@@ -1,4 +1,7 @@
 #pragma once
+#include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -112,9 +115,11 @@ private:
     void registerComponent(Component& component);
     void updateComponents(float deltaTime);
     /// The first entry of the update order from `from` on whose component is live, or `count`.
+    /// Inline: it runs once per live component every frame.
     std::size_t nextLive(std::size_t from, std::size_t count) const;
     void dropFromUpdates(Component& component);
     void setUpdateLive(Component& component, bool live);
+    void markLive(std::size_t entry, bool live);
     void compactUpdateOrder();
     void runDelayedCalls();
     void destroyRequested();
@@ -138,9 +143,9 @@ private:
     std::size_t liveObjects_ = 0;
 
     std::vector<Component*> updateOrder_;  // creation order; destroyed entries become nullptr
-    // Beside it, whether each entry is live: the frame skips the many inactive components (a
-    // cop's spare uniforms, pooled zombies) without touching their memory.
-    std::vector<std::uint8_t> updateLive_;
+    // Beside it, whether each entry is live, a bit each: the frame skips the many inactive
+    // components (a cop's spare uniforms, pooled zombies) without touching their memory.
+    std::vector<std::uint64_t> liveWords_;
     std::size_t updateOrderHoles_ = 0;
     std::vector<ObjectId> destroyQueue_;
     std::vector<ObjectId> destroying_;
@@ -148,5 +153,18 @@ private:
     std::vector<DelayedCall> dueCalls_;
     double nextDueTime_ = std::numeric_limits<double>::infinity();
 };
+
+inline std::size_t Scene::nextLive(std::size_t from, std::size_t count) const {
+    // Most entries of a tall building are asleep (the looks of floors out of view, pooled
+    // zombies, a cop's spare uniforms), in long runs: skip them 64 at a time.
+    if (from >= count) return count;
+    std::size_t word = from / 64;
+    std::uint64_t bits = liveWords_[word] & (~std::uint64_t{0} << (from % 64));
+    while (bits == 0) {
+        if (++word * 64 >= count) return count;
+        bits = liveWords_[word];
+    }
+    return std::min(count, word * 64 + static_cast<std::size_t>(std::countr_zero(bits)));
+}
 
 }  // namespace engine

@@ -137,7 +137,21 @@ void SceneObject::translate(const glm::vec3& worldOffset) {
 }
 
 glm::vec3 SceneObject::worldToLocalVector(const glm::vec3& worldVector) const {
-    glm::vec3 vector = parent_ ? parent_->worldToLocalVector(worldVector) : worldVector;
+    // Most chains (a walking zombie's, a bullet's) are neither turned nor scaled anywhere, and
+    // then the vector is the same in every space: one loop up the chain tells, instead of a
+    // recursion that would find nothing to do at each level.
+    if (chainIsPlain()) return worldVector;
+    return turnedWorldToLocalVector(worldVector);
+}
+
+bool SceneObject::chainIsPlain() const {
+    for (const SceneObject* node = this; node; node = node->parent_)
+        if (node->local_.rotation.w != 1.0f || node->local_.scale != glm::vec3(1.0f)) return false;
+    return true;
+}
+
+glm::vec3 SceneObject::turnedWorldToLocalVector(const glm::vec3& worldVector) const {
+    glm::vec3 vector = parent_ ? parent_->turnedWorldToLocalVector(worldVector) : worldVector;
     if (local_.rotation.w != 1.0f) vector = glm::inverse(local_.rotation) * vector;
     if (local_.scale != glm::vec3(1.0f)) vector /= local_.scale;
     return vector;

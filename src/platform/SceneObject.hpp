@@ -7,6 +7,7 @@
 
 #include "platform/Component.hpp"
 #include "platform/ObjectId.hpp"
+#include "platform/Prefetch.hpp"
 #include "platform/Transform.hpp"
 
 namespace engine {
@@ -54,6 +55,12 @@ public:
     /// The first object of that name below this one (depth first), or nullptr.
     SceneObject* findDescendant(const std::string& name) const;
     bool isDescendantOf(const SceneObject& ancestor) const;
+    /// Asks for the memory that a walk up the hierarchy reads of this object (placement, parent,
+    /// activity) ahead of the walk: see Prefetch.hpp.
+    void prefetchPlacement() const {
+        prefetchBytes(this, static_cast<std::size_t>(reinterpret_cast<const char*>(&destroyRequested_) -
+                                                     reinterpret_cast<const char*>(this)));
+    }
 
     // --- placement --------------------------------------------------------------------------
     const Transform& local() const { return local_; }
@@ -130,6 +137,9 @@ private:
 
     void attach(std::unique_ptr<Component> component);
     void refreshActivity(bool parentActiveInHierarchy);
+    /// True when neither this object nor any parent is turned or scaled.
+    bool chainIsPlain() const;
+    glm::vec3 turnedWorldToLocalVector(const glm::vec3& worldVector) const;
     void detachFromParent();
 
     // What a walk up the hierarchy reads (every world position of every moving thing, every

@@ -11,10 +11,24 @@ SilentAudioBackend::SilentAudioBackend(Clock clock) : clock_(std::move(clock)) {
 VoiceId SilentAudioBackend::play(const AudioClip& clip, float volume, bool loop) {
     if (clip.samples().empty()) return {};
     const double now = clock_();
-    auto slot = std::find_if(voices_.begin(), voices_.end(), [&](const Voice& v) { return !plays(v, now); });
-    if (slot == voices_.end()) slot = voices_.insert(voices_.end(), Voice{});
-    *slot = Voice{nextSerial(), now + static_cast<double>(clip.length()), loop, std::clamp(volume, 0.0f, 1.0f)};
-    return {static_cast<std::uint32_t>(slot - voices_.begin()), slot->serial};
+    const std::size_t slot = freeSlot(now);
+    Voice& voice = voices_[slot];
+    voice = Voice{nextSerial(), now + static_cast<double>(clip.length()), loop, std::clamp(volume, 0.0f, 1.0f)};
+    nextSearch_ = slot + 1;
+    return {static_cast<std::uint32_t>(slot), voice.serial};
+}
+
+std::size_t SilentAudioBackend::freeSlot(double now) {
+    // Voices mostly end in the order they started (a building of cops firing the same shot), so
+    // the slot after the last one given out is the likeliest to be free: the search starts
+    // there and goes round, instead of passing every busy voice from the first each time.
+    const std::size_t count = voices_.size();
+    for (std::size_t step = 0; step < count; ++step) {
+        const std::size_t slot = (nextSearch_ + step) % count;
+        if (!plays(voices_[slot], now)) return slot;
+    }
+    voices_.emplace_back();
+    return count;
 }
 
 const SilentAudioBackend::Voice* SilentAudioBackend::find(VoiceId voice) const {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/Camera.hpp"
+#include "platform/Prefetch.hpp"
 #include "platform/Scene.hpp"
 #include "platform/SceneObject.hpp"
 #include "scene/CulledLook.hpp"
@@ -55,6 +56,13 @@ void OffscreenCulling::Check(CulledLook& look, float bottom, float top) {
     if (seen != object.activeSelf()) object.setActive(seen);
 }
 
+void OffscreenCulling::PrefetchAhead(std::size_t current, std::size_t end) const {
+    if (current + 16 < end) engine::prefetchBytes(_looks[current + 16], sizeof(CulledLook));
+    if (current + 8 < end) _looks[current + 8]->object().prefetchPlacement();
+    if (current + 4 < end)
+        if (const engine::SceneObject* holder = _looks[current + 4]->object().parent()) holder->prefetchPlacement();
+}
+
 void OffscreenCulling::update(float) {
     float bottom = 0.0f;
     float top = 0.0f;
@@ -62,7 +70,10 @@ void OffscreenCulling::update(float) {
     const std::size_t count = (_looks.size() + kRounds - 1) / kRounds;
     if (_next >= _looks.size()) _next = 0;
     const std::size_t end = std::min(_looks.size(), _next + count);
-    for (std::size_t i = _next; i < end; ++i) Check(*_looks[i], bottom, top);
+    for (std::size_t i = _next; i < end; ++i) {
+        PrefetchAhead(i, end);
+        Check(*_looks[i], bottom, top);
+    }
     _next = end;
 }
 

@@ -44,6 +44,10 @@ private:
     /// The lowest and highest world height the camera sees, margin included.
     bool ViewBand(float& bottom, float& top) const;
     static void Check(CulledLook& look, float bottom, float top);
+    /// Looks and their objects lie scattered over the heap: asks for the look 16 places ahead of
+    /// `current`, its object 8 ahead and that object's holder 4 ahead, so that a check finds them
+    /// in the cache.
+    void PrefetchAhead(std::size_t current, std::size_t end) const;
 
     engine::Handle<engine::Camera> _camera;
     float _margin;

@@ -122,6 +122,42 @@ TEST(Scene, ComponentsWithoutAnUpdateStartOnceAndKeepTheOthersInOrder) {
                                                  "b:update", "c:update"}));
 }
 
+// A tall building's update list runs to hundreds of thousands of entries, most asleep, with
+// holes closed now and then: what updates stays exactly the live components, in creation order.
+TEST(Scene, AcrossALongListWithSleepersAndClosedHolesOnlyTheLiveUpdateInOrder) {
+    std::vector<std::string> journal;
+    Scene scene;
+    std::vector<SceneObject*> objects;
+    for (int i = 0; i < 300; ++i) {
+        objects.push_back(&scene.createObject("o"));
+        objects.back()->addComponent<Recorder>(journal, std::to_string(i));
+    }
+    scene.step(0.1f);
+    for (int i = 0; i < 300; ++i) {
+        if (i % 3 == 1) objects[i]->setActive(false);  // asleep
+        if (i % 3 == 2 && i < 200) scene.destroy(*objects[i]);  // holes enough to close them
+    }
+    scene.step(0.1f);  // the destroys happen at its end
+    const auto updated = [&] {
+        journal.clear();
+        scene.step(0.1f);
+        std::vector<int> labels;
+        for (const std::string& entry : journal)
+            if (entry.ends_with(":update")) labels.push_back(std::stoi(entry));
+        return labels;
+    };
+    std::vector<int> expected;
+    for (int i = 0; i < 300; ++i)
+        if (i % 3 == 0 || (i % 3 == 2 && i >= 200)) expected.push_back(i);
+    EXPECT_EQ(updated(), expected);
+
+    objects[64]->setActive(true);  // a sleeper across a word of flags wakes again
+    objects[0]->setActive(false);
+    expected.erase(expected.begin());
+    expected.insert(std::lower_bound(expected.begin(), expected.end(), 64), 64);
+    EXPECT_EQ(updated(), expected);
+}
+
 TEST(Scene, HandlesReadEmptyOnceTheObjectIsDestroyedEvenWhenTheSlotIsReused) {
     std::vector<std::string> journal;
     Scene scene;
