@@ -21,6 +21,7 @@ void Animator::onDisable() { reset(); }
 void Animator::reset() {
     const auto& parameters = controller_->parameters();
     for (std::size_t i = 0; i < parameters.size(); ++i) values_[i] = parameters[i].initial;
+    lookAgain();
     enter(controller_->states().empty() ? AnimatorController::none : 0);
 }
 
@@ -33,7 +34,10 @@ int Animator::parameter(const std::string& name) const {
 }
 
 void Animator::setBool(const std::string& name, bool value) {
-    if (const int index = parameter(name); index != AnimatorController::none) values_[index] = value;
+    if (const int index = parameter(name); index != AnimatorController::none && values_[index] != value) {
+        values_[index] = value;
+        lookAgain();
+    }
 }
 
 bool Animator::getBool(const std::string& name) const {
@@ -60,6 +64,7 @@ void Animator::enter(int state) {
     state_ = state;
     time_ = 0.0f;
     endCalled_ = false;
+    lookAgain();
 }
 
 const std::string& Animator::currentState() const {
@@ -88,8 +93,12 @@ void Animator::setEndCall(const std::string& state, std::function<void()> call) 
 
 void Animator::update(float deltaTime) {
     if (state_ == AnimatorController::none) return;
-    if (const int next = chooseTransition(); next != AnimatorController::none)
-        fire(controller_->transitions()[next]);
+    if (time_ >= lookAgainAt_) {
+        if (const int next = chooseTransition(); next != AnimatorController::none)
+            fire(controller_->transitions()[next]);
+        else
+            lookAgainAt_ = playedThrough() ? std::numeric_limits<float>::infinity() : endTime();
+    }
     time_ += deltaTime;
     const AnimationClip& clip = controller_->states()[state_].clip;
     if (clip.looping || endCalled_ || !playedThrough()) return;
@@ -100,8 +109,12 @@ void Animator::update(float deltaTime) {
 
 bool Animator::playedThrough() const {
     // Summed frame times fall a hair short of a clip's length: allow for it.
+    return time_ >= endTime();
+}
+
+float Animator::endTime() const {
     const float length = controller_->states()[state_].clip.length;
-    return time_ >= length - 1e-5f * length;
+    return length - 1e-5f * length;
 }
 
 int Animator::chooseTransition() const {

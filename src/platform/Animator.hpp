@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -55,6 +56,9 @@ private:
     void reset();
     int parameter(const std::string& name) const;
     bool playedThrough() const;
+    /// The time in the current state from which its clip counts as played through.
+    float endTime() const;
+    void lookAgain() { lookAgainAt_ = -std::numeric_limits<float>::infinity(); }
     int chooseTransition() const;
     bool holds(const AnimatorController::Transition& transition) const;
     void fire(const AnimatorController::Transition& transition);
@@ -66,6 +70,11 @@ private:
     int state_ = AnimatorController::none;
     float time_ = 0.0f;
     bool endCalled_ = false;
+    // Which transition holds depends only on the state, the parameters and whether the clip
+    // has played through. After a look that found none, nothing is looked at again until one
+    // of those changes: the time in the state at which the clip counts as played through, or
+    // at once (-infinity) after a parameter or the state changed.
+    float lookAgainAt_ = -std::numeric_limits<float>::infinity();
 };
 
 }  // namespace engine

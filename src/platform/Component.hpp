@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "platform/ObjectArena.hpp"
 #include "platform/RoutineScheduler.hpp"
 
 namespace engine {
@@ -21,7 +22,7 @@ class SceneObject;
 /// - onApplicationPause / Focus / Quit: what the window and the desktop tell the game;
 /// - onDestroy: once, when the object is destroyed (only if onCreate ran).
 /// All routines of a component stop when its object is deactivated or it is disabled.
-class Component {
+class Component : public ArenaAllocated {
 public:
     Component() = default;
     Component(const Component&) = delete;

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <utility>
 
-#include "platform/RoutineFrames.hpp"
+#include "platform/ObjectArena.hpp"
 
 namespace engine {
 
@@ -23,8 +23,8 @@ public:
         float waitSeconds = 0.0f;
 
         // Frames are recycled, so starting a routine in the middle of play allocates nothing.
-        static void* operator new(std::size_t size) { return RoutineFrames::allocate(size); }
-        static void operator delete(void* frame, std::size_t size) noexcept { RoutineFrames::release(frame, size); }
+        static void* operator new(std::size_t size) { return ObjectArena::allocate(size); }
+        static void operator delete(void* frame, std::size_t size) noexcept { ObjectArena::release(frame, size); }
 
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }

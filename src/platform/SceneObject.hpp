@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/Component.hpp"
+#include "platform/ObjectArena.hpp"
 #include "platform/ObjectId.hpp"
 #include "platform/Prefetch.hpp"
 #include "platform/Transform.hpp"
@@ -17,7 +18,7 @@ class Scene;
 /// An object of the scene: a name, a tag, an active flag, a place in the hierarchy,
 /// a placement relative to its parent, and the components that give it behaviour.
 /// Scene objects are made and destroyed only through their `Scene`.
-class SceneObject {
+class SceneObject : public ArenaAllocated {
 public:
     SceneObject(const SceneObject&) = delete;
     SceneObject& operator=(const SceneObject&) = delete;

@@ -190,3 +190,32 @@ TEST_F(AnimatorTest, WhatASiblingSetsWhileWakingIsKept) {
     EXPECT_TRUE(animator.getBool("Melee"));
     EXPECT_EQ(animator.currentState(), "Attack");
 }
+
+// Transitions are looked for again only when something they depend on changed: a parameter,
+// the state, or the clip playing through. Each must still be seen after a long quiet spell.
+TEST_F(AnimatorTest, AfterLongQuietSpellsEveryKindOfChangeIsStillSeen) {
+    auto controller = std::make_shared<AnimatorController>();
+    controller->addBool("Angry")
+        .addState("Idle", {"Idle", 1.0f, true})
+        .addState("Stretch", {"Stretch", 0.5f, false})
+        .addState("Rage", {"Rage", 0.4f, true})
+        .addTransitionAtEnd("Idle", "Stretch")  // a looping clip counts as played after one loop
+        .addTransitionAtEnd("Stretch", "Rage")
+        .addTransition("Rage", "Idle", {{"Angry", false}});
+    Animator& actor = animated(controller);
+    actor.setBool("Angry", true);
+    run(9);
+    EXPECT_EQ(actor.currentState(), "Idle") << "nothing holds before the first loop ends";
+    run(2);
+    EXPECT_EQ(actor.currentState(), "Stretch");
+    run(6);
+    EXPECT_EQ(actor.currentState(), "Rage");
+    run(30);
+    EXPECT_EQ(actor.currentState(), "Rage");
+    actor.setBool("Angry", true);  // no change: still nothing to do
+    run(1);
+    EXPECT_EQ(actor.currentState(), "Rage");
+    actor.setBool("Angry", false);
+    run(1);
+    EXPECT_EQ(actor.currentState(), "Idle");
+}

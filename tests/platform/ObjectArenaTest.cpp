@@ -1,0 +1,93 @@
+#include "platform/ObjectArena.hpp"
+
+#include <gtest/gtest.h>
+
+#include <utility>
+
+#include "platform/Scene.hpp"
+#include "platform/SceneObject.hpp"
+
+namespace {
+
+using engine::ObjectArena;
+
+TEST(ObjectArena, AFreedPieceIsHandedOutAgainForTheSameSize) {
+    if (!ObjectArena::pools) GTEST_SKIP() << "sanitizer build: everything goes to the heap";
+    void* first = ObjectArena::allocate(200);
+    ObjectArena::release(first, 200);
+    void* second = ObjectArena::allocate(200);
+    EXPECT_EQ(second, first);
+    void* other = ObjectArena::allocate(200);  // the list is empty again: a fresh block
+    EXPECT_NE(other, first);
+    ObjectArena::release(second, 200);
+    ObjectArena::release(other, 200);
+}
+
+TEST(ObjectArena, SizesOfOneGranuleShareAClassAndLargePiecesUseTheHeap) {
+    if (!ObjectArena::pools) GTEST_SKIP() << "sanitizer build: everything goes to the heap";
+    void* small = ObjectArena::allocate(130);
+    ObjectArena::release(small, 130);
+    EXPECT_EQ(ObjectArena::allocate(140), small);  // both round up to 144 bytes
+    ObjectArena::release(small, 140);
+
+    void* large = ObjectArena::allocate(100000);
+    static_cast<char*>(large)[99999] = 1;  // the whole block is usable
+    ObjectArena::release(large, 100000);
+}
+
+TEST(ObjectArena, PiecesMadeOneAfterAnotherLieTogetherWhateverTheirSizes) {
+    if (!ObjectArena::pools) GTEST_SKIP() << "sanitizer build: everything goes to the heap";
+    // Sizes no other test asks for, so that no free list has them. A block may end between two
+    // pieces once, not twice in a few kilobytes: the second try must lie together.
+    bool together = false;
+    for (int attempt = 0; attempt < 2 && !together; ++attempt) {
+        char* object = static_cast<char*>(ObjectArena::allocate(1936));
+        char* component = static_cast<char*>(ObjectArena::allocate(1950));  // rounds up to 1952
+        char* another = static_cast<char*>(ObjectArena::allocate(1970));
+        together = component == object + 1936 && another == component + 1952;
+        for (auto [piece, size] : {std::pair{object, 1936}, {component, 1950}, {another, 1970}}) {
+            piece[0] = piece[size - 1] = 1;  // every byte usable
+            ObjectArena::release(piece, static_cast<std::size_t>(size));
+        }
+    }
+    EXPECT_TRUE(together);
+}
+
+struct Pieces : engine::Component {
+    char payload[200]{};
+};
+
+TEST(ObjectArena, ScenesObjectsAndComponentsComeBackToTheirPoolsWhenDestroyed) {
+    if (!ObjectArena::pools) GTEST_SKIP() << "sanitizer build: everything goes to the heap";
+    engine::Scene scene;
+    engine::SceneObject& first = scene.createObject("first");
+    Pieces& firstPieces = first.addComponent<Pieces>();
+    const void* objectMemory = &first;
+    const void* componentMemory = &firstPieces;
+    scene.destroyImmediate(first);
+    engine::SceneObject& second = scene.createObject("second");
+    EXPECT_EQ(static_cast<const void*>(&second), objectMemory);
+    EXPECT_EQ(static_cast<const void*>(&second.addComponent<Pieces>()), componentMemory);
+}
+
+struct Counter : engine::Component {
+    int ended = 0;
+    engine::Routine countAfter(float seconds) {
+        co_await engine::WaitSeconds{seconds};
+        ++ended;
+    }
+};
+
+TEST(ObjectArena, RoutinesStartedAndEndedOverAndOverKeepRunningCorrectly) {
+    engine::Scene scene;
+    Counter& counter = scene.createObject("counter").addComponent<Counter>();
+    for (int frame = 0; frame < 50; ++frame) {
+        counter.startRoutine(counter.countAfter(0.0f));
+        counter.startRoutine(counter.countAfter(0.05f));
+        scene.step(0.02f);
+    }
+    scene.step(0.1f);
+    EXPECT_EQ(counter.ended, 100);
+}
+
+}  // namespace
