@@ -1,6 +1,5 @@
 #include "platform/ObjectArena.hpp"
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <new>
@@ -33,7 +32,17 @@ Arena& arena() {
     return instance;
 }
 
-std::size_t classOf(std::size_t size) { return (size + kGranule - 1) / kGranule - 1; }
+constexpr std::size_t kLine = 64;  // a cache line
+
+/// Pieces of a cache line or more are whole lines and start on one, so that what a hot loop
+/// reads at the front of an object (a scene object's placement and parent, a component's
+/// flags) lies in one line: a walk up the hierarchy then costs one line per parent.
+std::size_t roundedSize(std::size_t size) {
+    const std::size_t unit = size >= kLine ? kLine : kGranule;
+    return (size + unit - 1) / unit * unit;
+}
+
+std::size_t classOf(std::size_t size) { return roundedSize(size) / kGranule - 1; }
 
 /// A fresh block, aligned to its size so that the system can back it by one large page.
 char* takeBlock() {
@@ -53,18 +62,22 @@ char* takeBlock() {
 #endif
 }
 
+void giveBack(Arena& pool, char* piece, std::size_t bytes) {
+    FreePiece*& head = pool.freeLists[bytes / kGranule - 1];
+    head = ::new (piece) FreePiece{head};
+}
+
 void* carve(Arena& pool, std::size_t bytes) {
-    if (static_cast<std::size_t>(pool.end - pool.cursor) < bytes) {
-        // The rest of the old block is too small for this piece: it goes to the free lists in
-        // pieces as large as they hold, so nothing is lost.
-        while (static_cast<std::size_t>(pool.end - pool.cursor) >= kGranule) {
-            const std::size_t piece = std::min(static_cast<std::size_t>(pool.end - pool.cursor), kLargestPooled);
-            FreePiece*& head = pool.freeLists[piece / kGranule - 1];
-            head = ::new (pool.cursor) FreePiece{head};
-            pool.cursor += piece;
-        }
+    const std::size_t align = bytes % kLine == 0 ? kLine : kGranule;
+    const auto misalignment = reinterpret_cast<std::uintptr_t>(pool.cursor) % align;
+    const std::size_t gap = misalignment == 0 ? 0 : align - misalignment;
+    if (static_cast<std::size_t>(pool.end - pool.cursor) < gap + bytes) {
+        // The rest of the old block (less than one piece of the largest size) is left unused.
         pool.cursor = takeBlock();
         pool.end = pool.cursor + kBlockBytes;
+    } else if (gap > 0) {
+        giveBack(pool, pool.cursor, gap);  // a piece of less than a line, for small requests
+        pool.cursor += gap;
     }
     void* piece = pool.cursor;
     pool.cursor += bytes;
@@ -82,7 +95,7 @@ void* ObjectArena::allocate(std::size_t size) {
         head = piece->next;
         return piece;
     }
-    return carve(pool, (classOf(size) + 1) * kGranule);
+    return carve(pool, roundedSize(size));
 }
 
 void ObjectArena::release(void* block, std::size_t size) noexcept {
@@ -91,8 +104,7 @@ void ObjectArena::release(void* block, std::size_t size) noexcept {
         ::operator delete(block);
         return;
     }
-    FreePiece*& head = arena().freeLists[classOf(size)];
-    head = ::new (block) FreePiece{head};
+    giveBack(arena(), static_cast<char*>(block), roundedSize(size));
 }
 
 }  // namespace engine

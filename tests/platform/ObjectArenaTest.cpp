@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <utility>
 
 #include "platform/Scene.hpp"
@@ -27,7 +28,7 @@ TEST(ObjectArena, SizesOfOneGranuleShareAClassAndLargePiecesUseTheHeap) {
     if (!ObjectArena::pools) GTEST_SKIP() << "sanitizer build: everything goes to the heap";
     void* small = ObjectArena::allocate(130);
     ObjectArena::release(small, 130);
-    EXPECT_EQ(ObjectArena::allocate(140), small);  // both round up to 144 bytes
+    EXPECT_EQ(ObjectArena::allocate(140), small);  // both round up to three cache lines
     ObjectArena::release(small, 140);
 
     void* large = ObjectArena::allocate(100000);
@@ -41,11 +42,12 @@ TEST(ObjectArena, PiecesMadeOneAfterAnotherLieTogetherWhateverTheirSizes) {
     // pieces once, not twice in a few kilobytes: the second try must lie together.
     bool together = false;
     for (int attempt = 0; attempt < 2 && !together; ++attempt) {
-        char* object = static_cast<char*>(ObjectArena::allocate(1936));
-        char* component = static_cast<char*>(ObjectArena::allocate(1950));  // rounds up to 1952
-        char* another = static_cast<char*>(ObjectArena::allocate(1970));
-        together = component == object + 1936 && another == component + 1952;
-        for (auto [piece, size] : {std::pair{object, 1936}, {component, 1950}, {another, 1970}}) {
+        char* object = static_cast<char*>(ObjectArena::allocate(1900));     // rounds up to 30 lines
+        char* component = static_cast<char*>(ObjectArena::allocate(1950));  // 31 lines
+        char* another = static_cast<char*>(ObjectArena::allocate(2000));    // 32 lines
+        together = component == object + 1920 && another == component + 1984;
+        for (auto [piece, size] : {std::pair{object, 1900}, {component, 1950}, {another, 2000}}) {
+            EXPECT_EQ(reinterpret_cast<std::uintptr_t>(piece) % 64, 0u) << "starts on a cache line";
             piece[0] = piece[size - 1] = 1;  // every byte usable
             ObjectArena::release(piece, static_cast<std::size_t>(size));
         }
