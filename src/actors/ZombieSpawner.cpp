@@ -113,7 +113,9 @@ IZombie* ZombieSpawner::TakePooled(int type) {
 const ZombieSpawner::FloorStrategies& ZombieSpawner::StrategiesFor(IZombie& zombie) {
     auto found = _floorStrategies.find(&zombie);
     if (found == _floorStrategies.end()) {
-        FloorStrategies made{std::make_shared<ZombieMoveBehaviour>(zombie), std::make_shared<ZombieMeleeBehaviour>(zombie)};
+        // Beside the zombie's own pieces, which its every step reads with them.
+        FloorStrategies made{std::allocate_shared<ZombieMoveBehaviour>(engine::ArenaAllocator<ZombieMoveBehaviour>{}, zombie),
+                             std::allocate_shared<ZombieMeleeBehaviour>(engine::ArenaAllocator<ZombieMeleeBehaviour>{}, zombie)};
         found = _floorStrategies.emplace(&zombie, std::move(made)).first;
     }
     return found->second;

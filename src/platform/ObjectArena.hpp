@@ -32,6 +32,27 @@ public:
     static void release(void* block, std::size_t size) noexcept;
 };
 
+/// A standard allocator over the arena, for the small lists and shared pieces that hot loops
+/// read beside the objects (a scene object's components, an animator's parameters):
+/// `std::vector<char, ArenaAllocator<char>>`, `std::allocate_shared<T>(ArenaAllocator<T>{}, ...)`.
+template <class T>
+struct ArenaAllocator {
+    static_assert(alignof(T) <= 16, "the arena aligns pieces to 16 bytes");
+    using value_type = T;
+
+    ArenaAllocator() = default;
+    template <class U>
+    ArenaAllocator(const ArenaAllocator<U>&) noexcept {}
+
+    T* allocate(std::size_t count) { return static_cast<T*>(ObjectArena::allocate(count * sizeof(T))); }
+    void deallocate(T* block, std::size_t count) noexcept { ObjectArena::release(block, count * sizeof(T)); }
+
+    template <class U>
+    bool operator==(const ArenaAllocator<U>&) const noexcept {
+        return true;
+    }
+};
+
 /// Puts a class's instances in the arena: `class Component : public ArenaAllocated`. The size
 /// given back on deletion is the dynamic type's for classes with a virtual destructor.
 struct ArenaAllocated {

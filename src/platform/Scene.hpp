@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/ObjectArena.hpp"
 #include "platform/ObjectId.hpp"
 #include "platform/RoutineScheduler.hpp"
 #include "platform/Time.hpp"
@@ -66,7 +67,7 @@ public:
     SceneObject* findRoot(const std::string& name) const;
     /// The first object of that name anywhere (roots first, then depth first), or nullptr.
     SceneObject* findAnywhere(const std::string& name) const;
-    const std::vector<SceneObject*>& roots() const { return roots_; }
+    const std::vector<SceneObject*, ArenaAllocator<SceneObject*>>& roots() const { return roots_; }
     std::size_t objectCount() const { return liveObjects_; }
 
     /// Calls `call` once `delaySeconds` of game time have passed, in the delayed-call step.
@@ -139,7 +140,7 @@ private:
 
     std::vector<Slot> slots_;
     std::vector<std::uint32_t> freeSlots_;
-    std::vector<SceneObject*> roots_;
+    std::vector<SceneObject*, ArenaAllocator<SceneObject*>> roots_;  // the same kind of list as children
     std::size_t liveObjects_ = 0;
 
     std::vector<Component*> updateOrder_;  // creation order; destroyed entries become nullptr

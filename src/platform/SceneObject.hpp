@@ -20,6 +20,9 @@ class Scene;
 /// Scene objects are made and destroyed only through their `Scene`.
 class SceneObject : public ArenaAllocated {
 public:
+    using ChildList = std::vector<SceneObject*, ArenaAllocator<SceneObject*>>;
+    using ComponentList = std::vector<std::unique_ptr<Component>, ArenaAllocator<std::unique_ptr<Component>>>;
+
     SceneObject(const SceneObject&) = delete;
     SceneObject& operator=(const SceneObject&) = delete;
     ~SceneObject();
@@ -43,7 +46,7 @@ public:
 
     // --- hierarchy --------------------------------------------------------------------------
     SceneObject* parent() const { return parent_; }
-    const std::vector<SceneObject*>& children() const { return children_; }
+    const ChildList& children() const { return children_; }
     /// Moves the object under `parent` (nullptr: the scene root). With `keepWorldPlacement`
     /// the object stays where it is in the world; otherwise its local values are kept.
     void setParent(SceneObject* parent, bool keepWorldPlacement = false);
@@ -130,7 +133,7 @@ public:
             if (auto* typed = dynamic_cast<T*>(c.get())) out.push_back(typed);
         for (const SceneObject* child : children_) child->getComponentsInChildren(out);
     }
-    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    const ComponentList& components() const { return components_; }
 
 private:
     friend class Scene;
@@ -154,8 +157,8 @@ private:
     bool activeInHierarchy_ = true;
     bool destroyRequested_ = false;
     ObjectId id_;
-    std::vector<std::unique_ptr<Component>> components_;
-    std::vector<SceneObject*> children_;
+    ComponentList components_;
+    ChildList children_;
     std::uint32_t childrenVersion_ = 0;  // changes whenever children_ does
     std::string name_;
     std::string tag_;

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
+#include <vector>
 #include <utility>
 
 #include "platform/Scene.hpp"
@@ -38,21 +40,26 @@ TEST(ObjectArena, SizesOfOneGranuleShareAClassAndLargePiecesUseTheHeap) {
 
 TEST(ObjectArena, PiecesMadeOneAfterAnotherLieTogetherWhateverTheirSizes) {
     if (!ObjectArena::pools) GTEST_SKIP() << "sanitizer build: everything goes to the heap";
-    // Sizes no other test asks for, so that no free list has them. A block may end between two
-    // pieces once, not twice in a few kilobytes: the second try must lie together.
+    const std::array<std::size_t, 3> sizes{1900, 1950, 2000};  // 30, 31 and 32 cache lines
+    // Earlier tests may have left pieces of these sizes on the free lists: take them first.
+    std::vector<std::pair<void*, std::size_t>> taken;
+    for (const std::size_t size : sizes)
+        for (int i = 0; i < 64; ++i) taken.emplace_back(ObjectArena::allocate(size), size);
+    // A block may end between two pieces once, not twice in a few kilobytes.
     bool together = false;
     for (int attempt = 0; attempt < 2 && !together; ++attempt) {
-        char* object = static_cast<char*>(ObjectArena::allocate(1900));     // rounds up to 30 lines
-        char* component = static_cast<char*>(ObjectArena::allocate(1950));  // 31 lines
-        char* another = static_cast<char*>(ObjectArena::allocate(2000));    // 32 lines
+        char* object = static_cast<char*>(ObjectArena::allocate(sizes[0]));
+        char* component = static_cast<char*>(ObjectArena::allocate(sizes[1]));
+        char* another = static_cast<char*>(ObjectArena::allocate(sizes[2]));
         together = component == object + 1920 && another == component + 1984;
-        for (auto [piece, size] : {std::pair{object, 1900}, {component, 1950}, {another, 2000}}) {
+        for (auto [piece, size] : {std::pair{object, sizes[0]}, {component, sizes[1]}, {another, sizes[2]}}) {
             EXPECT_EQ(reinterpret_cast<std::uintptr_t>(piece) % 64, 0u) << "starts on a cache line";
             piece[0] = piece[size - 1] = 1;  // every byte usable
-            ObjectArena::release(piece, static_cast<std::size_t>(size));
+            taken.emplace_back(piece, size);
         }
     }
     EXPECT_TRUE(together);
+    for (auto [piece, size] : taken) ObjectArena::release(piece, size);
 }
 
 struct Pieces : engine::Component {
