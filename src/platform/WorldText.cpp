@@ -27,6 +27,15 @@ float alignedOffset(HorizontalAlignment alignment, float width) {
 
 void WorldText::draw(Painter& painter, const CameraView& view, const Placement& placement) {
     const Billboard billboard = view.billboardOf(placement);
+    if (shadow) {
+        Billboard shifted = billboard;
+        shifted.center = billboard.apply(shadow->offset);
+        drawLines(painter, shifted, shadow->color);
+    }
+    drawLines(painter, billboard, color);
+}
+
+void WorldText::drawLines(Painter& painter, const Billboard& billboard, Color inColor) const {
     const float lineHeightPixels = height * std::abs(billboard.pixelsPerUnit.y);
     if (text.empty() || lineHeightPixels < smallestReadableHeight) return;
 
@@ -54,7 +63,7 @@ void WorldText::draw(Painter& painter, const CameraView& view, const Placement& 
         const glm::vec2 offset{alignedOffset(alignment, size.x) + size.x * 0.5f, lineTop - size.y * 0.5f};
         const glm::vec2 center = billboard.center + glm::vec2(offset.x * billboard.cosine - offset.y * billboard.sine,
                                                               offset.x * billboard.sine + offset.y * billboard.cosine);
-        painter.drawText(*rendered, center - size * 0.5f, glm::vec2(scale), color, billboard.degrees());
+        painter.drawText(*rendered, center - size * 0.5f, glm::vec2(scale), inColor, billboard.degrees());
     });
 }
 

@@ -11,7 +11,6 @@
 #include "platform/Scene.hpp"
 #include "platform/SceneObject.hpp"
 #include "platform/WorldText.hpp"
-#include "scene/TextShadow.hpp"
 
 namespace game {
 
@@ -114,17 +113,7 @@ engine::WorldText& ShapeKit::text(const std::string& name, glm::vec2 at, std::st
 engine::WorldText& ShapeKit::shadowedText(const std::string& name, glm::vec2 at, std::string text, float height,
                                           engine::Color color, bool bold, engine::HorizontalAlignment alignment) {
     engine::WorldText& main = this->text(name, at, std::move(text), height, color, bold, alignment);
-    // A child of the text, so that it moves and hides with it; one order lower, so that it stays behind.
-    engine::SceneObject& shadowObject = scene_->createObject("Shadow", &main.object());
-    shadowObject.setLocalPosition({height * kShadowOffset, -height * kShadowOffset, 0.0f});
-    auto& shadow = shadowObject.addComponent<engine::WorldText>();
-    shadow.text = main.text;
-    shadow.height = height;
-    shadow.color = kShadow;
-    shadow.bold = bold;
-    shadow.alignment = alignment;
-    shadow.sortingOrder = order_ - 1;
-    shadowObject.addComponent<TextShadow>(main, shadow);
+    main.shadow = engine::WorldText::Shadow{kShadow, {height * kShadowOffset, -height * kShadowOffset}};
     return main;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "platform/WorldText.hpp"
 #include "support/DrawingFixture.hpp"
@@ -78,4 +79,28 @@ TEST_F(WorldTextTest, TextDrawnSmallerThanItRendersKeepsItsThinStrokes) {
         const int stem = widestRun(lowest - 6);
         EXPECT_GE(foot, 2 * stem) << "foot " << foot << " px, stem " << stem << " px";
     }
+}
+
+TEST_F(WorldTextTest, AShadowIsTheSameTextShiftedAndDrawnBehindIt) {
+    reward.text = "I";
+    reward.color = Color::white();
+    const auto columnsInked = [&](const Pixels& shot, auto&& test) {
+        int first = shot.width(), last = -1;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                if (test(shot.at(x, y))) first = std::min(first, x), last = std::max(last, x);
+        return std::pair{first, last};
+    };
+    const auto white = [](Color c) { return c.r > 0.8f && c.g > 0.8f; };
+    const auto [plainFirst, plainLast] = columnsInked(frame(), white);
+    ASSERT_GE(plainLast, plainFirst);
+
+    reward.shadow = WorldText::Shadow{Color::red(), {0.1f, -0.1f}};  // 9.6 pixels right and down
+    const Pixels shot = frame();
+    const auto [whiteFirst, whiteLast] = columnsInked(shot, white);
+    EXPECT_EQ(whiteFirst, plainFirst) << "the text stays where it was";
+    EXPECT_EQ(whiteLast, plainLast);
+    const auto [redFirst, redLast] = columnsInked(shot, [](Color c) { return c.r > 0.8f && c.g < 0.2f; });
+    EXPECT_NEAR(redLast, plainLast + 10, 2) << "the shadow sticks out on the right";
+    EXPECT_GT(redFirst, plainFirst) << "and is covered by the text on its left";
 }

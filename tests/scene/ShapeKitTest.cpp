@@ -41,12 +41,9 @@ TEST_F(ShapeKitArtTest, AShadowedTextsShadowSaysWhatTheTextSaysAndStaysBehindIt)
     SceneObject& root = scene.createObject("labels");
     ShapeKit kit(scene, root, 12);
     WorldText& name = kit.shadowedText("Nameplate", {0.0f, 0.0f}, "Floor 1", 0.3f, Color::white(), true);
-    const WorldText* shadow = name.object().findChild("Shadow")->getComponent<WorldText>();
-    ASSERT_NE(shadow, nullptr);
-    EXPECT_LT(shadow->sortingOrder, name.sortingOrder);
-    name.text = "Floor 12";
-    scene.step(0.02f);
-    EXPECT_EQ(shadow->text, "Floor 12");
-    name.object().setActive(false);
-    EXPECT_FALSE(shadow->object().activeInHierarchy()) << "hidden with its text";
+    ASSERT_TRUE(name.shadow.has_value()) << "the text draws its own shadow: nothing to keep in step";
+    EXPECT_GT(name.shadow->offset.x, 0.0f) << "to the right";
+    EXPECT_LT(name.shadow->offset.y, 0.0f) << "and below";
+    EXPECT_LT(name.shadow->color.r, 0.1f) << "dark";
+    EXPECT_TRUE(name.object().children().empty()) << "no second object to move and hide with it";
 }
