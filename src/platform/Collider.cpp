@@ -18,6 +18,7 @@ void Collider::setSphere(const Sphere& sphere) {
     radius_ = std::max(0.0f, sphere.radius);
     size_ = glm::vec3(0.0f);
     centre_ = sphere.centre;
+    reshaped();
 }
 
 void Collider::setBox(const Box& box) {
@@ -25,18 +26,36 @@ void Collider::setBox(const Box& box) {
     radius_ = 0.0f;
     size_ = glm::abs(box.size);
     centre_ = box.centre;
+    reshaped();
+}
+
+void Collider::setLayer(std::uint32_t layer) {
+    layer_ = layer;
+    reshaped();
+}
+
+void Collider::setContactMask(std::uint32_t mask) {
+    contactMask_ = mask;
+    reshaped();
+}
+
+void Collider::reshaped() {
+    if (proxy_ != Physics::none) scene().physics().reshape(*this);
 }
 
 const std::string& Collider::tag() const { return object().tag(); }
 
 bool Collider::compareTag(const std::string& tag) const { return object().compareTag(tag); }
 
-Collider::WorldVolume Collider::worldVolume() const {
+Collider::WorldVolume Collider::worldVolume() const { return worldVolumeOf(object(), shape_, centre_, extent()); }
+
+Collider::WorldVolume Collider::worldVolumeOf(const SceneObject& object, Shape shape, const glm::vec3& centre,
+                                              const glm::vec3& extent) {
     // Walks up the parents once instead of building matrices: the contact step does this for
     // every volume every frame. Same arithmetic as SceneObject::localToWorld and lossyScale.
-    glm::vec3 point = centre_;
+    glm::vec3 point = centre;
     glm::vec3 scale(1.0f);
-    for (const SceneObject* node = &object(); node; node = node->parent()) {
+    for (const SceneObject* node = &object; node; node = node->parent()) {
         const Transform& local = node->local();
         if (local.scale != glm::vec3(1.0f)) {
             point *= local.scale;
@@ -48,12 +67,10 @@ Collider::WorldVolume Collider::worldVolume() const {
     scale = glm::abs(scale);
     WorldVolume volume;
     volume.centre = point;
-    if (shape_ == Shape::Sphere) {
-        const float r = radius_ * std::max({scale.x, scale.y, scale.z});
-        volume.halfExtents = glm::vec3(r);
-    } else {
-        volume.halfExtents = 0.5f * size_ * scale;
-    }
+    if (shape == Shape::Sphere)
+        volume.halfExtents = glm::vec3(extent.x * std::max({scale.x, scale.y, scale.z}));
+    else
+        volume.halfExtents = extent * scale;
     return volume;
 }
 

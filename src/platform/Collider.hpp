@@ -56,12 +56,14 @@ public:
     /// ever pushes another, and contacts are reported whatever this says. Kept as scene data.
     bool isTrigger = true;
 
-    /// Which volumes this one meets: two volumes report contacts only when each one's `layer`
-    /// is in the other's `contactMask` (zombies meet cops, not each other). A volume with an
+    /// Which volumes this one meets: two volumes report contacts only when each one's layer
+    /// is in the other's contact mask (zombies meet cops, not each other). A volume with an
     /// empty mask is for rays only, a tap area: it takes no part in the contact step at all.
-    /// Rays hit every volume whatever its layer.
-    std::uint32_t layer = 1;
-    std::uint32_t contactMask = 0xffffffffu;
+    /// Rays hit every volume whatever its layer. A change counts from the next contact step.
+    std::uint32_t layer() const { return layer_; }
+    void setLayer(std::uint32_t layer);
+    std::uint32_t contactMask() const { return contactMask_; }
+    void setContactMask(std::uint32_t mask);
 
     /// The tag of the object that carries this volume.
     const std::string& tag() const;
@@ -88,11 +90,20 @@ private:
         glm::vec3 halfExtents{0.0f};
     };
     WorldVolume worldVolume() const;
+    /// The world volume of a shape of `extent` around `centre` on `object`: for a box its half
+    /// edges, for a sphere (radius, 0, 0).
+    static WorldVolume worldVolumeOf(const SceneObject& object, Shape shape, const glm::vec3& centre,
+                                     const glm::vec3& extent);
+    glm::vec3 extent() const { return shape_ == Shape::Sphere ? glm::vec3(radius_, 0.0f, 0.0f) : 0.5f * size_; }
+    /// Tells the physics that the shape or the layers changed.
+    void reshaped();
 
     Shape shape_;
     glm::vec3 centre_{0.0f};
     float radius_ = 0.0f;
     glm::vec3 size_{0.0f};
+    std::uint32_t layer_ = 1;
+    std::uint32_t contactMask_ = 0xffffffffu;
     std::uint32_t proxy_ = 0xffffffffu;  // the physics' record of this volume while registered
     std::uint32_t contacts_ = 0;         // pairs it is in, so that destroying a loner costs nothing
 };

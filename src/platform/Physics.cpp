@@ -79,13 +79,24 @@ void Physics::add(Collider& collider) {
     const std::uint32_t index = takeSlot(proxies_, freeProxies_);
     Proxy& proxy = proxies_[index];
     proxy.collider = &collider;
+    proxy.object = &collider.object();
     proxy.owner = collider.object().id();
     proxy.inUse = true;
     collider.proxy_ = index;
+    reshape(collider);
     SweepEntry entry;
     entry.proxy = index;
     entry.generation = proxy.generation;
     sweep_.push_back(entry);  // bounds and place in the sweep are settled by the next step
+}
+
+void Physics::reshape(const Collider& collider) {
+    Proxy& proxy = proxies_[collider.proxy_];
+    proxy.layer = collider.layer();
+    proxy.mask = collider.contactMask();
+    proxy.shape = collider.shape();
+    proxy.centre = collider.centre();
+    proxy.extent = collider.extent();
 }
 
 void Physics::remove(Collider& collider) {
@@ -93,6 +104,7 @@ void Physics::remove(Collider& collider) {
     ++removals_;
     Proxy& proxy = proxies_[collider.proxy_];
     proxy.collider = nullptr;
+    proxy.object = nullptr;
     proxy.inUse = false;
     if (++proxy.generation == 0) proxy.generation = 1;
     freeProxies_.push_back(collider.proxy_);
@@ -155,16 +167,15 @@ void Physics::refreshSweep() {
         Proxy& proxy = proxies_[stale.proxy];
         if (!proxy.inUse || proxy.generation != stale.generation) continue;
         SweepEntry entry = stale;
-        const Collider& collider = *proxy.collider;
-        entry.layer = collider.layer;
-        entry.mask = collider.contactMask;
-        proxy.shape = collider.shape();
+        entry.layer = proxy.layer;
+        entry.mask = proxy.mask;
         if (entry.mask == 0) {
             // For rays only: parked at the end of the sweep, where it meets nothing.
             entry.min = glm::vec3(std::numeric_limits<float>::max());
             entry.max = glm::vec3(std::numeric_limits<float>::lowest());
         } else {
-            const Collider::WorldVolume volume = collider.worldVolume();
+            const Collider::WorldVolume volume =
+                Collider::worldVolumeOf(*proxy.object, proxy.shape, proxy.centre, proxy.extent);
             entry.min = volume.centre - volume.halfExtents;
             entry.max = volume.centre + volume.halfExtents;
         }
@@ -189,14 +200,14 @@ void Physics::refreshSweep() {
 
 void Physics::prefetchAhead(std::size_t current) const {
     // Entries from `current` on are still those of the last step (the sweep is compacted behind
-    // the refresh), and a slot given up since holds no collider: that one is simply skipped.
-    const auto colliderAt = [this](std::size_t entry) -> const Collider* {
-        return entry < sweep_.size() ? proxies_[sweep_[entry].proxy].collider : nullptr;
+    // the refresh), and a slot given up since holds no object: that one is simply skipped.
+    const auto proxyAt = [this](std::size_t entry) -> const Proxy* {
+        return entry < sweep_.size() ? &proxies_[sweep_[entry].proxy] : nullptr;
     };
-    if (const Collider* collider = colliderAt(current + 16)) prefetchBytes(collider, sizeof(Collider));
-    if (const Collider* collider = colliderAt(current + 8)) collider->object().prefetchPlacement();
-    if (const Collider* collider = colliderAt(current + 4))
-        if (const SceneObject* parent = collider->object().parent()) parent->prefetchPlacement();
+    if (const Proxy* proxy = proxyAt(current + 16)) prefetch(proxy);
+    if (const Proxy* proxy = proxyAt(current + 8); proxy && proxy->object) proxy->object->prefetchPlacement();
+    if (const Proxy* proxy = proxyAt(current + 4); proxy && proxy->object)
+        if (const SceneObject* parent = proxy->object->parent()) parent->prefetchPlacement();
 }
 
 void Physics::findOverlaps() {

@@ -14,6 +14,7 @@ namespace engine {
 
 class Component;
 class Scene;
+class SceneObject;
 
 /// Trigger volumes and rays of one scene.
 ///
@@ -61,13 +62,20 @@ private:
 
     static constexpr std::uint32_t none = 0xffffffffu;
 
-    // One enabled collider. Slots are reused; the generation tells a reused slot apart.
-    struct Proxy {
+    // One enabled collider, with copies of what the contact step reads of it each frame, so
+    // that the step reads one line here and the object's placement, not the collider too.
+    // Slots are reused; the generation tells a reused slot apart.
+    struct alignas(64) Proxy {
         Collider* collider = nullptr;
+        const SceneObject* object = nullptr;
         ObjectId owner{};  // volumes of one object never pair
         std::uint32_t generation = 1;
+        std::uint32_t layer = 0;
+        std::uint32_t mask = 0;
         Collider::Shape shape = Collider::Shape::Sphere;
         bool inUse = false;
+        glm::vec3 centre{0.0f};
+        glm::vec3 extent{0.0f};  // see Collider::worldVolumeOf
     };
     // A collider in sweep order with its bounds of this step; small, for the sweep's inner loop.
     struct SweepEntry {
@@ -99,14 +107,16 @@ private:
     enum class Side : std::uint8_t { A, B };
 
     void add(Collider& collider);
+    /// Copies the collider's shape and layers again.
+    void reshape(const Collider& collider);
     void remove(Collider& collider);
     void forget(Collider& collider);
 
     void sweepOutDeparted();
     void refreshSweep();
-    /// Colliders and their objects lie scattered over the heap, a cache miss or two each: asks
-    /// for the collider 16 entries ahead of `current`, its object 8 ahead and that object's
-    /// parent 4 ahead, so that they have arrived when the refresh reaches them.
+    /// Proxies and their objects lie scattered over memory, a cache miss or two each: asks for
+    /// the proxy 16 entries ahead of `current`, its object 8 ahead and that object's parent 4
+    /// ahead, so that they have arrived when the refresh reaches them.
     void prefetchAhead(std::size_t current) const;
     void findOverlaps();
     void compareWithLastStep();

@@ -47,8 +47,8 @@ void cullWhenOffscreen(SceneObject* look, float below, float above) {
 
 void addActorVolume(SceneObject& actor, std::uint32_t layer) {
     auto& volume = actor.addComponent<engine::Collider>(engine::Collider::Sphere{kActorRadius, kActorChest});
-    volume.layer = layer;
-    volume.contactMask = ~layer;
+    volume.setLayer(layer);
+    volume.setContactMask(~layer);
 }
 
 Cop& dressCop(engine::Scene& scene, SceneObject& root) {
@@ -73,7 +73,7 @@ Cop& dressCop(engine::Scene& scene, SceneObject& root) {
 Lane& buildFloor(SceneObject& root, const std::shared_ptr<const Settings>& settings) {
     engine::Scene& scene = root.scene();
     const FloorFigure look = FloorFigure::build(scene, root, settings->LaneSpacing());
-    look.tapVolume->contactMask = 0;  // taps find the floor by ray
+    look.tapVolume->setContactMask(0);  // taps find the floor by ray
     for (const char* part : {"Room", "Shell", "Labels"})
         cullWhenOffscreen(root.findChild(part), 0.3f, settings->LaneSpacing() + 0.3f);
     Cop& cop = dressCop(scene, *look.copRoot);

@@ -302,7 +302,7 @@ CopFigure CopFigure::build(engine::Scene& scene, engine::SceneObject& actorRoot)
     // tap on the cop is his; its centre is on his turning axis, so it stays put when he turns.
     engine::SceneObject& tapArea = scene.createObject("TapArea", &actorRoot);
     tapArea.addComponent<engine::Collider>(engine::Collider::Box{kTapAreaSize, {0.0f, 0.5f * kTapAreaSize.y, 0.0f}})
-        .contactMask = 0;
+        .setContactMask(0);
     look.tapArea = &tapArea;
     return look;
 }

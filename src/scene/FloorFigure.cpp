@@ -123,7 +123,7 @@ std::vector<engine::Shape*> addUpgradePlate(ShapeKit& plate, Color fill, Color e
 
 void addTapBox(engine::SceneObject& plate, glm::vec2 size, float depth) {
     auto& box = plate.addComponent<engine::Collider>(engine::Collider::Box{{size.x, size.y, 0.2f}, {0.0f, 0.0f, depth}});
-    box.contactMask = 0;  // for rays only
+    box.setContactMask(0);  // for rays only
 }
 
 engine::SceneObject& addCopCamera(engine::Scene& scene, engine::SceneObject& floorRoot) {

@@ -129,7 +129,7 @@ LockedFloorFigure LockedFloorFigure::build(engine::Scene& scene, engine::SceneOb
     button.parent()
         .addComponent<engine::Collider>(
             engine::Collider::Box{{kButtonSize.x + 0.1f, kButtonSize.y + 0.1f, 0.2f}, {0.0f, 0.0f, -0.6f}})
-        .contactMask = 0;
+        .setContactMask(0);
     ShapeKit available = button.group("Available");
     std::vector<engine::Shape*> lit =
         addButtonLook(available, height, Color::fromBytes(255, 214, 120, 34), Color::fromBytes(58, 186, 78),

@@ -340,13 +340,13 @@ TEST(Physics, LayersDecideWhichVolumesMeetAndARayOnlyVolumeMeetsNoneYetIsHit) {
     SceneObject& cop = stage.actor("Cop", {0.0f, 0.0f, 0.0f});
     SceneObject& walker = stage.actor("Zombie", {0.6f, 0.0f, 0.0f});
     SceneObject& runner = stage.actor("Zombie", {0.7f, 0.0f, 0.0f});
-    cop.getComponent<Collider>()->layer = cops;
+    cop.getComponent<Collider>()->setLayer(cops);
     for (SceneObject* zombie : {&walker, &runner}) {
-        zombie->getComponent<Collider>()->layer = zombies;
-        zombie->getComponent<Collider>()->contactMask = cops;  // zombies pass through each other
+        zombie->getComponent<Collider>()->setLayer(zombies);
+        zombie->getComponent<Collider>()->setContactMask(cops);  // zombies pass through each other
     }
     SceneObject& tapArea = stage.block("Lane", {0.0f, 0.0f, 0.0f}, Collider::Box{glm::vec3(4.0f)});
-    tapArea.getComponent<Collider>()->contactMask = 0;
+    tapArea.getComponent<Collider>()->setContactMask(0);
     stage.scene.step(frame);
 
     EXPECT_EQ(Stage::log(cop), (Lines{"enter:Zombie", "enter:Zombie"}));
@@ -358,7 +358,33 @@ TEST(Physics, LayersDecideWhichVolumesMeetAndARayOnlyVolumeMeetsNoneYetIsHit) {
     EXPECT_EQ(&hit->collider->object(), &tapArea);
 
     // Turning the cop's mask off ends his contacts like a parting.
-    cop.getComponent<Collider>()->contactMask = 0;
+    cop.getComponent<Collider>()->setContactMask(0);
     stage.scene.step(frame);
     EXPECT_EQ(Stage::log(cop), (Lines{"enter:Zombie", "enter:Zombie", "exit:Zombie", "exit:Zombie"}));
+}
+
+// The contact step keeps its own copy of each volume's shape and layers: every change made
+// while the volume is in play must reach it, and a shape changed while off counts when back on.
+TEST_F(PhysicsTest, ShapesAndLayersChangedInPlayCountFromTheNextStep) {
+    SceneObject& zombie = actor("Zombie", {0.0f, 0.0f, 0.0f}, {0.2f});
+    SceneObject& cop = actor("Cop", {1.0f, 0.0f, 0.0f}, {0.2f});
+    Collider& reach = *zombie.getComponent<Collider>();
+    scene.step(frame);
+    EXPECT_TRUE(log(zombie).empty());
+
+    reach.setSphere({0.9f});  // now reaches the cop's ball
+    scene.step(frame);
+    EXPECT_EQ(log(zombie), (Lines{"enter:Cop"}));
+
+    reach.setBox({glm::vec3(0.2f), {-2.0f, 0.0f, 0.0f}});  // a small box far to the other side
+    scene.step(frame);
+    EXPECT_EQ(log(cop), (Lines{"enter:Zombie", "exit:Zombie"}));
+
+    reach.setEnabled(false);
+    reach.setBox({glm::vec3(2.0f), {0.5f, 0.0f, 0.0f}});
+    reach.setEnabled(true);
+    reach.setLayer(1u << 3);
+    cop.getComponent<Collider>()->setContactMask(1u << 3);
+    scene.step(frame);
+    EXPECT_EQ(log(cop).back(), "enter:Zombie") << "the box set while off, and the new layers";
 }

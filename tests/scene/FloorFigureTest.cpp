@@ -111,7 +111,7 @@ TEST_F(FloorFigureTest, ATapOnTheUpgradePlateOrTheCopIsTheirsAndNotTheRooms) {
         const auto hit = scene.physics().raycast(camera.screenToWorldRay(screenOf(c.point)), 100.0f);
         ASSERT_TRUE(hit);
         EXPECT_EQ(&hit->collider->object(), c.owner);
-        EXPECT_EQ(hit->collider->contactMask, 0u);
+        EXPECT_EQ(hit->collider->contactMask(), 0u);
     }
 }
 

@@ -150,14 +150,14 @@ void HudFixture::AddTapVolume(game::Lane& floor) {
     SceneObject& volume = scene.createObject("TapVolume", &interior);
     volume.setTag("Lane");
     volume.setLocalPosition({0.0f, 1.25f, 0.5f});
-    volume.addComponent<engine::Collider>(engine::Collider::Box{{8.0f, 2.5f, 0.5f}, {}}).contactMask = 0;
+    volume.addComponent<engine::Collider>(engine::Collider::Box{{8.0f, 2.5f, 0.5f}, {}}).setContactMask(0);
 }
 
 SnipeTarget& HudFixture::AddZombieAt(glm::vec2 world, bool eventZombie) {
     SceneObject& body = scene.createObject("Zombie");
     body.setTag("Zombie");
     body.setPosition({world.x, world.y, 0.0f});
-    body.addComponent<engine::Collider>(engine::Collider::Sphere{0.35f, {}}).contactMask = 0;
+    body.addComponent<engine::Collider>(engine::Collider::Sphere{0.35f, {}}).setContactMask(0);
     return body.addComponent<SnipeTarget>(eventZombie);
 }
 
