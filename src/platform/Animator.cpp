@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/Log.hpp"
+#include "platform/Scene.hpp"
 
 namespace engine {
 
@@ -61,10 +62,10 @@ void Animator::play(const std::string& state) {
 }
 
 void Animator::enter(int state) {
+    lookAgain();  // wakes before the time is reset
     state_ = state;
     time_ = 0.0f;
     endCalled_ = false;
-    lookAgain();
 }
 
 const std::string& Animator::currentState() const {
@@ -76,7 +77,7 @@ float Animator::normalisedTime() const {
     if (state_ == AnimatorController::none) return 0.0f;
     const AnimationClip& clip = controller_->states()[state_].clip;
     if (clip.length <= 0.0f) return clip.looping ? 0.0f : 1.0f;
-    const float played = time_ / clip.length;
+    const float played = timeInState() / clip.length;
     return clip.looping ? played - std::floor(played) : std::min(played, 1.0f);
 }
 
@@ -101,10 +102,32 @@ void Animator::update(float deltaTime) {
     }
     time_ += deltaTime;
     const AnimationClip& clip = controller_->states()[state_].clip;
+    if (clip.looping && lookAgainAt_ == std::numeric_limits<float>::infinity()) fallAsleep();
     if (clip.looping || endCalled_ || !playedThrough()) return;
     endCalled_ = true;
     // A copy: the call may replace it, and may deactivate or destroy this animator's object.
     if (const std::function<void()> call = endCalls_[state_]) call();
+}
+
+void Animator::fallAsleep() {
+    asleep_ = true;
+    sleptAt_ = scene().time().time();
+    pauseUpdates();
+}
+
+void Animator::wake() {
+    if (!asleep_) return;
+    time_ += secondsAsleep();
+    asleep_ = false;
+    resumeUpdates();
+}
+
+float Animator::secondsAsleep() const {
+    // The frame times its updates would have added: up to this frame's if its place in this
+    // frame's updates has been passed, up to the last frame's if not (its update will add it).
+    const Time& time = scene().time();
+    const double counted = scene().updatePassed(*this) ? time.time() : time.time() - time.deltaTime();
+    return static_cast<float>(counted - sleptAt_);
 }
 
 bool Animator::playedThrough() const {

@@ -39,8 +39,8 @@ public:
     bool isInState(const std::string& state) const { return currentState() == state; }
     /// How far the current clip has played, from 0 to 1; a looping clip counts its current loop.
     float normalisedTime() const;
-    /// Seconds since the current state started.
-    float timeInState() const { return time_; }
+    /// Seconds since the current state started: the frame times of the updates made in it.
+    float timeInState() const { return asleep_ ? time_ + secondsAsleep() : time_; }
 
     /// Makes `call` each time the named state's clip (which must not loop) reaches its end.
     /// The call may deactivate or destroy the object, or play another state.
@@ -58,7 +58,16 @@ private:
     bool playedThrough() const;
     /// The time in the current state from which its clip counts as played through.
     float endTime() const;
-    void lookAgain() { lookAgainAt_ = -std::numeric_limits<float>::infinity(); }
+    void lookAgain() {
+        wake();
+        lookAgainAt_ = -std::numeric_limits<float>::infinity();
+    }
+    // A looping clip with no transition left to look for needs nothing but its time counted:
+    // the animator stops its updates (most walking zombies of a tall building) and counts the
+    // game time that passes instead, until something changes.
+    void fallAsleep();
+    void wake();
+    float secondsAsleep() const;
     int chooseTransition() const;
     bool holds(const AnimatorController::Transition& transition) const;
     void fire(const AnimatorController::Transition& transition);
@@ -75,6 +84,8 @@ private:
     // of those changes: the time in the state at which the clip counts as played through, or
     // at once (-infinity) after a parameter or the state changed.
     float lookAgainAt_ = -std::numeric_limits<float>::infinity();
+    bool asleep_ = false;
+    double sleptAt_ = 0.0;  // the game time of the last update before falling asleep
 };
 
 }  // namespace engine

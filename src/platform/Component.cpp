@@ -40,6 +40,18 @@ void Component::deactivate() {
     onDisable();
 }
 
+void Component::pauseUpdates() {
+    if (updatesPaused_) return;
+    updatesPaused_ = true;
+    object_->scene().setUpdateLive(*this, live_);
+}
+
+void Component::resumeUpdates() {
+    if (!updatesPaused_) return;
+    updatesPaused_ = false;
+    object_->scene().setUpdateLive(*this, live_);
+}
+
 RoutineHandle Component::startRoutine(Routine routine) {
     return scene().routines().start(std::move(routine), *this);
 }

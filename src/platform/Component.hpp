@@ -66,6 +66,14 @@ protected:
     virtual void onApplicationQuit() {}
     virtual void onDestroy() {}
 
+    /// For a component that knows it has nothing to do for a while (an animator looping one
+    /// clip): the scene stops calling its update until it resumes them. Activity is untouched:
+    /// routines, contacts and every other hook go on, and an inactive component that resumes
+    /// is updated again once it is live.
+    void pauseUpdates();
+    void resumeUpdates();
+    bool updatesPaused() const { return updatesPaused_; }
+
 private:
     friend class SceneObject;
     friend class Scene;
@@ -84,6 +92,7 @@ private:
     bool created_ = false;
     bool started_ = false;
     bool live_ = false;  // onEnable has run and onDisable has not
+    bool updatesPaused_ = false;
 };
 
 }  // namespace engine

@@ -32,6 +32,7 @@ void Scene::step(float realSeconds) {
     time_.advance(realSeconds);
     input_->beginFrame();               // 1. input, and the overlay takes its presses
     if (auto* overlay = findSystem<EventSystem>()) overlay->takeTouches(*input_);
+    updateCursor_ = 0;                  // no update of this frame has run yet
     physics_->step();                   // 2. trigger contacts
     updateComponents(time_.deltaTime());  // 3. component updates
     routines_.resumeReady();            // 4. routines
@@ -167,7 +168,12 @@ void Scene::dropFromUpdates(Component& component) {
 }
 
 void Scene::setUpdateLive(Component& component, bool live) {
-    if (component.updateIndex_ != Component::notUpdated) markLive(component.updateIndex_, live);
+    if (component.updateIndex_ != Component::notUpdated)
+        markLive(component.updateIndex_, live && !component.updatesPaused_);
+}
+
+bool Scene::updatePassed(const Component& component) const {
+    return updateCursor_ == kAllPassed || component.updateIndex_ < updateCursor_;
 }
 
 void Scene::compactUpdateOrder() {
@@ -192,6 +198,7 @@ void Scene::updateComponents(float deltaTime) {
     // Components made during this step get their first update next frame.
     const std::size_t count = updateOrder_.size();
     for (std::size_t i = nextLive(0, count); i < count; i = nextLive(i + 1, count)) {
+        updateCursor_ = i + 1;
         Component* component = updateOrder_[i];
         if (!component->started_) {
             component->started_ = true;
@@ -203,6 +210,7 @@ void Scene::updateComponents(float deltaTime) {
         // update they leave the list, so a building of thousands of shapes costs nothing here.
         if (!component->hasUpdate_) dropFromUpdates(*component);
     }
+    updateCursor_ = kAllPassed;
     // Holes cost a skipped byte each; closing them moves the whole list, so it waits until
     // they are an eighth of it (new zombies of a tall building make a few every second).
     if (updateOrderHoles_ * 8 > updateOrder_.size()) compactUpdateOrder();

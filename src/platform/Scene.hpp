@@ -87,6 +87,10 @@ public:
     Physics& physics() { return *physics_; }
     Tweens& tweens() { return *tweens_; }
 
+    /// True once this frame's update step has come past `component`'s place (or is over, or no
+    /// frame is running): its update for the current frame has been made or will not be.
+    bool updatePassed(const Component& component) const;
+
     /// The scene's single T, made on first use.
     template <class T>
     T& system() {
@@ -148,6 +152,9 @@ private:
     // components (a cop's spare uniforms, pooled zombies) without touching their memory.
     std::vector<std::uint64_t> liveWords_;
     std::size_t updateOrderHoles_ = 0;
+    // Entries of the update order before this one have had their update in this frame.
+    static constexpr std::size_t kAllPassed = static_cast<std::size_t>(-1);
+    std::size_t updateCursor_ = kAllPassed;
     std::vector<ObjectId> destroyQueue_;
     std::vector<ObjectId> destroying_;
     std::vector<DelayedCall> delayedCalls_;

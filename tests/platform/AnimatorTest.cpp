@@ -219,3 +219,50 @@ TEST_F(AnimatorTest, AfterLongQuietSpellsEveryKindOfChangeIsStillSeen) {
     run(1);
     EXPECT_EQ(actor.currentState(), "Idle");
 }
+
+namespace {
+
+// Reads the animator's time from its own update, before or after the animator's in each frame,
+// and may set a parameter at a given frame.
+struct Probe : Component {
+    Animator* watched = nullptr;
+    int frame = 0;
+    int setMeleeAt = -1;
+    float seen = -1.0f;
+    void update(float) override {
+        ++frame;
+        seen = watched->timeInState();
+        if (frame == setMeleeAt) watched->setBool("Melee", true);
+    }
+};
+
+}  // namespace
+
+// A walking zombie's animator has nothing to do once its looping clip has played through and no
+// transition holds: it stops its updates and counts the game time instead. Everyone must still
+// read the same time as if it had counted each frame, and a change must still be seen at once.
+TEST_F(AnimatorTest, ASettledLoopCountsItsTimeWithoutUpdatesAndWakesOnAChange) {
+    Probe& early = scene.createObject("early").addComponent<Probe>();
+    Animator& zombie = animated(zombieController());
+    Probe& late = scene.createObject("late").addComponent<Probe>();
+    early.watched = late.watched = &zombie;
+    run(30);
+    EXPECT_NEAR(early.seen, 2.9f, 1e-4f) << "before the animator's turn: the frames before this one";
+    EXPECT_NEAR(late.seen, 3.0f, 1e-4f) << "after it: this frame too";
+    EXPECT_NEAR(zombie.timeInState(), 3.0f, 1e-4f) << "between frames";
+    EXPECT_NEAR(zombie.normalisedTime(), 0.0f, 1e-3f) << "three loops of one second";
+
+    early.setMeleeAt = 31;  // before the animator's turn: it takes the transition this frame
+    run(1);
+    EXPECT_EQ(zombie.currentState(), "Attack");
+    EXPECT_NEAR(zombie.timeInState(), 0.1f, 1e-6f);
+
+    run(20);  // the attack loop settles too; a change from outside the frame wakes it
+    zombie.setBool("Melee", false);
+    run(1);
+    EXPECT_EQ(zombie.currentState(), "Walk");
+    zombie.object().setActive(false);
+    zombie.object().setActive(true);
+    run(3);
+    EXPECT_NEAR(zombie.timeInState(), 0.3f, 1e-5f) << "a pooled zombie starts afresh and counts again";
+}

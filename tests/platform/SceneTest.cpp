@@ -272,3 +272,54 @@ TEST(Scene, AComponentsDelayedCallNeverReachesItOnceItsObjectIsGone) {
     scene.step(0.1f);
     EXPECT_EQ(hides, 1);
 }
+
+// A component may stop its own updates for a while (an animator looping one clip) and take them
+// up again; its activity is untouched, and going inactive or coming back does not resume them.
+TEST(Scene, PausedUpdatesStayPausedThroughActivityAndResumeOnlyOnALiveComponent) {
+    std::vector<std::string> journal;
+    Scene scene;
+    struct Sleeper : Recorder {
+        using Recorder::Recorder;
+        using Component::pauseUpdates;
+        using Component::resumeUpdates;
+    };
+    SceneObject& object = scene.createObject("sleeper");
+    Sleeper& sleeper = object.addComponent<Sleeper>(journal, "s");
+    struct Waker : Component {
+        Sleeper* sleeper = nullptr;
+        bool wake = false;
+        void update(float) override {
+            if (wake) sleeper->resumeUpdates();
+        }
+    };
+    Waker& waker = scene.createObject("waker").addComponent<Waker>();  // updated after the sleeper
+    waker.sleeper = &sleeper;
+    scene.step(0.1f);
+    sleeper.pauseUpdates();
+    journal.clear();
+    scene.step(0.1f);
+    EXPECT_TRUE(journal.empty());
+    EXPECT_TRUE(scene.updatePassed(sleeper)) << "between frames every update has been passed";
+
+    object.setActive(false);
+    object.setActive(true);
+    scene.step(0.1f);
+    EXPECT_EQ(journal, (std::vector<std::string>{"s:disable", "s:enable"})) << "still paused";
+
+    object.setActive(false);
+    journal.clear();
+    sleeper.resumeUpdates();
+    scene.step(0.1f);
+    EXPECT_TRUE(journal.empty()) << "resumed while inactive: nothing until it is live again";
+    object.setActive(true);
+    scene.step(0.1f);
+    EXPECT_EQ(journal, (std::vector<std::string>{"s:enable", "s:update"}));
+
+    sleeper.pauseUpdates();
+    waker.wake = true;  // resumed by a later component: its place was passed, so next frame
+    journal.clear();
+    scene.step(0.1f);
+    EXPECT_TRUE(journal.empty());
+    scene.step(0.1f);
+    EXPECT_EQ(journal, (std::vector<std::string>{"s:update"}));
+}
