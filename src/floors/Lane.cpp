@@ -52,6 +52,8 @@ void Lane::onCreate() {
 // A floor hears only its own cop's shots and taps and its own zombies' deaths: the bus calls
 // one floor for them, not every floor of the building.
 void Lane::onEnable() {
+    _platesShowAffordable.reset();
+    _hintWithdrawn = false;
     for (IZombie* zombie : _zombies) HearDeathOf(*zombie);
     if (_cop) {
         EventsManager::AddListener(EventsType::CopShot, HandlerOf<&Lane::OnCopShot>(this), _cop);
@@ -132,13 +134,17 @@ void Lane::ShowRank() {
 
 void Lane::ShowPlates() {
     const bool affordable = GameManager::Money() >= _upgradeCost;
+    if (_platesShowAffordable == affordable) return;
     show(_upgradeAvailable, affordable);
     show(_upgradeNonavailable, !affordable);
+    _platesShowAffordable = affordable;
 }
 
 void Lane::CheckTraining() {
     const bool offered = GameManager::Money() >= _upgradeCost && !isStepDone(TrainingSteps::LaneUpgrade1);
+    if (!offered && _hintWithdrawn) return;  // an offer may wait for another hint: it is made every frame
     TrainingManager::OfferHint(offered, _trainingHand.get(), _trainingOverlay.get());
+    _hintWithdrawn = !offered;
 }
 
 // --- shooting ----------------------------------------------------------------------------------

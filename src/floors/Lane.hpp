@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -114,6 +115,10 @@ private:
     int _currentUpgradeLevel = 0;
     int _floor = 0;
     int _shownRank = 0;  // the rank on the plate, so the text is only rewritten when it changes
+    // What the plates and the lesson's hint were last set to: a tall building has hundreds of
+    // floors, and each sets them again only when the money crosses its price (or the lesson ends).
+    std::optional<bool> _platesShowAffordable;
+    bool _hintWithdrawn = false;
 };
 
 }  // namespace game

@@ -199,7 +199,7 @@ TEST_F(LaneTest, ThePlatesShowWhetherTheNextUpgradeIsAffordable) {
         float money;
         bool affordable;
     };
-    for (const Case c : {Case{0.0f, false}, Case{49.99f, false}, Case{50.0f, true}, Case{1e6f, true}}) {
+    for (const Case c : {Case{0.0f, false}, Case{49.99f, false}, Case{50.0f, true}, Case{1e6f, true}, Case{49.0f, false}}) {
         SCOPED_TRACE(testing::Message() << "money " << c.money);
         SetMoney(c.money);
         Step();
