@@ -98,7 +98,7 @@ void Animator::update(float deltaTime) {
         if (const int next = chooseTransition(); next != AnimatorController::none)
             fire(controller_->transitions()[next]);
         else
-            lookAgainAt_ = playedThrough() ? std::numeric_limits<float>::infinity() : endTime();
+            lookAgainAt_ = playedThrough() || !endMatters() ? std::numeric_limits<float>::infinity() : endTime();
     }
     time_ += deltaTime;
     const AnimationClip& clip = controller_->states()[state_].clip;
@@ -152,6 +152,12 @@ int Animator::chooseTransition() const {
         }
     }
     return fromCurrent;
+}
+
+bool Animator::endMatters() const {
+    for (const AnimatorController::Transition& t : controller_->transitions())
+        if (t.atEnd && (t.from == state_ || (t.from == AnimatorController::none && t.to != state_))) return true;
+    return false;
 }
 
 bool Animator::holds(const AnimatorController::Transition& transition) const {

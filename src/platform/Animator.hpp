@@ -69,6 +69,8 @@ private:
     void wake();
     float secondsAsleep() const;
     int chooseTransition() const;
+    /// True when a transition that may leave the current state waits for its clip's end.
+    bool endMatters() const;
     bool holds(const AnimatorController::Transition& transition) const;
     void fire(const AnimatorController::Transition& transition);
     void enter(int state);
@@ -81,8 +83,8 @@ private:
     bool endCalled_ = false;
     // Which transition holds depends only on the state, the parameters and whether the clip
     // has played through. After a look that found none, nothing is looked at again until one
-    // of those changes: the time in the state at which the clip counts as played through, or
-    // at once (-infinity) after a parameter or the state changed.
+    // of those changes: the time in the state at which the clip counts as played through (when
+    // a transition waits for it), or at once (-infinity) after a parameter or the state changed.
     float lookAgainAt_ = -std::numeric_limits<float>::infinity();
     bool asleep_ = false;
     double sleptAt_ = 0.0;  // the game time of the last update before falling asleep
