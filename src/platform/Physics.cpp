@@ -83,20 +83,27 @@ void Physics::add(Collider& collider) {
     proxy.owner = collider.object().id();
     proxy.inUse = true;
     collider.proxy_ = index;
+    proxy.inSweep = false;
     reshape(collider);
-    SweepEntry entry;
-    entry.proxy = index;
-    entry.generation = proxy.generation;
-    sweep_.push_back(entry);  // bounds and place in the sweep are settled by the next step
 }
 
 void Physics::reshape(const Collider& collider) {
-    Proxy& proxy = proxies_[collider.proxy_];
+    const std::uint32_t index = collider.proxy_;
+    Proxy& proxy = proxies_[index];
     proxy.layer = collider.layer();
     proxy.mask = collider.contactMask();
     proxy.shape = collider.shape();
     proxy.centre = collider.centre();
     proxy.extent = collider.extent();
+    // A volume for rays only stays out of the sweep (a floor's tap area, a cop's): the step
+    // never looks at it. One that starts to meet others joins it.
+    if (proxy.mask != 0 && !proxy.inSweep) {
+        proxy.inSweep = true;
+        SweepEntry entry;
+        entry.proxy = index;
+        entry.generation = proxy.generation;
+        sweep_.push_back(entry);  // bounds and place in the sweep are settled by the next step
+    }
 }
 
 void Physics::remove(Collider& collider) {
@@ -166,19 +173,17 @@ void Physics::refreshSweep() {
         const SweepEntry& stale = sweep_[i];
         Proxy& proxy = proxies_[stale.proxy];
         if (!proxy.inUse || proxy.generation != stale.generation) continue;
+        if (proxy.mask == 0) {  // now for rays only: it leaves the sweep, and its pairs end
+            proxy.inSweep = false;
+            continue;
+        }
         SweepEntry entry = stale;
         entry.layer = proxy.layer;
         entry.mask = proxy.mask;
-        if (entry.mask == 0) {
-            // For rays only: parked at the end of the sweep, where it meets nothing.
-            entry.min = glm::vec3(std::numeric_limits<float>::max());
-            entry.max = glm::vec3(std::numeric_limits<float>::lowest());
-        } else {
-            const Collider::WorldVolume volume =
-                Collider::worldVolumeOf(*proxy.object, proxy.shape, proxy.centre, proxy.extent);
-            entry.min = volume.centre - volume.halfExtents;
-            entry.max = volume.centre + volume.halfExtents;
-        }
+        const Collider::WorldVolume volume =
+            Collider::worldVolumeOf(*proxy.object, proxy.shape, proxy.centre, proxy.extent);
+        entry.min = volume.centre - volume.halfExtents;
+        entry.max = volume.centre + volume.halfExtents;
         sweep_[kept++] = entry;
         if (i < sortedCount_) settled = kept;
     }

@@ -74,6 +74,7 @@ private:
         std::uint32_t mask = 0;
         Collider::Shape shape = Collider::Shape::Sphere;
         bool inUse = false;
+        bool inSweep = false;  // has an entry in the sweep (volumes for rays only have none)
         glm::vec3 centre{0.0f};
         glm::vec3 extent{0.0f};  // see Collider::worldVolumeOf
     };
@@ -135,7 +136,7 @@ private:
     Scene& scene_;
     std::vector<Proxy> proxies_;
     std::vector<std::uint32_t> freeProxies_;
-    std::vector<SweepEntry> sweep_;     // every enabled collider, by lower y bound
+    std::vector<SweepEntry> sweep_;     // every enabled collider that meets others, by lower y bound
     std::vector<SweepEntry> merged_;    // the sweep with the volumes added since the last step merged in
     std::size_t sortedCount_ = 0;       // the sweep's entries that the last step put in order
     std::vector<Contact> contacts_;     // pairs overlapping after the last step, sorted

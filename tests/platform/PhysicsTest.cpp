@@ -388,3 +388,22 @@ TEST_F(PhysicsTest, ShapesAndLayersChangedInPlayCountFromTheNextStep) {
     scene.step(frame);
     EXPECT_EQ(log(cop).back(), "enter:Zombie") << "the box set while off, and the new layers";
 }
+
+// Volumes for rays only stay out of the contact step; one that turns ray-only and back between
+// two steps is one volume still, not two.
+TEST_F(PhysicsTest, AVolumeTurnedRayOnlyAndBackBetweenStepsKeepsItsOnePairing) {
+    SceneObject& zombie = actor("Zombie", {0.0f, 0.0f, 0.0f});
+    SceneObject& cop = actor("Cop", {0.5f, 0.0f, 0.0f});
+    Collider& reach = *cop.getComponent<Collider>();
+    scene.step(frame);
+    reach.setContactMask(0);
+    reach.setContactMask(~0u);
+    scene.step(frame);
+    EXPECT_EQ(log(zombie), (Lines{"enter:Cop", "stay:Cop"}));
+    reach.setContactMask(0);
+    scene.step(frame);
+    reach.setContactMask(~0u);
+    scene.step(frame);
+    EXPECT_EQ(log(zombie), (Lines{"enter:Cop", "stay:Cop", "exit:Cop", "enter:Cop"}));
+    EXPECT_EQ(scene.physics().contactCount(), 1u);
+}
