@@ -22,7 +22,6 @@ void Animator::onDisable() { reset(); }
 void Animator::reset() {
     const auto& parameters = controller_->parameters();
     for (std::size_t i = 0; i < parameters.size(); ++i) values_[i] = parameters[i].initial;
-    lookAgain();
     enter(controller_->states().empty() ? AnimatorController::none : 0);
 }
 

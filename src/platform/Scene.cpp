@@ -30,9 +30,9 @@ Scene::~Scene() {
 
 void Scene::step(float realSeconds) {
     time_.advance(realSeconds);
+    updateCursor_ = 0;                  // no update of this frame has run yet
     input_->beginFrame();               // 1. input, and the overlay takes its presses
     if (auto* overlay = findSystem<EventSystem>()) overlay->takeTouches(*input_);
-    updateCursor_ = 0;                  // no update of this frame has run yet
     physics_->step();                   // 2. trigger contacts
     updateComponents(time_.deltaTime());  // 3. component updates
     routines_.resumeReady();            // 4. routines

@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/Collider.hpp"
 #include "platform/Handle.hpp"
+#include "platform/Input.hpp"
 #include "platform/Scene.hpp"
 #include "platform/SceneObject.hpp"
 
@@ -322,4 +324,31 @@ TEST(Scene, PausedUpdatesStayPausedThroughActivityAndResumeOnlyOnALiveComponent)
     EXPECT_TRUE(journal.empty());
     scene.step(0.1f);
     EXPECT_EQ(journal, (std::vector<std::string>{"s:update"}));
+}
+
+// Whether a component's update of this frame has been made, as seen from each step of a frame.
+TEST(Scene, UpdatePassedTellsWhereTheFrameIsForEachComponent) {
+    Scene scene;
+    struct Watcher : Component {
+        const Component* watched = nullptr;
+        std::vector<bool> seen;
+        void update(float) override { seen.push_back(scene().updatePassed(*watched)); }
+        void onTriggerEnter(Collider&) override { seen.push_back(scene().updatePassed(*watched)); }
+    };
+    SceneObject& first = scene.createObject("first");
+    Watcher& early = first.addComponent<Watcher>();
+    first.addComponent<Collider>(Collider::Sphere{1.0f});
+    SceneObject& second = scene.createObject("second");
+    Watcher& late = second.addComponent<Watcher>();
+    second.addComponent<Collider>(Collider::Sphere{1.0f});
+    early.watched = &late;
+    late.watched = &early;
+    std::vector<bool> seenByInput;  // what arrives in the frame's input step (a button's press)
+    scene.input().setFrameFeeder([&](double) { seenByInput.push_back(scene.updatePassed(early)); });
+    EXPECT_TRUE(scene.updatePassed(early)) << "between frames";
+    scene.step(0.1f);
+    // Input and the contact step come before every update; then each sees the other from its turn.
+    EXPECT_EQ(seenByInput, (std::vector<bool>{false}));
+    EXPECT_EQ(early.seen, (std::vector<bool>{false, false}));
+    EXPECT_EQ(late.seen, (std::vector<bool>{false, true}));
 }
