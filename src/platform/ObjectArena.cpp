@@ -34,11 +34,12 @@ Arena& arena() {
 
 constexpr std::size_t kLine = 64;  // a cache line
 
-/// Pieces of a cache line or more are whole lines and start on one, so that what a hot loop
-/// reads at the front of an object (a scene object's placement and parent, a component's
-/// flags) lies in one line: a walk up the hierarchy then costs one line per parent.
+/// Pieces of more than half a cache line are whole lines and start on one, so that what a hot
+/// loop reads at the front of an object (a scene object's placement and parent, a component's
+/// flags, a routine's frame) lies in one line: a walk up the hierarchy then costs one line per
+/// parent, and no 48-byte piece straddles two lines.
 std::size_t roundedSize(std::size_t size) {
-    const std::size_t unit = size >= kLine ? kLine : kGranule;
+    const std::size_t unit = size > kLine / 2 ? kLine : kGranule;
     return (size + unit - 1) / unit * unit;
 }
 
