@@ -4,8 +4,8 @@
 
 #include <array>
 #include <cstdint>
-#include <vector>
 #include <utility>
+#include <vector>
 
 #include "platform/Scene.hpp"
 #include "platform/SceneObject.hpp"
@@ -33,6 +33,12 @@ TEST(ObjectArena, SizesOfOneGranuleShareAClassAndLargePiecesUseTheHeap) {
     EXPECT_EQ(ObjectArena::allocate(140), small);  // both round up to three cache lines
     ObjectArena::release(small, 140);
 
+    // A piece of more than half a line is a whole line, so that it never straddles two.
+    for (const std::size_t size : {33u, 48u, 64u}) {
+        void* piece = ObjectArena::allocate(size);
+        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(piece) % 64, 0u) << size << " bytes";
+        ObjectArena::release(piece, size);
+    }
     void* large = ObjectArena::allocate(100000);
     static_cast<char*>(large)[99999] = 1;  // the whole block is usable
     ObjectArena::release(large, 100000);
