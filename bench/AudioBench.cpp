@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "platform/AudioSource.hpp"
-#include "platform/Scene.hpp"
-#include "platform/SceneObject.hpp"
+#include "platform/audio/AudioSource.hpp"
+#include "platform/scene/Scene.hpp"
+#include "platform/scene/SceneObject.hpp"
 
 using namespace engine;
 

@@ -9,10 +9,10 @@
 
 #include <vector>
 
-#include "platform/Collider.hpp"
-#include "platform/Physics.hpp"
-#include "platform/Scene.hpp"
-#include "platform/SceneObject.hpp"
+#include "platform/physics/Collider.hpp"
+#include "platform/physics/Physics.hpp"
+#include "platform/scene/Scene.hpp"
+#include "platform/scene/SceneObject.hpp"
 
 namespace {
 

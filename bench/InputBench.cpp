@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
-#include "platform/Input.hpp"
-#include "platform/Scene.hpp"
+#include "platform/input/Input.hpp"
+#include "platform/scene/Scene.hpp"
 
 using namespace engine;
 

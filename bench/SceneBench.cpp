@@ -2,8 +2,8 @@
 #include <benchmark/benchmark.h>
 
 #include "AllocationCounter.hpp"
-#include "platform/Scene.hpp"
-#include "platform/SceneObject.hpp"
+#include "platform/scene/Scene.hpp"
+#include "platform/scene/SceneObject.hpp"
 
 namespace {
 

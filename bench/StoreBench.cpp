@@ -11,10 +11,10 @@
 
 #include "Percentile.hpp"
 #include "ScratchFolder.hpp"
-#include "platform/DateTimeText.hpp"
-#include "platform/SqliteStore.hpp"
-#include "platform/StoreTransaction.hpp"
-#include "platform/SystemClock.hpp"
+#include "platform/system/DateTimeText.hpp"
+#include "platform/store/SqliteStore.hpp"
+#include "platform/store/StoreTransaction.hpp"
+#include "platform/system/SystemClock.hpp"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include "actors/BulletSpawner.hpp"
 #include "actors/IZombie.hpp"
 #include "core/EventsManager.hpp"
-#include "platform/SceneObject.hpp"
-#include "platform/Trail.hpp"
-#include "platform/Transform.hpp"
+#include "platform/scene/SceneObject.hpp"
+#include "platform/drawing/Trail.hpp"
+#include "platform/scene/Transform.hpp"
 #include "services/AdManager.hpp"
 
 namespace game {

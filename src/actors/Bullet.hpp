@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/Component.hpp"
-#include "platform/Handle.hpp"
+#include "platform/scene/Component.hpp"
+#include "platform/scene/Handle.hpp"
 
 namespace engine {
 class Trail;

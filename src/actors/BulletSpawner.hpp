@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "actors/Bullet.hpp"
-#include "platform/Component.hpp"
-#include "platform/Template.hpp"
+#include "platform/scene/Component.hpp"
+#include "platform/scene/Template.hpp"
 
 namespace game {
 

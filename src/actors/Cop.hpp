@@ -5,7 +5,7 @@
 
 #include "actors/ICop.hpp"
 #include "actors/UsedBodyParts.hpp"
-#include "platform/Component.hpp"
+#include "platform/scene/Component.hpp"
 
 namespace engine {
 class Animator;

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "actors/IZombie.hpp"
-#include "platform/Component.hpp"
-#include "platform/Routine.hpp"
+#include "platform/scene/Component.hpp"
+#include "platform/scene/Routine.hpp"
 
 namespace engine {
 class Animator;

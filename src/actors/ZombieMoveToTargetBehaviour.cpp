@@ -1,9 +1,9 @@
 #include "actors/ZombieMoveToTargetBehaviour.hpp"
 
 #include "actors/IZombie.hpp"
-#include "platform/Scene.hpp"
-#include "platform/SceneObject.hpp"
-#include "platform/Transform.hpp"
+#include "platform/scene/Scene.hpp"
+#include "platform/scene/SceneObject.hpp"
+#include "platform/scene/Transform.hpp"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "actors/IMoveBehaviour.hpp"
-#include "platform/Handle.hpp"
+#include "platform/scene/Handle.hpp"
 
 namespace game {
 

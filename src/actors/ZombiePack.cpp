@@ -1,6 +1,6 @@
 #include "actors/ZombiePack.hpp"
 
-#include "platform/Random.hpp"
+#include "platform/system/Random.hpp"
 
 namespace game {
 

@@ -9,10 +9,10 @@
 #include "core/GameManager.hpp"
 #include "core/Settings.hpp"
 #include "floors/ILane.hpp"
-#include "platform/Log.hpp"
-#include "platform/Random.hpp"
-#include "platform/Scene.hpp"
-#include "platform/SceneObject.hpp"
+#include "platform/system/Log.hpp"
+#include "platform/system/Random.hpp"
+#include "platform/scene/Scene.hpp"
+#include "platform/scene/SceneObject.hpp"
 
 namespace game {
 

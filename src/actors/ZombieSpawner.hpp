@@ -7,8 +7,8 @@
 
 #include "actors/Zombie.hpp"
 #include "actors/ZombiePack.hpp"
-#include "platform/Component.hpp"
-#include "platform/Template.hpp"
+#include "platform/scene/Component.hpp"
+#include "platform/scene/Template.hpp"
 
 namespace game {
 

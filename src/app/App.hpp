@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "app/CommandLine.hpp"
-#include "platform/InputScript.hpp"
+#include "platform/input/InputScript.hpp"
 
 namespace engine {
 class KeyValueStore;

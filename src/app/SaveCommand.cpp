@@ -9,7 +9,7 @@
 #include "app/AtomicFileWriter.hpp"
 #include "app/DataFolder.hpp"
 #include "app/SavedGameImport.hpp"
-#include "platform/SqliteStore.hpp"
+#include "platform/store/SqliteStore.hpp"
 
 namespace game {
 namespace {

@@ -13,7 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/DateTimeText.hpp"
+#include "platform/system/DateTimeText.hpp"
 #include "tutorial/TrainingSteps.hpp"
 
 namespace game {

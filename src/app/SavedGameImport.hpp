@@ -6,7 +6,7 @@
 #include <variant>
 #include <vector>
 
-#include "platform/StoreEntry.hpp"
+#include "platform/store/StoreEntry.hpp"
 
 namespace game {
 

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "platform/AudioClip.hpp"
-#include "platform/AudioSource.hpp"
-#include "platform/Log.hpp"
-#include "platform/Random.hpp"
-#include "platform/Scene.hpp"
-#include "platform/SceneObject.hpp"
+#include "platform/audio/AudioClip.hpp"
+#include "platform/audio/AudioSource.hpp"
+#include "platform/system/Log.hpp"
+#include "platform/system/Random.hpp"
+#include "platform/scene/Scene.hpp"
+#include "platform/scene/SceneObject.hpp"
 
 namespace game {
 namespace {

@@ -2,8 +2,8 @@
 #include <memory>
 #include <vector>
 
-#include "platform/Component.hpp"
-#include "platform/Routine.hpp"
+#include "platform/scene/Component.hpp"
+#include "platform/scene/Routine.hpp"
 
 namespace engine {
 class AudioClip;

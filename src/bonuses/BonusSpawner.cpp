@@ -1,8 +1,8 @@
 #include "bonuses/BonusSpawner.hpp"
 
-#include "platform/Log.hpp"
-#include "platform/Scene.hpp"
-#include "platform/SceneObject.hpp"
+#include "platform/system/Log.hpp"
+#include "platform/scene/Scene.hpp"
+#include "platform/scene/SceneObject.hpp"
 
 namespace game {
 

@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/GameManager.hpp"
-#include "platform/DataAssets.hpp"
+#include "platform/store/DataAssets.hpp"
 
 namespace game {
 

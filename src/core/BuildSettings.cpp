@@ -5,8 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/DataAssets.hpp"
-#include "platform/WebBrowser.hpp"
+#include "platform/store/DataAssets.hpp"
+#include "platform/system/WebBrowser.hpp"
 
 namespace game {
 

@@ -8,10 +8,10 @@
 
 #include <spdlog/fmt/fmt.h>
 
-#include "platform/Clock.hpp"
-#include "platform/DateTimeText.hpp"
-#include "platform/KeyValueStore.hpp"
-#include "platform/Log.hpp"
+#include "platform/system/Clock.hpp"
+#include "platform/system/DateTimeText.hpp"
+#include "platform/store/KeyValueStore.hpp"
+#include "platform/system/Log.hpp"
 
 namespace game {
 

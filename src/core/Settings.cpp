@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/DataAssets.hpp"
+#include "platform/store/DataAssets.hpp"
 
 namespace game {
 

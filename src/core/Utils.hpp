@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/Random.hpp"
+#include "platform/system/Random.hpp"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "events/RunningManManager.hpp"
 
-#include "platform/Scene.hpp"
-#include "platform/SceneObject.hpp"
+#include "platform/scene/Scene.hpp"
+#include "platform/scene/SceneObject.hpp"
 
 namespace game {
 

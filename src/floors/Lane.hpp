@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "floors/ILane.hpp"
-#include "platform/Component.hpp"
-#include "platform/Handle.hpp"
-#include "platform/Routine.hpp"
+#include "platform/scene/Component.hpp"
+#include "platform/scene/Handle.hpp"
+#include "platform/scene/Routine.hpp"
 
 namespace engine {
 class WorldText;

@@ -7,9 +7,9 @@
 #include "core/Settings.hpp"
 #include "floors/Lane.hpp"
 #include "floors/LockedRoom.hpp"
-#include "platform/Log.hpp"
-#include "platform/Scene.hpp"
-#include "platform/SceneObject.hpp"
+#include "platform/system/Log.hpp"
+#include "platform/scene/Scene.hpp"
+#include "platform/scene/SceneObject.hpp"
 
 namespace game {
 

@@ -2,9 +2,9 @@
 #include <memory>
 #include <vector>
 
-#include "platform/Component.hpp"
-#include "platform/Handle.hpp"
-#include "platform/Template.hpp"
+#include "platform/scene/Component.hpp"
+#include "platform/scene/Handle.hpp"
+#include "platform/scene/Template.hpp"
 
 namespace game {
 

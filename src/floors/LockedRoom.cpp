@@ -9,9 +9,9 @@
 #include "core/Utils.hpp"
 #include "floors/LaneGenerator.hpp"
 #include "services/FacebookManager.hpp"
-#include "platform/SceneObject.hpp"
-#include "platform/WorldButton.hpp"
-#include "platform/WorldText.hpp"
+#include "platform/scene/SceneObject.hpp"
+#include "platform/overlay/WorldButton.hpp"
+#include "platform/drawing/WorldText.hpp"
 #include "tutorial/TrainingManager.hpp"
 #include "tutorial/TrainingSteps.hpp"
 

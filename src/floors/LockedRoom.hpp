@@ -2,8 +2,8 @@
 #include <memory>
 #include <vector>
 
-#include "platform/Component.hpp"
-#include "platform/Handle.hpp"
+#include "platform/scene/Component.hpp"
+#include "platform/scene/Handle.hpp"
 
 namespace engine {
 class WorldButton;

@@ -2,7 +2,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/Template.hpp"
+#include "platform/scene/Template.hpp"
 
 namespace engine {
 class SceneObject;

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "platform/Color.hpp"
+#include "platform/drawing/Color.hpp"
 
 namespace engine {
 class Button;

@@ -1,8 +1,8 @@
 #include "scene/BuildingShell.hpp"
 
-#include "platform/CircleShape.hpp"
-#include "platform/LineShape.hpp"
-#include "platform/RectShape.hpp"
+#include "platform/drawing/CircleShape.hpp"
+#include "platform/drawing/LineShape.hpp"
+#include "platform/drawing/RectShape.hpp"
 #include "scene/ShapeKit.hpp"
 
 namespace game {

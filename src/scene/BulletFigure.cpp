@@ -1,10 +1,10 @@
 #include "scene/BulletFigure.hpp"
 
-#include "platform/CircleShape.hpp"
-#include "platform/RectShape.hpp"
-#include "platform/Scene.hpp"
-#include "platform/SceneObject.hpp"
-#include "platform/Trail.hpp"
+#include "platform/drawing/CircleShape.hpp"
+#include "platform/drawing/RectShape.hpp"
+#include "platform/scene/Scene.hpp"
+#include "platform/scene/SceneObject.hpp"
+#include "platform/drawing/Trail.hpp"
 #include "scene/DrawOrder.hpp"
 #include "scene/ShapeKit.hpp"
 

@@ -4,14 +4,14 @@
 #include <iterator>
 #include <string>
 
-#include "platform/Animator.hpp"
-#include "platform/AnimatorController.hpp"
-#include "platform/CircleShape.hpp"
-#include "platform/Collider.hpp"
-#include "platform/PolygonShape.hpp"
-#include "platform/RectShape.hpp"
-#include "platform/Scene.hpp"
-#include "platform/SceneObject.hpp"
+#include "platform/animation/Animator.hpp"
+#include "platform/animation/AnimatorController.hpp"
+#include "platform/drawing/CircleShape.hpp"
+#include "platform/physics/Collider.hpp"
+#include "platform/drawing/PolygonShape.hpp"
+#include "platform/drawing/RectShape.hpp"
+#include "platform/scene/Scene.hpp"
+#include "platform/scene/SceneObject.hpp"
 #include "scene/CopFigureAnimation.hpp"
 #include "scene/DrawOrder.hpp"
 #include "scene/FigureFacing.hpp"

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "platform/Animator.hpp"
-#include "platform/SceneObject.hpp"
+#include "platform/animation/Animator.hpp"
+#include "platform/scene/SceneObject.hpp"
 #include "scene/CopFigure.hpp"
 #include "scene/FigureFacing.hpp"
 

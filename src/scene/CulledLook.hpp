@@ -1,7 +1,7 @@
 #pragma once
 #include <cstddef>
 
-#include "platform/Component.hpp"
+#include "platform/scene/Component.hpp"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
-#include "platform/SceneObject.hpp"
+#include "platform/scene/SceneObject.hpp"
 
 namespace game {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Rect.hpp"
+#include "platform/drawing/Rect.hpp"
 
 namespace engine {
 class Collider;

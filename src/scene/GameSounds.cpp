@@ -6,9 +6,9 @@
 #include <string>
 #include <utility>
 
-#include "platform/AudioSource.hpp"
-#include "platform/AudioSynth.hpp"
-#include "platform/SceneObject.hpp"
+#include "platform/audio/AudioSource.hpp"
+#include "platform/audio/AudioSynth.hpp"
+#include "platform/scene/SceneObject.hpp"
 
 namespace game {
 namespace {

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "platform/SceneObject.hpp"
+#include "platform/scene/SceneObject.hpp"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 #include <limits>
 #include <utility>
 
-#include "platform/Shape.hpp"
+#include "platform/drawing/Shape.hpp"
 
 namespace game {
 

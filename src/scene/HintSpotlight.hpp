@@ -2,7 +2,7 @@
 #include <limits>
 #include <vector>
 
-#include "platform/Component.hpp"
+#include "platform/scene/Component.hpp"
 
 namespace engine {
 class Shape;

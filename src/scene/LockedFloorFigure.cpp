@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/CircleShape.hpp"
-#include "platform/Collider.hpp"
-#include "platform/LineShape.hpp"
-#include "platform/PolygonShape.hpp"
-#include "platform/RectShape.hpp"
-#include "platform/Scene.hpp"
-#include "platform/SceneObject.hpp"
-#include "platform/WorldText.hpp"
+#include "platform/drawing/CircleShape.hpp"
+#include "platform/physics/Collider.hpp"
+#include "platform/drawing/LineShape.hpp"
+#include "platform/drawing/PolygonShape.hpp"
+#include "platform/drawing/RectShape.hpp"
+#include "platform/scene/Scene.hpp"
+#include "platform/scene/SceneObject.hpp"
+#include "platform/drawing/WorldText.hpp"
 #include "scene/DrawOrder.hpp"
 #include "scene/BuildingShell.hpp"
 #include "scene/ShapeKit.hpp"

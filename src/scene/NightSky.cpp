@@ -1,9 +1,9 @@
 #include "scene/NightSky.hpp"
 
-#include "platform/CircleShape.hpp"
-#include "platform/Random.hpp"
-#include "platform/Scene.hpp"
-#include "platform/SceneObject.hpp"
+#include "platform/drawing/CircleShape.hpp"
+#include "platform/system/Random.hpp"
+#include "platform/scene/Scene.hpp"
+#include "platform/scene/SceneObject.hpp"
 #include "scene/ShapeKit.hpp"
 
 namespace game {

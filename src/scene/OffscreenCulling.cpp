@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "platform/Camera.hpp"
-#include "platform/Prefetch.hpp"
-#include "platform/Scene.hpp"
-#include "platform/SceneObject.hpp"
+#include "platform/drawing/Camera.hpp"
+#include "platform/scene/Prefetch.hpp"
+#include "platform/scene/Scene.hpp"
+#include "platform/scene/SceneObject.hpp"
 #include "scene/CulledLook.hpp"
 
 namespace game {

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "platform/Button.hpp"
-#include "platform/Image.hpp"
-#include "platform/Scene.hpp"
-#include "platform/SceneObject.hpp"
-#include "platform/Text.hpp"
-#include "platform/Widget.hpp"
+#include "platform/overlay/Button.hpp"
+#include "platform/overlay/Image.hpp"
+#include "platform/scene/Scene.hpp"
+#include "platform/scene/SceneObject.hpp"
+#include "platform/overlay/Text.hpp"
+#include "platform/overlay/Widget.hpp"
 #include "scene/TutorialHint.hpp"
 
 namespace game {

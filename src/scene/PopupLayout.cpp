@@ -1,10 +1,10 @@
 #include "scene/PopupLayout.hpp"
 
-#include "platform/Button.hpp"
-#include "platform/Image.hpp"
-#include "platform/SceneObject.hpp"
-#include "platform/Text.hpp"
-#include "platform/Widget.hpp"
+#include "platform/overlay/Button.hpp"
+#include "platform/overlay/Image.hpp"
+#include "platform/scene/SceneObject.hpp"
+#include "platform/overlay/Text.hpp"
+#include "platform/overlay/Widget.hpp"
 #include "scene/OverlayLayout.hpp"
 
 namespace game {

@@ -3,8 +3,8 @@
 
 #include <glm/vec2.hpp>
 
-#include "platform/Color.hpp"
-#include "platform/Rect.hpp"
+#include "platform/drawing/Color.hpp"
+#include "platform/drawing/Rect.hpp"
 #include "scene/OverlayLayout.hpp"
 
 namespace engine {

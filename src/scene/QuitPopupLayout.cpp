@@ -1,9 +1,9 @@
 #include "scene/QuitPopupLayout.hpp"
 
-#include "platform/Button.hpp"
-#include "platform/Image.hpp"
-#include "platform/SceneObject.hpp"
-#include "platform/Text.hpp"
+#include "platform/overlay/Button.hpp"
+#include "platform/overlay/Image.hpp"
+#include "platform/scene/SceneObject.hpp"
+#include "platform/overlay/Text.hpp"
 #include "scene/OverlayLayout.hpp"
 #include "scene/PopupLayout.hpp"
 #include "ui/PopUp.hpp"

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <utility>
 
-#include "platform/SceneObject.hpp"
-#include "platform/Shape.hpp"
+#include "platform/scene/SceneObject.hpp"
+#include "platform/drawing/Shape.hpp"
 
 namespace game {
 

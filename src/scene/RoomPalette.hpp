@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
-#include "platform/Color.hpp"
-#include "platform/Component.hpp"
+#include "platform/drawing/Color.hpp"
+#include "platform/scene/Component.hpp"
 
 namespace engine {
 class Shape;

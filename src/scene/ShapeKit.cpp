@@ -4,13 +4,13 @@
 #include <cmath>
 #include <utility>
 
-#include "platform/CircleShape.hpp"
-#include "platform/LineShape.hpp"
-#include "platform/PolygonShape.hpp"
-#include "platform/RectShape.hpp"
-#include "platform/Scene.hpp"
-#include "platform/SceneObject.hpp"
-#include "platform/WorldText.hpp"
+#include "platform/drawing/CircleShape.hpp"
+#include "platform/drawing/LineShape.hpp"
+#include "platform/drawing/PolygonShape.hpp"
+#include "platform/drawing/RectShape.hpp"
+#include "platform/scene/Scene.hpp"
+#include "platform/scene/SceneObject.hpp"
+#include "platform/drawing/WorldText.hpp"
 
 namespace game {
 

@@ -5,8 +5,8 @@
 
 #include <glm/vec2.hpp>
 
-#include "platform/Color.hpp"
-#include "platform/TextAlignment.hpp"
+#include "platform/drawing/Color.hpp"
+#include "platform/drawing/TextAlignment.hpp"
 
 namespace engine {
 class CircleShape;

@@ -2,10 +2,10 @@
 
 #include <utility>
 
-#include "platform/PolygonShape.hpp"
-#include "platform/RectShape.hpp"
-#include "platform/Scene.hpp"
-#include "platform/SceneObject.hpp"
+#include "platform/drawing/PolygonShape.hpp"
+#include "platform/drawing/RectShape.hpp"
+#include "platform/scene/Scene.hpp"
+#include "platform/scene/SceneObject.hpp"
 #include "scene/DrawOrder.hpp"
 #include "scene/HintBob.hpp"
 #include "scene/HintSpotlight.hpp"

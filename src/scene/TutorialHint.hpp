@@ -3,7 +3,7 @@
 
 #include <glm/vec2.hpp>
 
-#include "platform/Color.hpp"
+#include "platform/drawing/Color.hpp"
 
 namespace engine {
 class Scene;

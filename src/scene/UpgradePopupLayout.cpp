@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "platform/Button.hpp"
-#include "platform/Camera.hpp"
-#include "platform/CircleShape.hpp"
-#include "platform/Image.hpp"
-#include "platform/SceneObject.hpp"
-#include "platform/Text.hpp"
-#include "platform/Widget.hpp"
+#include "platform/overlay/Button.hpp"
+#include "platform/drawing/Camera.hpp"
+#include "platform/drawing/CircleShape.hpp"
+#include "platform/overlay/Image.hpp"
+#include "platform/scene/SceneObject.hpp"
+#include "platform/overlay/Text.hpp"
+#include "platform/overlay/Widget.hpp"
 #include "scene/DrawOrder.hpp"
 #include "scene/FloorFigure.hpp"
 #include "scene/OverlayLayout.hpp"

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <numbers>
 
-#include "platform/Animator.hpp"
-#include "platform/ParticleBurst.hpp"
-#include "platform/SceneObject.hpp"
-#include "platform/Shape.hpp"
+#include "platform/animation/Animator.hpp"
+#include "platform/drawing/ParticleBurst.hpp"
+#include "platform/scene/SceneObject.hpp"
+#include "platform/drawing/Shape.hpp"
 #include "scene/FigureFacing.hpp"
 #include "scene/ZombieFigure.hpp"
 

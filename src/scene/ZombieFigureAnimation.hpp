@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "platform/Component.hpp"
+#include "platform/scene/Component.hpp"
 #include "scene/FigureLimb.hpp"
 
 namespace engine {

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Component.hpp"
+#include "platform/scene/Component.hpp"
 
 namespace game {
 

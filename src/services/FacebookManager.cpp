@@ -2,7 +2,7 @@
 
 #include "core/GameManager.hpp"
 #include "floors/LaneGenerator.hpp"
-#include "platform/Log.hpp"
+#include "platform/system/Log.hpp"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "tutorial/TrainingManager.hpp"
 
-#include "platform/Scene.hpp"
-#include "platform/SceneObject.hpp"
+#include "platform/scene/Scene.hpp"
+#include "platform/scene/SceneObject.hpp"
 
 namespace game {
 

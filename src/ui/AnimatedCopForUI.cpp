@@ -1,8 +1,8 @@
 #include "ui/AnimatedCopForUI.hpp"
 
-#include "platform/Animator.hpp"
-#include "platform/Random.hpp"
-#include "platform/SceneObject.hpp"
+#include "platform/animation/Animator.hpp"
+#include "platform/system/Random.hpp"
+#include "platform/scene/SceneObject.hpp"
 
 namespace game {
 

@@ -2,8 +2,8 @@
 
 #include <glm/vec3.hpp>
 
-#include "platform/Scene.hpp"
-#include "platform/Tweens.hpp"
+#include "platform/scene/Scene.hpp"
+#include "platform/animation/Tweens.hpp"
 
 namespace game {
 

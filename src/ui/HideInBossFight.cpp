@@ -1,7 +1,7 @@
 #include "ui/HideInBossFight.hpp"
 
 #include "core/GameManager.hpp"
-#include "platform/SceneObject.hpp"
+#include "platform/scene/SceneObject.hpp"
 
 namespace game {
 

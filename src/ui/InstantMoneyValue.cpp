@@ -2,7 +2,7 @@
 
 #include "bonuses/Bonuses.hpp"
 #include "core/Utils.hpp"
-#include "platform/Text.hpp"
+#include "platform/overlay/Text.hpp"
 
 namespace game {
 

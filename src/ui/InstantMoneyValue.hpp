@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/Component.hpp"
+#include "platform/scene/Component.hpp"
 
 namespace engine {
 class Text;

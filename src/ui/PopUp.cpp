@@ -1,7 +1,7 @@
 #include "ui/PopUp.hpp"
 
 #include "core/EventsManager.hpp"
-#include "platform/SceneObject.hpp"
+#include "platform/scene/SceneObject.hpp"
 
 namespace game {
 

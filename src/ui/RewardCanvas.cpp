@@ -1,7 +1,7 @@
 #include "ui/RewardCanvas.hpp"
 
-#include "platform/Camera.hpp"
-#include "platform/SceneObject.hpp"
+#include "platform/drawing/Camera.hpp"
+#include "platform/scene/SceneObject.hpp"
 
 namespace game {
 

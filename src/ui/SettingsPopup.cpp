@@ -2,9 +2,9 @@
 
 #include "audio/AudioManager.hpp"
 #include "core/GameManager.hpp"
-#include "platform/AudioSource.hpp"
-#include "platform/Image.hpp"
-#include "platform/Scene.hpp"
+#include "platform/audio/AudioSource.hpp"
+#include "platform/overlay/Image.hpp"
+#include "platform/scene/Scene.hpp"
 
 namespace game {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Color.hpp"
+#include "platform/drawing/Color.hpp"
 #include "ui/PopUp.hpp"
 
 namespace engine {

@@ -6,9 +6,9 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
-#include "platform/Component.hpp"
-#include "platform/Handle.hpp"
-#include "platform/Routine.hpp"
+#include "platform/scene/Component.hpp"
+#include "platform/scene/Handle.hpp"
+#include "platform/scene/Routine.hpp"
 
 namespace engine {
 class Button;

@@ -1,9 +1,9 @@
 #pragma once
 #include <memory>
 
-#include "platform/Color.hpp"
-#include "platform/Component.hpp"
-#include "platform/Handle.hpp"
+#include "platform/drawing/Color.hpp"
+#include "platform/scene/Component.hpp"
+#include "platform/scene/Handle.hpp"
 
 namespace engine {
 class Button;

@@ -6,7 +6,7 @@
 
 #include "actors/ZombieMeleeBehaviour.hpp"
 #include "actors/ZombieMoveBehaviour.hpp"
-#include "platform/Trail.hpp"
+#include "platform/drawing/Trail.hpp"
 #include "services/AdManager.hpp"
 #include "support/FloorFixture.hpp"
 

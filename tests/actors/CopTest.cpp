@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "audio/AudioManager.hpp"
-#include "platform/Animator.hpp"
-#include "platform/AudioSource.hpp"
-#include "platform/Log.hpp"
+#include "platform/animation/Animator.hpp"
+#include "platform/audio/AudioSource.hpp"
+#include "platform/system/Log.hpp"
 #include "services/AdManager.hpp"
 #include "support/FloorFixture.hpp"
 

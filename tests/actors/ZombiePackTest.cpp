@@ -3,7 +3,7 @@
 #include <map>
 
 #include "actors/ZombiePack.hpp"
-#include "platform/Random.hpp"
+#include "platform/system/Random.hpp"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <set>
 
 #include "actors/ZombieMoveToTargetBehaviour.hpp"
-#include "platform/Log.hpp"
+#include "platform/system/Log.hpp"
 #include "support/FloorFixture.hpp"
 
 using game::GameManager;

@@ -7,9 +7,9 @@
 #include "actors/ZombieMoveBehaviour.hpp"
 #include "audio/AudioManager.hpp"
 #include "core/Utils.hpp"
-#include "platform/Animator.hpp"
-#include "platform/AudioSource.hpp"
-#include "platform/WorldText.hpp"
+#include "platform/animation/Animator.hpp"
+#include "platform/audio/AudioSource.hpp"
+#include "platform/drawing/WorldText.hpp"
 #include "services/AdManager.hpp"
 #include "support/FloorFixture.hpp"
 

@@ -6,8 +6,8 @@
 #include <fstream>
 
 #include "core/Settings.hpp"
-#include "platform/DateTimeText.hpp"
-#include "platform/SqliteStore.hpp"
+#include "platform/system/DateTimeText.hpp"
+#include "platform/store/SqliteStore.hpp"
 #include "support/RunDeadrise.hpp"
 #include "support/TempDir.hpp"
 

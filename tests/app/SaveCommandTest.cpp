@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/SqliteStore.hpp"
+#include "platform/store/SqliteStore.hpp"
 #include "support/RunDeadrise.hpp"
 #include "support/ScopedEnvironmentVariable.hpp"
 #include "support/TempDir.hpp"

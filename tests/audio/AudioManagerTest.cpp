@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "audio/AudioManager.hpp"
-#include "platform/Audio.hpp"
-#include "platform/AudioSource.hpp"
-#include "platform/Log.hpp"
-#include "platform/Random.hpp"
-#include "platform/Scene.hpp"
-#include "platform/SceneObject.hpp"
-#include "platform/SilentAudioBackend.hpp"
+#include "platform/audio/Audio.hpp"
+#include "platform/audio/AudioSource.hpp"
+#include "platform/system/Log.hpp"
+#include "platform/system/Random.hpp"
+#include "platform/scene/Scene.hpp"
+#include "platform/scene/SceneObject.hpp"
+#include "platform/audio/SilentAudioBackend.hpp"
 
 using game::AudioManager;
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "bonuses/BonusSpawner.hpp"
-#include "platform/Log.hpp"
-#include "platform/Scene.hpp"
-#include "platform/SceneObject.hpp"
+#include "platform/system/Log.hpp"
+#include "platform/scene/Scene.hpp"
+#include "platform/scene/SceneObject.hpp"
 
 using engine::Log;
 using game::BonusSpawner;

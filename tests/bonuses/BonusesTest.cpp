@@ -8,7 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "bonuses/Bonuses.hpp"
-#include "platform/AssetError.hpp"
+#include "platform/store/AssetError.hpp"
 #include "support/TempAssetFolder.hpp"
 
 using engine::AssetError;

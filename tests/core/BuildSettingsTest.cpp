@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/BuildSettings.hpp"
-#include "platform/DataAssets.hpp"
+#include "platform/store/DataAssets.hpp"
 #include "support/TempAssetFolder.hpp"
 
 using engine::AssetError;

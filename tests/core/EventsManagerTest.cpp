@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "core/EventsManager.hpp"
-#include "platform/Component.hpp"
-#include "platform/Scene.hpp"
-#include "platform/SceneObject.hpp"
+#include "platform/scene/Component.hpp"
+#include "platform/scene/Scene.hpp"
+#include "platform/scene/SceneObject.hpp"
 
 using namespace game;
 

@@ -9,7 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/Settings.hpp"
-#include "platform/DataAssets.hpp"
+#include "platform/store/DataAssets.hpp"
 #include "support/TempAssetFolder.hpp"
 
 using engine::AssetError;

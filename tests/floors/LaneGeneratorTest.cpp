@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/WorldText.hpp"
+#include "platform/drawing/WorldText.hpp"
 #include "support/FloorFixture.hpp"
 
 using game::Lane;

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/EventsManager.hpp"
-#include "platform/WorldText.hpp"
+#include "platform/drawing/WorldText.hpp"
 #include "services/AdManager.hpp"
 #include "support/FloorFixture.hpp"
 #include "tutorial/TrainingManager.hpp"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "core/Settings.hpp"
-#include "platform/WorldButton.hpp"
-#include "platform/WorldText.hpp"
+#include "platform/overlay/WorldButton.hpp"
+#include "platform/drawing/WorldText.hpp"
 #include "support/FloorFixture.hpp"
 #include "tutorial/TrainingSteps.hpp"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/Trail.hpp"
+#include "platform/drawing/Trail.hpp"
 #include "scene/BulletFigure.hpp"
 #include "support/FigureFixture.hpp"
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "platform/Animator.hpp"
-#include "platform/Scene.hpp"
-#include "platform/SceneObject.hpp"
+#include "platform/animation/Animator.hpp"
+#include "platform/scene/Scene.hpp"
+#include "platform/scene/SceneObject.hpp"
 #include "scene/CopFigure.hpp"
 #include "support/FigureFixture.hpp"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/Animator.hpp"
-#include "platform/AnimatorController.hpp"
+#include "platform/animation/Animator.hpp"
+#include "platform/animation/AnimatorController.hpp"
 #include "scene/CopFigure.hpp"
 #include "support/FigureFixture.hpp"
 

@@ -2,9 +2,9 @@
 
 #include <glm/gtc/quaternion.hpp>
 
-#include "platform/Scene.hpp"
-#include "platform/SceneObject.hpp"
-#include "platform/Transform.hpp"
+#include "platform/scene/Scene.hpp"
+#include "platform/scene/SceneObject.hpp"
+#include "platform/scene/Transform.hpp"
 #include "scene/FigureFacing.hpp"
 #include "support/FigureFixture.hpp"
 

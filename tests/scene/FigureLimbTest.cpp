@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/CircleShape.hpp"
-#include "platform/RectShape.hpp"
+#include "platform/drawing/CircleShape.hpp"
+#include "platform/drawing/RectShape.hpp"
 #include "scene/FigureFacing.hpp"
 #include "scene/FigureLimb.hpp"
 #include "support/FigureFixture.hpp"

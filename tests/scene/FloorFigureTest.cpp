@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/Animator.hpp"
-#include "platform/Camera.hpp"
-#include "platform/Collider.hpp"
-#include "platform/ParticleBurst.hpp"
-#include "platform/Physics.hpp"
-#include "platform/RectShape.hpp"
-#include "platform/WorldText.hpp"
+#include "platform/animation/Animator.hpp"
+#include "platform/drawing/Camera.hpp"
+#include "platform/physics/Collider.hpp"
+#include "platform/drawing/ParticleBurst.hpp"
+#include "platform/physics/Physics.hpp"
+#include "platform/drawing/RectShape.hpp"
+#include "platform/drawing/WorldText.hpp"
 #include "scene/BulletFigure.hpp"
 #include "scene/CopFigure.hpp"
 #include "scene/FloorFigure.hpp"

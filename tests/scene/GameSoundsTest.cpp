@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "audio/AudioManager.hpp"
-#include "platform/AudioClip.hpp"
-#include "platform/AudioSource.hpp"
-#include "platform/Scene.hpp"
-#include "platform/SceneObject.hpp"
+#include "platform/audio/AudioClip.hpp"
+#include "platform/audio/AudioSource.hpp"
+#include "platform/scene/Scene.hpp"
+#include "platform/scene/SceneObject.hpp"
 #include "scene/GameSounds.hpp"
 
 using game::AudioManager;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/WorldText.hpp"
+#include "platform/drawing/WorldText.hpp"
 #include "scene/LockedFloorFigure.hpp"
 #include "support/FigureFixture.hpp"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/RectShape.hpp"
+#include "platform/drawing/RectShape.hpp"
 #include "scene/NightSky.hpp"
 #include "support/FigureFixture.hpp"
 

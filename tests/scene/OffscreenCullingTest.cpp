@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/Camera.hpp"
-#include "platform/Scene.hpp"
-#include "platform/SceneObject.hpp"
+#include "platform/drawing/Camera.hpp"
+#include "platform/scene/Scene.hpp"
+#include "platform/scene/SceneObject.hpp"
 #include "scene/CulledLook.hpp"
 
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/RectShape.hpp"
-#include "platform/WorldText.hpp"
+#include "platform/drawing/RectShape.hpp"
+#include "platform/drawing/WorldText.hpp"
 #include "scene/ShapeKit.hpp"
 #include "support/FigureFixture.hpp"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/Animator.hpp"
-#include "platform/ParticleBurst.hpp"
+#include "platform/animation/Animator.hpp"
+#include "platform/drawing/ParticleBurst.hpp"
 #include "scene/ZombieFigure.hpp"
 #include "support/FigureFixture.hpp"
 

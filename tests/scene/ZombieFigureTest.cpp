@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "platform/Animator.hpp"
-#include "platform/AnimatorController.hpp"
-#include "platform/ParticleBurst.hpp"
-#include "platform/WorldText.hpp"
+#include "platform/animation/Animator.hpp"
+#include "platform/animation/AnimatorController.hpp"
+#include "platform/drawing/ParticleBurst.hpp"
+#include "platform/drawing/WorldText.hpp"
 #include "scene/ZombieFigure.hpp"
 #include "support/FigureFixture.hpp"
 

@@ -5,16 +5,16 @@
 #include <cstdlib>
 #include <ostream>
 
-#include "platform/Camera.hpp"
-#include "platform/Color.hpp"
-#include "platform/Fonts.hpp"
-#include "platform/HeadlessSurface.hpp"
-#include "platform/Overlay.hpp"
-#include "platform/Pixels.hpp"
-#include "platform/Renderer.hpp"
-#include "platform/Scene.hpp"
-#include "platform/SceneObject.hpp"
-#include "platform/Widget.hpp"
+#include "platform/drawing/Camera.hpp"
+#include "platform/drawing/Color.hpp"
+#include "platform/drawing/Fonts.hpp"
+#include "platform/drawing/HeadlessSurface.hpp"
+#include "platform/overlay/Overlay.hpp"
+#include "platform/drawing/Pixels.hpp"
+#include "platform/drawing/Renderer.hpp"
+#include "platform/scene/Scene.hpp"
+#include "platform/scene/SceneObject.hpp"
+#include "platform/overlay/Widget.hpp"
 
 namespace engine {
 // Readable colours in failure messages.

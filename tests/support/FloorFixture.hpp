@@ -17,11 +17,11 @@
 #include "floors/Lane.hpp"
 #include "floors/LaneGenerator.hpp"
 #include "floors/LockedRoom.hpp"
-#include "platform/ManualClock.hpp"
-#include "platform/Scene.hpp"
-#include "platform/SceneObject.hpp"
-#include "platform/SqliteStore.hpp"
-#include "platform/Template.hpp"
+#include "platform/system/ManualClock.hpp"
+#include "platform/scene/Scene.hpp"
+#include "platform/scene/SceneObject.hpp"
+#include "platform/store/SqliteStore.hpp"
+#include "platform/scene/Template.hpp"
 #include "support/TempDir.hpp"
 
 namespace test {

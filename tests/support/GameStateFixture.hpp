@@ -5,9 +5,9 @@
 #include <functional>
 #include <memory>
 
-#include "platform/ManualClock.hpp"
-#include "platform/Scene.hpp"
-#include "platform/SqliteStore.hpp"
+#include "platform/system/ManualClock.hpp"
+#include "platform/scene/Scene.hpp"
+#include "platform/store/SqliteStore.hpp"
 #include "support/TempDir.hpp"
 
 namespace engine {

@@ -5,7 +5,7 @@
 #include <glm/vec3.hpp>
 
 #include "actors/IZombie.hpp"
-#include "platform/Component.hpp"
+#include "platform/scene/Component.hpp"
 #include "support/FloorFixture.hpp"
 
 namespace engine {

@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <unistd.h>
 
-#include "platform/DataAssets.hpp"
+#include "platform/store/DataAssets.hpp"
 
 namespace testing_support {
 

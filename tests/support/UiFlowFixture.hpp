@@ -9,12 +9,12 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
-#include "platform/Input.hpp"
-#include "platform/InputScriptPlayer.hpp"
-#include "platform/ManualClock.hpp"
-#include "platform/Scene.hpp"
-#include "platform/SqliteStore.hpp"
-#include "platform/StoreEntry.hpp"
+#include "platform/input/Input.hpp"
+#include "platform/input/InputScriptPlayer.hpp"
+#include "platform/system/ManualClock.hpp"
+#include "platform/scene/Scene.hpp"
+#include "platform/store/SqliteStore.hpp"
+#include "platform/store/StoreEntry.hpp"
 #include "support/TempDir.hpp"
 
 namespace engine {

@@ -1,7 +1,7 @@
 #include "support/WidgetFixture.hpp"
 
-#include "platform/Overlay.hpp"
-#include "platform/Text.hpp"
+#include "platform/overlay/Overlay.hpp"
+#include "platform/overlay/Text.hpp"
 
 namespace test {
 

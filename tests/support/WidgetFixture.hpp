@@ -1,7 +1,7 @@
 #pragma once
 #include <utility>
 
-#include "platform/SceneObject.hpp"
+#include "platform/scene/SceneObject.hpp"
 #include "support/FloorFixture.hpp"
 
 namespace engine {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/Scene.hpp"
-#include "platform/SceneObject.hpp"
+#include "platform/scene/Scene.hpp"
+#include "platform/scene/SceneObject.hpp"
 #include "ui/PopUp.hpp"
 
 using game::PopUp;

@@ -5,8 +5,8 @@
 #include <glm/vec3.hpp>
 
 #include "audio/AudioManager.hpp"
-#include "platform/AudioSource.hpp"
-#include "platform/Image.hpp"
+#include "platform/audio/AudioSource.hpp"
+#include "platform/overlay/Image.hpp"
 #include "support/WidgetFixture.hpp"
 #include "ui/PopUp.hpp"
 #include "ui/SettingsPopup.hpp"

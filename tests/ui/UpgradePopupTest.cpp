@@ -3,9 +3,9 @@
 #include <string>
 
 #include "core/Utils.hpp"
-#include "platform/Button.hpp"
-#include "platform/Image.hpp"
-#include "platform/Text.hpp"
+#include "platform/overlay/Button.hpp"
+#include "platform/overlay/Image.hpp"
+#include "platform/overlay/Text.hpp"
 #include "support/WidgetFixture.hpp"
 #include "tutorial/TrainingManager.hpp"
 #include "tutorial/TrainingSteps.hpp"

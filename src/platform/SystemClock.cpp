@@ -1,7 +1,0 @@
-#include "platform/SystemClock.hpp"
-
-namespace engine {
-
-Clock::TimePoint SystemClock::now() const { return std::chrono::system_clock::now(); }
-
-}  // namespace engine

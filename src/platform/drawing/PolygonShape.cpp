@@ -1,0 +1,26 @@
+#include "platform/drawing/PolygonShape.hpp"
+
+#include <algorithm>
+
+#include <glm/geometric.hpp>
+
+#include "platform/drawing/CameraView.hpp"
+#include "platform/drawing/Painter.hpp"
+
+namespace engine {
+
+void PolygonShape::draw(Painter& painter, const CameraView& view, const Placement& placement) {
+    const Billboard billboard = view.billboardOf(placement);
+    screenPoints_.clear();
+    for (glm::vec2 p : points) screenPoints_.push_back(billboard.apply(p));
+    painter.fillConvex(screenPoints_, color);
+    if (outline) painter.strokePolyline(screenPoints_, outline->width * billboard.largestScale(), outline->color, true);
+}
+
+float PolygonShape::boundingRadius() const {
+    float radius = 0.0f;
+    for (glm::vec2 p : points) radius = std::max(radius, glm::length(p));
+    return radius;
+}
+
+}  // namespace engine

@@ -1,0 +1,178 @@
+#pragma once
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/scene/ObjectArena.hpp"
+#include "platform/scene/ObjectId.hpp"
+#include "platform/scene/RoutineScheduler.hpp"
+#include "platform/scene/Time.hpp"
+#include "platform/scene/Transform.hpp"
+
+namespace engine {
+
+class Component;
+class Input;
+class Physics;
+class SceneObject;
+class Tweens;
+
+/// Something a scene keeps one of for its whole life (a draw list, the overlay, the audio mixer).
+/// Made on first use through `Scene::system<T>()`.
+class SceneSystem {
+public:
+    virtual ~SceneSystem() = default;
+};
+
+/// Owns every scene object and runs the frame. The frame order is fixed and lives in `step`:
+///   1. input          the touches, pointer and keys of this frame are made current, and the
+///                     overlay takes the presses that land on its widgets
+///   2. contacts       trigger volumes report enter, stay and leave
+///   3. updates        start (first time) and update of every live component, in creation order
+///   4. routines       every routine whose wait is over resumes
+///   5. animations     value animations (tweens) advance and call their completions
+///   6. delayed calls  calls and destroys whose delay has run out, then every requested destroy
+/// Drawing follows, outside the scene (the renderer reads it after `step`).
+class Scene {
+public:
+    Scene();
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    /// Runs one frame that took `realSeconds` (clamped, then scaled by the time scale).
+    void step(float realSeconds);
+
+    // --- objects ----------------------------------------------------------------------------
+    /// Makes an empty active object under `parent` (nullptr: the root), at its parent's origin.
+    SceneObject& createObject(std::string name, SceneObject* parent = nullptr);
+    /// Destroys the object and everything below it at the end of the frame.
+    void destroy(SceneObject& object);
+    /// Destroys the object once `delaySeconds` of game time have passed.
+    void destroy(SceneObject& object, float delaySeconds);
+    /// Destroys at once: onDisable and onDestroy run before this returns. Use with care
+    /// from inside a component's hooks (the object must not be the one being iterated).
+    void destroyImmediate(SceneObject& object);
+    /// True while the object with this id exists.
+    bool isAlive(ObjectId id) const;
+    SceneObject* find(ObjectId id) const;
+    /// The first root-level object of that name, or nullptr.
+    SceneObject* findRoot(const std::string& name) const;
+    /// The first object of that name anywhere (roots first, then depth first), or nullptr.
+    SceneObject* findAnywhere(const std::string& name) const;
+    const std::vector<SceneObject*, ArenaAllocator<SceneObject*>>& roots() const { return roots_; }
+    std::size_t objectCount() const { return liveObjects_; }
+
+    /// Calls `call` once `delaySeconds` of game time have passed, in the delayed-call step.
+    /// Not tied to any object: a component's own delayed calls go through `Component::invoke`.
+    void invoke(float delaySeconds, std::function<void()> call);
+
+    // --- the application's notices ---------------------------------------------------------
+    void notifyApplicationPause(bool paused);
+    void notifyApplicationFocus(bool focused);
+    void notifyApplicationQuit();
+
+    // --- the scene's services --------------------------------------------------------------
+    Time& time() { return time_; }
+    const Time& time() const { return time_; }
+    RoutineScheduler& routines() { return routines_; }
+    Input& input() { return *input_; }
+    Physics& physics() { return *physics_; }
+    Tweens& tweens() { return *tweens_; }
+
+    /// True once this frame's update step has come past `component`'s place (or is over, or no
+    /// frame is running): its update for the current frame has been made or will not be.
+    bool updatePassed(const Component& component) const;
+
+    /// The scene's single T, made on first use.
+    template <class T>
+    T& system() {
+        auto& slot = systems_[std::type_index(typeid(T))];
+        if (!slot) slot = std::make_unique<T>(*this);
+        return static_cast<T&>(*slot);
+    }
+    template <class T>
+    T* findSystem() const {
+        auto it = systems_.find(std::type_index(typeid(T)));
+        return it == systems_.end() ? nullptr : static_cast<T*>(it->second.get());
+    }
+
+private:
+    friend class SceneObject;
+    friend class Component;
+
+    struct Slot {
+        std::unique_ptr<SceneObject> object;
+        std::uint32_t generation = 1;
+    };
+    struct DelayedCall {
+        double dueTime;
+        std::function<void()> call;
+    };
+
+    void registerComponent(Component& component);
+    void updateComponents(float deltaTime);
+    /// The first entry of the update order from `from` on whose component is live, or `count`.
+    /// Inline: it runs once per live component every frame.
+    std::size_t nextLive(std::size_t from, std::size_t count) const;
+    void dropFromUpdates(Component& component);
+    void setUpdateLive(Component& component, bool live);
+    void markLive(std::size_t entry, bool live);
+    void compactUpdateOrder();
+    void runDelayedCalls();
+    void destroyRequested();
+    void destroyNow(SceneObject& object);
+    void releaseTree(SceneObject& object);
+    void addRoot(SceneObject& object);
+    void removeRoot(SceneObject& object);
+    template <class Notice>
+    void notifyLive(Notice notice);
+
+    Time time_;
+    RoutineScheduler routines_{time_};
+    std::unique_ptr<Input> input_;
+    std::unique_ptr<Physics> physics_;
+    std::unique_ptr<Tweens> tweens_;
+    std::unordered_map<std::type_index, std::unique_ptr<SceneSystem>> systems_;
+
+    std::vector<Slot> slots_;
+    std::vector<std::uint32_t> freeSlots_;
+    std::vector<SceneObject*, ArenaAllocator<SceneObject*>> roots_;  // the same kind of list as children
+    std::size_t liveObjects_ = 0;
+
+    std::vector<Component*> updateOrder_;  // creation order; destroyed entries become nullptr
+    // Beside it, whether each entry is live, a bit each: the frame skips the many inactive
+    // components (a cop's spare uniforms, pooled zombies) without touching their memory.
+    std::vector<std::uint64_t> liveWords_;
+    std::size_t updateOrderHoles_ = 0;
+    // Entries of the update order before this one have had their update in this frame.
+    static constexpr std::size_t kAllPassed = static_cast<std::size_t>(-1);
+    std::size_t updateCursor_ = kAllPassed;
+    std::vector<ObjectId> destroyQueue_;
+    std::vector<ObjectId> destroying_;
+    std::vector<DelayedCall> delayedCalls_;
+    std::vector<DelayedCall> dueCalls_;
+    double nextDueTime_ = std::numeric_limits<double>::infinity();
+};
+
+inline std::size_t Scene::nextLive(std::size_t from, std::size_t count) const {
+    // Most entries of a tall building are asleep (the looks of floors out of view, pooled
+    // zombies, a cop's spare uniforms), in long runs: skip them 64 at a time.
+    if (from >= count) return count;
+    std::size_t word = from / 64;
+    std::uint64_t bits = liveWords_[word] & (~std::uint64_t{0} << (from % 64));
+    while (bits == 0) {
+        if (++word * 64 >= count) return count;
+        bits = liveWords_[word];
+    }
+    return std::min(count, word * 64 + static_cast<std::size_t>(std::countr_zero(bits)));
+}
+
+}  // namespace engine

@@ -1,0 +1,156 @@
+#include "platform/store/DataAssets.hpp"
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <unordered_map>
+#include <utility>
+
+namespace engine {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+
+struct Store {
+    fs::path directory = DEADRISE_SOURCE_ASSETS;
+    std::unordered_map<std::string, json> loaded;  // by full path; nodes keep their address
+};
+
+Store& store() {
+    static Store instance;
+    return instance;
+}
+
+// nlohmann prefixes its messages with an id ("[json.exception.parse_error.101] "): the line
+// and column that follow are what a designer needs.
+std::string withoutExceptionId(const char* message) {
+    const std::string text = message;
+    const std::size_t end = text.find("] ");
+    return text.rfind("[json.exception.", 0) == 0 && end != std::string::npos ? text.substr(end + 2) : text;
+}
+
+json parseFile(const fs::path& path) {
+    const std::string file = path.string();
+    std::error_code error;
+    if (!fs::exists(path, error)) throw AssetError(file, "", "the file is missing");
+    if (fs::is_directory(path, error)) throw AssetError(file, "", "cannot be read: it is a folder");
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw AssetError(file, "", std::string("cannot be read: ") + std::strerror(errno));
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (in.bad()) throw AssetError(file, "", "cannot be read");
+    try {
+        return json::parse(text);
+    } catch (const json::parse_error& failure) {
+        throw AssetError(file, "", "is not valid JSON: " + withoutExceptionId(failure.what()));
+    }
+}
+
+std::string found(const json& value) {
+    if (value.is_number()) return "found " + value.dump();
+    return std::string("found ") + (value.is_object() || value.is_array() ? "an " : "a ") + value.type_name();
+}
+
+// `field` names the member in messages ("ZombieSpawnDisplaycement.x"); `key` finds it.
+const json& member(const json& object, const char* key, const std::string& field, const std::string& file) {
+    if (!object.is_object()) throw AssetError(file, field, "cannot be read: the enclosing value is not an object");
+    const auto it = object.find(key);
+    if (it == object.end()) throw AssetError(file, field, "is missing");
+    return *it;
+}
+
+const json& member(const json& object, const char* field, const std::string& file) {
+    return member(object, field, field, file);
+}
+
+float asFloat(const json& value, const std::string& field, const std::string& file) {
+    if (!value.is_number()) throw AssetError(file, field, "expected a number, " + found(value));
+    const double number = value.get<double>();
+    if (std::abs(number) > std::numeric_limits<float>::max()) {
+        throw AssetError(file, field, "does not fit a 32-bit float, " + found(value));
+    }
+    return static_cast<float>(number);
+}
+
+int asInt(const json& value, const std::string& field, const std::string& file) {
+    const auto fits = [](auto number) { return std::in_range<int>(number); };
+    if (value.is_number_unsigned()) {
+        if (fits(value.get<std::uint64_t>())) return static_cast<int>(value.get<std::uint64_t>());
+        throw AssetError(file, field, "does not fit a 32-bit integer, " + found(value));
+    }
+    if (value.is_number_integer()) {
+        if (fits(value.get<std::int64_t>())) return static_cast<int>(value.get<std::int64_t>());
+        throw AssetError(file, field, "does not fit a 32-bit integer, " + found(value));
+    }
+    if (!value.is_number()) throw AssetError(file, field, "expected a whole number, " + found(value));
+    const double number = value.get<double>();
+    if (number != std::trunc(number)) throw AssetError(file, field, "expected a whole number, " + found(value));
+    if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max()) {
+        throw AssetError(file, field, "does not fit a 32-bit integer, " + found(value));
+    }
+    return static_cast<int>(number);
+}
+
+}  // namespace
+
+void DataAssets::setDirectory(fs::path directory) { store().directory = std::move(directory); }
+
+const fs::path& DataAssets::directory() { return store().directory; }
+
+fs::path DataAssets::pathOf(const std::string& name) { return store().directory / (name + ".json"); }
+
+const json& DataAssets::json(const std::string& name) {
+    const fs::path path = pathOf(name);
+    auto& loaded = store().loaded;
+    const auto cached = loaded.find(path.string());
+    if (cached != loaded.end()) return cached->second;
+    return loaded.emplace(path.string(), parseFile(path)).first->second;
+}
+
+void DataAssets::clearCache() { store().loaded.clear(); }
+
+float DataAssets::readFloat(const nlohmann::json& object, const char* field, const std::string& file) {
+    return asFloat(member(object, field, file), field, file);
+}
+
+int DataAssets::readInt(const nlohmann::json& object, const char* field, const std::string& file) {
+    return asInt(member(object, field, file), field, file);
+}
+
+glm::vec2 DataAssets::readVec2(const nlohmann::json& object, const char* field, const std::string& file) {
+    const nlohmann::json& vector = member(object, field, file);
+    if (!vector.is_object()) {
+        throw AssetError(file, field, "expected an object {\"x\": .., \"y\": ..}, " + found(vector));
+    }
+    const std::string x = std::string(field) + ".x";
+    const std::string y = std::string(field) + ".y";
+    return {asFloat(member(vector, "x", x, file), x, file), asFloat(member(vector, "y", y, file), y, file)};
+}
+
+std::string DataAssets::readString(const nlohmann::json& object, const char* field, const std::string& file) {
+    const nlohmann::json& value = member(object, field, file);
+    if (!value.is_string()) throw AssetError(file, field, "expected a string, " + found(value));
+    return value.get<std::string>();
+}
+
+bool DataAssets::readBool(const nlohmann::json& object, const char* field, const std::string& file) {
+    const nlohmann::json& value = member(object, field, file);
+    if (!value.is_boolean()) throw AssetError(file, field, "expected true or false, " + found(value));
+    return value.get<bool>();
+}
+
+void DataAssets::rejectUnknownFields(const nlohmann::json& object, std::span<const std::string_view> fields,
+                                     const std::string& file, const std::string& what) {
+    for (const auto& [key, value] : object.items()) {
+        if (key.starts_with('_')) continue;
+        if (std::find(fields.begin(), fields.end(), key) == fields.end())
+            throw AssetError(file, key, "is not " + what + " (a misspelt field?)");
+    }
+}
+
+}  // namespace engine

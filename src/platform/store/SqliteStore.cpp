@@ -1,0 +1,324 @@
+#include "platform/store/SqliteStore.hpp"
+
+#include <fstream>
+#include <limits>
+#include <stdexcept>
+
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include "platform/system/Log.hpp"
+#include "platform/store/StoreError.hpp"
+#include "platform/store/StoreTransaction.hpp"
+#include "platform/system/SystemClock.hpp"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Another process (the save command, a second copy of the game) may hold the write lock for a
+// moment; wait that long for it before giving up.
+constexpr int kBusyTimeoutMilliseconds = 1000;
+
+// Resets a statement when the scope ends, so that it is ready for its next use and releases
+// its read lock even when a step threw.
+using ResetOnExit = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
+
+bool isUnreadable(int resultCode) {
+    const int primary = resultCode & 0xFF;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
+fs::path withSuffix(const fs::path& path, const std::string& suffix) {
+    fs::path result = path;
+    result += suffix;
+    return result;
+}
+
+bool pathExists(const fs::path& path) {
+    std::error_code ignored;
+    return fs::exists(fs::symlink_status(path, ignored));
+}
+
+// The first "<path>.unreadable-<stamp>", "<path>.unreadable-<stamp>-1", ... that is not taken.
+fs::path freeSetAsideName(const fs::path& path, const std::tm& local) {
+    const fs::path base = withSuffix(
+        path, fmt::format(".unreadable-{:04}{:02}{:02}-{:02}{:02}{:02}", local.tm_year + 1900,
+                          local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec));
+    fs::path candidate = base;
+    for (int number = 1; pathExists(candidate); ++number)
+        candidate = withSuffix(base, "-" + std::to_string(number));
+    return candidate;
+}
+
+// A value as the store's interface sees it; nothing for a type the store never writes.
+std::optional<StoreEntry::Value> columnValue(sqlite3_stmt* row, int column) {
+    switch (sqlite3_column_type(row, column)) {
+        case SQLITE_INTEGER: {
+            const sqlite3_int64 number = sqlite3_column_int64(row, column);
+            if (number < std::numeric_limits<std::int32_t>::min() ||
+                number > std::numeric_limits<std::int32_t>::max())
+                return std::nullopt;
+            return static_cast<std::int32_t>(number);
+        }
+        case SQLITE_TEXT: {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
+            return std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(row, column)));
+        }
+        default: return std::nullopt;
+    }
+}
+
+void bindText(sqlite3_stmt* statement, int index, const std::string& text) {
+    sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+}
+
+}  // namespace
+
+void SqliteStore::DatabaseCloser::operator()(sqlite3* database) const { sqlite3_close_v2(database); }
+void SqliteStore::StatementFinalizer::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+
+SqliteStore::SqliteStore(std::filesystem::path path) : SqliteStore(std::move(path), SystemClock{}) {}
+
+SqliteStore::SqliteStore(std::filesystem::path path, const Clock& clock) : path_(std::move(path)) {
+    const fs::path folder = path_.parent_path();
+    ensureWritableFolder(folder.empty() ? fs::path(".") : folder);
+    if (tryOpen() == OpenResult::Unreadable) {
+        setAsideUnreadableFile(clock);
+        if (tryOpen() == OpenResult::Unreadable) fail("A new saved game could not be started at");
+    }
+    prepareStatements();
+}
+
+SqliteStore::~SqliteStore() { close(); }
+
+// Opens the file and makes the first reads, which tell whether it is a database at all.
+SqliteStore::OpenResult SqliteStore::tryOpen() {
+    sqlite3* raw = nullptr;
+    const int opened = sqlite3_open_v2(path_.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    database_.reset(raw);  // closed again by the owner even when opening failed
+    if (opened != SQLITE_OK) fail("Cannot open the saved game");
+    sqlite3_extended_result_codes(raw, 1);
+    sqlite3_busy_timeout(raw, kBusyTimeoutMilliseconds);
+
+    const char* const setup[] = {
+        "PRAGMA journal_mode=WAL",
+        "PRAGMA synchronous=NORMAL",
+        "CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID",
+        "SELECT count(*) FROM kv",
+    };
+    for (const char* sql : setup) {
+        const int result = sqlite3_exec(raw, sql, nullptr, nullptr, nullptr);
+        if (isUnreadable(result)) {
+            database_.reset();
+            return OpenResult::Unreadable;
+        }
+        if (result != SQLITE_OK) fail("Cannot open the saved game");
+    }
+    if (const std::string mode = journalMode(); mode != "wal")
+        Log::warning("The saved game \"{}\" runs without a write-ahead log (journal mode {})", path_.string(), mode);
+    return OpenResult::Opened;
+}
+
+// Moves the unreadable file out of the way. Its log and index files need no care: SQLite has
+// already removed them when the first attempt closed.
+void SqliteStore::setAsideUnreadableFile(const Clock& clock) {
+    database_.reset();
+    const fs::path target = freeSetAsideName(path_, clock.localTime());
+    std::error_code error;
+    fs::rename(path_, target, error);
+    if (error)
+        throw StoreError(fmt::format("The saved game \"{}\" cannot be read and cannot be moved to \"{}\": {}",
+                                     path_.string(), target.string(), error.message()));
+    setAsidePath_ = target;
+    Log::warning("The saved game \"{}\" could not be read; it was kept as \"{}\" and a new saved game was started",
+                 path_.string(), target.string());
+}
+
+void SqliteStore::prepareStatements() {
+    upsert_ = prepare("INSERT INTO kv(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value");
+    select_ = prepare("SELECT value FROM kv WHERE key = ?1");
+    selectAll_ = prepare("SELECT key, value FROM kv ORDER BY key");
+    deleteAll_ = prepare("DELETE FROM kv");
+    begin_ = prepare("BEGIN IMMEDIATE");
+    commit_ = prepare("COMMIT");
+    rollback_ = prepare("ROLLBACK");
+}
+
+SqliteStore::Statement SqliteStore::prepare(const char* sql) const {
+    sqlite3_stmt* raw = nullptr;
+    if (sqlite3_prepare_v3(requireOpen(), sql, -1, SQLITE_PREPARE_PERSISTENT, &raw, nullptr) != SQLITE_OK)
+        fail(fmt::format("Cannot prepare \"{}\" on the saved game", sql));
+    return Statement(raw);
+}
+
+// Runs a statement that returns no rows, leaving it ready for its next use.
+void SqliteStore::execute(sqlite3_stmt* statement) const {
+    requireOpen();
+    ResetOnExit reset(statement, sqlite3_reset);
+    if (sqlite3_step(statement) != SQLITE_DONE)
+        fail(fmt::format("Cannot run \"{}\" on the saved game", sqlite3_sql(statement)));
+}
+
+sqlite3* SqliteStore::requireOpen() const {
+    if (!database_) throw StoreError(fmt::format("The saved game \"{}\" is closed", path_.string()));
+    return database_.get();
+}
+
+void SqliteStore::fail(const std::string& what) const {
+    const char* reason = database_ ? sqlite3_errmsg(database_.get()) : "not open";
+    throw StoreError(fmt::format("{} \"{}\": {}", what, path_.string(), reason));
+}
+
+// ---- values --------------------------------------------------------------------------------
+
+void SqliteStore::setInt(const std::string& key, std::int32_t value) {
+    requireOpen();
+    bindText(upsert_.get(), 1, key);
+    sqlite3_bind_int64(upsert_.get(), 2, value);
+    execute(upsert_.get());
+}
+
+void SqliteStore::setString(const std::string& key, const std::string& value) {
+    requireOpen();
+    bindText(upsert_.get(), 1, key);
+    bindText(upsert_.get(), 2, value);
+    execute(upsert_.get());
+}
+
+// Binds `key` to the lookup and steps it: true when the key exists, and its row is then current.
+// The caller resets the lookup.
+bool SqliteStore::stepToKey(const std::string& key) const {
+    requireOpen();
+    bindText(select_.get(), 1, key);
+    const int result = sqlite3_step(select_.get());
+    if (result != SQLITE_ROW && result != SQLITE_DONE)
+        fail(fmt::format("Cannot read the key \"{}\" of the saved game", key));
+    return result == SQLITE_ROW;
+}
+
+// The value under `key`; nothing when the key is missing or holds a type the store never writes.
+std::optional<StoreEntry::Value> SqliteStore::readValue(const std::string& key) const {
+    ResetOnExit reset(select_.get(), sqlite3_reset);
+    if (!stepToKey(key)) return std::nullopt;
+    return columnValue(select_.get(), 0);
+}
+
+std::int32_t SqliteStore::getInt(const std::string& key, std::int32_t defaultValue) const {
+    const auto value = readValue(key);
+    const auto* number = value ? std::get_if<std::int32_t>(&*value) : nullptr;
+    return number ? *number : defaultValue;
+}
+
+std::string SqliteStore::getString(const std::string& key, const std::string& defaultValue) const {
+    auto value = readValue(key);
+    auto* text = value ? std::get_if<std::string>(&*value) : nullptr;
+    return text ? std::move(*text) : defaultValue;
+}
+
+bool SqliteStore::hasKey(const std::string& key) const {
+    ResetOnExit reset(select_.get(), sqlite3_reset);
+    return stepToKey(key);
+}
+
+std::vector<StoreEntry> SqliteStore::entries() const {
+    requireOpen();
+    ResetOnExit reset(selectAll_.get(), sqlite3_reset);
+    std::vector<StoreEntry> result;
+    int step = SQLITE_ROW;
+    while ((step = sqlite3_step(selectAll_.get())) == SQLITE_ROW) {
+        auto value = columnValue(selectAll_.get(), 1);
+        if (!value) continue;
+        const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(selectAll_.get(), 0));
+        result.push_back({std::string(key, static_cast<std::size_t>(sqlite3_column_bytes(selectAll_.get(), 0))),
+                          std::move(*value)});
+    }
+    if (step != SQLITE_DONE) fail("Cannot list the keys of the saved game");
+    return result;
+}
+
+void SqliteStore::replaceAll(const std::vector<StoreEntry>& entries) {
+    StoreTransaction transaction(*this);
+    execute(deleteAll_.get());
+    for (const StoreEntry& entry : entries) {
+        if (entry.type() == StoreEntry::Type::Int)
+            setInt(entry.key, entry.intValue());
+        else
+            setString(entry.key, entry.stringValue());
+    }
+    transaction.commit();
+}
+
+// ---- transactions --------------------------------------------------------------------------
+
+void SqliteStore::beginTransaction() {
+    requireOpen();
+    if (inTransaction()) throw std::logic_error("A transaction of the saved game is already open");
+    execute(begin_.get());
+}
+
+void SqliteStore::commit() {
+    requireOpen();
+    if (!inTransaction()) throw std::logic_error("No transaction of the saved game is open");
+    try {
+        execute(commit_.get());
+    } catch (const StoreError&) {
+        // Some failures leave the transaction open; end it so the store keeps its last snapshot.
+        if (inTransaction()) sqlite3_exec(database_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+void SqliteStore::rollback() {
+    if (inTransaction()) execute(rollback_.get());
+}
+
+bool SqliteStore::inTransaction() const {
+    return database_ && sqlite3_get_autocommit(database_.get()) == 0;
+}
+
+// ---- lifetime and diagnostics --------------------------------------------------------------
+
+void SqliteStore::close() {
+    if (!database_) return;
+    if (inTransaction()) sqlite3_exec(database_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+    for (Statement* statement : {&upsert_, &select_, &selectAll_, &deleteAll_, &begin_, &commit_, &rollback_})
+        statement->reset();
+    // Closing the last connection copies the log into the database file and syncs it.
+    sqlite3* database = database_.release();
+    if (sqlite3_close(database) != SQLITE_OK) {
+        Log::error("The saved game \"{}\" did not close cleanly: {}", path_.string(), sqlite3_errmsg(database));
+        sqlite3_close_v2(database);
+    }
+}
+
+std::string SqliteStore::journalMode() const {
+    Statement statement = prepare("PRAGMA journal_mode");
+    if (sqlite3_step(statement.get()) != SQLITE_ROW) fail("Cannot read the journal mode of the saved game");
+    return reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), 0));
+}
+
+int SqliteStore::synchronousLevel() const {
+    Statement statement = prepare("PRAGMA synchronous");
+    if (sqlite3_step(statement.get()) != SQLITE_ROW) fail("Cannot read the synchronous level of the saved game");
+    return sqlite3_column_int(statement.get(), 0);
+}
+
+void SqliteStore::ensureWritableFolder(const std::filesystem::path& folder) {
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (error || !fs::is_directory(folder, error))
+        throw StoreError(fmt::format("Cannot create the data folder \"{}\": {}", folder.string(),
+                                     error ? error.message() : "a file of that name is in the way"));
+    const fs::path probe = folder / fmt::format(".write-check-{}", ::getpid());
+    bool written = false;
+    {
+        std::ofstream out(probe, std::ios::binary | std::ios::trunc);
+        written = out && (out << "ok") && out.flush();
+    }
+    fs::remove(probe, error);
+    if (!written) throw StoreError(fmt::format("Cannot write in the data folder \"{}\"", folder.string()));
+}
+
+}  // namespace engine

@@ -1,0 +1,110 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/system/Clock.hpp"
+#include "platform/store/KeyValueStore.hpp"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace engine {
+
+/// The saved game in one SQLite file.
+///
+/// The file runs in write-ahead-log mode with synchronous=NORMAL: a killed process never leaves
+/// a torn save, and at worst a power cut loses the saves since the last checkpoint. Values live
+/// in one table with SQLite's own INTEGER and TEXT types. Keys are bound as parameters of
+/// statements prepared once per store, so any text is a safe key and a save is cheap.
+///
+/// Not thread-safe: one store is used from one thread at a time.
+class SqliteStore final : public KeyValueStore {
+public:
+    /// Opens the store at `path`, creating the file and its folder when missing.
+    ///
+    /// A file that is not a readable SQLite database (garbage, a cut-off header) is never deleted:
+    /// it is renamed to "<name>.unreadable-YYYYMMDD-HHMMSS" (local time of `clock`, with "-1",
+    /// "-2" ... added when that name is taken), a warning naming both paths is logged, and a new
+    /// empty store is made at `path`.
+    ///
+    /// Throws StoreError, naming the path, when the folder cannot be made or written or the
+    /// file cannot be opened.
+    explicit SqliteStore(std::filesystem::path path);
+    SqliteStore(std::filesystem::path path, const Clock& clock);
+    /// Closes the store (see close()).
+    ~SqliteStore() override;
+    SqliteStore(const SqliteStore&) = delete;
+    SqliteStore& operator=(const SqliteStore&) = delete;
+
+    void setInt(const std::string& key, std::int32_t value) override;
+    void setString(const std::string& key, const std::string& value) override;
+    /// Also gives `defaultValue` for a value that the store itself never writes (a float, a blob,
+    /// an integer beyond 32 bits), should the file have been edited by hand.
+    std::int32_t getInt(const std::string& key, std::int32_t defaultValue = 0) const override;
+    std::string getString(const std::string& key, const std::string& defaultValue = "") const override;
+    bool hasKey(const std::string& key) const override;
+
+    void beginTransaction() override;
+    void commit() override;
+    void rollback() override;
+    bool inTransaction() const override;
+
+    /// Leaves out values of types the store never writes (see getInt).
+    std::vector<StoreEntry> entries() const override;
+    void replaceAll(const std::vector<StoreEntry>& entries) override;
+
+    /// Rolls back an unfinished transaction, writes the log into the database file and closes it.
+    /// Afterwards every operation throws StoreError. Closing twice does nothing.
+    void close();
+    bool isOpen() const { return database_ != nullptr; }
+
+    const std::filesystem::path& path() const { return path_; }
+    /// Where an unreadable file found at opening was moved, if one was.
+    const std::optional<std::filesystem::path>& setAsidePath() const { return setAsidePath_; }
+    /// The connection's journal mode as SQLite reports it ("wal").
+    std::string journalMode() const;
+    /// The connection's synchronous level as SQLite reports it (1 is NORMAL).
+    int synchronousLevel() const;
+
+    /// Makes sure `folder` exists (with its parents) and that a file can be written in it.
+    /// Throws StoreError naming the folder otherwise.
+    static void ensureWritableFolder(const std::filesystem::path& folder);
+
+private:
+    struct DatabaseCloser {
+        void operator()(sqlite3* database) const;
+    };
+    struct StatementFinalizer {
+        void operator()(sqlite3_stmt* statement) const;
+    };
+    using Database = std::unique_ptr<sqlite3, DatabaseCloser>;
+    using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
+
+    enum class OpenResult { Opened, Unreadable };
+
+    OpenResult tryOpen();
+    void setAsideUnreadableFile(const Clock& clock);
+    void prepareStatements();
+    Statement prepare(const char* sql) const;
+    void execute(sqlite3_stmt* statement) const;
+    bool stepToKey(const std::string& key) const;
+    std::optional<StoreEntry::Value> readValue(const std::string& key) const;
+    /// The connection; throws StoreError once the store is closed.
+    sqlite3* requireOpen() const;
+    [[noreturn]] void fail(const std::string& what) const;
+
+    std::filesystem::path path_;
+    std::optional<std::filesystem::path> setAsidePath_;
+    Database database_;
+    Statement upsert_;
+    Statement select_;
+    Statement selectAll_;
+    Statement deleteAll_;
+    Statement begin_;
+    Statement commit_;
+    Statement rollback_;
+};
+
+}  // namespace engine

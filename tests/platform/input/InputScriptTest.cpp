@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/input/InputScript.hpp"
+
+using namespace engine;
+using Kind = InputScript::ActionKind;
+
+TEST(InputScript, ReadsEveryActionSkippingBlanksAndCommentsAndSortsByTime) {
+    const char* text =
+        "# opening of the level\n"
+        "\n"
+        "  4   drag 270 800 270 300 0.5   # scroll up\r\n"
+        "2.5 tap 270 700\n"
+        "6 key escape\n"
+        "7 wheel -3\n"
+        "2.5 key back\n";
+    const InputScript::ParseResult result = InputScript::parse(text, "level.txt");
+    ASSERT_TRUE(result) << result.error;
+    const auto& actions = result.script->actions();
+    ASSERT_EQ(actions.size(), 5u);
+
+    EXPECT_EQ(actions[0].kind, Kind::Tap);
+    EXPECT_EQ(actions[0].time, 2.5);
+    EXPECT_EQ(actions[0].from, glm::vec2(270, 700));
+    EXPECT_EQ(actions[0].line, 4);
+    EXPECT_EQ(actions[1].kind, Kind::KeyPress) << "same time: the order of the text";
+    EXPECT_EQ(actions[1].key, Key::Escape);
+
+    EXPECT_EQ(actions[2].kind, Kind::Drag);
+    EXPECT_EQ(actions[2].from, glm::vec2(270, 800));
+    EXPECT_EQ(actions[2].to, glm::vec2(270, 300));
+    EXPECT_FLOAT_EQ(actions[2].duration, 0.5f);
+
+    EXPECT_EQ(actions[3].kind, Kind::KeyPress);
+    EXPECT_EQ(actions[4].kind, Kind::Wheel);
+    EXPECT_FLOAT_EQ(actions[4].notches, -3.0f);
+}
+
+TEST(InputScript, ErrorNamesTheSourceAndTheLineAndSaysWhatIsWrong) {
+    const struct {
+        const char* text;
+        const char* error;
+    } cases[] = {
+        {"1 jump 3 4", "bug.txt:1: unknown action 'jump' (known: tap, drag, key, wheel)"},
+        {"# tap\n\n2 tap 10", "bug.txt:3: tap takes x y (2 arguments), got 1"},
+        {"1 tap 1 2 3", "bug.txt:1: tap takes x y (2 arguments), got 3"},
+        {"1 wheel", "bug.txt:1: wheel takes notches (1 argument), got 0"},
+        {"soon tap 1 2", "bug.txt:1: time 'soon' is not a number"},
+        {"-1 tap 1 2", "bug.txt:1: negative time -1"},
+        {"3", "bug.txt:1: missing action after the time"},
+        {"1 tap 1 abc", "bug.txt:1: 'abc' is not a number"},
+        {"1 tap nan 2", "bug.txt:1: 'nan' is not a number"},
+        {"1 tap 12px 2", "bug.txt:1: '12px' is not a number"},
+        {"1 drag 0 0 1 1 -2", "bug.txt:1: negative duration -2"},
+        {"1 key f13", "bug.txt:1: unknown key 'f13' (known: escape, back, return, space, up, down, left, right)"},
+        {"1 tap 1 2\n2 tap 3 4\n3 tap x 5", "bug.txt:3: 'x' is not a number"},
+    };
+    for (const auto& c : cases) {
+        const InputScript::ParseResult result = InputScript::parse(c.text, "bug.txt");
+        EXPECT_FALSE(result) << c.text;
+        EXPECT_EQ(result.error, c.error) << c.text;
+    }
+}
+
+TEST(InputScript, LoadsAFileAndNamesAFileItCannotRead) {
+    const std::filesystem::path path = std::filesystem::temp_directory_path() / "deadrise-input-script-test.txt";
+    std::ofstream(path) << "1 tap 10 20\n1.5 oops\n";
+    const InputScript::ParseResult bad = InputScript::load(path.string());
+    EXPECT_EQ(bad.error, path.string() + ":2: unknown action 'oops' (known: tap, drag, key, wheel)");
+    std::ofstream(path) << "1 tap 10 20\n";
+    EXPECT_TRUE(InputScript::load(path.string()));
+    std::filesystem::remove(path);
+
+    const InputScript::ParseResult missing = InputScript::load(path.string());
+    EXPECT_FALSE(missing);
+    EXPECT_EQ(missing.error, path.string() + ": cannot be read");
+}

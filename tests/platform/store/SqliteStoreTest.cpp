@@ -1,0 +1,331 @@
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <fstream>
+#include <iterator>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "platform/system/DateTimeText.hpp"
+#include "platform/system/Log.hpp"
+#include "platform/system/ManualClock.hpp"
+#include "platform/store/SqliteStore.hpp"
+#include "platform/store/StoreError.hpp"
+#include "platform/store/StoreTransaction.hpp"
+#include "support/TempDir.hpp"
+
+using engine::Log;
+using engine::SqliteStore;
+using engine::StoreEntry;
+using engine::StoreError;
+using engine::StoreTransaction;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string readBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void writeBytes(const fs::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// The message of the StoreError that `action` throws, or "" when it throws none.
+template <class Action>
+std::string storeErrorOf(Action action) {
+    try {
+        action();
+    } catch (const StoreError& error) {
+        return error.what();
+    }
+    return "";
+}
+
+class SqliteStoreTest : public ::testing::Test {
+protected:
+    test::TempDir dir;
+    fs::path path = dir / "save.db";
+};
+
+TEST_F(SqliteStoreTest, ValuesOfBothTypesAreKeptAcrossReopening) {
+    const std::string awkwardKey = "Lane'); DROP TABLE kv; --";
+    {
+        SqliteStore store(path);
+        store.setInt("Money", 12);
+        store.setInt("Seed", -499);
+        store.setString("Time", "07.03.2024 18:05:09");
+        store.setInt(awkwardKey, 3);
+        store.setString("Blank", "");
+        store.setInt("Level", 1);
+        store.setInt("Level", 2);          // overwrite
+        store.setString("Changes", "text");
+        store.setInt("Changes", 5);        // a new value may change the type
+    }
+    SqliteStore store(path);
+    EXPECT_EQ(store.getInt("Money"), 12);
+    EXPECT_EQ(store.getInt("Seed"), -499);
+    EXPECT_EQ(store.getString("Time"), "07.03.2024 18:05:09");
+    EXPECT_EQ(store.getInt(awkwardKey), 3) << "a key is data, never SQL";
+    EXPECT_TRUE(store.hasKey("Blank"));
+    EXPECT_EQ(store.getString("Blank", "unset"), "");
+    EXPECT_EQ(store.getInt("Level"), 2);
+    EXPECT_EQ(store.getInt("Changes"), 5);
+    EXPECT_EQ(store.getString("Changes", "none"), "none");
+}
+
+TEST_F(SqliteStoreTest, MissingKeysAndValuesOfTheOtherTypeGiveTheDefault) {
+    SqliteStore store(path);
+    store.setInt("Number", 7);
+    store.setString("Text", "7");
+
+    EXPECT_FALSE(store.hasKey("Missing"));
+    EXPECT_EQ(store.getInt("Missing"), 0);
+    EXPECT_EQ(store.getInt("Missing", 1), 1);
+    EXPECT_EQ(store.getString("Missing"), "");
+    EXPECT_EQ(store.getString("Missing", "x"), "x");
+
+    EXPECT_EQ(store.getInt("Text", -1), -1);
+    EXPECT_EQ(store.getString("Number", "x"), "x");
+    EXPECT_TRUE(store.hasKey("Number"));
+    EXPECT_TRUE(store.hasKey("Text"));
+}
+
+TEST_F(SqliteStoreTest, AnUnfinishedTransactionLeavesNothing) {
+    SqliteStore store(path);
+    store.setInt("Money", 1);
+
+    store.beginTransaction();
+    store.setInt("Money", 2);
+    store.setInt("Seed", 3);
+    store.rollback();
+    EXPECT_EQ(store.getInt("Money"), 1);
+    EXPECT_FALSE(store.hasKey("Seed"));
+
+    try {
+        StoreTransaction save(store);
+        store.setInt("Money", 4);
+        throw std::runtime_error("the save was interrupted");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_FALSE(store.inTransaction());
+    EXPECT_EQ(store.getInt("Money"), 1);
+
+    {
+        StoreTransaction save(store);
+        store.setInt("Money", 5);
+    }  // no commit
+    EXPECT_EQ(store.getInt("Money"), 1);
+}
+
+TEST_F(SqliteStoreTest, ACommittedTransactionIsThereAfterReopening) {
+    {
+        SqliteStore store(path);
+        StoreTransaction save(store);
+        store.setInt("Save", 2);
+        store.setString("Time", "01.01.2024 00:00:00");
+        save.commit();
+        EXPECT_FALSE(store.inTransaction());
+    }
+    SqliteStore store(path);
+    EXPECT_EQ(store.getInt("Save"), 2);
+    EXPECT_EQ(store.getString("Time"), "01.01.2024 00:00:00");
+}
+
+TEST_F(SqliteStoreTest, TransactionsDoNotNest) {
+    SqliteStore store(path);
+    EXPECT_THROW(store.commit(), std::logic_error);
+    EXPECT_NO_THROW(store.rollback());
+    StoreTransaction save(store);
+    EXPECT_THROW(store.beginTransaction(), std::logic_error);
+    EXPECT_THROW(store.replaceAll({}), std::logic_error);
+    EXPECT_TRUE(store.inTransaction());
+}
+
+TEST_F(SqliteStoreTest, EntriesAreSortedByKeyWithTheirTypes) {
+    SqliteStore store(path);
+    store.setInt("Lane1Level", 4);
+    store.setString("Time", "01.01.2024 00:00:00");
+    store.setInt("Lane10Level", 2);
+    store.setInt("EXP", 55);
+
+    const std::vector<StoreEntry> expected{
+        StoreEntry::ofInt("EXP", 55),
+        StoreEntry::ofInt("Lane10Level", 2),
+        StoreEntry::ofInt("Lane1Level", 4),
+        StoreEntry::ofString("Time", "01.01.2024 00:00:00"),
+    };
+    EXPECT_EQ(store.entries(), expected);
+    EXPECT_EQ(expected.back().type(), StoreEntry::Type::String);
+    EXPECT_EQ(StoreEntry::typeFromName(StoreEntry::typeName(StoreEntry::Type::Int)), StoreEntry::Type::Int);
+    EXPECT_EQ(StoreEntry::typeFromName("float"), std::nullopt);
+}
+
+TEST_F(SqliteStoreTest, ReplaceAllLeavesExactlyTheGivenEntries) {
+    SqliteStore source(dir / "exported.db");
+    source.setInt("Money", 100);
+    source.setString("Time", "02.02.2022 02:02:02");
+    source.setInt("Save", 2);
+
+    SqliteStore store(path);
+    store.setInt("Money", 1);
+    store.setInt("Stale", 9);
+    store.replaceAll(source.entries());
+
+    EXPECT_EQ(store.entries(), source.entries());
+    EXPECT_FALSE(store.hasKey("Stale"));
+}
+
+TEST_F(SqliteStoreTest, TheFileIsWriteAheadLoggedWithNormalSync) {
+    SqliteStore store(path);
+    EXPECT_EQ(store.journalMode(), "wal");
+    EXPECT_EQ(store.synchronousLevel(), 1) << "1 is NORMAL";
+}
+
+TEST_F(SqliteStoreTest, ClosingFlushesTheLogIntoTheFileAndEndsTheStore) {
+    SqliteStore store(path);
+    store.setInt("Money", 3);
+    store.beginTransaction();
+    store.setInt("Money", 4);
+    store.close();
+    store.close();
+
+    EXPECT_FALSE(fs::exists(fs::path(path.string() + "-wal")));
+    EXPECT_NE(storeErrorOf([&] { store.getInt("Money"); }).find(path.string()), std::string::npos);
+    EXPECT_THROW(store.setInt("Money", 5), StoreError);
+    EXPECT_THROW(StoreTransaction{store}, StoreError);
+    EXPECT_EQ(SqliteStore(path).getInt("Money"), 3) << "an unfinished transaction is not saved at close";
+}
+
+struct UnreadableFile {
+    const char* name;
+    std::string (*bytes)(const fs::path& scratch);
+};
+
+std::string garbage(const fs::path&) { return std::string(5000, '\x5A') + "not a saved game"; }
+
+std::string cutOffHeader(const fs::path& scratch) {
+    { SqliteStore(scratch).setInt("Money", 1); }
+    return readBytes(scratch).substr(0, 40);
+}
+
+std::string damagedTable(const fs::path& scratch) {
+    {
+        SqliteStore store(scratch);
+        for (int i = 0; i < 50; ++i) store.setString("Key" + std::to_string(i), std::string(50, 'v'));
+    }
+    std::string bytes = readBytes(scratch);
+    const std::size_t pageSize = 4096;
+    std::fill(bytes.begin() + pageSize, bytes.begin() + 2 * pageSize, '\xFF');  // the table's first page
+    return bytes;
+}
+
+class SqliteStoreUnreadableTest : public SqliteStoreTest,
+                                  public ::testing::WithParamInterface<UnreadableFile> {};
+
+TEST_P(SqliteStoreUnreadableTest, IsKeptUnderANewNameAndAFreshStoreStarts) {
+    const std::string bytes = GetParam().bytes(dir / "scratch.db");
+    writeBytes(path, bytes);
+    writeBytes(fs::path(path.string() + "-wal"), "stale log");  // must not leak into the new store
+    Log::clearRecent();
+
+    SqliteStore store(path);
+
+    ASSERT_TRUE(store.setAsidePath().has_value());
+    const fs::path aside = *store.setAsidePath();
+    EXPECT_EQ(aside.parent_path(), path.parent_path());
+    EXPECT_EQ(aside.filename().string().rfind("save.db.unreadable-", 0), 0u) << aside;
+    EXPECT_EQ(readBytes(aside), bytes) << "the old bytes are never lost";
+    EXPECT_TRUE(Log::contains(Log::Level::Warning, path.string()));
+    EXPECT_TRUE(Log::contains(Log::Level::Warning, aside.string()));
+
+    EXPECT_TRUE(store.entries().empty());
+    store.setInt("Save", 2);
+    store.close();
+    EXPECT_EQ(SqliteStore(path).getInt("Save"), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, SqliteStoreUnreadableTest,
+                         ::testing::Values(UnreadableFile{"Garbage", garbage},
+                                           UnreadableFile{"CutOffHeader", cutOffHeader},
+                                           UnreadableFile{"DamagedTable", damagedTable}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SqliteStoreTest, ASetAsideNameThatIsTakenGetsANumber) {
+    engine::ManualClock clock(engine::DateTimeText::toTimePoint(*engine::DateTimeText::parse("07.03.2024 18:05:09")));
+    const fs::path first = dir / "save.db.unreadable-20240307-180509";
+    writeBytes(first, "older");
+    writeBytes(dir / "save.db.unreadable-20240307-180509-1", "older still");
+
+    writeBytes(path, garbage(path));
+    SqliteStore store(path, clock);
+
+    EXPECT_EQ(store.setAsidePath(), dir / "save.db.unreadable-20240307-180509-2");
+    EXPECT_EQ(readBytes(first), "older");
+}
+
+TEST_F(SqliteStoreTest, AFolderThatCannotBeMadeIsANamedError) {
+    writeBytes(dir / "afile", "a file where a folder should be");
+    const fs::path folder = dir / "afile" / "sub";
+
+    EXPECT_NE(storeErrorOf([&] { SqliteStore::ensureWritableFolder(folder); }).find(folder.string()),
+              std::string::npos);
+    EXPECT_NE(storeErrorOf([&] { SqliteStore store(folder / "save.db"); }).find(folder.string()),
+              std::string::npos);
+}
+
+TEST_F(SqliteStoreTest, MissingFoldersAreMadeWithTheirParents) {
+    const fs::path nested = dir / "a" / "b" / "save.db";
+    SqliteStore(nested).setInt("Save", 2);
+    EXPECT_EQ(SqliteStore(nested).getInt("Save"), 2);
+}
+
+TEST_F(SqliteStoreTest, APathThatCannotBeOpenedIsANamedError) {
+    fs::create_directory(path);  // a folder in place of the file
+    EXPECT_NE(storeErrorOf([&] { SqliteStore store(path); }).find(path.string()), std::string::npos);
+}
+
+// A writer that is killed at any moment leaves the last committed save whole: every key of one
+// snapshot carries the same counter.
+TEST_F(SqliteStoreTest, AKilledWriterNeverLeavesATornSave) {
+    constexpr int kKeys = 20;
+    const auto key = [](int i) { return "Key" + std::to_string(i); };
+
+    for (int round = 0; round < 4; ++round) {
+        int ready[2];
+        ASSERT_EQ(::pipe(ready), 0);
+        const pid_t writer = ::fork();
+        ASSERT_GE(writer, 0);
+        if (writer == 0) {
+            ::close(ready[0]);
+            try {
+                SqliteStore store(path);
+                for (std::int32_t counter = 1;; ++counter) {
+                    StoreTransaction save(store);
+                    for (int i = 0; i < kKeys; ++i) store.setInt(key(i), counter);
+                    save.commit();
+                    if (counter == 1) (void)!::write(ready[1], "x", 1);
+                }
+            } catch (...) {
+            }
+            ::_exit(2);
+        }
+        ::close(ready[1]);
+        char signal = 0;
+        ASSERT_EQ(::read(ready[0], &signal, 1), 1) << "the writer did not save";
+        ::close(ready[0]);
+        ::usleep(static_cast<useconds_t>(5000 + round * 7000));
+        ::kill(writer, SIGKILL);
+        int status = 0;
+        ::waitpid(writer, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped on its own";
+
+        SqliteStore store(path);
+        const std::int32_t counter = store.getInt(key(0));
+        EXPECT_GE(counter, 1);
+        for (int i = 1; i < kKeys; ++i) ASSERT_EQ(store.getInt(key(i)), counter) << key(i);
+    }
+}
+
+}  // namespace
