@@ -60,8 +60,8 @@ void BM_LivingBuilding(benchmark::State& state) {
         engine::Scene scene;
         game::GameScene::build(scene, game::GameContext{livingBalance(), store, folder.path, clock});
         scene.step(kFrame);  // the saved game loads: a new game builds the first floor
-        while (game::LaneGenerator::Instance && game::LaneGenerator::Instance->LaneAmount() < floors)
-            game::LaneGenerator::Instance->GenerateLane();
+        game::LaneGenerator* building = game::LaneGenerator::Instance(scene);
+        while (building && building->LaneAmount() < floors) building->GenerateLane();
         // Two minutes of play: every floor has spawned its zombies, killed some, and the pools
         // of zombies, bullets and routine frames have reached their working size.
         for (int frame = 0; frame < 120 * 60; ++frame) scene.step(kFrame);
@@ -86,7 +86,7 @@ void BM_LivingBuilding(benchmark::State& state) {
         state.counters["us/floor"] = bench::percentile(microseconds, 0.50) / floors;
         // The game played: the same seed must give the same money and objects whatever the
         // engine does to go faster.
-        state.counters["money"] = static_cast<double>(game::GameManager::Money());
+        state.counters["money"] = static_cast<double>(game::GameManager::Money(scene));
         state.counters["objects"] = static_cast<double>(scene.objectCount());
     }
 }

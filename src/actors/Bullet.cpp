@@ -1,12 +1,12 @@
 #include "actors/Bullet.hpp"
 
 #include "actors/BulletSpawner.hpp"
-#include "actors/IZombie.hpp"
 #include "core/EventsManager.hpp"
-#include "platform/scene/SceneObject.hpp"
+#include "core/IZombie.hpp"
+#include "core/SceneContext.hpp"
 #include "platform/drawing/Trail.hpp"
+#include "platform/scene/SceneObject.hpp"
 #include "platform/scene/Transform.hpp"
-#include "services/AdManager.hpp"
 
 namespace game {
 
@@ -36,10 +36,12 @@ void Bullet::StopHearing() {
     _heardZombie = nullptr;
 }
 
-void Bullet::onDestroy() { BulletSpawner::Forget(*this); }
+void Bullet::onDestroy() {
+    if (BulletSpawner* spawner = BulletSpawner::Instance(scene())) spawner->Forget(*this);
+}
 
 void Bullet::update(float deltaTime) {
-    if (AdManager::IsAdPlaying) return;
+    if (SceneContext::Of(scene()).IsAdPlaying) return;
     if (TargetIsGone()) {
         Free();
         return;
@@ -67,7 +69,7 @@ void Bullet::OnZombieDied(IZombie* zombie) {
 
 void Bullet::Free() {
     if (_trail) _trail->clear();  // a reused bullet must not draw a streak from where it was
-    BulletSpawner::Free(*this);
+    if (BulletSpawner* spawner = BulletSpawner::Instance(scene())) spawner->Free(*this);
 }
 
 }  // namespace game

@@ -8,23 +8,15 @@
 namespace game {
 
 void BulletSpawner::onCreate() {
-    if (Instance && Instance != this) {
-        scene().destroy(object());
-        return;
-    }
-    Instance = this;
-    _bullets.reserve(32);
+    if (ClaimInstance()) _bullets.reserve(32);
 }
 
-void BulletSpawner::onDestroy() {
-    if (Instance == this) Instance = nullptr;
-}
+void BulletSpawner::onDestroy() { ReleaseInstance(); }
 
 void BulletSpawner::Spawn(engine::SceneObject& startPosition, engine::SceneObject& target, float lifetime) {
-    if (!Instance) return;
     Bullet& bullet = TakeBullet();
     engine::SceneObject& body = bullet.object();
-    body.setParent(&Instance->object());
+    body.setParent(&object());
     body.setPosition(startPosition.position());
     body.setRotation(startPosition.rotation());
     bullet.Init(lifetime, target);
@@ -32,7 +24,7 @@ void BulletSpawner::Spawn(engine::SceneObject& startPosition, engine::SceneObjec
 }
 
 Bullet& BulletSpawner::TakeBullet() {
-    if (_bullets.empty()) return Instance->_bulletTemplate.instantiate(Instance->scene(), &Instance->object());
+    if (_bullets.empty()) return _bulletTemplate.instantiate(scene(), &object());
     Bullet* bullet = _bullets.back();
     _bullets.pop_back();
     return *bullet;

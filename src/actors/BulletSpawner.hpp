@@ -3,26 +3,25 @@
 #include <vector>
 
 #include "actors/Bullet.hpp"
+#include "core/SingleInstance.hpp"
 #include "platform/scene/Component.hpp"
 #include "platform/scene/Template.hpp"
 
 namespace game {
 
-/// Fires the cosmetic bullets and keeps the pool of spent ones (shared by the whole run).
-/// Live bullets are children of the spawner's object.
-class BulletSpawner : public engine::Component {
+/// Fires the cosmetic bullets and keeps the pool of spent ones. Live bullets are children of
+/// the spawner's object.
+class BulletSpawner : public engine::Component, public SingleInstance<BulletSpawner> {
 public:
-    static inline BulletSpawner* Instance = nullptr;
-
     /// Fires a bullet from `startPosition` (a muzzle: its position and facing) at `target`,
-    /// arriving after `lifetime` seconds. Nothing without a spawner.
-    static void Spawn(engine::SceneObject& startPosition, engine::SceneObject& target, float lifetime);
+    /// arriving after `lifetime` seconds.
+    void Spawn(engine::SceneObject& startPosition, engine::SceneObject& target, float lifetime);
     /// Returns a bullet to the pool and deactivates it.
-    static void Free(Bullet& bullet);
+    void Free(Bullet& bullet);
     /// Drops a bullet that is being destroyed from the pool.
-    static void Forget(Bullet& bullet);
+    void Forget(Bullet& bullet);
     /// Spent bullets waiting in the pool.
-    static std::size_t PooledCount() { return _bullets.size(); }
+    std::size_t PooledCount() const { return _bullets.size(); }
 
     // Designer values, set by the scene before the object wakes.
     engine::Template<Bullet> _bulletTemplate;
@@ -32,9 +31,9 @@ protected:
     void onDestroy() override;
 
 private:
-    static Bullet& TakeBullet();
+    Bullet& TakeBullet();
 
-    static inline std::vector<Bullet*> _bullets;  // last freed first reused
+    std::vector<Bullet*> _bullets;  // last freed first reused
 };
 
 }  // namespace game

@@ -2,20 +2,20 @@
 
 #include <string>
 
+#include "actors/CopLooks.hpp"
 #include "actors/ZombieSpawner.hpp"
 #include "audio/AudioManager.hpp"
 #include "core/EventsManager.hpp"
-#include "core/GameManager.hpp"
+#include "core/SceneContext.hpp"
 #include "platform/animation/Animator.hpp"
+#include "platform/animation/Tweens.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/physics/Collider.hpp"
-#include "platform/system/Log.hpp"
-#include "platform/system/Random.hpp"
 #include "platform/scene/Scene.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "platform/scene/Transform.hpp"
-#include "platform/animation/Tweens.hpp"
-#include "services/AdManager.hpp"
+#include "platform/system/Log.hpp"
+#include "platform/system/Random.hpp"
 
 namespace game {
 
@@ -52,7 +52,7 @@ bool Cop::IsRunning() const { return _animator && _animator->getBool(kIsRunning)
 void Cop::Shoot() {
     if (IsRunning()) return;
     if (_animator) _animator->setTrigger(kShoot);
-    if (_audioSource && !_audioSource->isPlaying() && !AudioManager::AreSoundsMuted()) _audioSource->play();
+    if (_audioSource && !_audioSource->isPlaying() && !AudioManager::AreSoundsMuted(scene())) _audioSource->play();
     EventsManager::Broadcast<ICop*>(EventsType::CopShot, this);
 }
 
@@ -72,12 +72,13 @@ void Cop::Run(const glm::vec3& point, bool run) {
 }
 
 void Cop::update(float deltaTime) {
-    if (AdManager::IsAdPlaying || !IsRunning()) return;
+    if (SceneContext::Of(scene()).IsAdPlaying || !IsRunning()) return;
     RunStep(deltaTime);
 }
 
 void Cop::RunStep(float deltaTime) {
-    const float zombieSpeed = ZombieSpawner::Instance ? ZombieSpawner::Instance->_zombieSpeedRef : 0.0f;
+    const ZombieSpawner* spawner = ZombieSpawner::Instance(scene());
+    const float zombieSpeed = spawner ? spawner->_zombieSpeedRef : 0.0f;
     engine::SceneObject& self = object();
     self.setPosition(engine::moveTowards(self.position(), target, kRunSpeedFactor * zombieSpeed * deltaTime));
     const glm::vec3 left = target - self.position();
@@ -93,18 +94,23 @@ void Cop::onTriggerEnter(engine::Collider& other) {
 }
 
 void Cop::GenerateBody() {
-    if (GameManager::isBossFight)
+    if (SceneContext::Of(scene()).isBossFight)
         WearRecordedLook();
     else
         WearRandomLook();
 }
 
+std::vector<game::UsedBodyParts>& Cop::UsedBodyParts(engine::Scene& scene) {
+    return scene.system<CopLooks>().looks;
+}
+
 void Cop::WearRecordedLook() {
-    if (_lane < 0 || static_cast<std::size_t>(_lane) >= UsedBodyParts.size()) {
-        engine::Log::error("Cop {} has no recorded look: only {} floor cops were dressed", _lane, UsedBodyParts.size());
+    const std::vector<game::UsedBodyParts>& looks = UsedBodyParts(scene());
+    if (_lane < 0 || static_cast<std::size_t>(_lane) >= looks.size()) {
+        engine::Log::error("Cop {} has no recorded look: only {} floor cops were dressed", _lane, looks.size());
         return;
     }
-    const auto& parts = UsedBodyParts[static_cast<std::size_t>(_lane)].BodyParts;
+    const auto& parts = looks[static_cast<std::size_t>(_lane)].BodyParts;
     wear(_bodies, parts[0]);
     wear(_heads, parts[1]);
     wear(_guns, parts[2]);
@@ -117,7 +123,7 @@ void Cop::WearRandomLook() {
     wear(_heads, head);
     const int gun = randomPart(_guns);
     wear(_guns, gun);
-    UsedBodyParts.push_back(game::UsedBodyParts{{body, head, gun}});
+    UsedBodyParts(scene()).push_back(game::UsedBodyParts{{body, head, gun}});
     // About half of the floor cops wear glasses.
     if (engine::Random::shared().value() > 0.5f) wear(_glasses, randomPart(_glasses));
 }

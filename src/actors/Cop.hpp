@@ -25,7 +25,8 @@ class Cop : public engine::Component, public ICop {
 public:
     /// The looks of the floor cops in the order they were dressed; boss-room cop i wears look i.
     /// Emptied with the building (LaneGenerator) that the floor cops stand in.
-    static inline std::vector<game::UsedBodyParts> UsedBodyParts;
+    /// The looks of `scene`'s floor cops, floor by floor.
+    static std::vector<game::UsedBodyParts>& UsedBodyParts(engine::Scene& scene);
 
     engine::SceneObject& Gunpoint() const override { return *_gunpoint; }
     /// Broadcasts CopClicked, unless he is running.

@@ -6,18 +6,17 @@
 #include "actors/ZombieSpawner.hpp"
 #include "audio/AudioManager.hpp"
 #include "core/EventsManager.hpp"
-#include "core/GameManager.hpp"
+#include "core/SceneContext.hpp"
 #include "core/Utils.hpp"
 #include "platform/animation/Animator.hpp"
+#include "platform/animation/Tweens.hpp"
 #include "platform/audio/AudioSource.hpp"
-#include "platform/physics/Collider.hpp"
 #include "platform/drawing/ParticleBurst.hpp"
-#include "platform/system/Random.hpp"
+#include "platform/drawing/WorldText.hpp"
+#include "platform/physics/Collider.hpp"
 #include "platform/scene/Scene.hpp"
 #include "platform/scene/SceneObject.hpp"
-#include "platform/animation/Tweens.hpp"
-#include "platform/drawing/WorldText.hpp"
-#include "services/AdManager.hpp"
+#include "platform/system/Random.hpp"
 
 namespace game {
 
@@ -64,13 +63,13 @@ engine::Routine Zombie::DamageRoutine(float value, float delay) {
 }
 
 void Zombie::PlayDeathSound() {
-    if (_audioSource && !_audioSource->isPlaying() && !AudioManager::AreSoundsMuted()) _audioSource->play();
+    if (_audioSource && !_audioSource->isPlaying() && !AudioManager::AreSoundsMuted(scene())) _audioSource->play();
 }
 
 void Zombie::Die() {
     _isDead = true;
     SetAnimatorBool(kDead, true);
-    if (!GameManager::isBossFight && _deathReward && _rewardAnimationDuration > 0.0f) FloatRewardText();
+    if (!SceneContext::Of(scene()).isBossFight && _deathReward && _rewardAnimationDuration > 0.0f) FloatRewardText();
     EventsManager::Broadcast<IZombie*>(EventsType::ZombieDied, this);
 }
 
@@ -88,7 +87,7 @@ void Zombie::FloatRewardText() {
 }
 
 void Zombie::OnDied() {
-    if (ZombieSpawner::Instance) ZombieSpawner::Instance->Free(*this);
+    if (ZombieSpawner* spawner = ZombieSpawner::Instance(scene())) spawner->Free(*this);
 }
 
 void Zombie::onEnable() {
@@ -102,17 +101,17 @@ void Zombie::onEnable() {
 }
 
 void Zombie::onDisable() {
-    if (ZombieSpawner::Instance) ZombieSpawner::Instance->Free(*this);
+    if (ZombieSpawner* spawner = ZombieSpawner::Instance(scene())) spawner->Free(*this);
 }
 
 void Zombie::onDestroy() {
-    if (ZombieSpawner::Instance) ZombieSpawner::Instance->Forget(*this);
+    if (ZombieSpawner* spawner = ZombieSpawner::Instance(scene())) spawner->Forget(*this);
 }
 
 void Zombie::start() { _behaviour = _moveBehaviour; }
 
 void Zombie::update(float) {
-    if (AdManager::IsAdPlaying || _isDead || !_behaviour) return;
+    if (SceneContext::Of(scene()).IsAdPlaying || _isDead || !_behaviour) return;
     _behaviour->Move();
 }
 

@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "actors/IZombie.hpp"
+#include "core/IZombie.hpp"
 #include "platform/scene/Component.hpp"
 #include "platform/scene/Routine.hpp"
 

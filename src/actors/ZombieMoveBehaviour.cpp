@@ -1,6 +1,6 @@
 #include "actors/ZombieMoveBehaviour.hpp"
 
-#include "actors/IZombie.hpp"
+#include "core/IZombie.hpp"
 #include "platform/scene/Scene.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "platform/scene/Transform.hpp"

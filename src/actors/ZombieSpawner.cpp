@@ -6,13 +6,13 @@
 #include "actors/ZombieMeleeBehaviour.hpp"
 #include "actors/ZombieMoveBehaviour.hpp"
 #include "actors/ZombieMoveToTargetBehaviour.hpp"
-#include "core/GameManager.hpp"
+#include "core/ILane.hpp"
+#include "core/SceneContext.hpp"
 #include "core/Settings.hpp"
-#include "floors/ILane.hpp"
-#include "platform/system/Log.hpp"
-#include "platform/system/Random.hpp"
 #include "platform/scene/Scene.hpp"
 #include "platform/scene/SceneObject.hpp"
+#include "platform/system/Log.hpp"
+#include "platform/system/Random.hpp"
 
 namespace game {
 
@@ -28,27 +28,17 @@ constexpr int kPackDraws = 10;
 }  // namespace
 
 void ZombieSpawner::onCreate() {
-    if (Instance && Instance != this) {
-        engine::Log::warning("Destroyed ZombieSpawner");
-        scene().destroy(object());
-    } else {
-        Instance = this;
-    }
+    ClaimInstance("Destroyed ZombieSpawner");
     if (!_settings) _settings = Settings::Load();
     _zombieSpeedRef = _settings->ZombieSpeed();
     _superZombieSpeedMultiplierRef = _superZombieSpeedMultiplier;
     _superZombieProbabilityRef = _superZombieProbability;
 }
 
-void ZombieSpawner::onDestroy() {
-    if (Instance != this) return;
-    Instance = nullptr;
-    // The next scene's spawner loads its own balance, so one scene's values never leak into another.
-    _settings.reset();
-}
+void ZombieSpawner::onDestroy() { ReleaseInstance(); }
 
-const engine::Template<Zombie>& ZombieSpawner::GetZombieTemplate(int zombieIndex) {
-    const auto& templates = Instance->_zombieTemplates;
+const engine::Template<Zombie>& ZombieSpawner::GetZombieTemplate(int zombieIndex) const {
+    const auto& templates = _zombieTemplates;
     if (zombieIndex < 0) zombieIndex = engine::Random::shared().range(0, static_cast<int>(templates.size()));
     return templates[static_cast<std::size_t>(zombieIndex)];
 }
@@ -155,7 +145,7 @@ void ZombieSpawner::Spawn(ILane& lane, float radius, engine::SceneObject& target
 // --- pools -------------------------------------------------------------------------------------
 
 void ZombieSpawner::Free(IZombie& zombie) {
-    if (!GameManager::isBossFight) {
+    if (!SceneContext::Of(scene()).isBossFight) {
         auto& pool = _spawnableZombies[zombie.Type()];
         if (std::find(pool.begin(), pool.end(), &zombie) == pool.end()) pool.push_back(&zombie);
     }

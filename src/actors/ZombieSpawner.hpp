@@ -7,6 +7,7 @@
 
 #include "actors/Zombie.hpp"
 #include "actors/ZombiePack.hpp"
+#include "core/SingleInstance.hpp"
 #include "platform/scene/Component.hpp"
 #include "platform/scene/Template.hpp"
 
@@ -20,11 +21,10 @@ class Settings;
 /// Brings every zombie into play: picks each floor's zombie types (its pack), reuses dead
 /// zombies from one last-in-first-out pool per template, places each new zombie, gives it its
 /// strategies, health, speed and reward and hands it to its floor or to the boss room.
-class ZombieSpawner : public engine::Component {
+class ZombieSpawner : public engine::Component, public SingleInstance<ZombieSpawner> {
 public:
-    static inline ZombieSpawner* Instance = nullptr;
-    /// The balance asset, loaded at the first spawner's creation unless set before.
-    static inline std::shared_ptr<const Settings> _settings;
+    /// The balance asset, loaded at creation unless set before.
+    std::shared_ptr<const Settings> _settings;
 
     /// Puts one zombie on `lane` at its ZombieParent, from the pool of a template of the floor's
     /// pack or fresh from that template.
@@ -69,7 +69,7 @@ private:
         std::shared_ptr<IMoveBehaviour> melee;
     };
 
-    static const engine::Template<Zombie>& GetZombieTemplate(int zombieIndex);
+    const engine::Template<Zombie>& GetZombieTemplate(int zombieIndex) const;
     ZombiePack& PackFor(const ILane& lane);
     ZombiePack MakePack(const ILane& lane) const;
     IZombie* TakePooled(int type);

@@ -14,7 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/system/DateTimeText.hpp"
-#include "tutorial/TrainingSteps.hpp"
+#include "core/TrainingSteps.hpp"
 
 namespace game {
 namespace {

@@ -17,19 +17,14 @@ float lengthOf(const AudioManager::Clip& clip) { return clip ? clip->length() : 
 
 }  // namespace
 
-void AudioManager::onCreate() {
-    if (Instance && Instance != this) {
-        scene().destroy(object());
-        return;
-    }
-    Instance = this;
-}
+void AudioManager::onCreate() { ClaimInstance(); }
 
-void AudioManager::onDestroy() {
-    if (Instance == this) Instance = nullptr;
-}
+void AudioManager::onDestroy() { ReleaseInstance(); }
 
-bool AudioManager::AreSoundsMuted() { return !Instance || Instance->soundsMuted(); }
+bool AudioManager::AreSoundsMuted(engine::Scene& scene) {
+    const AudioManager* audio = Instance(scene);
+    return !audio || audio->soundsMuted();
+}
 
 bool AudioManager::soundsMuted() const { return !_sounds || _sounds->mute(); }
 

@@ -2,6 +2,8 @@
 #include <memory>
 #include <vector>
 
+#include "core/IAmbientSounds.hpp"
+#include "core/SingleInstance.hpp"
 #include "platform/scene/Component.hpp"
 #include "platform/scene/Routine.hpp"
 
@@ -19,11 +21,12 @@ namespace game {
 /// The scene puts it on an object with two `engine::AudioSource`s and sets the designer values
 /// below (see `GameSounds::wire`). A second one that wakes while one exists destroys its own
 /// object, so calls through `Instance` always reach the first.
-class AudioManager : public engine::Component {
+class AudioManager : public engine::Component,
+                     public IAmbientSounds,
+                     public SingleInstance<AudioManager, IAmbientSounds> {
 public:
     using Clip = std::shared_ptr<const engine::AudioClip>;
 
-    static inline AudioManager* Instance = nullptr;
 
     /// The music source; its mute flag is the music switch.
     engine::AudioSource* Music() const { return _music; }
@@ -31,7 +34,7 @@ public:
     engine::AudioSource* Sounds() const { return _sounds; }
     /// True when the effects switch is off (or there is no sound component or effects source).
     /// Actors with sounds of their own stay silent while it holds.
-    static bool AreSoundsMuted();
+    static bool AreSoundsMuted(engine::Scene& scene);
     /// False from a sniper shot until its clip's length (in game seconds) has passed.
     bool IsSniperShotReady() const { return _isSniperShotReady; }
 
@@ -51,7 +54,7 @@ public:
     void PlayVanStop();
     /// One ambient zombie clip on a short-lived source at `volume` (0..1), never the same clip
     /// twice in a row when there are several.
-    void PlayAmbient(float volume);
+    void PlayAmbient(float volume) override;
     void PlayBossWin();
     void PlayBossFail();
     /// A floor upgrade, a level-up, an improved instant-money bonus.

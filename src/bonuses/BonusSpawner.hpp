@@ -1,18 +1,20 @@
 #pragma once
+#include "core/IBonusDrops.hpp"
+#include "core/SingleInstance.hpp"
 #include "platform/scene/Component.hpp"
 
 namespace game {
 
 /// Drops bonus icons and runs the timed double-damage and double-income effects. So far it
 /// answers whether both effects run; the icons and the effects' countdowns come next.
-class BonusSpawner : public engine::Component {
+class BonusSpawner : public engine::Component, public IBonusDrops, public SingleInstance<BonusSpawner, IBonusDrops> {
 public:
-    static inline BonusSpawner* Instance = nullptr;
-
     /// Drops a double-damage icon.
-    void SpawnDoubleDamage();
+    void SpawnDoubleDamage() override;
     /// Both timed effects have time left.
-    bool IsBothBonusesActive() const { return _doubleDamageCurrentDuration > 0.0f && _doubleIncomeCurrentDuration > 0.0f; }
+    bool IsBothBonusesActive() const override {
+        return _doubleDamageCurrentDuration > 0.0f && _doubleIncomeCurrentDuration > 0.0f;
+    }
 
 protected:
     void onCreate() override;

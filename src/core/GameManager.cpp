@@ -3,30 +3,29 @@
 #include <cmath>
 #include <cstdint>
 
-#include "actors/IZombie.hpp"
-#include "audio/AudioManager.hpp"
-#include "bonuses/BonusSpawner.hpp"
-#include "bonuses/Bonuses.hpp"
+#include "core/Bonuses.hpp"
 #include "core/EventsManager.hpp"
+#include "core/IAmbientSounds.hpp"
+#include "core/IBonusDrops.hpp"
+#include "core/IBuilding.hpp"
+#include "core/IHud.hpp"
+#include "core/ILane.hpp"
+#include "core/IStreetEvents.hpp"
+#include "core/IZombie.hpp"
 #include "core/SavedGame.hpp"
+#include "core/SceneContext.hpp"
 #include "core/Settings.hpp"
-#include "events/RunningManManager.hpp"
-#include "floors/ILane.hpp"
-#include "floors/LaneGenerator.hpp"
-#include "platform/system/Clock.hpp"
-#include "platform/system/DateTimeText.hpp"
+#include "core/TrainingSteps.hpp"
 #include "platform/input/Input.hpp"
-#include "platform/store/KeyValueStore.hpp"
-#include "platform/system/Log.hpp"
-#include "platform/system/Random.hpp"
 #include "platform/scene/Scene.hpp"
 #include "platform/scene/SceneObject.hpp"
+#include "platform/store/KeyValueStore.hpp"
 #include "platform/store/StoreError.hpp"
 #include "platform/store/StoreTransaction.hpp"
-#include "services/AdManager.hpp"
-#include "tutorial/TrainingSteps.hpp"
-#include "ui/PopUp.hpp"
-#include "ui/UIManager.hpp"
+#include "platform/system/Clock.hpp"
+#include "platform/system/DateTimeText.hpp"
+#include "platform/system/Log.hpp"
+#include "platform/system/Random.hpp"
 
 namespace game {
 
@@ -52,19 +51,32 @@ GameManager::GameManager(engine::KeyValueStore& store, const engine::Clock& cloc
 
 // --- money, experience, level ------------------------------------------------------------------
 
-void GameManager::ChangeMoneyAmount(float value) {
-    _money += value;
-    UIManager::UpdateMoney(_money);
+float GameManager::Money(engine::Scene& scene) {
+    const GameManager* game = Instance(scene);
+    return game ? game->Money() : 0.0f;
 }
 
-float GameManager::PassiveIncome() {
+void GameManager::ChangeMoneyAmount(float value) {
+    _money += value;
+    if (IHud* hud = Hud()) hud->UpdateMoney(_money);
+}
+
+float GameManager::PassiveIncome() const {
     float income = 0.0f;
-    for (const ILane* lane : LaneGenerator::Lanes()) income += lane->LaneIncomePerSecond();
+    if (const IBuilding* building = Building()) {
+        for (const ILane* lane : building->Lanes()) income += lane->LaneIncomePerSecond();
+    }
     return income;
 }
 
+float GameManager::PassiveIncome(engine::Scene& scene) {
+    const GameManager* game = Instance(scene);
+    return game ? game->PassiveIncome() : 0.0f;
+}
+
 int GameManager::LevelsTillNewLane() const {
-    return LevelsTillNewLane(static_cast<int>(LaneGenerator::Lanes().size()));
+    const IBuilding* building = Building();
+    return LevelsTillNewLane(building ? static_cast<int>(building->Lanes().size()) : 0);
 }
 
 int GameManager::LevelsTillNewLane(int laneCount) const {
@@ -80,20 +92,38 @@ bool GameManager::IsTrainingStepDone(int step) const {
     return step >= 0 && static_cast<std::size_t>(step) < _trainingStages.size() && _trainingStages[step];
 }
 
+bool GameManager::IsTrainingStepDone(engine::Scene& scene, TrainingSteps step) {
+    const GameManager* game = Instance(scene);
+    return !game || game->IsTrainingStepDone(static_cast<int>(step));
+}
+
+void GameManager::MarkTrainingStepDone(engine::Scene& scene, TrainingSteps step) {
+    if (GameManager* game = Instance(scene)) game->MarkTrainingStepDone(static_cast<int>(step));
+}
+
+IHud* GameManager::Hud() const { return SceneContext::Of(scene()).Instance<IHud>(); }
+
+IBuilding* GameManager::Building() const { return SceneContext::Of(scene()).Instance<IBuilding>(); }
+
+IStreetEvents* GameManager::StreetEvents() const {
+    const SceneContext& context = SceneContext::Of(scene());
+    return context.isBossFight ? nullptr : context.Instance<IStreetEvents>();
+}
+
 float GameManager::ExpForLevel(float level) const {
     return _settings->EXPForLevel() * std::pow(_settings->EXPForLevelGrowth(), level);
 }
 
 void GameManager::ChangeExpAmount(float value) {
     _currentExp += value;
-    if (UIManager::Instance) UIManager::Instance->UpdateLevelUpButton(_currentExp / _expTillLevel);
+    if (IHud* hud = Hud()) hud->UpdateLevelUpButton(_currentExp / _expTillLevel);
 }
 
 void GameManager::LevelUp() {
     _currentLevel += 1.0f;
     _currentExp = 0.0f;
     _expTillLevel = ExpForLevel(_currentLevel);
-    if (UIManager::Instance) UIManager::Instance->UpdateLevelUpButton(0.0f);
+    if (IHud* hud = Hud()) hud->UpdateLevelUpButton(0.0f);
     const float reward = _settings->LevelUpReward() * std::pow(_settings->LevelUpRewardGrowth(), _currentLevel);
     engine::Log::info("PassiveIncome: {}", PassiveIncome());
     engine::Log::info("Reward: {}", reward);
@@ -106,39 +136,30 @@ void GameManager::OnZombieDied(IZombie* zombie) {
     float reward = zombie->Reward();
     if (_isDoubleIncome) reward += reward;
     ChangeMoneyAmount(reward);
-    Instance->ChangeExpAmount(reward);
+    ChangeExpAmount(reward);
 }
 
 void GameManager::OnDoubleIncome(bool value) { _isDoubleIncome = value; }
 
-void GameManager::OnInstantMoney() { ChangeMoneyAmount(_bonuses->InstantMoney()); }
+void GameManager::OnInstantMoney() { ChangeMoneyAmount(_bonuses->InstantMoney(PassiveIncome())); }
 
 // --- the boss room -----------------------------------------------------------------------------
 
 void GameManager::BossFight() {
+    bool& isBossFight = SceneContext::Of(scene()).isBossFight;
     isBossFight = !isBossFight;
     SetActive(CameraGameField, !isBossFight);
     SetActive(CameraBoss, isBossFight);
     SetActive(BossRoom, isBossFight);
-    // Hiding the building disables every floor, which drops its zombies and handlers.
-    if (_laneGenerator) _laneGenerator->object().setActive(!isBossFight);
+    if (IBuilding* building = Building()) building->SetShown(!isBossFight);
 }
 
 // --- lifecycle ---------------------------------------------------------------------------------
 
 void GameManager::onCreate() {
-    if (Instance && Instance != this) {
-        // A second game state removes itself and stays inert until it is gone at the end of
-        // the frame: it neither loads, pays, counts nor saves.
-        scene().destroy(object());
-    } else {
-        Instance = this;
-        // The static state belongs to the game this component runs. The process has one scene,
-        // but tests build many: whatever an earlier scene's game left there is not this game's.
-        _money = 0.0f;
-        isBossFight = false;
-        Seed = 0;
-    }
+    // A second game state stays inert until it is gone at the end of the frame: it neither
+    // loads, pays, counts nor saves.
+    ClaimInstance();
     if (!_bonuses) _bonuses = Bonuses::Load();
     if (!_settings) _settings = Settings::Load();
     _runningManCurrentTimer = 0.0f;
@@ -170,9 +191,7 @@ void GameManager::onApplicationPause(bool paused) {
 
 void GameManager::onApplicationQuit() { Save(); }
 
-void GameManager::onDestroy() {
-    if (Instance == this) Instance = nullptr;
-}
+void GameManager::onDestroy() { ReleaseInstance(); }
 
 // --- the frame ---------------------------------------------------------------------------------
 
@@ -186,7 +205,7 @@ void GameManager::update(float deltaTime) {
         Save();
     }
 
-    if (AdManager::IsAdPlaying || !_isWelcomeOver) return;
+    if (SceneContext::Of(scene()).IsAdPlaying || !_isWelcomeOver) return;
 
     AdvanceEventTimers(deltaTime);
     AmbientSoundTimer();
@@ -194,7 +213,7 @@ void GameManager::update(float deltaTime) {
     RunningManTimer();
     SoloZombieTimer();
 
-    if (scene().input().keyDown(engine::Key::Escape) && UIManager::Instance) UIManager::Instance->ShowQuitPopUp();
+    if (IHud* hud = Hud(); hud && scene().input().keyDown(engine::Key::Escape)) hud->ShowQuitPopUp();
 }
 
 void GameManager::AdvanceEventTimers(float deltaTime) {
@@ -208,16 +227,17 @@ void GameManager::AmbientSoundTimer() {
     const float interval = _settings->ZombieAmbientSoundIntervals();
     if (_zombieAmbientSoundTimer <= interval) return;
     _zombieAmbientSoundTimer = RandomRestart(interval / 2.0f);
-    if (AudioManager::Instance) AudioManager::Instance->PlayAmbient(1.0f);
+    if (auto* sounds = SceneContext::Of(scene()).Instance<IAmbientSounds>()) sounds->PlayAmbient(1.0f);
 }
 
 void GameManager::BonusTimer() {
     const float period = _bonuses->BonusSpawnTimer();
     // While a boss fight runs or a popup is open the timer keeps growing, so the icon falls in
     // the first frame in which neither holds.
-    if (_bonusSpawnCurrentTimer <= period || isBossFight || PopUp::isOpen) return;
-    BonusSpawner* spawner = BonusSpawner::Instance;
-    if (spawner && !spawner->IsBothBonusesActive()) spawner->SpawnDoubleDamage();
+    const SceneContext& context = SceneContext::Of(scene());
+    if (_bonusSpawnCurrentTimer <= period || context.isBossFight || context.isPopUpOpen) return;
+    IBonusDrops* drops = context.Instance<IBonusDrops>();
+    if (drops && !drops->IsBothBonusesActive()) drops->SpawnDoubleDamage();
     _bonusSpawnCurrentTimer = RandomRestart(period / 4.0f);
 }
 
@@ -226,14 +246,14 @@ void GameManager::RunningManTimer() {
     if (_runningManCurrentTimer <= period) return;
     _runningManCurrentTimer = RandomRestart(period / 4.0f);
     // During a boss fight the chase is dropped, not postponed.
-    if (!isBossFight && RunningManManager::Instance) RunningManManager::Instance->StartEvent();
+    if (IStreetEvents* street = StreetEvents()) street->StartEvent();
 }
 
 void GameManager::SoloZombieTimer() {
     const float period = _settings->SoloZombieSpawnDelay();
     if (_soloZombieSpawnCurrentTimer <= period) return;
     _soloZombieSpawnCurrentTimer = RandomRestart(period / 4.0f);
-    if (!isBossFight && RunningManManager::Instance) RunningManManager::Instance->SpawnSoloZombie();
+    if (IStreetEvents* street = StreetEvents()) street->SpawnSoloZombie();
 }
 
 // --- saving ------------------------------------------------------------------------------------
@@ -270,8 +290,9 @@ void GameManager::WriteSave() {
 
     // Without a building (a scene that has none, or one whose building is already gone as the
     // scene closes) there are no floors to tell: the saved ones are kept as they are.
-    if (!LaneGenerator::Instance) return;
-    const std::vector<ILane*>& lanes = LaneGenerator::Lanes();
+    const IBuilding* building = Building();
+    if (!building) return;
+    const std::vector<ILane*>& lanes = building->Lanes();
     _store.setInt(SavedGame::LanesQuantityKey, static_cast<std::int32_t>(lanes.size()));
     for (std::size_t i = 0; i < lanes.size(); ++i) {
         _store.setInt(SavedGame::LaneLevelKey(i), lanes[i]->CurrentUpgradeLevel());
@@ -287,15 +308,15 @@ void GameManager::Load() {
         StartNewGame();
     }
     ChangeExpAmount(0.0f);
-    if (UIManager::Instance) UIManager::Instance->UpdateValues();
+    if (IHud* hud = Hud()) hud->UpdateValues();
     _isLoaded = true;
 }
 
 void GameManager::StartNewGame() {
     Seed = NewSeed();
     UseSeed(Seed);
-    if (LaneGenerator::Instance) {
-        LaneGenerator::Instance->StartGameField();
+    if (IBuilding* building = Building()) {
+        building->StartGameField();
     } else {
         engine::Log::warning("No LaneGenerator in the scene: the new game starts without floors");
     }
@@ -330,15 +351,15 @@ void GameManager::LoadTrainingStages(int version) {
 }
 
 void GameManager::LoadFloors() {
-    LaneGenerator* generator = LaneGenerator::Instance;
-    if (!generator) {
+    IBuilding* building = Building();
+    if (!building) {
         engine::Log::warning("No LaneGenerator in the scene: the saved floors are not built");
         return;
     }
     const std::int32_t count = _store.getInt(SavedGame::LanesQuantityKey, 1);
     for (std::int32_t i = 0; i < count; ++i) {
-        generator->GenerateLane();
-        const std::vector<ILane*>& lanes = LaneGenerator::Lanes();
+        building->GenerateLane();
+        const std::vector<ILane*>& lanes = building->Lanes();
         const auto index = static_cast<std::size_t>(i);
         if (index >= lanes.size()) {
             engine::Log::warning("The LaneGenerator built no floor {}: its upgrades are not replayed", i);

@@ -2,6 +2,8 @@
 #include <memory>
 #include <vector>
 
+#include "core/SingleInstance.hpp"
+#include "core/TrainingSteps.hpp"
 #include "platform/scene/Component.hpp"
 #include "platform/scene/Handle.hpp"
 
@@ -13,8 +15,10 @@ class KeyValueStore;
 namespace game {
 
 class Bonuses;
+class IBuilding;
+class IHud;
+class IStreetEvents;
 class IZombie;
-class LaneGenerator;
 class Settings;
 
 /// Owns the player's progress (money, experience, level, finished lessons, the saved game's
@@ -26,26 +30,27 @@ class Settings;
 /// disabled, when the application quits and when it is sent to the background. It is loaded
 /// once, before the first frame; nothing is saved before that, so a scene that goes away before
 /// its first frame leaves the saved game as it was.
-class GameManager : public engine::Component {
+class GameManager : public engine::Component, public SingleInstance<GameManager> {
 public:
     /// `store` is the saved game; `clock` gives the local time of a save and of the next start.
     /// Both must outlive the component (its last save runs when the scene goes).
     GameManager(engine::KeyValueStore& store, const engine::Clock& clock);
 
-    static inline GameManager* Instance = nullptr;
-    /// True while the boss room is shown instead of the building.
-    static inline bool isBossFight = false;
     /// The player's money ($); changed only through ChangeMoneyAmount.
-    static float Money() { return _money; }
+    float Money() const { return _money; }
+    /// The money of `scene`'s game, 0 without one.
+    static float Money(engine::Scene& scene);
     /// The saved game's seed of the shared random generator.
-    static inline int Seed = 0;
+    int Seed = 0;
 
     /// Adds `value` $ (negative to spend) to the money and shows it. There is no bound: callers
     /// that spend check first that the money suffices.
-    static void ChangeMoneyAmount(float value);
+    void ChangeMoneyAmount(float value);
     /// Sum of every floor's LaneIncomePerSecond, in $/s: the rate of the offline payment and of
     /// the instant-money bonus.
-    static float PassiveIncome();
+    float PassiveIncome() const;
+    /// The same for `scene`'s game, 0 without one.
+    static float PassiveIncome(engine::Scene& scene);
 
     /// Levels still needed before the next floor may be bought (0 or less: it may); negative
     /// when the player is ahead.
@@ -66,6 +71,11 @@ public:
     /// Marks a lesson done (nothing ever marks it undone).
     void MarkTrainingStepDone(int step);
     bool IsTrainingStepDone(int step) const;
+    /// Whether `scene`'s player has finished the lesson. Without a game state there is no player
+    /// to teach: every lesson counts as done, so no hint shows.
+    static bool IsTrainingStepDone(engine::Scene& scene, TrainingSteps step);
+    /// Marks the lesson done in `scene`'s game, if it has one.
+    static void MarkTrainingStepDone(engine::Scene& scene, TrainingSteps step);
 
     // The periodic timers, in seconds since they last fired (they restart at a random offset,
     // so they may be negative).
@@ -90,7 +100,6 @@ public:
 
     // Scene references, set by the designer's scene.
     int LevelsPerLane = 5;
-    LaneGenerator* _laneGenerator = nullptr;
     engine::ObjectHandle BossRoom;
     engine::ObjectHandle CameraGameField;
     engine::ObjectHandle CameraBoss;
@@ -108,7 +117,12 @@ protected:
     void onDestroy() override;
 
 private:
-    bool IsTheInstance() const { return Instance == this; }
+    /// The scene's HUD, or nullptr.
+    IHud* Hud() const;
+    /// The scene's building, or nullptr.
+    IBuilding* Building() const;
+    /// The street's events, or nullptr when there are none or they may not start (a boss fight).
+    IStreetEvents* StreetEvents() const;
     float ExpForLevel(float level) const;
     void ChangeExpAmount(float value);
 
@@ -125,8 +139,7 @@ private:
     void LoadTrainingStages(int version);
     void LoadFloors();
 
-    static inline float _money = 0.0f;
-
+    float _money = 0.0f;
     engine::KeyValueStore& _store;
     const engine::Clock& _clock;
     bool _isLoaded = false;  // the progress is the player's: saving may overwrite the store

@@ -1,8 +1,5 @@
 #include "events/RunningManManager.hpp"
 
-#include "platform/scene/Scene.hpp"
-#include "platform/scene/SceneObject.hpp"
-
 namespace game {
 
 void RunningManManager::StartEvent() {
@@ -13,16 +10,8 @@ void RunningManManager::SpawnSoloZombie() {
     // The lone event zombie is not made yet: nothing is sent.
 }
 
-void RunningManManager::onCreate() {
-    if (Instance && Instance != this) {
-        scene().destroy(object());
-        return;
-    }
-    Instance = this;
-}
+void RunningManManager::onCreate() { ClaimInstance(); }
 
-void RunningManManager::onDestroy() {
-    if (Instance == this) Instance = nullptr;
-}
+void RunningManManager::onDestroy() { ReleaseInstance(); }
 
 }  // namespace game

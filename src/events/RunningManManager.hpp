@@ -1,17 +1,19 @@
 #pragma once
+#include "core/IStreetEvents.hpp"
+#include "core/SingleInstance.hpp"
 #include "platform/scene/Component.hpp"
 
 namespace game {
 
 /// Runs the running-man chase and the lone event zombie.
-class RunningManManager : public engine::Component {
+class RunningManManager : public engine::Component,
+                          public IStreetEvents,
+                          public SingleInstance<RunningManManager, IStreetEvents> {
 public:
-    static inline RunningManManager* Instance = nullptr;
-
     /// Starts a running-man chase.
-    void StartEvent();
+    void StartEvent() override;
     /// Sends one lone event zombie onto the ground floor.
-    void SpawnSoloZombie();
+    void SpawnSoloZombie() override;
 
 protected:
     void onCreate() override;

@@ -4,19 +4,19 @@
 
 #include "actors/BulletSpawner.hpp"
 #include "actors/Cop.hpp"
-#include "actors/IZombie.hpp"
 #include "actors/ZombieSpawner.hpp"
 #include "core/EventsManager.hpp"
 #include "core/GameManager.hpp"
+#include "core/IZombie.hpp"
+#include "core/SceneContext.hpp"
 #include "core/Settings.hpp"
-#include "platform/system/Random.hpp"
+#include "core/TrainingSteps.hpp"
+#include "floors/ILaneUpgradeOpener.hpp"
+#include "platform/drawing/WorldText.hpp"
 #include "platform/scene/Scene.hpp"
 #include "platform/scene/SceneObject.hpp"
-#include "platform/drawing/WorldText.hpp"
-#include "services/AdManager.hpp"
+#include "platform/system/Random.hpp"
 #include "tutorial/TrainingManager.hpp"
-#include "tutorial/TrainingSteps.hpp"
-#include "ui/UIManager.hpp"
 
 namespace game {
 
@@ -28,12 +28,6 @@ constexpr float kFirstShotStagger = 1.5f;
 
 void show(engine::SceneObject* object, bool shown) {
     if (object) object->setActive(shown);
-}
-
-bool isWelcomeOver() { return GameManager::Instance && GameManager::Instance->IsWelcomeOver(); }
-
-bool isStepDone(TrainingSteps step) {
-    return GameManager::Instance && GameManager::Instance->IsTrainingStepDone(static_cast<int>(step));
 }
 
 }  // namespace
@@ -77,7 +71,7 @@ void Lane::onDisable() {
     if (_zombieParent)
         for (engine::SceneObject* zombie : _zombieParent->children()) scene().destroy(*zombie);
     _zombies.clear();
-    if (ZombieSpawner::Instance) ZombieSpawner::Instance->ClearZombies();
+    if (ZombieSpawner* spawner = ZombieSpawner::Instance(scene())) spawner->ClearZombies();
     routine = {};
 }
 
@@ -106,7 +100,7 @@ void Lane::StartSpawning() { routine = startRoutine(SpawnZombies(_zombieAmount))
 
 engine::Routine Lane::SpawnZombies(int amount) {
     for (int i = 0; i < amount; ++i) {
-        if (ZombieSpawner::Instance) ZombieSpawner::Instance->Spawn(*this);
+        if (ZombieSpawner* spawner = ZombieSpawner::Instance(scene())) spawner->Spawn(*this);
         co_await _zombieSpawnDelayWait;
     }
 }
@@ -114,7 +108,7 @@ engine::Routine Lane::SpawnZombies(int amount) {
 // --- the frame ---------------------------------------------------------------------------------
 
 void Lane::update(float deltaTime) {
-    if (AdManager::IsAdPlaying || !isWelcomeOver()) return;
+    if (SceneContext::Of(scene()).IsAdPlaying || !isWelcomeOver()) return;
     _currentShotDelay += deltaTime;
     if (_currentShotDelay >= _copAttackDelay) {
         _currentShotDelay = 0.0f;
@@ -133,7 +127,7 @@ void Lane::ShowRank() {
 }
 
 void Lane::ShowPlates() {
-    const bool affordable = GameManager::Money() >= _upgradeCost;
+    const bool affordable = GameManager::Money(scene()) >= _upgradeCost;
     if (_platesShowAffordable == affordable) return;
     show(_upgradeAvailable, affordable);
     show(_upgradeNonavailable, !affordable);
@@ -141,9 +135,10 @@ void Lane::ShowPlates() {
 }
 
 void Lane::CheckTraining() {
-    const bool offered = GameManager::Money() >= _upgradeCost && !isStepDone(TrainingSteps::LaneUpgrade1);
+    const bool offered = GameManager::Money(scene()) >= _upgradeCost &&
+                         !GameManager::IsTrainingStepDone(scene(), TrainingSteps::LaneUpgrade1);
     if (!offered && _hintWithdrawn) return;  // an offer may wait for another hint: it is made every frame
-    TrainingManager::OfferHint(offered, _trainingHand.get(), _trainingOverlay.get());
+    TrainingManager::OfferHint(scene(), offered, _trainingHand.get(), _trainingOverlay.get());
     _hintWithdrawn = !offered;
 }
 
@@ -159,14 +154,14 @@ void Lane::OnCopShot(ICop* cop) {
     if (!cop || cop != static_cast<ICop*>(_cop) || _zombies.empty()) return;
     IZombie& target = *_zombies.front();
     const float flight = _settings->BulletLifetime();
-    BulletSpawner::Spawn(_cop->Gunpoint(), target.SceneObject(), flight);
+    if (BulletSpawner* bullets = BulletSpawner::Instance(scene())) bullets->Spawn(_cop->Gunpoint(), target.SceneObject(), flight);
     // The hit lands as the bullet arrives.
     target.ReceiveDamage(_isDoubleDamage ? 2.0f * _damagePerShot : _damagePerShot, flight);
 }
 
 void Lane::LaneClicked() {
-    if (GameManager::isBossFight) return;
-    if (GameManager::Instance) GameManager::Instance->MarkTrainingStepDone(static_cast<int>(TrainingSteps::TapToShoot));
+    if (SceneContext::Of(scene()).isBossFight) return;
+    GameManager::MarkTrainingStepDone(scene(), TrainingSteps::TapToShoot);
     Shoot();
 }
 
@@ -194,7 +189,7 @@ void Lane::OnZombieDied(IZombie* zombie) {
     StopHearingDeathOf(*zombie);
     // The replacement comes at once. A spawn routine for one zombie would do no more than this
     // (its wait after the spawn changes nothing), so no routine is started for it.
-    if (ZombieSpawner::Instance) ZombieSpawner::Instance->Spawn(*this);
+    if (ZombieSpawner* spawner = ZombieSpawner::Instance(scene())) spawner->Spawn(*this);
 }
 
 // --- upgrades ----------------------------------------------------------------------------------
@@ -211,12 +206,21 @@ void Lane::UpgradeLane() {
 
 void Lane::OnCopClicked(ICop* cop) {
     if (!cop || cop != static_cast<ICop*>(_cop)) return;
-    UIManager::UpgradeLane(*this, [this] { UpgradeLane(); });
+    OpenUpgradePopup();
 }
 
 void Lane::UpgradeOnClick() {
     show(_copCamera.get(), true);
-    UIManager::UpgradeLane(*this, [this] { UpgradeLane(); });
+    OpenUpgradePopup();
+}
+
+void Lane::OpenUpgradePopup() {
+    if (auto* opener = SceneContext::Of(scene()).Instance<ILaneUpgradeOpener>()) opener->UpgradeLane(*this);
+}
+
+bool Lane::isWelcomeOver() const {
+    const GameManager* game = GameManager::Instance(scene());
+    return game && game->IsWelcomeOver();
 }
 
 void Lane::OnUpgradePopUpClosed() { show(_copCamera.get(), false); }

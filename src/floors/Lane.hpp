@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "floors/ILane.hpp"
+#include "core/ILane.hpp"
 #include "platform/scene/Component.hpp"
 #include "platform/scene/Handle.hpp"
 #include "platform/scene/Routine.hpp"
@@ -98,6 +98,10 @@ private:
     void ShowRank();
     void ShowPlates();
     void CheckTraining();
+    /// Asks the HUD to open the upgrade popup for this floor.
+    void OpenUpgradePopup();
+    /// The welcome picture has gone: until then the floor neither shoots nor offers its hint.
+    bool isWelcomeOver() const;
 
     std::vector<IZombie*> _zombies;
     engine::WaitSeconds _zombieSpawnDelayWait;

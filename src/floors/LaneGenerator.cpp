@@ -23,20 +23,19 @@ float grown(float base, float factor, int floor) { return base * std::pow(factor
 }  // namespace
 
 void LaneGenerator::onCreate() {
-    if (Instance && Instance != this)
-        scene().destroy(object());
-    else
-        Instance = this;
+    ClaimInstance();
     if (!_settings) _settings = Settings::Load();
 }
 
 void LaneGenerator::onDestroy() {
-    if (Instance != this) return;
-    Instance = nullptr;
+    if (!IsTheInstance()) return;
+    ReleaseInstance();
     // The floors are this object's children and go with it, and so do their cops' looks.
     _lanes.clear();
-    Cop::UsedBodyParts.clear();
+    Cop::UsedBodyParts(scene()).clear();
 }
+
+void LaneGenerator::SetShown(bool shown) { object().setActive(shown); }
 
 void LaneGenerator::StartGameField() {
     for (int i = 0; i < _settings->NumberOfStartingLanes(); ++i) GenerateLane();

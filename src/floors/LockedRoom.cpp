@@ -13,7 +13,7 @@
 #include "platform/overlay/WorldButton.hpp"
 #include "platform/drawing/WorldText.hpp"
 #include "tutorial/TrainingManager.hpp"
-#include "tutorial/TrainingSteps.hpp"
+#include "core/TrainingSteps.hpp"
 
 namespace game {
 
@@ -46,7 +46,7 @@ float LockedRoom::PriceOf(int floor) const {
 }
 
 void LockedRoom::update(float) {
-    GameManager* game = GameManager::Instance;
+    GameManager* game = GameManager::Instance(scene());
     if (!game) return;
     const int nextFloor = NextFloor();
     const int levelsTillNewLane = game->LevelsTillNewLane();
@@ -59,16 +59,18 @@ void LockedRoom::update(float) {
                      game->LevelsPerLane);
 }
 
-int LockedRoom::NextFloor() { return static_cast<int>(LaneGenerator::Lanes().size()); }
+int LockedRoom::NextFloor() const {
+    const LaneGenerator* generator = LaneGenerator::Instance(scene());
+    return generator ? static_cast<int>(generator->Lanes().size()) : 0;
+}
 
 bool LockedRoom::IsReadyToUnlock(int nextFloor, int levelsTillNewLane) const {
-    return GameManager::Money() >= PriceOf(nextFloor) && levelsTillNewLane <= 0;
+    return GameManager::Money(scene()) >= PriceOf(nextFloor) && levelsTillNewLane <= 0;
 }
 
 void LockedRoom::CheckTraining(bool _isReadyToUnlock) {
-    const bool stepDone =
-        GameManager::Instance && GameManager::Instance->IsTrainingStepDone(static_cast<int>(TrainingSteps::NewFloor));
-    TrainingManager::OfferHint(_isReadyToUnlock && !stepDone, _trainingHand.get(), _trainingOverlay.get());
+    const bool stepDone = GameManager::IsTrainingStepDone(scene(), TrainingSteps::NewFloor);
+    TrainingManager::OfferHint(scene(), _isReadyToUnlock && !stepDone, _trainingHand.get(), _trainingOverlay.get());
 }
 
 void LockedRoom::ShowComingFloors(int nextFloor, int level, int levelsPerLane) {
@@ -85,17 +87,18 @@ void LockedRoom::ShowComingFloors(int nextFloor, int level, int levelsPerLane) {
 }
 
 void LockedRoom::Unlock() {
-    GameManager* game = GameManager::Instance;
+    GameManager* game = GameManager::Instance(scene());
     const int nextFloor = NextFloor();
     // The button is usable only while the floor can be bought, but it was made so at the last
     // frame: a second press before this floor gives way, or money spent since, must not buy a
     // floor on credit.
     if (!game || !IsReadyToUnlock(nextFloor, game->LevelsTillNewLane())) return;
     game->MarkTrainingStepDone(static_cast<int>(TrainingSteps::NewFloor));
-    GameManager::ChangeMoneyAmount(-PriceOf(nextFloor));
-    if (!LaneGenerator::Instance) return;
-    LaneGenerator::Instance->GenerateLane();
-    FacebookManager::OpenLane();
+    game->ChangeMoneyAmount(-PriceOf(nextFloor));
+    LaneGenerator* generator = LaneGenerator::Instance(scene());
+    if (!generator) return;
+    generator->GenerateLane();
+    FacebookManager::OpenLane(scene());
 }
 
 }  // namespace game

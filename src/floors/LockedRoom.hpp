@@ -42,7 +42,7 @@ protected:
 
 private:
     /// The zero-based index of the floor this one would become.
-    static int NextFloor();
+    int NextFloor() const;
     /// The money pays for that floor and the player's level allows it.
     bool IsReadyToUnlock(int nextFloor, int levelsTillNewLane) const;
     void CheckTraining(bool _isReadyToUnlock);

@@ -5,11 +5,11 @@
 namespace game {
 
 void CulledLook::onCreate() {
-    if (OffscreenCulling::Instance) OffscreenCulling::Instance->Register(*this);
+    if (OffscreenCulling* culling = OffscreenCulling::Instance(scene())) culling->Register(*this);
 }
 
 void CulledLook::onDestroy() {
-    if (OffscreenCulling::Instance) OffscreenCulling::Instance->Unregister(*this);
+    if (OffscreenCulling* culling = OffscreenCulling::Instance(scene())) culling->Unregister(*this);
 }
 
 }  // namespace game

@@ -101,11 +101,12 @@ void wirePopups(UIManager& ui, const HudLayout::Parts& hud) {
     const SettingsPopupLayout& settings = hud.settingsPopup;
     ui._settingsPopup = &settings.popup->object();
     // The sound component is made after the interface: it is looked up when a switch is pressed.
-    settings.music->onClick.add([] {
-        if (AudioManager::Instance) AudioManager::Instance->MuteMusic();
+    engine::Scene& scene = ui.scene();
+    settings.music->onClick.add([&scene] {
+        if (AudioManager* audio = AudioManager::Instance(scene)) audio->MuteMusic();
     });
-    settings.sound->onClick.add([] {
-        if (AudioManager::Instance) AudioManager::Instance->MuteSounds();
+    settings.sound->onClick.add([&scene] {
+        if (AudioManager* audio = AudioManager::Instance(scene)) audio->MuteSounds();
     });
     settings.privacyPolicy->onClick.add([&ui] { ui.OpenPrivacyPolicy(); });
     settings.termsOfService->onClick.add([&ui] { ui.OpenTermsOfService(); });
@@ -216,13 +217,11 @@ SceneObject& buildBossRoom(engine::Scene& scene) {
     return room;
 }
 
-void buildGameState(engine::Scene& scene, const GameContext& context, LaneGenerator& building,
-                    const Cameras& cameras, SceneObject& bossRoom) {
+void buildGameState(engine::Scene& scene, const GameContext& context, const Cameras& cameras, SceneObject& bossRoom) {
     SceneObject& object = scene.createObject("GameManager");
     object.setActive(false);
     GameManager& game = object.addComponent<GameManager>(context.store, context.clock);
     game._settings = context.settings;
-    game._laneGenerator = &building;
     game.CameraGameField = cameras.gameField;
     game.CameraBoss = cameras.boss;
     game.BossRoom = &bossRoom;
@@ -243,7 +242,7 @@ void GameScene::build(engine::Scene& scene, const GameContext& context) {
     addManager<RunningManManager>(scene, "RunningManManager");
     LaneGenerator& building = buildBuilding(scene, context);
     SceneObject& bossRoom = buildBossRoom(scene);
-    buildGameState(scene, context, building, cameras, bossRoom);
+    buildGameState(scene, context, cameras, bossRoom);
 }
 
 }  // namespace game

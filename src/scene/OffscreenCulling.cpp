@@ -14,13 +14,11 @@ OffscreenCulling::OffscreenCulling(engine::Camera& camera, float margin) : _came
     _looks.reserve(4096);
 }
 
-void OffscreenCulling::onCreate() {
-    if (!Instance) Instance = this;
-}
+void OffscreenCulling::onCreate() { ClaimInstance(); }
 
 void OffscreenCulling::onDestroy() {
-    if (Instance != this) return;
-    Instance = nullptr;
+    if (!IsTheInstance()) return;
+    ReleaseInstance();
     _looks.clear();
 }
 

@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "core/SingleInstance.hpp"
 #include "platform/scene/Component.hpp"
 #include "platform/scene/Handle.hpp"
 
@@ -21,12 +22,10 @@ class CulledLook;
 ///
 /// A quarter of the looks is checked each frame, so a look may come into view up to three
 /// frames late; the margin beyond the camera's edges covers that.
-class OffscreenCulling : public engine::Component {
+class OffscreenCulling : public engine::Component, public SingleInstance<OffscreenCulling> {
 public:
     /// `camera` is the building camera; `margin` world units beyond its edges still count as seen.
     explicit OffscreenCulling(engine::Camera& camera, float margin = 1.5f);
-
-    static inline OffscreenCulling* Instance = nullptr;
 
     void Register(CulledLook& look);
     void Unregister(CulledLook& look);

@@ -1,7 +1,8 @@
 #include "services/FacebookManager.hpp"
 
 #include "core/GameManager.hpp"
-#include "floors/LaneGenerator.hpp"
+#include "core/IBuilding.hpp"
+#include "core/SceneContext.hpp"
 #include "platform/system/Log.hpp"
 
 namespace game {
@@ -9,14 +10,14 @@ namespace game {
 // Until the analytics service is wired, each event is one line of the developer log with its
 // parameter, as the service would receive it.
 
-void FacebookManager::LevelUp() {
-    const float level = GameManager::Instance ? GameManager::Instance->CurrentLevel() : 0.0f;
-    engine::Log::info("LevelUp: New Level {}", level);
+void FacebookManager::LevelUp(engine::Scene& scene) {
+    const GameManager* game = GameManager::Instance(scene);
+    engine::Log::info("LevelUp: New Level {}", game ? game->CurrentLevel() : 0.0f);
 }
 
-void FacebookManager::OpenLane() {
-    const int lanes = LaneGenerator::Instance ? LaneGenerator::Instance->LaneAmount() : 0;
-    engine::Log::info("OpenLane: New Lane {}", lanes);
+void FacebookManager::OpenLane(engine::Scene& scene) {
+    const IBuilding* building = SceneContext::Of(scene).Instance<IBuilding>();
+    engine::Log::info("OpenLane: New Lane {}", building ? building->Lanes().size() : 0);
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "ui/InstantMoneyValue.hpp"
 
-#include "bonuses/Bonuses.hpp"
+#include "core/Bonuses.hpp"
+#include "core/GameManager.hpp"
 #include "core/Utils.hpp"
 #include "platform/overlay/Text.hpp"
 
@@ -12,7 +13,7 @@ void InstantMoneyValue::onCreate() {
 
 // The award follows the building's income, so it is written afresh each time it is shown.
 void InstantMoneyValue::onEnable() {
-    if (Value) Value->text = _rewardText + Utils::StringFromNumber(_bonuses->InstantMoney() * _rewardCoefficient) + "$";
+    if (Value) Value->text = _rewardText + Utils::StringFromNumber(_bonuses->InstantMoney(GameManager::PassiveIncome(scene())) * _rewardCoefficient) + "$";
 }
 
 }  // namespace game

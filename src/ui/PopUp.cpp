@@ -1,9 +1,12 @@
 #include "ui/PopUp.hpp"
 
 #include "core/EventsManager.hpp"
+#include "core/SceneContext.hpp"
 #include "platform/scene/SceneObject.hpp"
 
 namespace game {
+
+bool PopUp::isOpen(engine::Scene& scene) { return SceneContext::Of(scene).isPopUpOpen; }
 
 void PopUp::OnPopUpOpen(PopUp* popUp) { object().setActive(popUp == this); }
 
@@ -12,12 +15,12 @@ void PopUp::onEnable() {
     // Every other open popup hides itself on this broadcast, and its disable clears `isOpen`:
     // so `isOpen` is set only after it.
     EventsManager::Broadcast<PopUp*>(EventsType::PopUpOpen, this);
-    isOpen = true;
+    SceneContext::Of(scene()).isPopUpOpen = true;
 }
 
 void PopUp::onDisable() {
     EventsManager::RemoveListener(EventsType::PopUpOpen, HandlerOf<&PopUp::OnPopUpOpen>(this));
-    isOpen = false;
+    SceneContext::Of(scene()).isPopUpOpen = false;
 }
 
 }  // namespace game

@@ -8,7 +8,7 @@ namespace game {
 class PopUp : public engine::Component {
 public:
     /// A popup is open (the game drops no falling bonus meanwhile).
-    static inline bool isOpen = false;
+    static bool isOpen(engine::Scene& scene);
 
     /// Bus handler of PopUpOpen: this popup stays shown exactly when it is `popUp`.
     void OnPopUpOpen(PopUp* popUp);

@@ -11,7 +11,7 @@ void Quitter::AppQuit() { scene().system<engine::Application>().requestQuit(); }
 
 void Quitter::onEnable() {
     // The player may well leave from here: what they have is on disk before they decide.
-    if (GameManager::Instance) GameManager::Instance->Save();
+    if (GameManager* game = GameManager::Instance(scene())) game->Save();
     _shownInFrame = scene().time().frameCount();
 }
 

@@ -19,9 +19,10 @@ bool IsMuted(const engine::AudioSource* source) { return !source || source->mute
 }  // namespace
 
 void SettingsPopup::AddMoneyForCheaters() {
-    GameManager::ChangeMoneyAmount(kCheatMoney);
-    if (!GameManager::Instance) return;
-    for (int i = 0; i < kCheatLevelUps; ++i) GameManager::Instance->LevelUp();
+    GameManager* game = GameManager::Instance(scene());
+    if (!game) return;
+    game->ChangeMoneyAmount(kCheatMoney);
+    for (int i = 0; i < kCheatLevelUps; ++i) game->LevelUp();
 }
 
 // The settings popup stands apart from the one-popup-at-a-time rule: it neither closes the
@@ -31,7 +32,7 @@ void SettingsPopup::onEnable() { scene().time().setTimeScale(0.0f); }
 void SettingsPopup::onDisable() { scene().time().setTimeScale(1.0f); }
 
 void SettingsPopup::update(float) {
-    const AudioManager* audio = AudioManager::Instance;
+    const AudioManager* audio = AudioManager::Instance(scene());
     if (_Sound) _Sound->color = IsMuted(audio ? audio->Sounds() : nullptr) ? _inactive : _active;
     if (_Music) _Music->color = IsMuted(audio ? audio->Music() : nullptr) ? _inactive : _active;
 }

@@ -5,34 +5,34 @@
 
 #include <spdlog/fmt/fmt.h>
 
-#include "actors/IZombie.hpp"
 #include "audio/AudioManager.hpp"
-#include "bonuses/Bonuses.hpp"
+#include "core/Bonuses.hpp"
 #include "core/BuildSettings.hpp"
 #include "core/GameManager.hpp"
+#include "core/IBuilding.hpp"
+#include "core/ILane.hpp"
+#include "core/IZombie.hpp"
 #include "core/SavedGame.hpp"
+#include "core/SceneContext.hpp"
 #include "core/Settings.hpp"
+#include "core/TrainingSteps.hpp"
 #include "core/Utils.hpp"
-#include "floors/ILane.hpp"
-#include "floors/LaneGenerator.hpp"
-#include "platform/overlay/Button.hpp"
+#include "floors/Lane.hpp"
+#include "platform/animation/Tweens.hpp"
 #include "platform/drawing/Camera.hpp"
-#include "platform/physics/Collider.hpp"
+#include "platform/input/Input.hpp"
+#include "platform/overlay/Button.hpp"
 #include "platform/overlay/EventSystem.hpp"
 #include "platform/overlay/Graphic.hpp"
 #include "platform/overlay/Image.hpp"
-#include "platform/input/Input.hpp"
-#include "platform/system/Log.hpp"
+#include "platform/overlay/Text.hpp"
+#include "platform/physics/Collider.hpp"
 #include "platform/physics/Physics.hpp"
 #include "platform/scene/Scene.hpp"
 #include "platform/scene/SceneObject.hpp"
-#include "platform/overlay/Text.hpp"
-#include "platform/animation/Tweens.hpp"
+#include "platform/system/Log.hpp"
 #include "platform/system/WebBrowser.hpp"
-#include "services/AdManager.hpp"
 #include "services/FacebookManager.hpp"
-#include "tutorial/TrainingManager.hpp"
-#include "tutorial/TrainingSteps.hpp"
 #include "ui/ButtonPulse.hpp"
 #include "ui/UpgradePopup.hpp"
 
@@ -54,7 +54,6 @@ constexpr float TouchRayLength = 1000.0f;
 const engine::Color LevelUpReadyTint = engine::Color::white();
 const engine::Color LevelUpWaitingTint = engine::Color::grey();
 
-constexpr int Step(TrainingSteps step) { return static_cast<int>(step); }
 
 std::string MoneyText(float money) { return "$ " + Utils::StringFromNumber(money); }
 
@@ -77,16 +76,8 @@ engine::Graphic* ImageOf(engine::Button& button) {
     return button.object().getComponent<engine::Graphic>();
 }
 
-bool IsStepDone(TrainingSteps step) {
-    return !GameManager::Instance || GameManager::Instance->IsTrainingStepDone(Step(step));
-}
-
-void MarkStepDone(TrainingSteps step) {
-    if (GameManager::Instance) GameManager::Instance->MarkTrainingStepDone(Step(step));
-}
-
-void PlayLaneUpgrade() {
-    if (AudioManager::Instance) AudioManager::Instance->PlayLaneUpgrade();
+void PlayLaneUpgrade(engine::Scene& scene) {
+    if (AudioManager* audio = AudioManager::Instance(scene)) audio->PlayLaneUpgrade();
 }
 
 // A translation in the object's own frame.
@@ -100,19 +91,17 @@ engine::SceneObject* AncestorOf(engine::SceneObject& object, int generations) {
     return ancestor;
 }
 
-int BuiltFloors() { return static_cast<int>(LaneGenerator::Lanes().size()); }
+int BuiltFloors(engine::Scene& scene) {
+    const IBuilding* building = SceneContext::Of(scene).Instance<IBuilding>();
+    return building ? static_cast<int>(building->Lanes().size()) : 0;
+}
 
 }  // namespace
 
 // --- creation and the frame --------------------------------------------------------------------
 
 void UIManager::onCreate() {
-    if (Instance && Instance != this) {
-        engine::Log::warning("Destroyed additional UIManager");
-        scene().destroy(object());
-        return;
-    }
-    Instance = this;
+    if (!ClaimInstance("Destroyed additional UIManager")) return;
     if (!_settings) _settings = Settings::Load();
     if (!_bonuses) _bonuses = Bonuses::Load();
     if (_privacyPolicyUrl.empty() || _termsOfServiceUrl.empty()) {
@@ -127,7 +116,7 @@ void UIManager::onCreate() {
 }
 
 void UIManager::start() {
-    if (Instance != this) return;
+    if (!IsTheInstance()) return;
     _moneyRef = _money;
     _upgradePopupRef = _upgradePopup;
     // Both bonus displays start in their inactive look.
@@ -139,23 +128,16 @@ void UIManager::start() {
 }
 
 void UIManager::update(float) {
-    if (Instance != this) return;
+    if (!IsTheInstance()) return;
     // The game stands still behind an ad: no camera, no countdown, no taps.
-    if (AdManager::IsAdPlaying) return;
+    if (SceneContext::Of(scene()).IsAdPlaying) return;
     MoveCamera();
     // The boss countdown advances here once the boss room is built.
     AnalyseTaps();
 }
 
 void UIManager::onDestroy() {
-    if (Instance != this) return;
-    Instance = nullptr;
-    // Nothing of this HUD, nor a floor of its scene, may be reached once it is gone; a floor
-    // move cut short by the scene's end must not lock the floor buttons of the next one.
-    _moneyRef.reset();
-    _upgradePopupRef.reset();
-    LaneUpgrade = nullptr;
-    isCameraMoving = false;
+    ReleaseInstance();
 }
 
 engine::Routine UIManager::StartSequence() {
@@ -167,7 +149,7 @@ engine::Routine UIManager::StartSequence() {
     }
     if (engine::SceneObject* welcome = _welcomeScreen.get()) scene().destroy(*welcome);
     // Until now the game's timers, the floors and the tap-to-shoot hint wait.
-    if (GameManager::Instance) GameManager::Instance->SetWelcomeOver(true);
+    if (GameManager* game = GameManager::Instance(scene())) game->SetWelcomeOver(true);
 }
 
 // --- money, level and the level-up button ------------------------------------------------------
@@ -177,8 +159,9 @@ void UIManager::UpdateMoney(float value) {
 }
 
 void UIManager::UpdateValues() {
-    if (_level && GameManager::Instance) _level->text = LevelText(GameManager::Instance->CurrentLevel());
-    UpdateMoney(GameManager::Money());
+    const GameManager* game = GameManager::Instance(scene());
+    if (_level && game) _level->text = LevelText(game->CurrentLevel());
+    UpdateMoney(GameManager::Money(scene()));
 }
 
 void UIManager::UpdateLevelUpButton(float value) {
@@ -190,8 +173,12 @@ void UIManager::UpdateLevelUpButton(float value) {
     if (engine::Graphic* image = ImageOf(*_levelUp)) image->color = ready ? LevelUpReadyTint : LevelUpWaitingTint;
     if (auto* pulse = _levelUp->object().getComponent<ButtonPulse>()) pulse->_IsReadyToPulse = ready;
 
-    if (IsStepDone(TrainingSteps::LevelUp) || !_levelUp->interactable || TrainingManager::IsTrainingInProgress) return;
-    TrainingManager::IsTrainingInProgress = true;
+    bool& IsTrainingInProgress = SceneContext::Of(scene()).IsTrainingInProgress;
+    if (GameManager::IsTrainingStepDone(scene(), TrainingSteps::LevelUp) || !_levelUp->interactable ||
+        IsTrainingInProgress) {
+        return;
+    }
+    IsTrainingInProgress = true;
     Show(_levelUpTrainingHand, true);
     Show(_additionalBackground, true);
     // The button is drawn above the darkening layer.
@@ -200,36 +187,41 @@ void UIManager::UpdateLevelUpButton(float value) {
 }
 
 void UIManager::LevelUp() {
-    if (!IsStepDone(TrainingSteps::LevelUp) && TrainingManager::IsTrainingInProgress) {
-        MarkStepDone(TrainingSteps::LevelUp);
-        TrainingManager::IsTrainingInProgress = false;
+    bool& IsTrainingInProgress = SceneContext::Of(scene()).IsTrainingInProgress;
+    if (!GameManager::IsTrainingStepDone(scene(), TrainingSteps::LevelUp) && IsTrainingInProgress) {
+        GameManager::MarkTrainingStepDone(scene(), TrainingSteps::LevelUp);
+        IsTrainingInProgress = false;
     }
     Show(_additionalBackground, false);
     Show(_levelUpTrainingHand, false);
-    PlayLaneUpgrade();
-    if (!GameManager::Instance) return;
-    GameManager::Instance->LevelUp();
-    FacebookManager::LevelUp();
-    if (_level) _level->text = LevelText(GameManager::Instance->CurrentLevel());
+    PlayLaneUpgrade(scene());
+    GameManager* game = GameManager::Instance(scene());
+    if (!game) return;
+    game->LevelUp();
+    FacebookManager::LevelUp(scene());
+    if (_level) _level->text = LevelText(game->CurrentLevel());
 }
 
 // --- floor upgrades ----------------------------------------------------------------------------
 
-void UIManager::UpgradeLane(ILane& lane, std::function<void()> upgradeLane) {
-    LaneUpgrade = std::move(upgradeLane);
+void UIManager::UpgradeLane(Lane& lane) {
     // Opening an affordable upgrade is the first upgrade lesson, even if the player cancels.
-    if (lane.UpgradeCost() <= GameManager::Money()) MarkStepDone(TrainingSteps::LaneUpgrade1);
-    TrainingManager::IsTrainingInProgress = false;
+    if (lane.UpgradeCost() <= GameManager::Money(scene())) {
+        GameManager::MarkTrainingStepDone(scene(), TrainingSteps::LaneUpgrade1);
+    }
+    SceneContext::Of(scene()).IsTrainingInProgress = false;
     if (UpgradePopup* popup = _upgradePopupRef.get()) popup->Init(lane);
 }
 
 void UIManager::UpgradeLane() {
-    if (!IsStepDone(TrainingSteps::LaneUpgrade2)) {
-        MarkStepDone(TrainingSteps::LaneUpgrade2);
-        TrainingManager::IsTrainingInProgress = false;
+    if (!GameManager::IsTrainingStepDone(scene(), TrainingSteps::LaneUpgrade2)) {
+        GameManager::MarkTrainingStepDone(scene(), TrainingSteps::LaneUpgrade2);
+        SceneContext::Of(scene()).IsTrainingInProgress = false;
     }
-    PlayLaneUpgrade();
-    if (LaneUpgrade) LaneUpgrade();
+    PlayLaneUpgrade(scene());
+    // The popup keeps the floor it was opened for last, also once it is closed.
+    const UpgradePopup* popup = _upgradePopupRef.get();
+    if (Lane* lane = popup ? popup->CurrentLane() : nullptr) lane->UpgradeLane();
 }
 
 // --- bonus timers and popups -------------------------------------------------------------------
@@ -256,7 +248,7 @@ void UIManager::SetBonusTimer(float value, engine::Text* duration, engine::Image
 
 void UIManager::ShowInstantMoneyPopUp() {
     if (_instantMoneyValue) {
-        _instantMoneyValue->text = "Your reward is \n" + Utils::StringFromNumber(_bonuses->InstantMoney()) + " $";
+        _instantMoneyValue->text = "Your reward is \n" + Utils::StringFromNumber(_bonuses->InstantMoney(GameManager::PassiveIncome(scene()))) + " $";
     }
     Show(_instantMoneyPopUp, true);
 }
@@ -306,7 +298,7 @@ UIManager::Finger UIManager::FirstFinger() const {
 void UIManager::MoveCamera() {
     const Finger finger = FirstFinger();
     const float deltaTime = scene().time().deltaTime();
-    if (GameManager::isBossFight) MoveBossCamera(finger, deltaTime);
+    if (SceneContext::Of(scene()).isBossFight) MoveBossCamera(finger, deltaTime);
     else MoveBuildingCamera(finger, deltaTime);
 }
 
@@ -353,7 +345,7 @@ void UIManager::MoveBuildingCamera(const Finger& finger, float deltaTime) {
     }
     // From the ground floor up to the top of the built floors.
     glm::vec3 position = view.position();
-    const float top = _startingCameraPosition.y + _settings->LaneSpacing() * static_cast<float>(BuiltFloors());
+    const float top = _startingCameraPosition.y + _settings->LaneSpacing() * static_cast<float>(BuiltFloors(scene()));
     if (position.y >= top) position.y = top;
     if (position.y <= _startingCameraPosition.y) position.y = _startingCameraPosition.y;
     view.setPosition(position);
@@ -389,7 +381,7 @@ void UIManager::SwitchLane(bool up) {
     if (!allowed) return;
     isCameraMoving = true;
     const glm::vec3 target = position + glm::vec3(0.0f, up ? spacing : -spacing, 0.0f);
-    scene().tweens().move(view, target, SwitchLaneSeconds).onComplete([] { isCameraMoving = false; });
+    scene().tweens().move(view, target, SwitchLaneSeconds).onComplete([this] { isCameraMoving = false; });
 }
 
 void UIManager::ResetCamera() {
@@ -397,7 +389,7 @@ void UIManager::ResetCamera() {
 }
 
 float UIManager::MaxCameraY() const {
-    return _startingCameraPosition.y + _settings->LaneSpacing() * static_cast<float>(BuiltFloors() + 2);
+    return _startingCameraPosition.y + _settings->LaneSpacing() * static_cast<float>(BuiltFloors(scene()) + 2);
 }
 
 bool UIManager::IsCameraHigherThanEvent() const {
@@ -429,7 +421,7 @@ void UIManager::CastTap(glm::vec2 screenPoint, float maxDistance) const {
     }
 }
 
-void UIManager::RaycastAnalysis(const engine::RaycastHit& hit) {
+void UIManager::RaycastAnalysis(const engine::RaycastHit& hit) const {
     engine::SceneObject& target = hit.collider->object();
     if (target.compareTag("Lane")) {
         // The floor's tap volumes lie three levels below the object that carries the floor.
@@ -445,14 +437,14 @@ void UIManager::RaycastAnalysis(const engine::RaycastHit& hit) {
         return;
     }
     if (!target.compareTag("Zombie")) return;
-    AudioManager* audio = AudioManager::Instance;
+    AudioManager* audio = AudioManager::Instance(scene());
     IZombie* zombie = target.getComponent<IZombie>();
     if (!audio || !audio->IsSniperShotReady() || !zombie) return;
-    if (GameManager::isBossFight) {
+    if (SceneContext::Of(scene()).isBossFight) {
         zombie->ReceiveDamage(std::numeric_limits<float>::max(), 0.0f);  // a certain kill
     } else if (zombie->EventZombie()) {
         // The lesson is the shot itself: it counts even when the zombie survives it.
-        MarkStepDone(TrainingSteps::RunningMan);
+        GameManager::MarkTrainingStepDone(scene(), TrainingSteps::RunningMan);
         zombie->ReceiveDamage(1.0f, 0.0f);
     } else {
         return;  // outside the boss room only the event's zombies can be sniped

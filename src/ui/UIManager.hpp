@@ -1,11 +1,13 @@
 #pragma once
-#include <functional>
 #include <memory>
 #include <string>
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include "core/IHud.hpp"
+#include "core/SingleInstance.hpp"
+#include "floors/ILaneUpgradeOpener.hpp"
 #include "platform/scene/Component.hpp"
 #include "platform/scene/Handle.hpp"
 #include "platform/scene/Routine.hpp"
@@ -24,6 +26,7 @@ namespace game {
 class Bonuses;
 class ButtonPulse;
 class ILane;
+class Lane;
 class Settings;
 class UpgradePopup;
 
@@ -33,32 +36,33 @@ class UpgradePopup;
 /// camera's drag, glide and limits, the boss camera's pan, and what a tap into the scene hits.
 /// The boss countdown and the boss-room screens have their places here and come with the boss
 /// room; until then their widgets may be left empty.
-class UIManager : public engine::Component {
+class UIManager : public engine::Component,
+                  public IHud,
+                  public ILaneUpgradeOpener,
+                  public SingleInstance<UIManager, IHud, ILaneUpgradeOpener> {
 public:
-    static inline UIManager* Instance = nullptr;
-    /// The upgrade operation of the floor whose upgrade popup was opened last.
-    static inline std::function<void()> LaneUpgrade;
     /// True while an animated floor-to-floor camera move runs.
-    static inline bool isCameraMoving = false;
+    bool isCameraMoving = false;
 
     // --- HUD ------------------------------------------------------------------------------------
     /// Shows "$ " and the number text of `value` ($) on the money display, once the HUD has
     /// started (before, nothing happens).
-    static void UpdateMoney(float value);
+    void UpdateMoney(float value) override;
     /// Refreshes the level ("LVL 4") and money texts; a missing text is skipped.
-    void UpdateValues();
+    void UpdateValues() override;
     /// `value` is the experience fraction; 1 or more means a level-up is available: the bar, the
     /// button (pressable and white exactly then), its pulse and the level-up hint follow it.
-    void UpdateLevelUpButton(float value);
+    void UpdateLevelUpButton(float value) override;
     /// The experience fraction last given to UpdateLevelUpButton.
     float LevelUpFraction() const { return _levelUpFraction; }
     /// The level-up button's operation.
     void LevelUp();
-    /// Opens the upgrade popup for `lane`; `upgradeLane` runs when the player buys an upgrade.
-    /// Opening an affordable upgrade completes the first upgrade lesson, even if cancelled.
-    static void UpgradeLane(ILane& lane, std::function<void()> upgradeLane);
-    /// Runs the stored upgrade operation (the popup calls it after charging the price).
-    static void UpgradeLane();
+    /// Opens the upgrade popup for `lane`; buying there raises that floor's rank. Opening an
+    /// affordable upgrade completes the first upgrade lesson, even if cancelled.
+    void UpgradeLane(Lane& lane) override;
+    /// The purchase of a rank, after the popup has charged its price: the second upgrade lesson,
+    /// the upgrade sound and the rank of the floor whose popup was opened last.
+    void UpgradeLane();
     /// The double-damage display, with the bonus's remaining seconds (0 or less: inactive).
     void SetDoubleDamageTimer(float value);
     void SetDoubleIncomeTimer(float value);
@@ -66,7 +70,7 @@ public:
     void ShowIncomePopUp();
     void ShowDamagePopUp();
     void ShowSettingsPopUp();
-    void ShowQuitPopUp();
+    void ShowQuitPopUp() override;
     /// Shows the "no ad ready" notice for 0.75 s.
     void ShowAdNotReady();
     void OpenPrivacyPolicy();
@@ -167,12 +171,12 @@ private:
     bool Drag(const Finger& finger, float deltaTime);
     void AnalyseTaps();
     void CastTap(glm::vec2 screenPoint, float maxDistance) const;
-    static void RaycastAnalysis(const engine::RaycastHit& hit);
+    void RaycastAnalysis(const engine::RaycastHit& hit) const;
 
     /// `_money` once the HUD has started; empty before and once it is gone.
-    static inline engine::Handle<engine::Text> _moneyRef;
+    engine::Handle<engine::Text> _moneyRef;
     /// `_upgradePopup` once the HUD has started; empty before and once it is gone.
-    static inline engine::Handle<UpgradePopup> _upgradePopupRef;
+    engine::Handle<UpgradePopup> _upgradePopupRef;
 
     glm::vec2 _cameraMovementDirection{0.0f};  // pixels
     float _currentCameraSpeed = 0.0f;

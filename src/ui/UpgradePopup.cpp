@@ -1,23 +1,21 @@
 #include "ui/UpgradePopup.hpp"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <string>
-#include <string_view>
 
 #include "core/EventsManager.hpp"
 #include "core/GameManager.hpp"
+#include "core/SceneContext.hpp"
 #include "core/Settings.hpp"
+#include "core/TrainingSteps.hpp"
 #include "core/Utils.hpp"
-#include "floors/ILane.hpp"
+#include "floors/Lane.hpp"
 #include "platform/overlay/Button.hpp"
 #include "platform/overlay/Graphic.hpp"
 #include "platform/overlay/Image.hpp"
-#include "platform/scene/SceneObject.hpp"
 #include "platform/overlay/Text.hpp"
-#include "tutorial/TrainingManager.hpp"
-#include "tutorial/TrainingSteps.hpp"
+#include "platform/scene/SceneObject.hpp"
 #include "ui/UIManager.hpp"
 
 namespace game {
@@ -27,26 +25,8 @@ namespace {
 // The rank at which the progress bar is full.
 constexpr float kFullBarRank = 99.0f;
 
-bool IsStepDone(TrainingSteps step) {
-    return GameManager::Instance && GameManager::Instance->IsTrainingStepDone(static_cast<int>(step));
-}
-
 // `base` grown `times` times by `factor`, as a floor's values grow with its height and rank.
 float Grown(float base, float factor, int times) { return base * std::pow(factor, static_cast<float>(times)); }
-
-// The one-based number of the floor: the generator names floors "Floor " and their number. A
-// floor named otherwise counts by its index.
-int FloorNumber(const ILane& lane) {
-    constexpr std::string_view prefix = "Floor ";
-    const std::string_view name = lane.SceneObject().name();
-    if (name.starts_with(prefix)) {
-        const char* const last = name.data() + name.size();
-        int number = 0;
-        const auto [end, error] = std::from_chars(name.data() + prefix.size(), last, number);
-        if (error == std::errc{} && end == last) return number;
-    }
-    return lane.Floor() + 1;
-}
 
 void SetText(engine::Text* label, std::string text) {
     if (label) label->text = std::move(text);
@@ -58,21 +38,20 @@ void Show(engine::SceneObject* object, bool shown) {
 
 }  // namespace
 
-void UpgradePopup::Init(ILane& lane) {
+void UpgradePopup::Init(Lane& lane) {
     if (!_settings) _settings = Settings::Load();
     _currentLane = &lane;
-    _currentLaneObject = &lane.SceneObject();
     UpdateText();
     object().setActive(true);
     CheckTraining();
 }
 
 void UpgradePopup::UpdateText() {
-    const ILane* lane = CurrentLane();
+    const Lane* lane = CurrentLane();
     if (!lane || !_settings) return;
     const Settings& s = *_settings;
     const int rank = lane->CurrentUpgradeLevel();
-    const int number = FloorNumber(*lane);
+    const int number = lane->Floor() + 1;
     const float reward = Grown(Grown(s.ZombiesReward(), s.ZombiesRewardGrowthLane(), number - 1),
                                s.ZombiesRewardGrowthLevel(), rank);
     const float damage = Grown(Grown(s.CopDamage(), s.CopDamageGrowthLane(), number - 1), s.CopDamageGrowthLevel(), rank);
@@ -87,15 +66,17 @@ void UpgradePopup::UpdateText() {
     SetText(_zombieReward2, "$" + Utils::StringFromNumber(reward * s.ZombiesRewardGrowthLevel()));
 }
 
-bool UpgradePopup::CanUpgrade(const ILane& lane) const {
-    return lane.UpgradeCost() <= GameManager::Money() && lane.CurrentUpgradeLevel() < MaxUpgradeLevel;
+bool UpgradePopup::CanUpgrade(const Lane& lane) const {
+    return lane.UpgradeCost() <= GameManager::Money(scene()) && lane.CurrentUpgradeLevel() < MaxUpgradeLevel;
 }
 
 void UpgradePopup::Upgrade() {
-    ILane* lane = CurrentLane();
-    if (!lane || !CanUpgrade(*lane)) return;
-    GameManager::ChangeMoneyAmount(-lane->UpgradeCost());
-    UIManager::UpgradeLane();  // the lesson, the sound and the floor's own upgrade
+    const Lane* lane = CurrentLane();
+    GameManager* game = GameManager::Instance(scene());
+    if (!lane || !game || !CanUpgrade(*lane)) return;
+    game->ChangeMoneyAmount(-lane->UpgradeCost());
+    // The lesson, the sound and the floor's own upgrade.
+    if (UIManager* ui = UIManager::Instance(scene())) ui->UpgradeLane();
     UpdateText();
 }
 
@@ -104,7 +85,7 @@ void UpgradePopup::Cancel() { object().setActive(false); }
 void UpgradePopup::update(float) {
     CheckTraining();
     // The button takes presses either way; its colour tells whether one would buy anything.
-    const ILane* lane = CurrentLane();
+    const Lane* lane = CurrentLane();
     TintUpgradeButton(lane && CanUpgrade(*lane) ? _activeButtonColor : _inactiveButtonColor);
 }
 
@@ -117,15 +98,17 @@ void UpgradePopup::TintUpgradeButton(const engine::Color& color) {
 }
 
 void UpgradePopup::CheckTraining() {
-    if (IsStepDone(TrainingSteps::LaneUpgrade2) || !IsStepDone(TrainingSteps::LaneUpgrade1)) {
+    if (GameManager::IsTrainingStepDone(scene(), TrainingSteps::LaneUpgrade2) ||
+        !GameManager::IsTrainingStepDone(scene(), TrainingSteps::LaneUpgrade1)) {
         ShowHint(false);
         return;
     }
-    if (TrainingManager::IsTrainingInProgress) return;  // another hint, or this one, is up
-    const ILane* lane = CurrentLane();
-    if (lane && lane->UpgradeCost() <= GameManager::Money()) {
+    bool& IsTrainingInProgress = SceneContext::Of(scene()).IsTrainingInProgress;
+    if (IsTrainingInProgress) return;  // another hint, or this one, is up
+    const Lane* lane = CurrentLane();
+    if (lane && lane->UpgradeCost() <= GameManager::Money(scene())) {
         ShowHint(true);
-        TrainingManager::IsTrainingInProgress = true;
+        IsTrainingInProgress = true;
     }
 }
 
@@ -140,7 +123,9 @@ void UpgradePopup::onDisable() {
     if (const engine::SceneObject* hand = _trainingHand.get(); hand && hand->activeSelf()) {
         ShowHint(false);
         // Once the upgrade is bought the hint has been handed back already, perhaps to another.
-        if (!IsStepDone(TrainingSteps::LaneUpgrade2)) TrainingManager::IsTrainingInProgress = false;
+        if (!GameManager::IsTrainingStepDone(scene(), TrainingSteps::LaneUpgrade2)) {
+            SceneContext::Of(scene()).IsTrainingInProgress = false;
+        }
     }
     EventsManager::Broadcast<>(EventsType::UpgradePopUpclosed);
 }

@@ -13,7 +13,7 @@ class Text;
 
 namespace game {
 
-class ILane;
+class Lane;
 class Settings;
 
 /// The floor upgrade popup: the floor's number and rank, the price of the next rank, the cop's
@@ -27,14 +27,14 @@ public:
     static constexpr int MaxUpgradeLevel = 100;
 
     /// Fills the popup for `lane` and shows it.
-    void Init(ILane& lane);
+    void Init(Lane& lane);
     /// The upgrade button: buys the next rank if there is money and a rank to buy.
     void Upgrade();
     /// The cancel button: hides the popup.
     void Cancel();
     /// The floor the popup was opened for last; nullptr before the first opening and once that
     /// floor is gone.
-    ILane* CurrentLane() const { return _currentLaneObject ? _currentLane : nullptr; }
+    Lane* CurrentLane() const { return _currentLane.get(); }
 
     // Designer values, set by the scene before the object wakes.
     engine::ObjectHandle _trainingHand;
@@ -60,12 +60,11 @@ private:
     void UpdateText();
     void CheckTraining();
     /// True when the money pays for the next rank and there is one to buy.
-    bool CanUpgrade(const ILane& lane) const;
+    bool CanUpgrade(const Lane& lane) const;
     void ShowHint(bool shown);
     void TintUpgradeButton(const engine::Color& color);
 
-    ILane* _currentLane = nullptr;
-    engine::ObjectHandle _currentLaneObject;  // tells when `_currentLane` has been destroyed
+    engine::Handle<Lane> _currentLane;
 };
 
 }  // namespace game

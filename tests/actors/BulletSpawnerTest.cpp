@@ -27,20 +27,20 @@ protected:
 };
 
 TEST_F(BulletSpawnerTest, SpentBulletsAreReusedLastFreedFirst) {
-    ASSERT_EQ(BulletSpawner::PooledCount(), 0u);
-    BulletSpawner::Spawn(muzzle, target, 0.2f);
+    ASSERT_EQ(bullets->PooledCount(), 0u);
+    bullets->Spawn(muzzle, target, 0.2f);
     Bullet* longer = Flying();
     Step(3);
-    BulletSpawner::Spawn(muzzle, target, 0.1f);  // lands before the first one
+    bullets->Spawn(muzzle, target, 0.1f);  // lands before the first one
     Run(0.3f);
-    ASSERT_EQ(BulletSpawner::PooledCount(), 2u);
+    ASSERT_EQ(bullets->PooledCount(), 2u);
     EXPECT_EQ(bullets->object().children().size(), 2u);
 
-    BulletSpawner::Spawn(muzzle, target, 0.5f);
+    bullets->Spawn(muzzle, target, 0.5f);
     Bullet* reused = Flying();
     ASSERT_NE(reused, nullptr);
     EXPECT_EQ(reused, longer) << "the last freed comes first";
-    EXPECT_EQ(BulletSpawner::PooledCount(), 1u);
+    EXPECT_EQ(bullets->PooledCount(), 1u);
     EXPECT_EQ(reused->object().parent(), &bullets->object());
     EXPECT_EQ(reused->object().position(), muzzle.position());
     EXPECT_GT(glm::dot(reused->object().forward(), muzzle.forward()), 0.9999f);
@@ -48,31 +48,31 @@ TEST_F(BulletSpawnerTest, SpentBulletsAreReusedLastFreedFirst) {
 }
 
 TEST_F(BulletSpawnerTest, ADestroyedBulletLeavesThePool) {
-    BulletSpawner::Spawn(muzzle, target, 0.1f);
+    bullets->Spawn(muzzle, target, 0.1f);
     Bullet* bullet = Flying();
     Run(0.2f);
-    ASSERT_EQ(BulletSpawner::PooledCount(), 1u);
+    ASSERT_EQ(bullets->PooledCount(), 1u);
     scene.destroy(bullet->object());
     Step();
-    EXPECT_EQ(BulletSpawner::PooledCount(), 0u);
-    BulletSpawner::Spawn(muzzle, target, 0.1f);
+    EXPECT_EQ(bullets->PooledCount(), 0u);
+    bullets->Spawn(muzzle, target, 0.1f);
     EXPECT_NE(Flying(), nullptr);
 }
 
-TEST_F(BulletSpawnerTest, ASecondSpawnerRemovesItselfAndNoSpawnerFiresNothing) {
+TEST_F(BulletSpawnerTest, ASecondSpawnerRemovesItselfAndAFloorWithoutOneStillHits) {
     engine::SceneObject& copy = scene.createObject("BulletSpawner (copy)");
     const engine::ObjectHandle handle(&copy);
     copy.addComponent<BulletSpawner>();
     Step();
     EXPECT_FALSE(handle);
-    EXPECT_EQ(BulletSpawner::Instance, bullets);
+    EXPECT_EQ(game::BulletSpawner::Instance(scene), bullets);
 
     scene.destroy(bullets->object());
     Step();
-    EXPECT_EQ(BulletSpawner::Instance, nullptr);
-    const std::size_t objects = scene.objectCount();
-    BulletSpawner::Spawn(muzzle, target, 0.1f);
-    EXPECT_EQ(scene.objectCount(), objects);
+    EXPECT_EQ(game::BulletSpawner::Instance(scene), nullptr);
+    test::BusRecorder bus;
+    AddFloor();
+    ASSERT_TRUE(RunUntil([&] { return !bus.zombiesDied.empty(); }, 10.0f)) << "no bullet flies, the shot still lands";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <set>
 #include <stdexcept>
 
+#include "core/SceneContext.hpp"
 #include "actors/ZombieMeleeBehaviour.hpp"
 #include "actors/ZombieMoveBehaviour.hpp"
 #include "platform/drawing/Trail.hpp"
@@ -34,7 +35,7 @@ protected:
 
     // The bullet fired last.
     Bullet& Fire(Zombie& target, float lifetime) {
-        BulletSpawner::Spawn(muzzle, target.object(), lifetime);
+        bullets->Spawn(muzzle, target.object(), lifetime);
         for (engine::SceneObject* child : bullets->object().children())
             if (child->activeSelf() && !fired.count(child)) {
                 fired.insert(child);
@@ -67,7 +68,7 @@ TEST_F(BulletTest, FliesStraightFromTheMuzzleAndIsFreedInTheFrameItsTimeRunsOut)
     }
     EXPECT_GT(left, 0.0f);
     EXPECT_LE(bullet.Lifetime(), 0.0f) << "freed in the frame its countdown reached 0";
-    EXPECT_EQ(BulletSpawner::PooledCount(), 1u);
+    EXPECT_EQ(bullets->PooledCount(), 1u);
     EXPECT_EQ(bullet._trail->pointCount(), 0u) << "no streak left for its next flight";
 }
 
@@ -83,7 +84,7 @@ TEST_F(BulletTest, EveryBulletAtAZombieVanishesWhenItDies) {
     EXPECT_FALSE(Flying(first));
     EXPECT_FALSE(Flying(second));
     EXPECT_TRUE(Flying(elsewhere));
-    EXPECT_EQ(BulletSpawner::PooledCount(), 2u);
+    EXPECT_EQ(bullets->PooledCount(), 2u);
 }
 
 TEST_F(BulletTest, ABulletWithoutLifetimeIsFreedInItsFirstFrameAtItsOldSpeed) {
@@ -121,11 +122,11 @@ TEST_F(BulletTest, AnAdHoldsBulletsInTheAir) {
     Step();
     const glm::vec3 there = bullet.object().position();
     const float left = bullet.Lifetime();
-    game::AdManager::IsAdPlaying = true;
+    game::SceneContext::Of(scene).IsAdPlaying = true;
     Run(1.0f);
     EXPECT_EQ(bullet.object().position(), there);
     EXPECT_EQ(bullet.Lifetime(), left);
-    game::AdManager::IsAdPlaying = false;
+    game::SceneContext::Of(scene).IsAdPlaying = false;
     Step();
     EXPECT_GT(bullet.object().position().x, there.x);
 }

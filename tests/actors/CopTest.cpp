@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/SceneContext.hpp"
 #include "audio/AudioManager.hpp"
 #include "platform/animation/Animator.hpp"
 #include "platform/audio/AudioSource.hpp"
@@ -61,7 +62,7 @@ TEST_F(CopTest, WithEffectsOffShotsAreSilentButStillCount) {
     test::BusRecorder bus;
     cop.Shoot();  // no sound component at all
     EnableSoundEffects();
-    game::AudioManager::Instance->Sounds()->setMute(true);
+    game::AudioManager::Instance(scene)->Sounds()->setMute(true);
     cop.Shoot();
     EXPECT_FALSE(cop._audioSource->isPlaying());
     EXPECT_EQ(bus.copShots.size(), 2u);
@@ -93,7 +94,7 @@ TEST_F(CopTest, RunWithoutRunningOnlyStoresThePost) {
 
 TEST_F(CopTest, AnAdHoldsARunningCop) {
     cop.Run({5.0f, 0.0f, 0.0f}, true);
-    game::AdManager::IsAdPlaying = true;
+    game::SceneContext::Of(scene).IsAdPlaying = true;
     Run(0.5f);
     EXPECT_EQ(cop.object().position(), glm::vec3(0.0f));
     EXPECT_TRUE(cop.IsRunning());
@@ -104,7 +105,7 @@ TEST_F(CopTest, AZombieReachingHimKillsHimOnlyWhileHeStands) {
         SCOPED_TRACE(running ? "running" : "standing");
         test::BusRecorder bus;
         cop.Run(cop.object().position() + glm::vec3(0.0f, 0.0f, 100.0f), running);
-        game::AdManager::IsAdPlaying = true;  // keep everyone where they are
+        game::SceneContext::Of(scene).IsAdPlaying = true;  // keep everyone where they are
         game::Zombie& zombie = ZombieTemplate(0).instantiate(scene, cop.object().position() + glm::vec3(0.5f, 0, 0),
                                                              glm::quat(1, 0, 0, 0));
         Step();
@@ -136,31 +137,31 @@ TEST_F(CopTest, LookAtTurnsHimTowardTheTargetInATenthOfASecond) {
 
 TEST_F(CopTest, FloorCopsAreDressedInFloorOrderAndTheBossRoomSendsTheSameMen) {
     for (int i = 0; i < 3; ++i) AddFloor();
-    ASSERT_EQ(Cop::UsedBodyParts.size(), 3u);
+    ASSERT_EQ(game::Cop::UsedBodyParts(scene).size(), 3u);
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(testing::Message() << "floor " << i);
         const Cop& floorCop = *FloorAt(i)._cop;
-        const auto& look = Cop::UsedBodyParts[static_cast<std::size_t>(i)].BodyParts;
+        const auto& look = game::Cop::UsedBodyParts(scene)[static_cast<std::size_t>(i)].BodyParts;
         EXPECT_EQ(Worn(floorCop._bodies), look[0]);
         EXPECT_EQ(Worn(floorCop._heads), look[1]);
         EXPECT_EQ(Worn(floorCop._guns), look[2]);
         EXPECT_NE(Worn(floorCop._glasses), -2) << "one pair of glasses at most";
     }
 
-    GameManager::isBossFight = true;
-    const auto& second = Cop::UsedBodyParts[1].BodyParts;
+    game::SceneContext::Of(scene).isBossFight = true;
+    const auto& second = game::Cop::UsedBodyParts(scene)[1].BodyParts;
     cop.Lane(1);
     cop.GenerateBody();
     EXPECT_EQ(Worn(cop._bodies), second[0]);
     EXPECT_EQ(Worn(cop._heads), second[1]);
     EXPECT_EQ(Worn(cop._guns), second[2]);
     EXPECT_EQ(Worn(cop._glasses), -1);
-    EXPECT_EQ(Cop::UsedBodyParts.size(), 3u) << "the boss room records nothing";
+    EXPECT_EQ(game::Cop::UsedBodyParts(scene).size(), 3u) << "the boss room records nothing";
 }
 
 TEST_F(CopTest, ABossRoomCopWithoutARecordedLookIsLeftUndressed) {
     AddFloor();
-    GameManager::isBossFight = true;
+    game::SceneContext::Of(scene).isBossFight = true;
     cop.Lane(1);
     cop.GenerateBody();
     EXPECT_EQ(Worn(cop._bodies), -1);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "core/SceneContext.hpp"
 #include "actors/ZombieMoveToTargetBehaviour.hpp"
 #include "platform/system/Log.hpp"
 #include "support/FloorFixture.hpp"
@@ -130,7 +131,7 @@ TEST_F(ZombieSpawnerTest, APooledZombieMayWalkAnotherFloorUnderItsOldParent) {
 TEST_F(ZombieSpawnerTest, DuringABossFightAFreedZombieIsOnlyDeactivated) {
     QuietBuilding(1);
     IZombie* zombie = FloorAt(0).Zombies().front();
-    GameManager::isBossFight = true;
+    game::SceneContext::Of(scene).isBossFight = true;
     spawner->Free(*zombie);
     EXPECT_FALSE(zombie->SceneObject().activeSelf());
     EXPECT_EQ(spawner->PooledCount(zombie->Type()), 0u);
@@ -211,7 +212,7 @@ TEST_F(ZombieSpawnerTest, ASecondSpawnerSaysSoAndRemovesItself) {
     EXPECT_TRUE(engine::Log::contains(engine::Log::Level::Warning, "Destroyed ZombieSpawner"));
     Step();
     EXPECT_FALSE(handle);
-    EXPECT_EQ(game::ZombieSpawner::Instance, spawner);
+    EXPECT_EQ(game::ZombieSpawner::Instance(scene), spawner);
 }
 
 }  // namespace

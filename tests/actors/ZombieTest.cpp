@@ -7,6 +7,7 @@
 #include "actors/ZombieMoveBehaviour.hpp"
 #include "audio/AudioManager.hpp"
 #include "core/Utils.hpp"
+#include "core/SceneContext.hpp"
 #include "platform/animation/Animator.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/drawing/WorldText.hpp"
@@ -104,7 +105,7 @@ TEST_F(ZombieTest, TheRewardTextRisesOnlyOutsideBossFights) {
     for (const Case c : {Case{"on a floor", false, 0.8f, true, true}, Case{"in a boss fight", true, 0.8f, true, false},
                          Case{"no rise time", false, 0.0f, true, false}, Case{"no text", false, 0.8f, false, false}}) {
         SCOPED_TRACE(c.what);
-        GameManager::isBossFight = c.bossFight;
+        game::SceneContext::Of(scene).isBossFight = c.bossFight;
         Zombie& zombie = Alone();
         zombie.Init(10.0f, 1.0f, 1500.0f, c.rewardSeconds, 0, nullptr, nullptr);
         engine::WorldText* text = zombie._deathReward;
@@ -124,7 +125,7 @@ TEST_F(ZombieTest, TheRewardTextRisesOnlyOutsideBossFights) {
         EXPECT_FALSE(text->object().activeSelf());
         EXPECT_NEAR(text->object().localPosition().y, restY, 1e-4f) << "back at rest for the next life";
     }
-    GameManager::isBossFight = false;
+    game::SceneContext::Of(scene).isBossFight = false;
 }
 
 TEST_F(ZombieTest, EachZombiePaysWithinAFifthOfItsFloorsRewardForItsWholeLife) {
@@ -148,12 +149,12 @@ TEST_F(ZombieTest, AnAdFreezesZombiesButHitsInFlightStillLand) {
     Zombie& zombie = Alone(10.0f, 1.0f);
     Step();
     const glm::vec3 before = zombie.object().position();
-    game::AdManager::IsAdPlaying = true;
+    game::SceneContext::Of(scene).IsAdPlaying = true;
     zombie.ReceiveDamage(3.0f, 0.1f);
     Run(0.5f);
     EXPECT_EQ(zombie.object().position(), before);
     EXPECT_FLOAT_EQ(zombie.Health(), 7.0f);
-    game::AdManager::IsAdPlaying = false;
+    game::SceneContext::Of(scene).IsAdPlaying = false;
     Step();
     EXPECT_GT(zombie.object().position().x, before.x);
 }
@@ -209,7 +210,7 @@ TEST_F(ZombieTest, TheDeathSoundPlaysUnlessEffectsAreOff) {
     EnableSoundEffects();
     for (const bool muted : {false, true}) {
         SCOPED_TRACE(muted ? "effects off" : "effects on");
-        game::AudioManager::Instance->Sounds()->setMute(muted);
+        game::AudioManager::Instance(scene)->Sounds()->setMute(muted);
         Zombie& zombie = Alone();
         zombie.ReceiveDamage(10.0f, 0.0f);
         Step();

@@ -156,7 +156,7 @@ TEST_F(AudioManagerTest, AShortLivedSourceIsDestroyedWhenItsClipEnds) {
 TEST_F(AudioManagerTest, EffectsSwitchOffSilencesTheEffectsSourceAndStartsNoShortLivedSource) {
     manager.PlayVanStart(false);  // starts before the switch and plays on to its end
     manager.MuteSounds();
-    EXPECT_TRUE(AudioManager::AreSoundsMuted());
+    EXPECT_TRUE(game::AudioManager::AreSoundsMuted(scene));
 
     backend.started.clear();
     manager.PlayAmbient(1.0f);
@@ -284,10 +284,10 @@ TEST_F(AudioManagerTest, TurningASwitchTwiceRestoresIt) {
 
     manager.MuteSounds();
     EXPECT_TRUE(sounds.mute());
-    EXPECT_TRUE(AudioManager::AreSoundsMuted());
+    EXPECT_TRUE(game::AudioManager::AreSoundsMuted(scene));
     manager.MuteSounds();
     EXPECT_FALSE(sounds.mute());
-    EXPECT_FALSE(AudioManager::AreSoundsMuted());
+    EXPECT_FALSE(game::AudioManager::AreSoundsMuted(scene));
     EXPECT_TRUE(music.mute()) << "the switches are apart";
 }
 
@@ -297,15 +297,15 @@ TEST_F(AudioManagerTest, ASecondSoundComponentRemovesItselfAndCallsReachTheFirst
     auto& secondSounds = other.addComponent<engine::AudioSource>();
     second._sounds = &secondSounds;
     const engine::ObjectId otherId = other.id();
-    EXPECT_EQ(AudioManager::Instance, &manager);
+    EXPECT_EQ(game::AudioManager::Instance(scene), &manager);
     frames(1);
     EXPECT_FALSE(scene.isAlive(otherId));
 
-    AudioManager::Instance->PlayLaneUpgrade();
+    game::AudioManager::Instance(scene)->PlayLaneUpgrade();
     EXPECT_TRUE(sounds.isPlaying());
 
     scene.destroy(holder);
     frames(1);
-    EXPECT_EQ(AudioManager::Instance, nullptr) << "a gone component is no longer reached";
-    EXPECT_TRUE(AudioManager::AreSoundsMuted()) << "no sound component: no effects";
+    EXPECT_EQ(game::AudioManager::Instance(scene), nullptr) << "a gone component is no longer reached";
+    EXPECT_TRUE(game::AudioManager::AreSoundsMuted(scene)) << "no sound component: no effects";
 }

@@ -18,6 +18,6 @@ TEST(BonusSpawner, ASecondSpawnerRemovesItselfWithAWarning) {
     EXPECT_TRUE(Log::contains(Log::Level::Warning, "Destroyed additional BonusSpawner"));
     scene.step(0.02f);
     EXPECT_FALSE(scene.isAlive(secondId));
-    EXPECT_EQ(BonusSpawner::Instance, &first);
+    EXPECT_EQ(game::BonusSpawner::Instance(scene), &first);
     EXPECT_FALSE(first.IsBothBonusesActive());
 }

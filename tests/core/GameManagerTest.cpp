@@ -6,6 +6,7 @@
 
 #include "bonuses/BonusSpawner.hpp"
 #include "core/EventsManager.hpp"
+#include "core/SceneContext.hpp"
 #include "core/GameManager.hpp"
 #include "core/Settings.hpp"
 #include "floors/LaneGenerator.hpp"
@@ -50,7 +51,7 @@ enum class Gate { AdPlaying, WelcomeStillUp };
 
 class GameManagerGateTest : public GameManagerTest, public testing::WithParamInterface<Gate> {
 protected:
-    void TearDown() override { game::AdManager::IsAdPlaying = false; }
+    void TearDown() override { game::SceneContext::Of(*scene).IsAdPlaying = false; }
 };
 
 TEST_P(GameManagerGateTest, EventTimersAndTheBackKeyWaitWhileTheSaveGoesOn) {
@@ -58,7 +59,7 @@ TEST_P(GameManagerGateTest, EventTimersAndTheBackKeyWaitWhileTheSaveGoesOn) {
     StartGame();
     if (GetParam() == Gate::AdPlaying) {
         SkipWelcome();
-        game::AdManager::IsAdPlaying = true;
+        game::SceneContext::Of(*scene).IsAdPlaying = true;
     }
     const float ambient = game->ZombieAmbientSoundTimer();
     const float bonus = game->BonusSpawnCurrentTimer();
@@ -76,7 +77,7 @@ TEST_P(GameManagerGateTest, EventTimersAndTheBackKeyWaitWhileTheSaveGoesOn) {
     EXPECT_EQ(game->SoloZombieSpawnCurrentTimer(), soloZombie);
     EXPECT_FALSE(quitPopUp->activeSelf()) << "the back key is not read";
 
-    game::AdManager::IsAdPlaying = false;
+    game::SceneContext::Of(*scene).IsAdPlaying = false;
     if (GetParam() == Gate::WelcomeStillUp) game->SetWelcomeOver(true);
     PlayFrames(1);
     EXPECT_EQ(game->BonusSpawnCurrentTimer(), bonus + Frame) << "the timers run again once the gate opens";
@@ -124,7 +125,7 @@ class GameManagerSaveTriggerTest : public GameManagerTest, public testing::WithP
 TEST_P(GameManagerSaveTriggerTest, SavesWhenTheGameMayEnd) {
     StartGame();
     PlayFrames(2);
-    GameManager::ChangeMoneyAmount(42.0f);
+    game::GameManager::Instance(*scene)->ChangeMoneyAmount(42.0f);
     ASSERT_FALSE(store->hasKey("Money"));
     GetParam().fire(*this);
     if (GetParam().saves) {
@@ -160,7 +161,7 @@ TEST_F(GameManagerTest, AnOpenPopUpHoldsTheBonusUntilItCloses) {
     StartGame();
     SkipWelcome();
     quitPopUp->setActive(true);
-    ASSERT_TRUE(game::PopUp::isOpen);
+    ASSERT_TRUE(game::PopUp::isOpen(*scene));
 
     EXPECT_LT(PlayUntilRestart([&] { return BonusTimer(); }, BonusPeriod + 5.0f), 0.0f);
     EXPECT_GT(BonusTimer(), BonusPeriod) << "the timer keeps growing";
@@ -182,9 +183,9 @@ public:
 
 TEST_F(GameManagerTest, WithBothBonusesRunningTheBonusTimerStillRestarts) {
     StartGame();
-    scene->destroyImmediate(game::BonusSpawner::Instance->object());
+    scene->destroyImmediate(game::BonusSpawner::Instance(*scene)->object());
     scene->createObject("BonusSpawner").addComponent<BothBonusesRunning>();
-    ASSERT_TRUE(game::BonusSpawner::Instance->IsBothBonusesActive());
+    ASSERT_TRUE(game::BonusSpawner::Instance(*scene)->IsBothBonusesActive());
     SkipWelcome();
 
     const float waited = PlayUntilRestart([&] { return BonusTimer(); }, BonusPeriod + 1.0f);
@@ -196,7 +197,7 @@ TEST_F(GameManagerTest, DuringABossFightTheChaseIsDroppedAndTheBonusWaits) {
     StartGame();
     SkipWelcome();
     game->BossFight();
-    ASSERT_TRUE(GameManager::isBossFight);
+    ASSERT_TRUE(game::SceneContext::Of(*scene).isBossFight);
 
     const float waited = PlayUntilRestart([&] { return game->RunningManCurrentTimer(); }, RunningManPeriod + 1.0f);
     EXPECT_GT(waited, RunningManPeriod - 1.0f) << "the running-man timer restarts during the fight";
@@ -220,14 +221,14 @@ TEST_F(GameManagerTest, BossFightSwapsTheBuildingForTheBossRoom) {
         state.CameraGameField = cameraGameField;
         state.CameraBoss = cameraBoss;
         state.BossRoom = bossRoom;
-        state._laneGenerator = &building->addComponent<game::LaneGenerator>();
+        building->addComponent<game::LaneGenerator>();
     };
     StartGame();
     PlayFrames(1);
 
     for (const bool inTheRoom : {true, false}) {
         game->BossFight();
-        EXPECT_EQ(GameManager::isBossFight, inTheRoom);
+        EXPECT_EQ(game::SceneContext::Of(*scene).isBossFight, inTheRoom);
         EXPECT_EQ(cameraGameField->activeSelf(), !inTheRoom);
         EXPECT_EQ(building->activeSelf(), !inTheRoom);
         EXPECT_EQ(cameraBoss->activeSelf(), inTheRoom);
@@ -244,14 +245,14 @@ TEST_F(GameManagerTest, AKillPaysItsRewardAsMoneyAndExperienceTwiceDuringDoubleI
 
     game::EventsManager::Broadcast<bool>(game::EventsType::DoubleIncome, true);
     Kill(7.0f);
-    EXPECT_EQ(GameManager::Money(), 14.0f);
+    EXPECT_EQ(game::GameManager::Money(*scene), 14.0f);
     EXPECT_EQ(game->CurrentExp(), 14.0f);
     EXPECT_FLOAT_EQ(ui->LevelUpFraction(), 14.0f / 300.0f);
     EXPECT_EQ(moneyText->text, "$ 14");
 
     game::EventsManager::Broadcast<bool>(game::EventsType::DoubleIncome, false);
     Kill(7.0f);
-    EXPECT_EQ(GameManager::Money(), 21.0f);
+    EXPECT_EQ(game::GameManager::Money(*scene), 21.0f);
     EXPECT_EQ(game->CurrentExp(), 21.0f);
 }
 
@@ -267,7 +268,7 @@ TEST_F(GameManagerTest, LevelUpDropsTheSurplusAndPaysTheNewLevelsReward) {
     EXPECT_EQ(game->CurrentExp(), 0.0f);
     EXPECT_FLOAT_EQ(game->ExpTillLevel(), 330.0f);
     EXPECT_EQ(ui->LevelUpFraction(), 0.0f);
-    EXPECT_FLOAT_EQ(GameManager::Money(), 350.0f + 11.0f);
+    EXPECT_FLOAT_EQ(game::GameManager::Money(*scene), 350.0f + 11.0f);
     EXPECT_TRUE(Log::contains(Log::Level::Info, "PassiveIncome: 0"));
     EXPECT_TRUE(Log::contains(Log::Level::Info, "Reward: 11"));
 }
@@ -302,24 +303,24 @@ TEST_F(GameManagerTest, ASecondGameStateRemovesItselfWithoutLoadingOrPaying) {
     PlayFrames(1);
 
     EXPECT_FALSE(scene->isAlive(secondId));
-    EXPECT_EQ(GameManager::Instance, game);
-    EXPECT_EQ(GameManager::Money(), 100.0f) << "the saved money is loaded once";
+    EXPECT_EQ(game::GameManager::Instance(*scene), game);
+    EXPECT_EQ(game::GameManager::Money(*scene), 100.0f) << "the saved money is loaded once";
     Kill(5.0f);
-    EXPECT_EQ(GameManager::Money(), 105.0f) << "a kill is paid once";
+    EXPECT_EQ(game::GameManager::Money(*scene), 105.0f) << "a kill is paid once";
 }
 
 TEST_F(GameManagerTest, ANewGameStateStartsWithFreshStaticState) {
     StartGame();
     PlayFrames(1);
-    GameManager::ChangeMoneyAmount(50.0f);
+    game::GameManager::Instance(*scene)->ChangeMoneyAmount(50.0f);
     game->BossFight();
     CloseGame();
 
     StartGame();
-    EXPECT_EQ(GameManager::Money(), 0.0f) << "before loading, the money is none of an earlier game's";
-    EXPECT_FALSE(GameManager::isBossFight);
+    EXPECT_EQ(game::GameManager::Money(*scene), 0.0f) << "before loading, the money is none of an earlier game's";
+    EXPECT_FALSE(game::SceneContext::Of(*scene).isBossFight);
     PlayFrames(1);
-    EXPECT_EQ(GameManager::Money(), 50.0f) << "the saved money";
+    EXPECT_EQ(game::GameManager::Money(*scene), 50.0f) << "the saved money";
 }
 
 }  // namespace

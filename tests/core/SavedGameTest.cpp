@@ -40,16 +40,16 @@ protected:
 
 TEST_F(SavedGameTest, AFirstStartIsANewGame) {
     LoadGame();
-    EXPECT_EQ(GameManager::Money(), 0.0f);
+    EXPECT_EQ(game::GameManager::Money(*scene), 0.0f);
     EXPECT_EQ(game->CurrentLevel(), 0.0f);
     EXPECT_EQ(game->TrainingStages(), AllSteps(false));
-    EXPECT_GE(GameManager::Seed, 0);
-    EXPECT_LT(GameManager::Seed, 500);
-    engine::Random seeded(static_cast<std::uint32_t>(GameManager::Seed));
+    EXPECT_GE(game->Seed, 0);
+    EXPECT_LT(game->Seed, 500);
+    engine::Random seeded(static_cast<std::uint32_t>(game->Seed));
     EXPECT_EQ(engine::Random::shared().range(0, 1 << 30), seeded.range(0, 1 << 30)) << "the generator runs on the seed";
     EXPECT_TRUE(Log::contains(Log::Level::Warning, "No LaneGenerator"));
 
-    const int seed = GameManager::Seed;
+    const int seed = game->Seed;
     CloseGame();
     EXPECT_EQ(store->getInt("Save"), 2);
     EXPECT_EQ(store->getInt("Seed"), seed);
@@ -99,7 +99,7 @@ TEST_P(SavedGameAmountTest, MoneyAndExperienceAreSavedWhole) {
     EXPECT_EQ(store->getString("EXPExact"), GetParam().exact);
 
     LoadGame();
-    EXPECT_EQ(GameManager::Money(), GetParam().loaded);
+    EXPECT_EQ(game::GameManager::Money(*scene), GetParam().loaded);
     EXPECT_EQ(game->CurrentExp(), GetParam().loaded);
 }
 
@@ -124,7 +124,7 @@ TEST_P(SavedGameExactMoneyTest, TheExactAmountCountsOnlyWhenItAgreesWithTheIntKe
     store->setInt("Money", GetParam().money);
     if (GetParam().exact) store->setString("MoneyExact", GetParam().exact);
     LoadGame();
-    EXPECT_EQ(GameManager::Money(), GetParam().loaded);
+    EXPECT_EQ(game::GameManager::Money(*scene), GetParam().loaded);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -170,15 +170,15 @@ TEST_P(SavedGameVersionTest, ReadsWhatEachVersionStored) {
     LoadGame();
 
     if (GetParam().keepsSeed) {
-        EXPECT_EQ(GameManager::Seed, 777);
+        EXPECT_EQ(game->Seed, 777);
     } else {
-        EXPECT_GE(GameManager::Seed, 0);
-        EXPECT_LT(GameManager::Seed, 500);
+        EXPECT_GE(game->Seed, 0);
+        EXPECT_LT(game->Seed, 500);
     }
-    engine::Random seeded(static_cast<std::uint32_t>(GameManager::Seed));
+    engine::Random seeded(static_cast<std::uint32_t>(game->Seed));
     EXPECT_EQ(engine::Random::shared().range(0, 1 << 30), seeded.range(0, 1 << 30));
     EXPECT_EQ(game->TrainingStages(), AllSteps(GetParam().keepsLessons));
-    EXPECT_EQ(GameManager::Money(), 30.0f);
+    EXPECT_EQ(game::GameManager::Money(*scene), 30.0f);
 }
 
 INSTANTIATE_TEST_SUITE_P(SavedGame, SavedGameVersionTest,
@@ -261,7 +261,7 @@ TEST_F(SavedGameTest, ASaveWithoutATimeLoadsAndPaysNothingForTheTimeAway) {
     store->setInt("Save", 2);
     store->setInt("Money", 80);
     LoadGame();
-    EXPECT_EQ(GameManager::Money(), 80.0f);
+    EXPECT_EQ(game::GameManager::Money(*scene), 80.0f);
     EXPECT_TRUE(Log::contains(Log::Level::Warning, "no money is paid for the time away"));
 }
 
@@ -305,14 +305,14 @@ private:
 
 TEST_F(SavedGameTest, AFailedSaveIsLoggedAndKeepsThePreviousSave) {
     LoadGame();
-    GameManager::ChangeMoneyAmount(100.0f);
+    game::GameManager::Instance(*scene)->ChangeMoneyAmount(100.0f);
     CloseGame();
     const std::vector<engine::StoreEntry> previous = store->entries();
 
     FailingStore failing(*store, "Time");  // Money and more are written before it
     gameStore = &failing;
     LoadGame();
-    GameManager::ChangeMoneyAmount(50.0f);
+    game::GameManager::Instance(*scene)->ChangeMoneyAmount(50.0f);
     scene->notifyApplicationPause(true);
 
     EXPECT_TRUE(Log::contains(Log::Level::Error, "The game could not be saved"));
@@ -323,7 +323,7 @@ TEST_F(SavedGameTest, AFailedSaveIsLoggedAndKeepsThePreviousSave) {
     EXPECT_EQ(reopened.getInt("Money"), 100);
 
     PlayFrames(3);
-    EXPECT_EQ(GameManager::Money(), 150.0f) << "the game goes on";
+    EXPECT_EQ(game::GameManager::Money(*scene), 150.0f) << "the game goes on";
     failing.failing = false;
     scene->notifyApplicationPause(true);
     EXPECT_EQ(store->getInt("Money"), 150);

@@ -26,7 +26,7 @@ TEST_F(LaneGeneratorTest, StartGameFieldBuildsFloorOneAtTheGeneratorAndTheLocked
     generator->object().setLocalPosition({1.0f, 2.0f, 0.0f});
     generator->StartGameField();
 
-    ASSERT_EQ(LaneGenerator::Lanes().size(), 1u);
+    ASSERT_EQ(game::LaneGenerator::Instance(scene)->Lanes().size(), 1u);
     EXPECT_EQ(generator->LaneAmount(), 1);
     Lane& floor = FloorAt(0);
     EXPECT_EQ(floor.object().name(), "Floor 1");
@@ -90,17 +90,18 @@ TEST_F(LaneGeneratorTest, EveryNewFloorReplacesTheLockedFloorByOneAboveIt) {
 TEST_F(LaneGeneratorTest, LanesListsTheFloorsBottomFirstUntilTheGeneratorGoes) {
     Build();
     for (int i = 0; i < 3; ++i) AddFloor();
-    const auto& lanes = LaneGenerator::Lanes();
+    const auto& lanes = generator->Lanes();
     ASSERT_EQ(lanes.size(), 3u);
     for (int i = 0; i < 3; ++i) EXPECT_EQ(lanes[static_cast<std::size_t>(i)]->Floor(), i);
     EXPECT_EQ(generator->LaneAmount(), 3);
-    ASSERT_EQ(game::Cop::UsedBodyParts.size(), 3u);
+    ASSERT_EQ(game::Cop::UsedBodyParts(scene).size(), 3u);
 
     scene.destroy(generator->object());
     Step();
-    EXPECT_EQ(LaneGenerator::Instance, nullptr);
-    EXPECT_TRUE(LaneGenerator::Lanes().empty());
-    EXPECT_TRUE(game::Cop::UsedBodyParts.empty()) << "the looks go with the floor cops";
+    EXPECT_EQ(game::LaneGenerator::Instance(scene), nullptr);
+    EXPECT_EQ(game::SceneContext::Of(scene).Instance<game::IBuilding>(), nullptr) << "the building goes with it";
+    EXPECT_EQ(game::GameManager::PassiveIncome(scene), 0.0f);
+    EXPECT_TRUE(game::Cop::UsedBodyParts(scene).empty()) << "the looks go with the floor cops";
 }
 
 TEST_F(LaneGeneratorTest, ASecondGeneratorRemovesItself) {
@@ -111,8 +112,8 @@ TEST_F(LaneGeneratorTest, ASecondGeneratorRemovesItself) {
     copy.addComponent<LaneGenerator>();
     Step();
     EXPECT_FALSE(handle);
-    EXPECT_EQ(LaneGenerator::Instance, generator);
-    EXPECT_EQ(LaneGenerator::Lanes().size(), 1u);
+    EXPECT_EQ(game::LaneGenerator::Instance(scene), generator);
+    EXPECT_EQ(game::LaneGenerator::Instance(scene)->Lanes().size(), 1u);
 }
 
 }  // namespace

@@ -3,11 +3,13 @@
 #include <algorithm>
 
 #include "core/EventsManager.hpp"
+#include "core/SceneContext.hpp"
+#include "floors/ILaneUpgradeOpener.hpp"
 #include "platform/drawing/WorldText.hpp"
 #include "services/AdManager.hpp"
 #include "support/FloorFixture.hpp"
 #include "tutorial/TrainingManager.hpp"
-#include "tutorial/TrainingSteps.hpp"
+#include "core/TrainingSteps.hpp"
 #include "ui/UIManager.hpp"
 
 using game::EventsManager;
@@ -91,10 +93,10 @@ TEST_F(LaneTest, AShotAndADeathConcernOnlyTheFloorTheyHappenOn) {
     EXPECT_EQ(std::count(upstairs.Zombies().begin(), upstairs.Zombies().end(), upstairsBefore[1]), 0);
 
     // Hidden for a boss fight and shown again, each floor hears the deaths of its new zombies.
-    GameManager::isBossFight = true;
+    game::SceneContext::Of(scene).isBossFight = true;
     generator->object().setActive(false);
     Step();
-    GameManager::isBossFight = false;
+    game::SceneContext::Of(scene).isBossFight = false;
     generator->object().setActive(true);
     Step(3);
     ASSERT_EQ(ground.Zombies().size(), 4u);
@@ -154,15 +156,19 @@ TEST_F(LaneTest, NothingFiresBehindAnAdOrBeforeTheWelcomeIsOver) {
     for (const Phase phase : {Phase{"an ad plays", true, true, true}, Phase{"welcome still up", false, false, true},
                               Phase{"no game state", false, true, false}}) {
         SCOPED_TRACE(phase.what);
-        game::AdManager::IsAdPlaying = phase.adPlaying;
+        game::SceneContext::Of(scene).IsAdPlaying = phase.adPlaying;
         gameManager->SetWelcomeOver(phase.welcomeOver);
-        GameManager::Instance = phase.gameStateExists ? gameManager : nullptr;
+        if (phase.gameStateExists) {
+            game::SceneContext::Of(scene).Claim(*gameManager);
+        } else {
+            game::SceneContext::Of(scene).Release(*gameManager);
+        }
         Run(2.0f);
         EXPECT_TRUE(bus.copShots.empty());
     }
-    game::AdManager::IsAdPlaying = false;
+    game::SceneContext::Of(scene).IsAdPlaying = false;
     gameManager->SetWelcomeOver(true);
-    GameManager::Instance = gameManager;
+    game::SceneContext::Of(scene).Claim(*gameManager);
     Run(2.0f);
     EXPECT_FALSE(bus.copShots.empty());
 }
@@ -171,12 +177,12 @@ TEST_F(LaneTest, ATapFiresAndTeachesTheTapExceptDuringABossFight) {
     Lane& floor = QuietFloor();
     test::BusRecorder bus;
 
-    GameManager::isBossFight = true;
+    game::SceneContext::Of(scene).isBossFight = true;
     floor.LaneClicked();
     EXPECT_TRUE(bus.copShots.empty());
     EXPECT_FALSE(IsStepDone(TrainingSteps::TapToShoot));
 
-    GameManager::isBossFight = false;
+    game::SceneContext::Of(scene).isBossFight = false;
     floor.LaneClicked();
     EXPECT_EQ(bus.copShots.size(), 1u);
     EXPECT_TRUE(IsStepDone(TrainingSteps::TapToShoot));
@@ -279,13 +285,13 @@ TEST_F(LaneTest, TheFirstUpgradeLessonShowsWhenAnUpgradeBecomesAffordable) {
         SetMoney(c.money);
         gameManager->TrainingStages().assign(game::TrainingStepsCount, false);
         if (c.stepDone) gameManager->MarkTrainingStepDone(static_cast<int>(TrainingSteps::LaneUpgrade1));
-        game::TrainingManager::IsTrainingInProgress = c.otherHintShowing;
+        game::SceneContext::Of(scene).IsTrainingInProgress = c.otherHintShowing;
         floor._trainingHand->setActive(false);
         floor._trainingOverlay->setActive(false);
         Step();
         EXPECT_EQ(floor._trainingHand->activeSelf(), c.handShown);
         EXPECT_EQ(floor._trainingOverlay->activeSelf(), c.handShown);
-        EXPECT_EQ(game::TrainingManager::IsTrainingInProgress, c.handShown || c.otherHintShowing);
+        EXPECT_EQ(game::SceneContext::Of(scene).IsTrainingInProgress, c.handShown || c.otherHintShowing);
     }
 }
 
@@ -298,7 +304,7 @@ TEST_F(LaneTest, HidingTheBuildingDropsItsZombiesAndShowingItStartsSpawningAfres
     ASSERT_EQ(spawner->PooledCount(type), 1u);
     const engine::ObjectHandle pooled(&doomed->SceneObject());
 
-    GameManager::isBossFight = true;
+    game::SceneContext::Of(scene).isBossFight = true;
     generator->object().setActive(false);
     EXPECT_TRUE(floor.Zombies().empty());
     Step();
@@ -306,30 +312,36 @@ TEST_F(LaneTest, HidingTheBuildingDropsItsZombiesAndShowingItStartsSpawningAfres
     EXPECT_FALSE(pooled) << "pooled zombies go too";
     EXPECT_EQ(spawner->PooledCount(type), 0u);
 
-    GameManager::isBossFight = false;
+    game::SceneContext::Of(scene).isBossFight = false;
     generator->object().setActive(true);
     EXPECT_EQ(floor.Zombies().size(), 1u) << "spawning restarts from zero";
     Step(3);
     EXPECT_EQ(floor.Zombies().size(), 4u);
 }
 
+// Stands in for the HUD: remembers which floor asked for its upgrade popup.
+struct UpgradeOpenerStandIn : game::ILaneUpgradeOpener {
+    Lane* opened = nullptr;
+    void UpgradeLane(Lane& lane) override { opened = &lane; }
+};
+
 TEST_F(LaneTest, TappingTheCopOpensTheUpgradeOfHisOwnFloor) {
-    Lane& ground = QuietFloor();
+    UpgradeOpenerStandIn hud;
+    game::SceneContext::Of(scene).Claim<game::ILaneUpgradeOpener>(hud);
+    QuietFloor();
     Lane& upstairs = AddFloor();
     EventsManager::Broadcast<ICop*>(EventsType::CopClicked, upstairs._cop);
-    ASSERT_TRUE(game::UIManager::LaneUpgrade);
-    game::UIManager::UpgradeLane();
-    EXPECT_EQ(upstairs.CurrentUpgradeLevel(), 1);
-    EXPECT_EQ(ground.CurrentUpgradeLevel(), 0);
+    EXPECT_EQ(hud.opened, &upstairs);
     EXPECT_FALSE(upstairs._copCamera->activeSelf()) << "a tap on the cop opens the popup without the cop camera";
 }
 
 TEST_F(LaneTest, TheUpgradeButtonShowsTheCopCameraUntilThePopupCloses) {
+    UpgradeOpenerStandIn hud;
+    game::SceneContext::Of(scene).Claim<game::ILaneUpgradeOpener>(hud);
     Lane& floor = QuietFloor();
     floor.UpgradeOnClick();
     EXPECT_TRUE(floor._copCamera->activeSelf());
-    game::UIManager::UpgradeLane();
-    EXPECT_EQ(floor.CurrentUpgradeLevel(), 1);
+    EXPECT_EQ(hud.opened, &floor);
     EventsManager::Broadcast<>(EventsType::UpgradePopUpclosed);
     EXPECT_FALSE(floor._copCamera->activeSelf());
 }

@@ -4,7 +4,7 @@
 #include "platform/overlay/WorldButton.hpp"
 #include "platform/drawing/WorldText.hpp"
 #include "support/FloorFixture.hpp"
-#include "tutorial/TrainingSteps.hpp"
+#include "core/TrainingSteps.hpp"
 
 using game::GameManager;
 using game::LockedRoom;
@@ -19,7 +19,7 @@ protected:
     void ReachLevel(float level) {
         while (gameManager->CurrentLevel() < level) gameManager->LevelUp();
     }
-    std::size_t FloorCount() const { return game::LaneGenerator::Lanes().size(); }
+    std::size_t FloorCount() const { return generator->Lanes().size(); }
 };
 
 TEST_F(LockedRoomTest, PricesGrowByThePowerOfTheFloorIndex) {
@@ -86,7 +86,7 @@ TEST_F(LockedRoomTest, MoneyOneBelowThePriceKeepsTheFloorLocked) {
 
     Room().Unlock();
     EXPECT_EQ(FloorCount(), 1u) << "no floor on credit";
-    EXPECT_FLOAT_EQ(GameManager::Money(), Room().PriceOf(1) - 1.0f);
+    EXPECT_FLOAT_EQ(game::GameManager::Money(scene), Room().PriceOf(1) - 1.0f);
 }
 
 TEST_F(LockedRoomTest, BuyingWithExactlyThePriceLeavesNoMoneyAndBuildsTheFloor) {
@@ -97,7 +97,7 @@ TEST_F(LockedRoomTest, BuyingWithExactlyThePriceLeavesNoMoneyAndBuildsTheFloor) 
     SetMoney(room.PriceOf(1));
     Step();
     ASSERT_TRUE(room._unlockButton->click());
-    EXPECT_FLOAT_EQ(GameManager::Money(), 0.0f);
+    EXPECT_FLOAT_EQ(game::GameManager::Money(scene), 0.0f);
     EXPECT_EQ(FloorCount(), 2u);
     EXPECT_TRUE(gameManager->IsTrainingStepDone(static_cast<int>(game::TrainingSteps::NewFloor)));
     const engine::ObjectHandle bought(&room.object());
@@ -113,10 +113,10 @@ TEST_F(LockedRoomTest, ASecondPressBeforeTheFloorGivesWayBuysNothingMore) {
     Step();
     engine::WorldButton& button = *Room()._unlockButton;
     button.click();
-    const float afterOne = GameManager::Money();
+    const float afterOne = game::GameManager::Money(scene);
     button.click();  // the old locked floor is still there until the end of the frame
     EXPECT_EQ(FloorCount(), 2u);
-    EXPECT_FLOAT_EQ(GameManager::Money(), afterOne);
+    EXPECT_FLOAT_EQ(game::GameManager::Money(scene), afterOne);
 }
 
 }  // namespace

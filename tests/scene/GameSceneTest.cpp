@@ -9,7 +9,7 @@
 
 #include "core/GameManager.hpp"
 #include "core/Settings.hpp"
-#include "floors/ILane.hpp"
+#include "core/ILane.hpp"
 #include "floors/Lane.hpp"
 #include "floors/LaneGenerator.hpp"
 #include "platform/system/DateTimeText.hpp"
@@ -43,7 +43,7 @@ protected:
     // Plays until the welcome picture has gone; the seconds it took.
     float PlayThroughWelcome() {
         float seconds = 0.0f;
-        while (!GameManager::Instance->IsWelcomeOver() && seconds < 5.0f) {
+        while (!game::GameManager::Instance(*scene)->IsWelcomeOver() && seconds < 5.0f) {
             scene->step(kFrame);
             seconds += kFrame;
         }
@@ -61,12 +61,12 @@ protected:
 
 TEST_F(GameSceneTest, ANewGameStartsWithTheFirstFloorAndTheLockedFloorAboveIt) {
     Open();
-    ASSERT_EQ(LaneGenerator::Lanes().size(), static_cast<std::size_t>(settings->NumberOfStartingLanes()));
-    EXPECT_EQ(LaneGenerator::Lanes()[0]->SceneObject().name(), "Floor 1");
-    ASSERT_NE(LaneGenerator::Instance->LockedLane(), nullptr);
-    EXPECT_FLOAT_EQ(LaneGenerator::Instance->LockedLane()->position().y,
+    ASSERT_EQ(game::LaneGenerator::Instance(*scene)->Lanes().size(), static_cast<std::size_t>(settings->NumberOfStartingLanes()));
+    EXPECT_EQ(game::LaneGenerator::Instance(*scene)->Lanes()[0]->SceneObject().name(), "Floor 1");
+    ASSERT_NE(game::LaneGenerator::Instance(*scene)->LockedLane(), nullptr);
+    EXPECT_FLOAT_EQ(game::LaneGenerator::Instance(*scene)->LockedLane()->position().y,
                     settings->LaneSpacing() * static_cast<float>(settings->NumberOfStartingLanes()));
-    EXPECT_EQ(GameManager::Money(), 0.0f);
+    EXPECT_EQ(game::GameManager::Money(*scene), 0.0f);
     EXPECT_NEAR(PlayThroughWelcome(), 0.75f, 2 * kFrame);
 }
 
@@ -78,7 +78,7 @@ TEST_F(GameSceneTest, TheFirstKillComesWithinTwoSecondsOfTheWelcomePicture) {
         Open();
         PlayThroughWelcome();
         float seconds = 0.0f;
-        while (GameManager::Money() <= 0.0f && seconds < 5.0f) {
+        while (game::GameManager::Money(*scene) <= 0.0f && seconds < 5.0f) {
             scene->step(kFrame);
             seconds += kFrame;
         }
@@ -90,9 +90,9 @@ TEST_F(GameSceneTest, TheFirstKillComesWithinTwoSecondsOfTheWelcomePicture) {
 TEST_F(GameSceneTest, KillsPayMoneyAndTheSameExperienceAndTheFloorKeepsItsZombies) {
     Open();
     Play(12.0f);
-    EXPECT_GT(GameManager::Money(), 0.0f);
-    EXPECT_FLOAT_EQ(GameManager::Instance->CurrentExp(), GameManager::Money());
-    auto& floor = static_cast<game::Lane&>(*LaneGenerator::Lanes()[0]);
+    EXPECT_GT(game::GameManager::Money(*scene), 0.0f);
+    EXPECT_FLOAT_EQ(game::GameManager::Instance(*scene)->CurrentExp(), game::GameManager::Money(*scene));
+    auto& floor = static_cast<game::Lane&>(*game::LaneGenerator::Instance(*scene)->Lanes()[0]);
     EXPECT_EQ(floor.Zombies().size(), static_cast<std::size_t>(settings->ZombiesAmount()));
 }
 
@@ -107,9 +107,9 @@ TEST_F(GameSceneTest, ClosingSavesAndTheNextStartPaysTheTimeAwayAtThePassiveInco
 
     clock.advance(std::chrono::seconds(100));
     Open();
-    const float expected = std::trunc(GameManager::PassiveIncome() * 100.0f);
+    const float expected = std::trunc(game::GameManager::PassiveIncome(*scene) * 100.0f);
     EXPECT_GT(expected, 0.0f);
-    EXPECT_FLOAT_EQ(GameManager::Money(), static_cast<float>(moneyAtClose) + expected);
+    EXPECT_FLOAT_EQ(game::GameManager::Money(*scene), static_cast<float>(moneyAtClose) + expected);
 }
 
 TEST_F(GameSceneTest, ASavedBuildingComesBackWithEachFloorsUpgradesOnItsRankPlate) {
@@ -119,14 +119,14 @@ TEST_F(GameSceneTest, ASavedBuildingComesBackWithEachFloorsUpgradesOnItsRankPlat
     Open();
     PlayThroughWelcome();  // the plates show the floors' state once the game has begun
     scene->step(kFrame);
-    ASSERT_EQ(LaneGenerator::Lanes().size(), 3u);
+    ASSERT_EQ(game::LaneGenerator::Instance(*scene)->Lanes().size(), 3u);
     const int levels[] = {0, 4, 0};
     for (int floor = 0; floor < 3; ++floor) {
-        auto& lane = static_cast<game::Lane&>(*LaneGenerator::Lanes()[static_cast<std::size_t>(floor)]);
+        auto& lane = static_cast<game::Lane&>(*game::LaneGenerator::Instance(*scene)->Lanes()[static_cast<std::size_t>(floor)]);
         EXPECT_EQ(lane.CurrentUpgradeLevel(), levels[floor]);
         EXPECT_EQ(lane._upgradePlate->text, "Rank " + std::to_string(levels[floor] + 1));
     }
-    EXPECT_FLOAT_EQ(LaneGenerator::Instance->LockedLane()->position().y, 3.0f * settings->LaneSpacing());
+    EXPECT_FLOAT_EQ(game::LaneGenerator::Instance(*scene)->LockedLane()->position().y, 3.0f * settings->LaneSpacing());
 }
 
 TEST_F(GameSceneTest, SentToTheBackgroundTheGameSavesAtOnce) {

@@ -40,7 +40,7 @@ std::vector<StoreEntry> Saved(int money, int level, std::vector<StoreEntry> more
 class UiFlowTest : public test::UiFlowFixture {
 protected:
     glm::vec2 UpgradePlate(int floor) const { return ScreenOf(*Floor(floor).SceneObject().findDescendant("UpgradeButton")); }
-    glm::vec2 UnlockButton() const { return ScreenOf(*LaneGenerator::Instance->LockedLane()->findDescendant("UnlockButton")); }
+    glm::vec2 UnlockButton() const { return ScreenOf(*game::LaneGenerator::Instance(*scene)->LockedLane()->findDescendant("UnlockButton")); }
     // A bare stretch of the ground floor's wall: no plate, no cop, no zombie's head.
     glm::vec2 FloorWall() const { return ScreenOf(Floor(0).SceneObject(), {1.6f, 2.0f}); }
     engine::SceneObject& CopCamera() const { return *Floor(0).SceneObject().findChild("CopCamera"); }
@@ -51,7 +51,7 @@ protected:
 
 TEST_F(UiFlowTest, TheHudControllerHasEveryWidgetOfTheBuilding) {
     Open(Saved(0, 0));
-    const game::UIManager& ui = *game::UIManager::Instance;
+    const game::UIManager& ui = *game::UIManager::Instance(*scene);
     const void* widgets[] = {
         ui._bossCamera, ui._levelUpFilling, ui._doubleDamageDurationImage, ui._doubleIncomeDurationImage,
         ui._levelUp, ui._doubleDamageActive, ui._doubleDamageInactive, ui._doubleIncomeActive,
@@ -69,10 +69,10 @@ TEST_F(UiFlowTest, ATapOnAFloorFiresItsCopAtOnce) {
     Open(Saved(0, 0));
     Play(1.5f);  // the first zombies walk in
     ASSERT_FALSE(Floor(0).Zombies().empty());
-    ASSERT_EQ(GameManager::Money(), 0.0f);
+    ASSERT_EQ(game::GameManager::Money(*scene), 0.0f);
     Tap(FloorWall());
     Play(0.2f);  // the bullet's flight
-    EXPECT_GT(GameManager::Money(), 0.0f) << "one shot kills a zombie of the first floor";
+    EXPECT_GT(game::GameManager::Money(*scene), 0.0f) << "one shot kills a zombie of the first floor";
 }
 
 TEST_F(UiFlowTest, ADragScrollsTheBuildingAndStopsAtTheTopFloorAndTheGround) {
@@ -115,7 +115,7 @@ TEST_F(UiFlowTest, TheUpgradePlateOpensThePopupWithTheCopsCloseUpAndThePopupBuys
         EXPECT_TRUE(CopCamera().activeSelf());
         TapWidget("Upgrade", "UpgradePopup");
         EXPECT_EQ(Floor(0).CurrentUpgradeLevel(), c.rankAfter);
-        EXPECT_FLOAT_EQ(GameManager::Money(), c.moneyAfter);
+        EXPECT_FLOAT_EQ(game::GameManager::Money(*scene), c.moneyAfter);
         EXPECT_TRUE(Shown("UpgradePopup")) << "the popup stays open for the next rank";
         TapWidget("Cancel", "UpgradePopup");
         EXPECT_FALSE(Shown("UpgradePopup"));
@@ -129,7 +129,7 @@ TEST_F(UiFlowTest, ATapOnTheCopOpensHisFloorsUpgradePopupWithoutTheCloseUp) {
     Tap(ScreenOf(Floor(0)._cop->object(), {0.0f, 0.9f}));
     EXPECT_TRUE(Shown("UpgradePopup"));
     EXPECT_FALSE(CopCamera().activeSelf());
-    EXPECT_EQ(GameManager::Money(), 0.0f) << "the tap was the cop's, not a shot";
+    EXPECT_EQ(game::GameManager::Money(*scene), 0.0f) << "the tap was the cop's, not a shot";
 }
 
 TEST_F(UiFlowTest, TheLevelUpButtonIsPressableExactlyWhenTheBarIsFull) {
@@ -137,13 +137,13 @@ TEST_F(UiFlowTest, TheLevelUpButtonIsPressableExactlyWhenTheBarIsFull) {
     Open(Saved(0, 0, {StoreEntry::ofInt("EXP", 2999)}));
     Tap(FloorWall());  // the first kill's experience fills the bar
     Play(0.2f);
-    ASSERT_GE(GameManager::Instance->CurrentExp(), 3000.0f);
+    ASSERT_GE(game::GameManager::Instance(*scene)->CurrentExp(), 3000.0f);
     EXPECT_TRUE(LevelUpButton().interactable);
     TapWidget("LevelUpButton");
-    EXPECT_EQ(GameManager::Instance->CurrentLevel(), 1.0f);
+    EXPECT_EQ(game::GameManager::Instance(*scene)->CurrentLevel(), 1.0f);
     EXPECT_FALSE(LevelUpButton().interactable) << "the bar starts again";
     TapWidget("LevelUpButton");
-    EXPECT_EQ(GameManager::Instance->CurrentLevel(), 1.0f);
+    EXPECT_EQ(game::GameManager::Instance(*scene)->CurrentLevel(), 1.0f);
 }
 
 TEST_F(UiFlowTest, TheLockedFloorBuysTheNextFloorOnlyWithTheLevelAndTheMoney) {
@@ -165,8 +165,8 @@ TEST_F(UiFlowTest, TheLockedFloorBuysTheNextFloorOnlyWithTheLevelAndTheMoney) {
         SCOPED_TRACE(c.what);
         Open(Saved(c.money, c.level));
         Tap(UnlockButton());
-        EXPECT_EQ(LaneGenerator::Lanes().size(), c.floorsAfter);
-        EXPECT_FLOAT_EQ(GameManager::Money(), c.moneyAfter);
+        EXPECT_EQ(game::LaneGenerator::Instance(*scene)->Lanes().size(), c.floorsAfter);
+        EXPECT_FLOAT_EQ(game::GameManager::Money(*scene), c.moneyAfter);
     }
 }
 
@@ -174,10 +174,10 @@ TEST_F(UiFlowTest, TheSettingsPopupStopsTheGameUntilItIsClosed) {
     Open(Saved(0, 0));
     TapWidget("SettingsButton");
     ASSERT_TRUE(Shown("SettingsPopup"));
-    const float money = GameManager::Money();
+    const float money = game::GameManager::Money(*scene);
     Play(3.0f);
     EXPECT_EQ(scene->time().deltaTime(), 0.0f);
-    EXPECT_EQ(GameManager::Money(), money) << "nobody fires while the game stands still";
+    EXPECT_EQ(game::GameManager::Money(*scene), money) << "nobody fires while the game stands still";
     TapWidget("Close", "SettingsPopup");
     EXPECT_FALSE(Shown("SettingsPopup"));
     EXPECT_FLOAT_EQ(scene->time().deltaTime(), kFrame);
@@ -194,7 +194,7 @@ TEST_F(UiFlowTest, TheBackKeyOpensTheQuitPopupOverAnyOtherAndItsButtonsStayOrQui
     EXPECT_FALSE(scene->system<engine::Application>().quitRequested()) << "the press that opened it does not quit";
     TapWidget("Stay", "QuitPopUp");
     EXPECT_FALSE(Shown("QuitPopUp"));
-    EXPECT_FALSE(game::PopUp::isOpen);
+    EXPECT_FALSE(game::PopUp::isOpen(*scene));
 
     Press("escape");
     ASSERT_TRUE(Shown("QuitPopUp"));
@@ -207,11 +207,11 @@ TEST_F(UiFlowTest, TheBackKeyDoesNothingWhileTheWelcomePictureShows) {
     scene = std::make_unique<engine::Scene>();
     game::GameScene::build(*scene, game::GameContext{settings, store, dir.path(), clock});
     scene->step(kFrame);
-    ASSERT_FALSE(GameManager::Instance->IsWelcomeOver());
+    ASSERT_FALSE(game::GameManager::Instance(*scene)->IsWelcomeOver());
     Press("escape");
     EXPECT_FALSE(Shown("QuitPopUp"));
     Play(1.0f);
-    ASSERT_TRUE(GameManager::Instance->IsWelcomeOver());
+    ASSERT_TRUE(game::GameManager::Instance(*scene)->IsWelcomeOver());
     Press("escape");
     EXPECT_TRUE(Shown("QuitPopUp"));
 }

@@ -5,6 +5,7 @@
 
 #include "audio/AudioManager.hpp"
 #include "core/EventsManager.hpp"
+#include "core/SceneContext.hpp"
 #include "platform/animation/Animator.hpp"
 #include "platform/animation/AnimatorController.hpp"
 #include "platform/audio/AudioClip.hpp"
@@ -19,7 +20,7 @@
 #include "platform/drawing/WorldText.hpp"
 #include "services/AdManager.hpp"
 #include "tutorial/TrainingManager.hpp"
-#include "tutorial/TrainingSteps.hpp"
+#include "core/TrainingSteps.hpp"
 #include "ui/UIManager.hpp"
 
 namespace test {
@@ -135,31 +136,17 @@ BusRecorder::~BusRecorder() {
 // --- fixture -----------------------------------------------------------------------------------
 
 FloorFixture::FloorFixture() : store(dir / "savegame.db") {
-    ResetProcessState();
+    EventsManager::ResetForTests();
     engine::Random::shared().setSeed(kSeed);
     engine::Log::clearRecent();
     // The game state, asleep: it answers questions but runs nothing of its own.
     gameManager = &sleepingComponent<game::GameManager>(scene, "GameManager", store, clock);
     gameManager->TrainingStages().assign(game::TrainingStepsCount, false);
     gameManager->SetWelcomeOver(true);
-    game::GameManager::Instance = gameManager;
+    game::SceneContext::Of(scene).Claim(*gameManager);
 }
 
-FloorFixture::~FloorFixture() {
-    if (game::GameManager::Instance == gameManager) game::GameManager::Instance = nullptr;
-    ResetProcessState();
-}
-
-void FloorFixture::ResetProcessState() {
-    EventsManager::ResetForTests();
-    game::AdManager::IsAdPlaying = false;
-    game::GameManager::isBossFight = false;
-    game::GameManager::ChangeMoneyAmount(-game::GameManager::Money());
-    game::TrainingManager::IsTrainingInProgress = false;
-    game::UIManager::LaneUpgrade = nullptr;
-    game::Cop::UsedBodyParts.clear();
-    game::ZombieSpawner::_settings.reset();
-}
+FloorFixture::~FloorFixture() { EventsManager::ResetForTests(); }
 
 // The floor numbers these tests are written for, whatever the designer ships: two shots a
 // zombie, a shot a second, four zombies a floor.
@@ -183,8 +170,8 @@ void FloorFixture::Build(std::shared_ptr<const game::Settings> balance) {
     settings = balance ? std::move(balance) : SettingsWith({});
     gameManager->_settings = settings;  // asleep, it never loads its own
 
-    game::ZombieSpawner::_settings = settings;
     spawner = &sleepingComponent<game::ZombieSpawner>(scene, "ZombieSpawner");
+    spawner->_settings = settings;
     for (int type = 0; type < kZombieTemplates; ++type) spawner->_zombieTemplates.push_back(ZombieTemplate(type));
     spawner->object().setActive(true);
 
@@ -206,7 +193,7 @@ game::Lane& FloorFixture::AddFloor() {
 }
 
 game::Lane& FloorFixture::FloorAt(int index) {
-    return *static_cast<game::Lane*>(game::LaneGenerator::Lanes().at(static_cast<std::size_t>(index)));
+    return *static_cast<game::Lane*>(game::LaneGenerator::Instance(scene)->Lanes().at(static_cast<std::size_t>(index)));
 }
 
 void FloorFixture::Step(int frames) {
@@ -227,7 +214,7 @@ bool FloorFixture::RunUntil(const std::function<bool()>& done, float maxSeconds)
     return false;
 }
 
-void FloorFixture::SetMoney(float amount) { game::GameManager::ChangeMoneyAmount(amount - game::GameManager::Money()); }
+void FloorFixture::SetMoney(float amount) { gameManager->ChangeMoneyAmount(amount - gameManager->Money()); }
 
 void FloorFixture::EnableSoundEffects() {
     auto& audio = sleepingComponent<game::AudioManager>(scene, "AudioManager");

@@ -52,8 +52,8 @@ public:
 /// and labels) and a locked-floor template, laid out as the game's world is. No art.
 ///
 /// The game state stands in for itself without running: a GameManager on an inactive object
-/// answers Money, the lessons and the welcome (over), and pays nothing. The process-wide flags
-/// and lists are reset before and after each test; the shared random generator is seeded.
+/// answers Money, the lessons and the welcome (over), and pays nothing. The run's flags and lists
+/// are the scene's own; the bus is emptied and the shared random generator seeded.
 class FloorFixture : public ::testing::Test {
 protected:
     static constexpr float kFrame = 1.0f / 60.0f;
@@ -103,7 +103,6 @@ protected:
     game::LaneGenerator* generator = nullptr;
 
 private:
-    static void ResetProcessState();
     engine::Template<game::Bullet> BulletTemplate() const;
     engine::Template<game::Lane> FloorTemplate() const;
     engine::Template<game::LockedRoom> LockedFloorTemplate() const;

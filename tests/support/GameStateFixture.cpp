@@ -1,6 +1,6 @@
 #include "support/GameStateFixture.hpp"
 
-#include "actors/IZombie.hpp"
+#include "core/IZombie.hpp"
 #include "bonuses/BonusSpawner.hpp"
 #include "core/EventsManager.hpp"
 #include "core/GameManager.hpp"

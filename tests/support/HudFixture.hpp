@@ -4,7 +4,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
-#include "actors/IZombie.hpp"
+#include "core/IZombie.hpp"
 #include "platform/scene/Component.hpp"
 #include "support/FloorFixture.hpp"
 

@@ -50,10 +50,10 @@ void UiFlowFixture::Open(const std::vector<engine::StoreEntry>& saved) {
     store.replaceAll(saved);
     scene = std::make_unique<engine::Scene>();
     game::GameScene::build(*scene, game::GameContext{settings, store, dir.path(), clock});
-    for (int frame = 0; frame < 600 && !(game::GameManager::Instance && game::GameManager::Instance->IsWelcomeOver());
+    for (int frame = 0; frame < 600 && !(game::GameManager::Instance(*scene) && game::GameManager::Instance(*scene)->IsWelcomeOver());
          ++frame)
         scene->step(kFrame);
-    ASSERT_TRUE(game::GameManager::Instance->IsWelcomeOver());
+    ASSERT_TRUE(game::GameManager::Instance(*scene)->IsWelcomeOver());
     scene->step(kFrame);
 }
 
@@ -120,7 +120,7 @@ engine::SceneObject& UiFlowFixture::Object(const std::string& name, const std::s
 bool UiFlowFixture::Shown(const std::string& name) const { return Object(name).activeInHierarchy(); }
 
 game::Lane& UiFlowFixture::Floor(int index) const {
-    return static_cast<game::Lane&>(*game::LaneGenerator::Lanes().at(static_cast<std::size_t>(index)));
+    return static_cast<game::Lane&>(*game::LaneGenerator::Instance(*scene)->Lanes().at(static_cast<std::size_t>(index)));
 }
 
 float UiFlowFixture::MainCameraY() const { return engine::Camera::main(*scene)->object().position().y; }

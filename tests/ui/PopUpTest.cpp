@@ -19,21 +19,21 @@ TEST(PopUp, OpeningOneClosesTheOtherAndIsOpenFollowsTheShownOne) {
     engine::Scene scene;
     engine::SceneObject& bonus = AddPopUp(scene, "BonusPopUp");
     engine::SceneObject& quit = AddPopUp(scene, "QuitPopUp");
-    EXPECT_FALSE(PopUp::isOpen);
+    EXPECT_FALSE(game::PopUp::isOpen(scene));
 
     bonus.setActive(true);
-    EXPECT_TRUE(PopUp::isOpen);
+    EXPECT_TRUE(game::PopUp::isOpen(scene));
 
     quit.setActive(true);
     EXPECT_FALSE(bonus.activeSelf());
     EXPECT_TRUE(quit.activeSelf());
-    EXPECT_TRUE(PopUp::isOpen) << "the closed popup's disable does not hide that the new one is open";
+    EXPECT_TRUE(game::PopUp::isOpen(scene)) << "the closed popup's disable does not hide that the new one is open";
 
     quit.setActive(false);
-    EXPECT_FALSE(PopUp::isOpen);
+    EXPECT_FALSE(game::PopUp::isOpen(scene));
 
     bonus.setActive(true);
-    EXPECT_TRUE(PopUp::isOpen) << "a closed popup opens again";
+    EXPECT_TRUE(game::PopUp::isOpen(scene)) << "a closed popup opens again";
 }
 
 }  // namespace

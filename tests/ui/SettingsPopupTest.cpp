@@ -64,9 +64,9 @@ TEST_F(SettingsPopupTest, ItNeitherClosesNorCountsAsAnOpenPopUp) {
     SettingsPopup& popup = AddSettingsPopup();
     popup.object().setActive(true);
     EXPECT_TRUE(bonus.activeSelf());
-    EXPECT_TRUE(PopUp::isOpen);
+    EXPECT_TRUE(game::PopUp::isOpen(scene));
     bonus.setActive(false);
-    EXPECT_FALSE(PopUp::isOpen) << "with only the settings popup shown";
+    EXPECT_FALSE(game::PopUp::isOpen(scene)) << "with only the settings popup shown";
 }
 
 TEST_F(SettingsPopupTest, TheSwitchIconsShowWhatIsMuted) {
@@ -105,7 +105,7 @@ TEST_F(SettingsPopupTest, TheMoneyShortcutPaysAMillionAndFiveLevelUpsEachWithIts
     popup.AddMoneyForCheaters();
     EXPECT_EQ(gameManager->CurrentLevel(), 5.0f);
     // Reaching level L pays 25 x 2^L: 50 + 100 + 200 + 400 + 800.
-    EXPECT_FLOAT_EQ(GameManager::Money(), 1000000.0f + 1550.0f);
+    EXPECT_FLOAT_EQ(game::GameManager::Money(scene), 1000000.0f + 1550.0f);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <glm/vec3.hpp>
 
 #include "core/GameManager.hpp"
+#include "core/SceneContext.hpp"
 #include "core/SavedGame.hpp"
 #include "platform/animation/Animator.hpp"
 #include "platform/animation/AnimatorController.hpp"
@@ -70,7 +71,7 @@ TEST_F(SmallWidgetsTest, HudPiecesHideDuringTheBossFightOnly) {
     AddHidden<game::HideInBossFight>("NothingToHide").object().setActive(true);
 
     for (const bool bossFight : {true, false, true}) {
-        GameManager::isBossFight = bossFight;
+        game::SceneContext::Of(scene).isBossFight = bossFight;
         Step();
         EXPECT_EQ(bonusButton.activeSelf(), !bossFight);
         EXPECT_TRUE(untouched.activeSelf()) << "an empty list changes nothing";
@@ -188,7 +189,7 @@ protected:
 };
 
 TEST_F(QuitterTest, TheQuitPopUpSavesWhenShownAndTheBackKeyThenQuits) {
-    GameManager::ChangeMoneyAmount(1234.0f - GameManager::Money());
+    game::GameManager::Instance(*scene)->ChangeMoneyAmount(1234.0f - game::GameManager::Money(*scene));
     PressBack();
     ASSERT_TRUE(popup->activeSelf()) << "the back key asks first";
     EXPECT_EQ(store->getInt(game::SavedGame::MoneyKey), 1234) << "saved as soon as it is shown";

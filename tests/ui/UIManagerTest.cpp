@@ -7,8 +7,9 @@
 
 #include "audio/AudioManager.hpp"
 #include "core/GameManager.hpp"
+#include "core/SceneContext.hpp"
 #include "core/Utils.hpp"
-#include "floors/ILane.hpp"
+#include "core/ILane.hpp"
 #include "platform/overlay/Button.hpp"
 #include "platform/overlay/Image.hpp"
 #include "platform/input/Input.hpp"
@@ -21,7 +22,7 @@
 #include "support/GameStateFixture.hpp"
 #include "support/HudFixture.hpp"
 #include "tutorial/TrainingManager.hpp"
-#include "tutorial/TrainingSteps.hpp"
+#include "core/TrainingSteps.hpp"
 #include "ui/ButtonPulse.hpp"
 #include "ui/UIManager.hpp"
 #include "ui/UpgradePopup.hpp"
@@ -41,31 +42,6 @@ constexpr int LevelUpStep = static_cast<int>(TrainingSteps::LevelUp);
 constexpr int RunningManStep = static_cast<int>(TrainingSteps::RunningMan);
 constexpr int TapToShootStep = static_cast<int>(TrainingSteps::TapToShoot);
 
-// A floor as the upgrade hand-over sees it: all that matters is its price.
-class PricedLane final : public game::ILane {
-public:
-    PricedLane(engine::SceneObject& object, float upgradeCost) : object_(object), upgradeCost_(upgradeCost) {}
-    engine::SceneObject& SceneObject() const override { return object_; }
-    float DamagePerShot() const override { return 0.0f; }
-    float RewardPerZombie() const override { return 0.0f; }
-    float UpgradeCost() const override { return upgradeCost_; }
-    float ZombieHP() const override { return 0.0f; }
-    float LaneIncomePerSecond() const override { return 0.0f; }
-    engine::SceneObject& ZombieParent() override { return object_; }
-    int CurrentUpgradeLevel() const override { return 0; }
-    void CurrentUpgradeLevel(int) override {}
-    int Floor() const override { return 0; }
-    void Floor(int) override {}
-    void Init(const std::string&, int, int, float, float, float, float, float, float) override {}
-    void AddZombie(game::IZombie&) override {}
-    void LaneClicked() override {}
-    void UpgradeLane() override {}
-
-private:
-    engine::SceneObject& object_;
-    float upgradeCost_;
-};
-
 class UIManagerTest : public GameStateFixture {
 protected:
     void SetUp() override {
@@ -75,15 +51,15 @@ protected:
 };
 
 TEST_F(UIManagerTest, TheMoneyTextShowsTheShortNumber) {
-    GameManager::ChangeMoneyAmount(999.0f);
+    game::GameManager::Instance(*scene)->ChangeMoneyAmount(999.0f);
     EXPECT_EQ(moneyText->text, "$ 999");
-    GameManager::ChangeMoneyAmount(501.0f);
+    game::GameManager::Instance(*scene)->ChangeMoneyAmount(501.0f);
     EXPECT_EQ(moneyText->text, "$ 1.5K");
 }
 
 TEST_F(UIManagerTest, AMissingLevelTextIsSkippedAndTheMoneyStillShows) {
     ui->_level = nullptr;
-    GameManager::ChangeMoneyAmount(20.0f);
+    game::GameManager::Instance(*scene)->ChangeMoneyAmount(20.0f);
     moneyText->text.clear();
     ui->UpdateValues();
     EXPECT_EQ(moneyText->text, "$ 20");
@@ -112,7 +88,7 @@ TEST_F(UIManagerTest, ASecondHudRemovesItselfWithAWarning) {
     EXPECT_TRUE(Log::contains(Log::Level::Warning, "Destroyed additional UIManager"));
     PlayFrames(1);
     EXPECT_FALSE(scene->isAlive(secondId));
-    EXPECT_EQ(UIManager::Instance, ui);
+    EXPECT_EQ(game::UIManager::Instance(*scene), ui);
 }
 
 TEST_F(UIManagerTest, TheQuitPopUpShowsOnRequest) {
@@ -120,50 +96,18 @@ TEST_F(UIManagerTest, TheQuitPopUpShowsOnRequest) {
     EXPECT_TRUE(quitPopUp->activeSelf());
 }
 
-TEST_F(UIManagerTest, OpeningAnAffordableUpgradeCompletesTheFirstUpgradeLesson) {
-    GameManager::ChangeMoneyAmount(100.0f);
-    PricedLane tooDear(scene->createObject("Lane0"), 100.5f);
-    PricedLane affordable(scene->createObject("Lane1"), 100.0f);
-
-    TrainingManager::IsTrainingInProgress = true;
-    UIManager::UpgradeLane(tooDear, [] {});
-    EXPECT_FALSE(game->IsTrainingStepDone(LaneUpgrade1));
-    EXPECT_FALSE(TrainingManager::IsTrainingInProgress) << "any opened upgrade ends the hint";
-
-    UIManager::UpgradeLane(affordable, [] {});
-    EXPECT_TRUE(game->IsTrainingStepDone(LaneUpgrade1));
-    EXPECT_FALSE(game->IsTrainingStepDone(LaneUpgrade2));
-}
-
-TEST_F(UIManagerTest, BuyingAnUpgradeRunsTheLastOpenedFloorsUpgrade) {
-    PricedLane first(scene->createObject("Lane0"), 10.0f);
-    PricedLane second(scene->createObject("Lane1"), 10.0f);
-    int firstUpgrades = 0;
-    int secondUpgrades = 0;
-    UIManager::UpgradeLane(first, [&] { ++firstUpgrades; });
-    UIManager::UpgradeLane(second, [&] { ++secondUpgrades; });
-
-    TrainingManager::IsTrainingInProgress = true;
-    UIManager::UpgradeLane();
-    EXPECT_EQ(firstUpgrades, 0);
-    EXPECT_EQ(secondUpgrades, 1);
-    EXPECT_TRUE(game->IsTrainingStepDone(LaneUpgrade2));
-    EXPECT_FALSE(TrainingManager::IsTrainingInProgress);
-
-    UIManager::UpgradeLane();
-    EXPECT_EQ(secondUpgrades, 2) << "the operation stays until another floor's popup opens";
-}
-
-TEST_F(UIManagerTest, AClosedHudIsNotReachedAnyMore) {
-    int upgrades = 0;
-    PricedLane lane(scene->createObject("Lane0"), 10.0f);
-    UIManager::UpgradeLane(lane, [&] { ++upgrades; });
+TEST_F(UIManagerTest, ANewSceneStartsACleanRun) {
+    game->ChangeMoneyAmount(500.0f);
+    game::SceneContext& run = game::SceneContext::Of(*scene);
+    run.isBossFight = run.IsAdPlaying = run.IsTrainingInProgress = run.isPopUpOpen = true;
     CloseGame();
 
-    EXPECT_EQ(UIManager::Instance, nullptr);
-    GameManager::ChangeMoneyAmount(5.0f);  // no text of the closed scene is written
-    UIManager::UpgradeLane();
-    EXPECT_EQ(upgrades, 0) << "a floor of the closed scene is not upgraded";
+    StartGame();
+    const game::SceneContext& next = game::SceneContext::Of(*scene);
+    EXPECT_FALSE(next.isBossFight || next.IsAdPlaying || next.IsTrainingInProgress || next.isPopUpOpen);
+    EXPECT_EQ(game::UIManager::Instance(*scene), ui);
+    EXPECT_EQ(game::GameManager::Instance(*scene), game);
+    EXPECT_EQ(game::GameManager::Money(*scene), 0.0f);
 }
 
 // --- the HUD's widgets, the camera and taps, on a real building -----------------------------------
@@ -188,7 +132,7 @@ protected:
 };
 
 TEST_F(HudTest, TheLevelUpButtonIsReadyExactlyWhenTheBarIsFull) {
-    TrainingManager::IsTrainingInProgress = true;  // no hint in the way here
+    game::SceneContext::Of(scene).IsTrainingInProgress = true;  // no hint in the way here
     struct Case {
         float fraction;
         bool ready;
@@ -209,7 +153,7 @@ TEST_F(HudTest, TheLevelUpHintShowsTheFirstTimeTheButtonIsReadyAndThePressComple
     ui->UpdateLevelUpButton(1.0f);
     EXPECT_TRUE(levelUpHand->activeSelf());
     EXPECT_TRUE(darkening->activeSelf());
-    EXPECT_TRUE(TrainingManager::IsTrainingInProgress);
+    EXPECT_TRUE(game::SceneContext::Of(scene).IsTrainingInProgress);
     const auto& widgets = overlay->children();
     ASSERT_GE(widgets.size(), 2u);
     EXPECT_EQ(widgets.back(), &levelUp->object()) << "the button is drawn above the darkening layer";
@@ -217,7 +161,7 @@ TEST_F(HudTest, TheLevelUpHintShowsTheFirstTimeTheButtonIsReadyAndThePressComple
 
     Tap(levelUpPoint);
     EXPECT_TRUE(gameManager->IsTrainingStepDone(LevelUpStep));
-    EXPECT_FALSE(TrainingManager::IsTrainingInProgress);
+    EXPECT_FALSE(game::SceneContext::Of(scene).IsTrainingInProgress);
     EXPECT_FALSE(levelUpHand->activeSelf());
     EXPECT_FALSE(darkening->activeSelf());
     EXPECT_EQ(gameManager->CurrentLevel(), 1.0f);
@@ -230,7 +174,7 @@ TEST_F(HudTest, TheLevelUpHintShowsTheFirstTimeTheButtonIsReadyAndThePressComple
 }
 
 TEST_F(HudTest, TheLevelUpHintWaitsWhileAnotherHintShows) {
-    TrainingManager::IsTrainingInProgress = true;
+    game::SceneContext::Of(scene).IsTrainingInProgress = true;
     ui->UpdateLevelUpButton(1.0f);
     EXPECT_FALSE(levelUpHand->activeSelf());
     EXPECT_FALSE(darkening->activeSelf());
@@ -265,7 +209,7 @@ TEST_F(HudTest, TheInstantMoneyPopUpNamesTheReward) {
     ui->ShowInstantMoneyPopUp();
     EXPECT_TRUE(instantMoneyPopUp->activeSelf());
     // The shipped bonus asset pays a minute of the building's income.
-    const float reward = 60.0f * GameManager::PassiveIncome();
+    const float reward = 60.0f * game::GameManager::PassiveIncome(scene);
     ASSERT_GT(reward, 0.0f);
     EXPECT_EQ(instantMoneyValue->text, "Your reward is \n" + game::Utils::StringFromNumber(reward) + " $");
 }
@@ -273,12 +217,33 @@ TEST_F(HudTest, TheInstantMoneyPopUpNamesTheReward) {
 TEST_F(HudTest, OpeningAFloorsUpgradeFillsThePopupAndOnlyAnAffordableOneTeachesTheLesson) {
     game::Lane& floor = Floors(1);
     SetMoney(floor.UpgradeCost() - 1.0f);
-    UIManager::UpgradeLane(floor, [] {});
+    game::SceneContext::Of(scene).IsTrainingInProgress = true;
+    ui->UpgradeLane(floor);
     EXPECT_EQ(upgradePopup->CurrentLane(), &floor);
     EXPECT_FALSE(gameManager->IsTrainingStepDone(LaneUpgrade1));
+    EXPECT_FALSE(game::SceneContext::Of(scene).IsTrainingInProgress) << "any opened upgrade ends the hint";
     SetMoney(floor.UpgradeCost());
-    UIManager::UpgradeLane(floor, [] {});
+    ui->UpgradeLane(floor);
     EXPECT_TRUE(gameManager->IsTrainingStepDone(LaneUpgrade1));
+    EXPECT_FALSE(gameManager->IsTrainingStepDone(LaneUpgrade2));
+}
+
+TEST_F(HudTest, BuyingAnUpgradeRaisesTheLastOpenedFloor) {
+    game::Lane& first = Floors(2);
+    game::Lane& second = FloorAt(1);
+    ui->UpgradeLane(first);
+    ui->UpgradeLane(second);
+
+    game::SceneContext::Of(scene).IsTrainingInProgress = true;
+    ui->UpgradeLane();
+    EXPECT_EQ(first.CurrentUpgradeLevel(), 0);
+    EXPECT_EQ(second.CurrentUpgradeLevel(), 1);
+    EXPECT_TRUE(gameManager->IsTrainingStepDone(LaneUpgrade2));
+    EXPECT_FALSE(game::SceneContext::Of(scene).IsTrainingInProgress);
+
+    upgradePopup->Cancel();
+    ui->UpgradeLane();
+    EXPECT_EQ(second.CurrentUpgradeLevel(), 2) << "the floor stays until another floor's popup opens";
 }
 
 TEST_F(HudTest, OverlappingNoAdNoticesEachHideWhenTheirOwnTimeIsOver) {
@@ -296,7 +261,7 @@ TEST_F(HudTest, OverlappingNoAdNoticesEachHideWhenTheirOwnTimeIsOver) {
 
 TEST_F(HudTest, TheOpenLaneEventNamesTheFloorCount) {
     Floors(2);
-    game::FacebookManager::OpenLane();
+    game::FacebookManager::OpenLane(scene);
     EXPECT_TRUE(Log::contains(Log::Level::Info, "OpenLane: New Lane 2"));
 }
 
@@ -383,7 +348,7 @@ TEST_F(HudTest, TheMouseWheelScrollsAboutAThirdOfAFloorANotch) {
 }
 
 TEST_F(HudTest, TheBossCameraPansWithinItsSquareAtAFixedHeight) {
-    GameManager::isBossFight = true;
+    game::SceneContext::Of(scene).isBossFight = true;
     const glm::vec3 start = bossCamera->position();
     Drag(middle, {10.0f, 0.0f}, 2);
     const float beforeLift = bossCamera->position().x;
@@ -404,21 +369,21 @@ TEST_F(HudTest, TheBossCameraPansWithinItsSquareAtAFixedHeight) {
 TEST_F(HudTest, SwitchLaneMovesOneFloorOnlyWithinTheStartingFloorsAndOneMoveAtATime) {
     Floors(3);  // a new game has one floor: the buttons reach one floor up
     ui->SwitchLane(false);
-    EXPECT_FALSE(UIManager::isCameraMoving) << "already on the ground floor";
+    EXPECT_FALSE(game::UIManager::Instance(scene)->isCameraMoving) << "already on the ground floor";
 
     ui->SwitchLane(true);
-    EXPECT_TRUE(UIManager::isCameraMoving);
+    EXPECT_TRUE(game::UIManager::Instance(scene)->isCameraMoving);
     StepHud();
     const float during = CameraY();
     EXPECT_GT(during, Start());
     ui->SwitchLane(true);
     ui->SwitchLane(false);
     StepHud(3);  // 0.25 s
-    EXPECT_FALSE(UIManager::isCameraMoving);
+    EXPECT_FALSE(game::UIManager::Instance(scene)->isCameraMoving);
     EXPECT_FLOAT_EQ(CameraY(), Start() + 2.5f) << "one move of one floor";
 
     ui->SwitchLane(true);
-    EXPECT_FALSE(UIManager::isCameraMoving) << "at the top of the starting floors";
+    EXPECT_FALSE(game::UIManager::Instance(scene)->isCameraMoving) << "at the top of the starting floors";
     ui->SwitchLane(false);
     StepHud(4);
     EXPECT_FLOAT_EQ(CameraY(), Start());
@@ -461,7 +426,7 @@ TEST_F(HudTest, NothingMovesAndNoTapCountsWhileAnAdPlays) {
     Floors(3);
     WaitForAZombie();
     test::BusRecorder bus;
-    game::AdManager::IsAdPlaying = true;
+    game::SceneContext::Of(scene).IsAdPlaying = true;
     Drag(middle, {0.0f, -40.0f}, 6);
     Lift();
     StepHud(3);
@@ -469,7 +434,7 @@ TEST_F(HudTest, NothingMovesAndNoTapCountsWhileAnAdPlays) {
     Tap(groundFloor);
     EXPECT_TRUE(bus.copShots.empty());
 
-    game::AdManager::IsAdPlaying = false;
+    game::SceneContext::Of(scene).IsAdPlaying = false;
     Tap(groundFloor);
     EXPECT_EQ(bus.copShots.size(), 1u);
 }
@@ -497,7 +462,7 @@ TEST_F(HudTest, AnOrdinaryZombieIsSnipedOnlyInTheBossRoom) {
     EXPECT_TRUE(audio->IsSniperShotReady()) << "no shot, no sound";
     EXPECT_FALSE(gameManager->IsTrainingStepDone(RunningManStep));
 
-    GameManager::isBossFight = true;
+    game::SceneContext::Of(scene).isBossFight = true;
     Tap(onIt);
     EXPECT_EQ(walker.damage, std::vector<float>{std::numeric_limits<float>::max()}) << "a certain kill";
     EXPECT_FALSE(audio->IsSniperShotReady());

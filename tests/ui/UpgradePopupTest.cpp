@@ -3,12 +3,13 @@
 #include <string>
 
 #include "core/Utils.hpp"
+#include "core/SceneContext.hpp"
 #include "platform/overlay/Button.hpp"
 #include "platform/overlay/Image.hpp"
 #include "platform/overlay/Text.hpp"
 #include "support/WidgetFixture.hpp"
 #include "tutorial/TrainingManager.hpp"
-#include "tutorial/TrainingSteps.hpp"
+#include "core/TrainingSteps.hpp"
 #include "ui/UIManager.hpp"
 #include "ui/UpgradePopup.hpp"
 
@@ -129,14 +130,14 @@ TEST_F(UpgradePopupTest, BuyingWithExactlyThePriceLeavesNoMoneyAndShowsTheNextRa
     EXPECT_EQ(buttonImage->color, kInactive);
     PressUpgrade();
     EXPECT_EQ(lane.CurrentUpgradeLevel(), 0) << "one dollar short buys nothing";
-    EXPECT_FLOAT_EQ(GameManager::Money(), price - 1.0f);
+    EXPECT_FLOAT_EQ(game::GameManager::Money(scene), price - 1.0f);
 
     SetMoney(price);
     Step();
     EXPECT_EQ(buttonImage->color, kActive);
     PressUpgrade();
     EXPECT_EQ(lane.CurrentUpgradeLevel(), 1);
-    EXPECT_FLOAT_EQ(GameManager::Money(), 0.0f);
+    EXPECT_FLOAT_EQ(game::GameManager::Money(scene), 0.0f);
     EXPECT_TRUE(IsShown()) << "the popup stays open for the next rank";
     EXPECT_EQ(popup->_laneLevel->text, "Rank 2");
     EXPECT_GT(lane.UpgradeCost(), price);
@@ -162,10 +163,10 @@ TEST_F(UpgradePopupTest, RankNinetyNineFillsTheBarAndTheLastRankRefusesMore) {
     Step();
     EXPECT_EQ(buttonImage->color, kInactive) << "plenty of money, but no rank left to buy";
     EXPECT_TRUE(popup->_upgradeButton->interactable) << "the button still takes the press";
-    const float money = GameManager::Money();
+    const float money = game::GameManager::Money(scene);
     PressUpgrade();
     EXPECT_EQ(lane.CurrentUpgradeLevel(), UpgradePopup::MaxUpgradeLevel);
-    EXPECT_FLOAT_EQ(GameManager::Money(), money);
+    EXPECT_FLOAT_EQ(game::GameManager::Money(scene), money);
 }
 
 TEST_F(UpgradePopupTest, TheSecondLessonPointsAtTheButtonUntilTheUpgradeIsBought) {
@@ -179,7 +180,7 @@ TEST_F(UpgradePopupTest, TheSecondLessonPointsAtTheButtonUntilTheUpgradeIsBought
     Open(lane);
     EXPECT_TRUE(IsDone(LaneUpgrade1));
     EXPECT_TRUE(IsHintShown());
-    EXPECT_TRUE(TrainingManager::IsTrainingInProgress);
+    EXPECT_TRUE(game::SceneContext::Of(scene).IsTrainingInProgress);
     Step();
     EXPECT_TRUE(IsHintShown());
 
@@ -187,7 +188,7 @@ TEST_F(UpgradePopupTest, TheSecondLessonPointsAtTheButtonUntilTheUpgradeIsBought
     EXPECT_TRUE(IsDone(LaneUpgrade2));
     Step();
     EXPECT_TRUE(IsHintHidden());
-    EXPECT_FALSE(TrainingManager::IsTrainingInProgress);
+    EXPECT_FALSE(game::SceneContext::Of(scene).IsTrainingInProgress);
 }
 
 TEST_F(UpgradePopupTest, OpeningThroughTheHudTakesTheScreenFromAnotherHint) {
@@ -195,15 +196,15 @@ TEST_F(UpgradePopupTest, OpeningThroughTheHudTakesTheScreenFromAnotherHint) {
     gameManager->MarkTrainingStepDone(LaneUpgrade1);
     SetMoney(lane.UpgradeCost());
 
-    TrainingManager::IsTrainingInProgress = true;  // another lesson's hint is up
+    game::SceneContext::Of(scene).IsTrainingInProgress = true;  // another lesson's hint is up
     popup->Init(lane);
     EXPECT_TRUE(IsHintHidden()) << "on its own the popup waits its turn";
     popup->Cancel();
 
-    TrainingManager::IsTrainingInProgress = true;
+    game::SceneContext::Of(scene).IsTrainingInProgress = true;
     Open(lane);
     EXPECT_TRUE(IsHintShown());
-    EXPECT_TRUE(TrainingManager::IsTrainingInProgress);
+    EXPECT_TRUE(game::SceneContext::Of(scene).IsTrainingInProgress);
 }
 
 TEST_F(UpgradePopupTest, ClosingThePopupWithItsHandUpFreesTheHintForOtherLessons) {
@@ -213,7 +214,7 @@ TEST_F(UpgradePopupTest, ClosingThePopupWithItsHandUpFreesTheHintForOtherLessons
     ASSERT_TRUE(IsHintShown());
     popup->Cancel();
     EXPECT_TRUE(IsHintHidden()) << "the dimming layer does not outlive the popup";
-    EXPECT_FALSE(TrainingManager::IsTrainingInProgress);
+    EXPECT_FALSE(game::SceneContext::Of(scene).IsTrainingInProgress);
     EXPECT_FALSE(IsDone(LaneUpgrade2));
 
     Open(lane);

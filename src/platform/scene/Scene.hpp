@@ -1,6 +1,7 @@
 #pragma once
 #include <algorithm>
 #include <bit>
+#include <cassert>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -104,6 +105,20 @@ public:
         return it == systems_.end() ? nullptr : static_cast<T*>(it->second.get());
     }
 
+    /// The values of one run that would otherwise be process-wide (the game's single instances
+    /// and flags): made on first use, dropped with the scene, so a new scene starts clean. A
+    /// scene has one context, of one type; it is reached on hot paths, so it is a single slot
+    /// rather than a lookup.
+    template <class T>
+    T& context() {
+        if (!context_) {
+            context_ = std::make_unique<T>(*this);
+            contextType_ = &typeid(T);
+        }
+        assert(*contextType_ == typeid(T) && "a scene has one context type");
+        return static_cast<T&>(*context_);
+    }
+
 private:
     friend class SceneObject;
     friend class Component;
@@ -141,6 +156,8 @@ private:
     std::unique_ptr<Physics> physics_;
     std::unique_ptr<Tweens> tweens_;
     std::unordered_map<std::type_index, std::unique_ptr<SceneSystem>> systems_;
+    std::unique_ptr<SceneSystem> context_;
+    const std::type_info* contextType_ = nullptr;
 
     std::vector<Slot> slots_;
     std::vector<std::uint32_t> freeSlots_;

@@ -25,8 +25,8 @@ public:
     float DoubleDamage() const { return _doubleDamage; }
     /// Seconds of double income granted per grant.
     float DoubleIncome() const { return _doubleIncome; }
-    /// The instant-money award in $: `_instantMoneyBase` seconds of the building's passive income.
-    float InstantMoney() const;
+    /// The instant-money award in $: `_instantMoneyBase` seconds of `passiveIncome` ($/s).
+    float InstantMoney(float passiveIncome) const;
     /// Mean seconds from one dropped icon to the next.
     float BonusSpawnTimer() const { return _bonusSpawnTimer; }
     /// Falling speed factor of an icon (it falls 10 times this many units a second).

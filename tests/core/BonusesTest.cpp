@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "bonuses/Bonuses.hpp"
+#include "core/Bonuses.hpp"
 #include "platform/store/AssetError.hpp"
 #include "support/TempAssetFolder.hpp"
 

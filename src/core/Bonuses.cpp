@@ -1,11 +1,10 @@
-#include "bonuses/Bonuses.hpp"
+#include "core/Bonuses.hpp"
 
 #include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
-#include "core/GameManager.hpp"
 #include "platform/store/DataAssets.hpp"
 
 namespace game {
@@ -41,6 +40,6 @@ Bonuses Bonuses::FromJson(const nlohmann::json& asset, const std::string& file) 
     return bonuses;
 }
 
-float Bonuses::InstantMoney() const { return _instantMoneyBase * GameManager::PassiveIncome(); }
+float Bonuses::InstantMoney(float passiveIncome) const { return _instantMoneyBase * passiveIncome; }
 
 }  // namespace game

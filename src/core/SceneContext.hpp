@@ -1,0 +1,68 @@
+#pragma once
+#include <cstddef>
+#include <vector>
+
+#include "platform/scene/Scene.hpp"
+
+namespace game {
+
+/// The state of one run of the game that every subsystem may read: the flags that hold the
+/// whole game still or change what a tap does, and the scene's single instances of the
+/// managers and of the narrow interfaces through which a lower subsystem calls a higher one.
+/// It is made with the scene's first use of it and dropped with the scene, so every scene, and
+/// every test, starts from a clean run.
+class SceneContext : public engine::SceneSystem {
+public:
+    explicit SceneContext(engine::Scene&) {}
+
+    /// The context of `scene`'s run.
+    static SceneContext& Of(engine::Scene& scene) { return scene.context<SceneContext>(); }
+
+    /// The boss room is shown instead of the building.
+    bool isBossFight = false;
+    /// A rewarded video plays: the game stands still behind it, except for the periodic save.
+    bool IsAdPlaying = false;
+    /// A lesson's hint is up: no other lesson may show its hint meanwhile.
+    bool IsTrainingInProgress = false;
+    /// A popup of the overlay is open (no bonus falls meanwhile).
+    bool isPopUpOpen = false;
+
+    /// The scene's single T (a manager, or the one implementation of an interface), or nullptr.
+    template <class T>
+    T* Instance() const {
+        const std::size_t slot = SlotOf<T>();
+        return slot < instances_.size() ? static_cast<T*>(instances_[slot]) : nullptr;
+    }
+    /// Makes `instance` the scene's T unless it already has one; true when it is now.
+    template <class T>
+    bool Claim(T& instance) {
+        const std::size_t slot = SlotOf<T>();
+        if (slot >= instances_.size()) instances_.resize(slot + 1, nullptr);
+        if (instances_[slot] && instances_[slot] != &instance) return false;
+        instances_[slot] = &instance;
+        return true;
+    }
+    /// Forgets `instance` if it is the scene's T.
+    template <class T>
+    void Release(T& instance) {
+        const std::size_t slot = SlotOf<T>();
+        if (slot < instances_.size() && instances_[slot] == &instance) instances_[slot] = nullptr;
+    }
+
+private:
+    // Each type gets its slot number the first time it is asked for: a vector index instead of
+    // a type lookup, since floors and zombies ask every frame.
+    static std::size_t NextSlot() {
+        static std::size_t next = 0;
+        return next++;
+    }
+    template <class T>
+    static std::size_t SlotOf() {
+        static const std::size_t slot = NextSlot();
+        return slot;
+    }
+
+    std::vector<void*> instances_;
+};
+
+}  // namespace game
