@@ -1,12 +1,12 @@
 #include "core/GameManager.hpp"
 
-#include <cmath>
 #include <cstdint>
 
 #include "actors/IZombie.hpp"
 #include "audio/AudioManager.hpp"
 #include "bonuses/BonusSpawner.hpp"
 #include "bonuses/Bonuses.hpp"
+#include "core/Balance.hpp"
 #include "core/EventsManager.hpp"
 #include "core/SavedGame.hpp"
 #include "core/Settings.hpp"
@@ -68,7 +68,7 @@ int GameManager::LevelsTillNewLane() const {
 }
 
 int GameManager::LevelsTillNewLane(int laneCount) const {
-    const int levelsForNextLane = LevelsPerLane * (laneCount - _settings->NumberOfStartingLanes() + 1);
+    const int levelsForNextLane = balance::LevelForFloor(*_settings, LevelsPerLane, laneCount);
     return SavedGame::ToInt(static_cast<float>(levelsForNextLane) - _currentLevel);
 }
 
@@ -80,9 +80,7 @@ bool GameManager::IsTrainingStepDone(int step) const {
     return step >= 0 && static_cast<std::size_t>(step) < _trainingStages.size() && _trainingStages[step];
 }
 
-float GameManager::ExpForLevel(float level) const {
-    return _settings->EXPForLevel() * std::pow(_settings->EXPForLevelGrowth(), level);
-}
+float GameManager::ExpForLevel(float level) const { return balance::ExpForLevel(*_settings, level); }
 
 void GameManager::ChangeExpAmount(float value) {
     _currentExp += value;
@@ -94,7 +92,7 @@ void GameManager::LevelUp() {
     _currentExp = 0.0f;
     _expTillLevel = ExpForLevel(_currentLevel);
     if (UIManager::Instance) UIManager::Instance->UpdateLevelUpButton(0.0f);
-    const float reward = _settings->LevelUpReward() * std::pow(_settings->LevelUpRewardGrowth(), _currentLevel);
+    const float reward = balance::LevelUpReward(*_settings, _currentLevel);
     engine::Log::info("PassiveIncome: {}", PassiveIncome());
     engine::Log::info("Reward: {}", reward);
     ChangeMoneyAmount(reward);

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cmath>
 #include <string>
 #include <string_view>
 
+#include "core/Balance.hpp"
 #include "core/EventsManager.hpp"
 #include "core/GameManager.hpp"
 #include "core/Settings.hpp"
@@ -30,9 +30,6 @@ constexpr float kFullBarRank = 99.0f;
 bool IsStepDone(TrainingSteps step) {
     return GameManager::Instance && GameManager::Instance->IsTrainingStepDone(static_cast<int>(step));
 }
-
-// `base` grown `times` times by `factor`, as a floor's values grow with its height and rank.
-float Grown(float base, float factor, int times) { return base * std::pow(factor, static_cast<float>(times)); }
 
 // The one-based number of the floor: the generator names floors "Floor " and their number. A
 // floor named otherwise counts by its index.
@@ -73,18 +70,18 @@ void UpgradePopup::UpdateText() {
     const Settings& s = *_settings;
     const int rank = lane->CurrentUpgradeLevel();
     const int number = FloorNumber(*lane);
-    const float reward = Grown(Grown(s.ZombiesReward(), s.ZombiesRewardGrowthLane(), number - 1),
-                               s.ZombiesRewardGrowthLevel(), rank);
-    const float damage = Grown(Grown(s.CopDamage(), s.CopDamageGrowthLane(), number - 1), s.CopDamageGrowthLevel(), rank);
+    // Now is what the floor deals and pays; next is what one more rank makes of it.
+    const float damage = lane->DamagePerShot();
+    const float reward = lane->RewardPerZombie();
 
     if (progressFilling) progressFilling->fillAmount = std::clamp(static_cast<float>(rank) / kFullBarRank, 0.0f, 1.0f);
     SetText(_laneName, "Floor: " + std::to_string(number));
     SetText(_laneLevel, "Rank " + std::to_string(rank + 1));
     SetText(_upgradeCost, Utils::StringFromNumber(lane->UpgradeCost()) + " $");
     SetText(_damage, Utils::StringFromNumber(damage));
-    SetText(_damage2, Utils::StringFromNumber(damage * s.CopDamageGrowthLevel()));
+    SetText(_damage2, Utils::StringFromNumber(balance::DamageAfterUpgrade(s, damage)));
     SetText(_zombieReward, "$" + Utils::StringFromNumber(reward));
-    SetText(_zombieReward2, "$" + Utils::StringFromNumber(reward * s.ZombiesRewardGrowthLevel()));
+    SetText(_zombieReward2, "$" + Utils::StringFromNumber(balance::RewardAfterUpgrade(s, reward)));
 }
 
 bool UpgradePopup::CanUpgrade(const ILane& lane) const {

@@ -56,7 +56,7 @@ public:
     void CurrentUpgradeLevel(int) override {}
     int Floor() const override { return 0; }
     void Floor(int) override {}
-    void Init(const std::string&, int, int, float, float, float, float, float, float) override {}
+    void Init(const game::LaneDefinition&) override {}
     void AddZombie(game::IZombie&) override {}
     void LaneClicked() override {}
     void UpgradeLane() override {}
