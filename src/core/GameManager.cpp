@@ -1,8 +1,8 @@
 #include "core/GameManager.hpp"
 
-#include <cmath>
 #include <cstdint>
 
+#include "core/Balance.hpp"
 #include "core/Bonuses.hpp"
 #include "core/EventsManager.hpp"
 #include "core/IAmbientSounds.hpp"
@@ -80,7 +80,7 @@ int GameManager::LevelsTillNewLane() const {
 }
 
 int GameManager::LevelsTillNewLane(int laneCount) const {
-    const int levelsForNextLane = LevelsPerLane * (laneCount - _settings->NumberOfStartingLanes() + 1);
+    const int levelsForNextLane = balance::LevelForFloor(*_settings, LevelsPerLane, laneCount);
     return SavedGame::ToInt(static_cast<float>(levelsForNextLane) - _currentLevel);
 }
 
@@ -110,9 +110,7 @@ IStreetEvents* GameManager::StreetEvents() const {
     return context.isBossFight ? nullptr : context.Instance<IStreetEvents>();
 }
 
-float GameManager::ExpForLevel(float level) const {
-    return _settings->EXPForLevel() * std::pow(_settings->EXPForLevelGrowth(), level);
-}
+float GameManager::ExpForLevel(float level) const { return balance::ExpForLevel(*_settings, level); }
 
 void GameManager::ChangeExpAmount(float value) {
     _currentExp += value;
@@ -124,7 +122,7 @@ void GameManager::LevelUp() {
     _currentExp = 0.0f;
     _expTillLevel = ExpForLevel(_currentLevel);
     if (IHud* hud = Hud()) hud->UpdateLevelUpButton(0.0f);
-    const float reward = _settings->LevelUpReward() * std::pow(_settings->LevelUpRewardGrowth(), _currentLevel);
+    const float reward = balance::LevelUpReward(*_settings, _currentLevel);
     engine::Log::info("PassiveIncome: {}", PassiveIncome());
     engine::Log::info("Reward: {}", reward);
     ChangeMoneyAmount(reward);

@@ -1,7 +1,6 @@
 #pragma once
-#include <string>
-
 #include "core/ISceneComponent.hpp"
+#include "core/LaneDefinition.hpp"
 
 namespace game {
 
@@ -23,9 +22,7 @@ public:
     /// Zero-based index of the floor.
     virtual int Floor() const = 0;
     virtual void Floor(int value) = 0;
-    virtual void Init(const std::string& name, int floor, int zombieAmount, float rewardPerZombie,
-                      float damagePerShot, float zombieHP, float zombieSpawnDelay, float shotDelay,
-                      float upgradeCost) = 0;
+    virtual void Init(const LaneDefinition& definition) = 0;
     virtual void AddZombie(IZombie& zombie) = 0;
     virtual void LaneClicked() = 0;
     virtual void UpgradeLane() = 0;

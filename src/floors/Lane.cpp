@@ -5,6 +5,7 @@
 #include "actors/BulletSpawner.hpp"
 #include "actors/Cop.hpp"
 #include "actors/ZombieSpawner.hpp"
+#include "core/Balance.hpp"
 #include "core/EventsManager.hpp"
 #include "core/GameManager.hpp"
 #include "core/IZombie.hpp"
@@ -33,8 +34,7 @@ void show(engine::SceneObject* object, bool shown) {
 }  // namespace
 
 float Lane::LaneIncomePerSecond() const {
-    // The attack delay multiplies here; the offline payment has always been reckoned this way.
-    return _damagePerShot * _copAttackDelay / _zombieHP * _rewardPerZombie * 0.25f;
+    return balance::IncomePerSecond(_damagePerShot, _copAttackDelay, _zombieHP, _rewardPerZombie);
 }
 
 // --- life --------------------------------------------------------------------------------------
@@ -75,22 +75,21 @@ void Lane::onDisable() {
     routine = {};
 }
 
-void Lane::Init(const std::string& name, int floor, int zombieAmount, float rewardPerZombie, float damagePerShot,
-                float zombieHP, float zombieSpawnDelay, float shotDelay, float upgradeCost) {
-    object().setName(name);
-    if (_nameplate) _nameplate->text = name;
-    _zombieAmount = zombieAmount;
-    _floor = floor;
-    _zombieSpawnDelay = zombieSpawnDelay;
-    _copAttackDelay = shotDelay;
-    _rewardPerZombie = rewardPerZombie;
-    _damagePerShot = damagePerShot;
-    _zombieHP = zombieHP;
-    _upgradeCost = upgradeCost;
+void Lane::Init(const LaneDefinition& definition) {
+    object().setName(definition.name);
+    if (_nameplate) _nameplate->text = definition.name;
+    _zombieAmount = definition.zombieAmount;
+    _floor = definition.floor;
+    _zombieSpawnDelay = definition.zombieSpawnDelay;
+    _copAttackDelay = definition.shotDelay;
+    _rewardPerZombie = definition.rewardPerZombie;
+    _damagePerShot = definition.damagePerShot;
+    _zombieHP = definition.zombieHP;
+    _upgradeCost = definition.upgradeCost;
     _isFirstLoaded = false;
-    _currentShotDelay = engine::Random::shared().range(-kFirstShotStagger, shotDelay);
+    _currentShotDelay = engine::Random::shared().range(-kFirstShotStagger, _copAttackDelay);
     _zombieSpawnDelayWait = engine::WaitSeconds{_zombieSpawnDelay};
-    _zombies.reserve(static_cast<std::size_t>(std::max(zombieAmount, 0)) + 1);
+    _zombies.reserve(static_cast<std::size_t>(std::max(_zombieAmount, 0)) + 1);
     // A floor built inactive starts spawning when it is enabled.
     if (!routine && isLive()) StartSpawning();
     if (_cop) _cop->GenerateBody();
@@ -197,11 +196,11 @@ void Lane::OnZombieDied(IZombie* zombie) {
 void Lane::UpgradeLane() {
     const Settings& settings = *_settings;
     _currentUpgradeLevel += 1;
-    _zombieHP *= settings.ZombiesHPGrowthLevel();
-    _rewardPerZombie *= settings.ZombiesRewardGrowthLevel();
-    _damagePerShot *= settings.CopDamageGrowthLevel();
-    _copAttackDelay *= settings.CopAttackDelayGrowthLevel();
-    _upgradeCost *= settings.UpgradeCostGrowthLevel();
+    _zombieHP = balance::ZombieHealthAfterUpgrade(settings, _zombieHP);
+    _rewardPerZombie = balance::RewardAfterUpgrade(settings, _rewardPerZombie);
+    _damagePerShot = balance::DamageAfterUpgrade(settings, _damagePerShot);
+    _copAttackDelay = balance::ShotIntervalAfterUpgrade(settings, _copAttackDelay);
+    _upgradeCost = balance::UpgradePriceAfterUpgrade(settings, _upgradeCost);
 }
 
 void Lane::OnCopClicked(ICop* cop) {

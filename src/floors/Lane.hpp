@@ -1,7 +1,6 @@
 #pragma once
 #include <memory>
 #include <optional>
-#include <string>
 #include <vector>
 
 #include "core/ILane.hpp"
@@ -44,10 +43,9 @@ public:
     int Floor() const override { return _floor; }
     void Floor(int value) override { _floor = value; }
 
-    /// Names the floor, stores its values (delays in seconds, money in $), staggers the first
-    /// shot, starts spawning `zombieAmount` zombies and dresses the cop.
-    void Init(const std::string& name, int floor, int zombieAmount, float rewardPerZombie, float damagePerShot,
-              float zombieHP, float zombieSpawnDelay, float shotDelay, float upgradeCost) override;
+    /// Names the floor, stores its values, staggers the first shot, starts spawning its
+    /// zombies and dresses the cop.
+    void Init(const LaneDefinition& definition) override;
     /// Takes a spawned zombie into the line (once) and turns it toward the cop.
     void AddZombie(IZombie& zombie) override;
     /// The player tapped the floor: an extra shot at once (not during a boss fight).

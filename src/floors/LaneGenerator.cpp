@@ -1,11 +1,12 @@
 #include "floors/LaneGenerator.hpp"
 
-#include <cmath>
 #include <string>
 
 #include "actors/Cop.hpp"
+#include "core/Balance.hpp"
 #include "core/Settings.hpp"
 #include "floors/Lane.hpp"
+#include "core/LaneDefinition.hpp"
 #include "floors/LockedRoom.hpp"
 #include "platform/system/Log.hpp"
 #include "platform/scene/Scene.hpp"
@@ -17,8 +18,20 @@ namespace {
 
 const glm::quat kNoRotation{1.0f, 0.0f, 0.0f, 0.0f};
 
-// A per-floor factor raised to the floor's index, in 32-bit floats.
-float grown(float base, float factor, int floor) { return base * std::pow(factor, static_cast<float>(floor)); }
+// Floor k as it is built: its name and its values grown with its height.
+LaneDefinition definitionOf(const Settings& s, int k) {
+    return LaneDefinition{
+        .name = "Floor " + std::to_string(k + 1),
+        .floor = k,
+        .zombieAmount = s.ZombiesAmount(),
+        .rewardPerZombie = balance::RewardAtFloor(s, k),
+        .damagePerShot = balance::DamageAtFloor(s, k),
+        .zombieHP = balance::ZombieHealthAtFloor(s, k),
+        .zombieSpawnDelay = s.ZombiesSpawnDelay(),  // the same on every floor
+        .shotDelay = balance::ShotIntervalAtFloor(s, k),
+        .upgradeCost = balance::UpgradePriceAtFloor(s, k),
+    };
+}
 
 }  // namespace
 
@@ -53,13 +66,7 @@ void LaneGenerator::GenerateLane() {
     const glm::vec3 base = object().position();
     const glm::vec3 storey(0.0f, s.LaneSpacing(), 0.0f);
     Lane& lane = _laneTemplate.instantiate(scene(), base + storey * static_cast<float>(k), kNoRotation, &object());
-    lane.Init("Floor " + std::to_string(k + 1), k, s.ZombiesAmount(),
-              grown(s.ZombiesReward(), s.ZombiesRewardGrowthLane(), k),
-              grown(s.CopDamage(), s.CopDamageGrowthLane(), k),
-              grown(s.ZombiesHP(), s.ZombiesHPGrowthLane(), k),
-              s.ZombiesSpawnDelay(),
-              grown(s.CopAttackDelay(), s.CopAttackDelayGrowthLane(), k),
-              grown(s.UpgradeCost(), s.UpgradeCostGrowthLane(), k));
+    lane.Init(definitionOf(s, k));
     _lanes.push_back(&lane);
     _laneAmount += 1;
     lane.object().setActive(true);

@@ -1,9 +1,8 @@
 #include "floors/LockedRoom.hpp"
 
-#include <cmath>
-#include <limits>
 #include <string>
 
+#include "core/Balance.hpp"
 #include "core/GameManager.hpp"
 #include "core/Settings.hpp"
 #include "core/Utils.hpp"
@@ -23,14 +22,6 @@ void show(engine::SceneObject* object, bool shown) {
     if (object) object->setActive(shown);
 }
 
-// Float to int the game's way: toward zero, clamped to the 32-bit range.
-int truncated(float value) {
-    if (std::isnan(value)) return 0;
-    if (value >= static_cast<float>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
-    if (value <= static_cast<float>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
-    return static_cast<int>(value);
-}
-
 void setText(engine::WorldText* label, std::string text) {
     if (label) label->text = std::move(text);
 }
@@ -41,9 +32,7 @@ void LockedRoom::onCreate() {
     if (!_settings) _settings = Settings::Load();
 }
 
-float LockedRoom::PriceOf(int floor) const {
-    return _settings->NewLanePrice() * std::pow(_settings->NewLanePriceGrowth(), static_cast<float>(floor));
-}
+float LockedRoom::PriceOf(int floor) const { return balance::FloorPrice(*_settings, floor); }
 
 void LockedRoom::update(float) {
     GameManager* game = GameManager::Instance(scene());
@@ -55,8 +44,7 @@ void LockedRoom::update(float) {
     show(_unavailable, !ready);
     if (_unlockButton) _unlockButton->interactable = ready;
     CheckTraining(ready);
-    ShowComingFloors(nextFloor, truncated(static_cast<float>(levelsTillNewLane) + game->CurrentLevel()),
-                     game->LevelsPerLane);
+    ShowComingFloors(nextFloor, balance::LevelForFloor(*_settings, game->LevelsPerLane, nextFloor), game->LevelsPerLane);
 }
 
 int LockedRoom::NextFloor() const {

@@ -1,9 +1,9 @@
 #include "ui/UpgradePopup.hpp"
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 
+#include "core/Balance.hpp"
 #include "core/EventsManager.hpp"
 #include "core/GameManager.hpp"
 #include "core/SceneContext.hpp"
@@ -24,9 +24,6 @@ namespace {
 
 // The rank at which the progress bar is full.
 constexpr float kFullBarRank = 99.0f;
-
-// `base` grown `times` times by `factor`, as a floor's values grow with its height and rank.
-float Grown(float base, float factor, int times) { return base * std::pow(factor, static_cast<float>(times)); }
 
 void SetText(engine::Text* label, std::string text) {
     if (label) label->text = std::move(text);
@@ -52,18 +49,18 @@ void UpgradePopup::UpdateText() {
     const Settings& s = *_settings;
     const int rank = lane->CurrentUpgradeLevel();
     const int number = lane->Floor() + 1;
-    const float reward = Grown(Grown(s.ZombiesReward(), s.ZombiesRewardGrowthLane(), number - 1),
-                               s.ZombiesRewardGrowthLevel(), rank);
-    const float damage = Grown(Grown(s.CopDamage(), s.CopDamageGrowthLane(), number - 1), s.CopDamageGrowthLevel(), rank);
+    // Now is what the floor deals and pays; next is what one more rank makes of it.
+    const float damage = lane->DamagePerShot();
+    const float reward = lane->RewardPerZombie();
 
     if (progressFilling) progressFilling->fillAmount = std::clamp(static_cast<float>(rank) / kFullBarRank, 0.0f, 1.0f);
     SetText(_laneName, "Floor: " + std::to_string(number));
     SetText(_laneLevel, "Rank " + std::to_string(rank + 1));
     SetText(_upgradeCost, Utils::StringFromNumber(lane->UpgradeCost()) + " $");
     SetText(_damage, Utils::StringFromNumber(damage));
-    SetText(_damage2, Utils::StringFromNumber(damage * s.CopDamageGrowthLevel()));
+    SetText(_damage2, Utils::StringFromNumber(balance::DamageAfterUpgrade(s, damage)));
     SetText(_zombieReward, "$" + Utils::StringFromNumber(reward));
-    SetText(_zombieReward2, "$" + Utils::StringFromNumber(reward * s.ZombiesRewardGrowthLevel()));
+    SetText(_zombieReward2, "$" + Utils::StringFromNumber(balance::RewardAfterUpgrade(s, reward)));
 }
 
 bool UpgradePopup::CanUpgrade(const Lane& lane) const {

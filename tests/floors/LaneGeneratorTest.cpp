@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Balance.hpp"
 #include "platform/drawing/WorldText.hpp"
 #include "support/FloorFixture.hpp"
 
@@ -70,6 +71,21 @@ TEST_F(LaneGeneratorTest, EachFloorGrowsItsValuesByThePowerOfItsIndex) {
         EXPECT_FLOAT_EQ(floor.UpgradeCost(), floors[k].upgradeCost);
         EXPECT_FLOAT_EQ(floor.ZombieSpawnDelay(), settings->ZombiesSpawnDelay()) << "the same on every floor";
         EXPECT_EQ(floor.CurrentUpgradeLevel(), 0);
+    }
+}
+
+// The balance simulator and the upgrade popup reckon a floor through the balance formulas: a
+// floor built and upgraded in the game must hold those figures to the last bit.
+TEST_F(LaneGeneratorTest, ABuiltAndUpgradedFloorHoldsTheBalanceFiguresExactly) {
+    Build(game::Settings::Load());
+    const int ranks[] = {0, 1, 37, 100};
+    for (int k = 0; k < 4; ++k) {
+        SCOPED_TRACE(testing::Message() << "floor " << k << ", rank " << ranks[k]);
+        Lane& floor = AddFloor();
+        for (int r = 0; r < ranks[k]; ++r) floor.UpgradeLane();
+        EXPECT_EQ(floor.RewardPerZombie(), game::balance::RewardAtRank(*settings, k, ranks[k]));
+        EXPECT_EQ(floor.DamagePerShot(), game::balance::DamageAtRank(*settings, k, ranks[k]));
+        EXPECT_EQ(floor.UpgradeCost(), game::balance::UpgradePriceAtRank(*settings, k, ranks[k]));
     }
 }
 

@@ -248,7 +248,8 @@ TEST_F(LaneTest, IncomePerSecondMultipliesByTheAttackDelayAndIgnoresDoubleDamage
     for (const Case c : {Case{5, 1, 10, 4, 0.5f}, Case{5, 2, 10, 4, 1.0f}, Case{8, 0.5f, 16, 10, 0.625f}}) {
         SCOPED_TRACE(testing::Message() << "damage " << c.damage << ", delay " << c.attackDelay);
         Lane& floor = scene.createObject("Floor").addComponent<Lane>();
-        floor.Init("Floor", 0, 0, c.reward, c.damage, c.hp, 1.0f, c.attackDelay, 50.0f);
+        floor.Init(game::LaneDefinition{.name = "Floor", .rewardPerZombie = c.reward, .damagePerShot = c.damage,
+                                        .zombieHP = c.hp, .shotDelay = c.attackDelay, .upgradeCost = 50.0f});
         EXPECT_FLOAT_EQ(floor.LaneIncomePerSecond(), c.income);
         floor.OnDoubleDamage(true);
         EXPECT_FLOAT_EQ(floor.LaneIncomePerSecond(), c.income);

@@ -1,0 +1,84 @@
+#include "core/Balance.hpp"
+
+#include <cmath>
+
+#include "core/Settings.hpp"
+
+namespace game::balance {
+
+namespace {
+
+// A factor raised to a count (a floor's index, a level) and applied once, in 32-bit floats.
+float Grown(float base, float factor, float times) { return base * std::pow(factor, times); }
+
+float GrownWithHeight(float base, float factor, int floor) { return Grown(base, factor, static_cast<float>(floor)); }
+
+// A floor's value after `rank` upgrades. The floor multiplies at each upgrade rather than
+// taking a power once, and the two differ in the last bits: this follows the floor.
+template <class Upgrade>
+float Upgraded(float value, int rank, Upgrade upgrade) {
+    for (int r = 0; r < rank; ++r) value = upgrade(value);
+    return value;
+}
+
+}  // namespace
+
+float RewardAtFloor(const Settings& s, int floor) {
+    return GrownWithHeight(s.ZombiesReward(), s.ZombiesRewardGrowthLane(), floor);
+}
+
+float DamageAtFloor(const Settings& s, int floor) {
+    return GrownWithHeight(s.CopDamage(), s.CopDamageGrowthLane(), floor);
+}
+
+float ZombieHealthAtFloor(const Settings& s, int floor) {
+    return GrownWithHeight(s.ZombiesHP(), s.ZombiesHPGrowthLane(), floor);
+}
+
+float ShotIntervalAtFloor(const Settings& s, int floor) {
+    return GrownWithHeight(s.CopAttackDelay(), s.CopAttackDelayGrowthLane(), floor);
+}
+
+float UpgradePriceAtFloor(const Settings& s, int floor) {
+    return GrownWithHeight(s.UpgradeCost(), s.UpgradeCostGrowthLane(), floor);
+}
+
+float RewardAfterUpgrade(const Settings& s, float reward) { return reward * s.ZombiesRewardGrowthLevel(); }
+
+float DamageAfterUpgrade(const Settings& s, float damage) { return damage * s.CopDamageGrowthLevel(); }
+
+float ZombieHealthAfterUpgrade(const Settings& s, float health) { return health * s.ZombiesHPGrowthLevel(); }
+
+float ShotIntervalAfterUpgrade(const Settings& s, float interval) { return interval * s.CopAttackDelayGrowthLevel(); }
+
+float UpgradePriceAfterUpgrade(const Settings& s, float price) { return price * s.UpgradeCostGrowthLevel(); }
+
+float RewardAtRank(const Settings& s, int floor, int rank) {
+    return Upgraded(RewardAtFloor(s, floor), rank, [&s](float v) { return RewardAfterUpgrade(s, v); });
+}
+
+float DamageAtRank(const Settings& s, int floor, int rank) {
+    return Upgraded(DamageAtFloor(s, floor), rank, [&s](float v) { return DamageAfterUpgrade(s, v); });
+}
+
+float UpgradePriceAtRank(const Settings& s, int floor, int rank) {
+    return Upgraded(UpgradePriceAtFloor(s, floor), rank, [&s](float v) { return UpgradePriceAfterUpgrade(s, v); });
+}
+
+float IncomePerSecond(float damagePerShot, float shotInterval, float zombieHealth, float rewardPerZombie) {
+    return damagePerShot * shotInterval / zombieHealth * rewardPerZombie * 0.25f;
+}
+
+float FloorPrice(const Settings& s, int floor) { return GrownWithHeight(s.NewLanePrice(), s.NewLanePriceGrowth(), floor); }
+
+int LevelForFloor(const Settings& s, int levelsPerLane, int floor) {
+    return levelsPerLane * (floor - s.NumberOfStartingLanes() + 1);
+}
+
+float ExpForLevel(const Settings& s, float level) { return Grown(s.EXPForLevel(), s.EXPForLevelGrowth(), level); }
+
+float LevelUpReward(const Settings& s, float level) {
+    return Grown(s.LevelUpReward(), s.LevelUpRewardGrowth(), level);
+}
+
+}  // namespace game::balance

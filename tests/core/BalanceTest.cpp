@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "core/Balance.hpp"
+#include "core/Settings.hpp"
+
+namespace balance = game::balance;
+
+namespace {
+
+// The figures below are worked out by hand from the shipped assets/Settings.json:
+//   reward 50 x 2.0^floor x 1.09^rank, damage 100 x 1.9^floor x 1.08^rank,
+//   zombie health 100 x 1.9^floor x 1.07^rank, shot interval 0.4 x 1.0^floor x 0.99^rank,
+//   upgrade price 3000 x 2.2^floor x 1.16^rank, floor price 30000 x 2.0^floor,
+//   experience 30000 x 1.25^level, level-up reward 1250 x 1.25^level, one starting floor.
+// Retuning the asset moves them, and that is the point: they are the balance the player gets.
+class BalanceTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { shipped = game::Settings::Load(); }
+    static void TearDownTestSuite() { shipped.reset(); }
+    static const game::Settings& S() { return *shipped; }
+
+    static inline std::shared_ptr<const game::Settings> shipped;
+};
+
+// A float product of many factors drifts a few parts in a million from the exact decimal.
+void ExpectClose(float actual, double expected) { EXPECT_NEAR(actual, expected, expected * 2e-5); }
+
+TEST_F(BalanceTest, AFloorStartsWithItsValuesGrownByItsHeight) {
+    struct Case {
+        int floor;
+        double reward, damage, health, shotInterval, upgradePrice, income;
+    };
+    const Case cases[] = {
+        {0, 50, 100, 100, 0.4, 3000, 5},                  // the first floor as the designer wrote it
+        {1, 100, 190, 190, 0.4, 6600, 10},                // income doubles with each floor
+        {4, 800, 1303.21, 1303.21, 0.4, 70276.8, 80},     // 2^4, 1.9^4, 2.2^4
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "floor " << c.floor);
+        const float reward = balance::RewardAtFloor(S(), c.floor);
+        const float damage = balance::DamageAtFloor(S(), c.floor);
+        const float health = balance::ZombieHealthAtFloor(S(), c.floor);
+        const float interval = balance::ShotIntervalAtFloor(S(), c.floor);
+        ExpectClose(reward, c.reward);
+        ExpectClose(damage, c.damage);
+        ExpectClose(health, c.health);
+        ExpectClose(interval, c.shotInterval);
+        ExpectClose(balance::UpgradePriceAtFloor(S(), c.floor), c.upgradePrice);
+        ExpectClose(balance::IncomePerSecond(damage, interval, health, reward), c.income);
+        EXPECT_GE(damage, health) << "one shot kills on every floor";
+    }
+}
+
+TEST_F(BalanceTest, EachRankMultipliesDamageRewardAndPriceOnce) {
+    struct Case {
+        int floor, rank;
+        double reward, damage, upgradePrice;
+    };
+    const Case cases[] = {
+        {0, 0, 50, 100, 3000},                                // a new floor: its starting values
+        {0, 1, 54.5, 108, 3480},                              // the popup's "100 > 108", "$50 > $54"
+        {0, 10, 118.368184, 215.892500, 13234.3052},
+        {0, 100, 276452.040, 219976.126, 8373753598.12},      // the last rank a floor can buy
+        {4, 20, 4483.52861, 6074.20596, 1367639.90},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "floor " << c.floor << ", rank " << c.rank);
+        ExpectClose(balance::RewardAtRank(S(), c.floor, c.rank), c.reward);
+        ExpectClose(balance::DamageAtRank(S(), c.floor, c.rank), c.damage);
+        ExpectClose(balance::UpgradePriceAtRank(S(), c.floor, c.rank), c.upgradePrice);
+    }
+}
+
+TEST_F(BalanceTest, OneUpgradeMultipliesEveryValueByItsFactor) {
+    ExpectClose(balance::RewardAfterUpgrade(S(), 50.0f), 54.5);
+    ExpectClose(balance::DamageAfterUpgrade(S(), 100.0f), 108);
+    ExpectClose(balance::ZombieHealthAfterUpgrade(S(), 100.0f), 107);
+    ExpectClose(balance::ShotIntervalAfterUpgrade(S(), 0.4f), 0.396);
+    ExpectClose(balance::UpgradePriceAfterUpgrade(S(), 3000.0f), 3480);
+    // 108 x 0.396 / 107 x 54.5 x 0.25: the first upgrade lifts the first floor's 5 $/s by 9 %.
+    ExpectClose(balance::IncomePerSecond(108.0f, 0.396f, 107.0f, 54.5f), 5.44593);
+}
+
+TEST_F(BalanceTest, FloorsDoubleInPriceAndEachNeedsFiveMoreLevels) {
+    struct Case {
+        int floor;
+        float price;
+        int level;
+    };
+    const Case cases[] = {
+        {0, 30000, 0},  // the starting floor needs no level
+        {1, 60000, 5},
+        {2, 120000, 10},
+        {3, 240000, 15},
+    };
+    constexpr int kLevelsPerLane = 5;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "floor " << c.floor);
+        EXPECT_FLOAT_EQ(balance::FloorPrice(S(), c.floor), c.price);
+        EXPECT_EQ(balance::LevelForFloor(S(), kLevelsPerLane, c.floor), c.level);
+    }
+}
+
+TEST_F(BalanceTest, TheExperienceCurveAndTheLevelUpRewardGrowByAQuarterALevel) {
+    struct Case {
+        float level, experience, reward;
+    };
+    const Case cases[] = {
+        {0, 30000, 1250},  // never paid: level 0 is where a game starts
+        {1, 37500, 1562.5},
+        {2, 46875, 1953.125},
+        {3, 58593.75, 2441.40625},
+        {4, 73242.1875, 3051.7578125},
+        {5, 91552.734375, 3814.697265625},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "level " << c.level);
+        EXPECT_FLOAT_EQ(balance::ExpForLevel(S(), c.level), c.experience);
+        EXPECT_FLOAT_EQ(balance::LevelUpReward(S(), c.level), c.reward);
+    }
+}
+
+}  // namespace
