@@ -34,15 +34,17 @@ PopupLayout PopupLayout::build(const OverlayLayout& popups, const std::string& n
 }
 
 engine::SceneObject& PopupLayout::veilAround(const OverlayLayout& parent, const std::string& name,
-                                             const engine::Rect& hole, Color color) {
+                                             const engine::Rect& hole, Color color, bool stopsPresses) {
     engine::Widget& veil = parent.box(name, Place::fill());
     const OverlayLayout pieces = parent.under(veil.object());
     const float left = hole.x, right = hole.x + hole.width, bottom = hole.y, top = hole.y + hole.height;
-    pieces.panel("Left", Place::span({0.0f, 0.0f}, {left, 1.0f}), {color});
-    pieces.panel("Right", Place::span({right, 0.0f}, {1.0f, 1.0f}), {color});
-    pieces.panel("Below", Place::span({left, 0.0f}, {right, bottom}), {color});
-    pieces.panel("Above", Place::span({left, top}, {right, 1.0f}), {color});
-    pieces.panel("Hole", Place::span({left, bottom}, {right, top}), {Color::clear()});
+    for (engine::Image* piece : {&pieces.panel("Left", Place::span({0.0f, 0.0f}, {left, 1.0f}), {color}),
+                                 &pieces.panel("Right", Place::span({right, 0.0f}, {1.0f, 1.0f}), {color}),
+                                 &pieces.panel("Below", Place::span({left, 0.0f}, {right, bottom}), {color}),
+                                 &pieces.panel("Above", Place::span({left, top}, {right, 1.0f}), {color}),
+                                 &pieces.panel("Hole", Place::span({left, bottom}, {right, top}), {Color::clear()})}) {
+        piece->raycastTarget = stopsPresses;
+    }
     return veil.object();
 }
 

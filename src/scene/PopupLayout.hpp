@@ -30,9 +30,10 @@ struct PopupLayout {
                              const std::string& title);
 
     /// A dark veil over `parent` around a clear `hole` (fractions of the parent, origin
-    /// bottom-left); presses on it stop there. The hole itself takes presses too, unseen.
+    /// bottom-left). With `stopsPresses`, presses on it stop there, the hole's too, unseen;
+    /// without, it only darkens and every press goes on to what lies beneath.
     static engine::SceneObject& veilAround(const OverlayLayout& parent, const std::string& name,
-                                           const engine::Rect& hole, engine::Color color);
+                                           const engine::Rect& hole, engine::Color color, bool stopsPresses = true);
 
     // The popups' shared colours and button looks.
     static constexpr PanelLook panelLook{engine::Color::fromBytes(26, 30, 52, 248), 26.0f,

@@ -14,7 +14,6 @@
 #include "scene/OverlayLayout.hpp"
 #include "scene/PopupLayout.hpp"
 #include "scene/ShapeKit.hpp"
-#include "ui/PopUp.hpp"
 #include "ui/UpgradePopup.hpp"
 
 namespace game {
@@ -120,7 +119,6 @@ UpgradePopupLayout UpgradePopupLayout::build(const OverlayLayout& popups, std::s
     const OverlayLayout popup = popups.under(root);
     UpgradePopup& logic = root.addComponent<UpgradePopup>();
     logic._settings = std::move(settings);
-    root.addComponent<PopUp>();
     parts.popup = &logic;
 
     // The cop's close-up camera draws into the window; the overlay, drawn after it, keeps clear.
@@ -132,7 +130,9 @@ UpgradePopupLayout UpgradePopupLayout::build(const OverlayLayout& popups, std::s
     buildHeader(popup, logic);
     parts.cancel = &buildCard(popup, logic);
 
-    engine::SceneObject& veil = PopupLayout::veilAround(popup, "DarkOverlay", kCopWindow, kTrainingVeil);
+    // The lesson's veil leads the eye to UPGRADE but leaves CANCEL working: the lesson of
+    // opening the popup is learnt even if the player then cancels.
+    engine::SceneObject& veil = PopupLayout::veilAround(popup, "DarkOverlay", kCopWindow, kTrainingVeil, false);
     veil.setActive(false);
     logic._darkOverlay = &veil;
     // White, so that the popup's two tints are the colours the player sees.

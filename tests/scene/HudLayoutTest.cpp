@@ -75,15 +75,18 @@ TEST_F(HudLayoutTest, TheWidestTextsFitTheirBoxesAtAReadableSize) {
     }
 }
 
-TEST_F(HudLayoutTest, EveryPopupClosesTheOthersAndTheSettingsPopupPausesInstead) {
-    for (engine::SceneObject* popup :
-         {hud.upgradePopup.popup ? &hud.upgradePopup.popup->object() : nullptr, hud.quitPopup.root,
-          hud.instantMoneyPopup.root, hud.doubleDamagePopup.root, hud.doubleIncomePopup.root}) {
+TEST_F(HudLayoutTest, EveryPopupClosesTheOthersButTheUpgradeAndSettingsPopupsStandApart) {
+    for (engine::SceneObject* popup : {hud.quitPopup.root, hud.instantMoneyPopup.root, hud.doubleDamagePopup.root,
+                                       hud.doubleIncomePopup.root}) {
         ASSERT_NE(popup, nullptr);
         SCOPED_TRACE(popup->name());
         EXPECT_NE(popup->getComponent<game::PopUp>(), nullptr);
         EXPECT_FALSE(popup->activeSelf()) << "popups start hidden";
     }
+    // The upgrade popup is no PopUp: another popup opens over it, and it holds back no bonus.
+    ASSERT_NE(hud.upgradePopup.popup, nullptr);
+    EXPECT_EQ(hud.upgradePopup.popup->object().getComponent<game::PopUp>(), nullptr);
+    EXPECT_FALSE(hud.upgradePopup.popup->object().activeSelf());
     engine::SceneObject& settings = hud.settingsPopup.popup->object();
     EXPECT_NE(settings.getComponent<game::SettingsPopup>(), nullptr);
     EXPECT_FALSE(settings.activeSelf());

@@ -15,6 +15,7 @@
 #include "platform/scene/SceneObject.hpp"
 #include "scene/GameContext.hpp"
 #include "scene/GameScene.hpp"
+#include "core/SceneContext.hpp"
 #include "support/UiFlowFixture.hpp"
 #include "ui/PopUp.hpp"
 #include "ui/UIManager.hpp"
@@ -123,6 +124,21 @@ TEST_F(UiFlowTest, TheUpgradePlateOpensThePopupWithTheCopsCloseUpAndThePopupBuys
     }
 }
 
+TEST_F(UiFlowTest, CancelClosesTheUpgradePopupWhileItsLessonPointsAtUpgrade) {
+    settings = SettingsWith(kQuietCops);
+    std::vector<StoreEntry> saved = Saved(static_cast<int>(settings->UpgradeCost()) + 1000, 0);
+    for (StoreEntry& entry : saved)
+        if (entry.key == "TrainingStep1") entry = StoreEntry::ofInt("TrainingStep1", 0);  // the second upgrade lesson
+    Open(saved);
+    Tap(UpgradePlate(0));
+    ASSERT_TRUE(Shown("UpgradePopup"));
+    ASSERT_TRUE(Shown("TrainingHand")) << "the lesson's hand points at UPGRADE";
+    TapWidget("Cancel", "UpgradePopup");
+    EXPECT_FALSE(Shown("UpgradePopup"));
+    EXPECT_EQ(Floor(0).CurrentUpgradeLevel(), 0) << "cancelling buys nothing";
+    EXPECT_FALSE(game::SceneContext::Of(*scene).IsTrainingInProgress) << "the hint gives way to the others";
+}
+
 TEST_F(UiFlowTest, ATapOnTheCopOpensHisFloorsUpgradePopupWithoutTheCloseUp) {
     settings = SettingsWith(kQuietCops);
     Open(Saved(0, 0));
@@ -188,13 +204,17 @@ TEST_F(UiFlowTest, TheBackKeyOpensTheQuitPopupOverAnyOtherAndItsButtonsStayOrQui
     Open(Saved(0, 0));
     Tap(UpgradePlate(0));
     ASSERT_TRUE(Shown("UpgradePopup"));
+    EXPECT_FALSE(game::PopUp::isOpen(*scene)) << "the upgrade popup holds back no falling bonus";
     Press("escape");
     EXPECT_TRUE(Shown("QuitPopUp"));
-    EXPECT_FALSE(Shown("UpgradePopup")) << "one popup at a time";
+    EXPECT_TRUE(game::PopUp::isOpen(*scene));
     EXPECT_FALSE(scene->system<engine::Application>().quitRequested()) << "the press that opened it does not quit";
     TapWidget("Stay", "QuitPopUp");
     EXPECT_FALSE(Shown("QuitPopUp"));
     EXPECT_FALSE(game::PopUp::isOpen(*scene));
+    EXPECT_TRUE(Shown("UpgradePopup")) << "the quit question came over the upgrade popup and left it open";
+    TapWidget("Cancel", "UpgradePopup");
+    EXPECT_FALSE(Shown("UpgradePopup"));
 
     Press("escape");
     ASSERT_TRUE(Shown("QuitPopUp"));
