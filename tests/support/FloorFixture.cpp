@@ -136,7 +136,6 @@ BusRecorder::~BusRecorder() {
 // --- fixture -----------------------------------------------------------------------------------
 
 FloorFixture::FloorFixture() : store(dir / "savegame.db") {
-    EventsManager::ResetForTests();
     engine::Random::shared().setSeed(kSeed);
     engine::Log::clearRecent();
     // The game state, asleep: it answers questions but runs nothing of its own.
@@ -146,7 +145,7 @@ FloorFixture::FloorFixture() : store(dir / "savegame.db") {
     game::SceneContext::Of(scene).Claim(*gameManager);
 }
 
-FloorFixture::~FloorFixture() { EventsManager::ResetForTests(); }
+FloorFixture::~FloorFixture() = default;
 
 // The floor numbers these tests are written for, whatever the designer ships: two shots a
 // zombie, a shot a second, four zombies a floor.

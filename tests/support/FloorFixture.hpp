@@ -53,7 +53,8 @@ public:
 ///
 /// The game state stands in for itself without running: a GameManager on an inactive object
 /// answers Money, the lessons and the welcome (over), and pays nothing. The run's flags and lists
-/// are the scene's own; the bus is emptied and the shared random generator seeded.
+/// are the scene's own, and its components leave the bus as they go: nothing needs resetting
+/// between tests. The shared random generator is seeded.
 class FloorFixture : public ::testing::Test {
 protected:
     static constexpr float kFrame = 1.0f / 60.0f;
