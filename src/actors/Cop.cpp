@@ -45,6 +45,7 @@ int randomPart(const std::vector<engine::SceneObject*>& parts) {
 
 void Cop::onCreate() {
     if (!_animator) _animator = object().getComponent<engine::Animator>();
+    _run = &SceneContext::Of(scene());
 }
 
 bool Cop::IsRunning() const { return _animator && _animator->getBool(kIsRunning); }
@@ -72,7 +73,7 @@ void Cop::Run(const glm::vec3& point, bool run) {
 }
 
 void Cop::update(float deltaTime) {
-    if (SceneContext::Of(scene()).IsAdPlaying || !IsRunning()) return;
+    if (_run->IsAdPlaying || !IsRunning()) return;
     RunStep(deltaTime);
 }
 

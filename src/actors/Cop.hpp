@@ -15,6 +15,8 @@ class Collider;
 
 namespace game {
 
+class SceneContext;
+
 /// The cop of a floor, or one of the boss room's squad: fires when told (animation, sound and a
 /// CopShot on the bus), turns toward a target, runs to a post, reports taps on himself and
 /// zombies reaching him, and dresses himself from his lists of parts.
@@ -70,6 +72,7 @@ private:
 
     glm::vec3 target{0.0f};
     int _lane = 0;
+    const SceneContext* _run = nullptr;  // the scene's, kept at creation: every cop asks each frame
 };
 
 }  // namespace game

@@ -108,10 +108,13 @@ void Zombie::onDestroy() {
     if (ZombieSpawner* spawner = ZombieSpawner::Instance(scene())) spawner->Forget(*this);
 }
 
-void Zombie::start() { _behaviour = _moveBehaviour; }
+void Zombie::start() {
+    _behaviour = _moveBehaviour;
+    _run = &SceneContext::Of(scene());
+}
 
 void Zombie::update(float) {
-    if (SceneContext::Of(scene()).IsAdPlaying || _isDead || !_behaviour) return;
+    if (_isDead || !_behaviour || _run->IsAdPlaying) return;
     _behaviour->Move();
 }
 

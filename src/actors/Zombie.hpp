@@ -16,6 +16,8 @@ class WorldText;
 
 namespace game {
 
+class SceneContext;
+
 /// The enemy of a floor (or of the boss room): walks toward a cop, fights him on contact, takes
 /// delayed hits, dies, pays its reward through the bus and goes back to its spawner's pool.
 ///
@@ -78,6 +80,7 @@ private:
     std::shared_ptr<IMoveBehaviour> _moveBehaviour;
     std::shared_ptr<IMoveBehaviour> _meleeBehaviour;
     bool _isDead = false;
+    const SceneContext* _run = nullptr;  // the scene's, kept at start: every walking zombie asks each frame
     float _rewardAnimationDuration = 0.0f;
     int _type = 0;
     float _moveSpeed = 0.0f;

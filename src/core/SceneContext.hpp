@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <cstddef>
 #include <vector>
 
@@ -51,16 +52,18 @@ public:
 
 private:
     // Each type gets its slot number the first time it is asked for: a vector index instead of
-    // a type lookup, since floors and zombies ask every frame.
+    // a type lookup, since floors and zombies ask every frame. Scenes may run on several threads
+    // at once (one each), so the numbering is atomic.
     static std::size_t NextSlot() {
-        static std::size_t next = 0;
+        static std::atomic<std::size_t> next{0};
         return next++;
     }
     template <class T>
     static std::size_t SlotOf() {
-        static const std::size_t slot = NextSlot();
-        return slot;
+        return slotOf<T>;
     }
+    template <class T>
+    static inline const std::size_t slotOf = NextSlot();
 
     std::vector<void*> instances_;
 };

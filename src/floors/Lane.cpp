@@ -41,6 +41,7 @@ float Lane::LaneIncomePerSecond() const {
 
 void Lane::onCreate() {
     if (!_settings) _settings = Settings::Load();
+    _run = &SceneContext::Of(scene());
 }
 
 // A floor hears only its own cop's shots and taps and its own zombies' deaths: the bus calls
@@ -107,15 +108,17 @@ engine::Routine Lane::SpawnZombies(int amount) {
 // --- the frame ---------------------------------------------------------------------------------
 
 void Lane::update(float deltaTime) {
-    if (SceneContext::Of(scene()).IsAdPlaying || !isWelcomeOver()) return;
+    // The floor waits for the welcome picture, and stands still behind an ad.
+    const GameManager* game = _run->Instance<GameManager>();
+    if (_run->IsAdPlaying || !game || !game->IsWelcomeOver()) return;
     _currentShotDelay += deltaTime;
     if (_currentShotDelay >= _copAttackDelay) {
         _currentShotDelay = 0.0f;
         Shoot();
     }
     ShowRank();
-    ShowPlates();
-    CheckTraining();
+    ShowPlates(game->Money());
+    CheckTraining(*game);
 }
 
 void Lane::ShowRank() {
@@ -125,17 +128,17 @@ void Lane::ShowRank() {
     _shownRank = rank;
 }
 
-void Lane::ShowPlates() {
-    const bool affordable = GameManager::Money(scene()) >= _upgradeCost;
+void Lane::ShowPlates(float money) {
+    const bool affordable = money >= _upgradeCost;
     if (_platesShowAffordable == affordable) return;
     show(_upgradeAvailable, affordable);
     show(_upgradeNonavailable, !affordable);
     _platesShowAffordable = affordable;
 }
 
-void Lane::CheckTraining() {
-    const bool offered = GameManager::Money(scene()) >= _upgradeCost &&
-                         !GameManager::IsTrainingStepDone(scene(), TrainingSteps::LaneUpgrade1);
+void Lane::CheckTraining(const GameManager& game) {
+    const bool offered = game.Money() >= _upgradeCost &&
+                         !game.IsTrainingStepDone(static_cast<int>(TrainingSteps::LaneUpgrade1));
     if (!offered && _hintWithdrawn) return;  // an offer may wait for another hint: it is made every frame
     TrainingManager::OfferHint(scene(), offered, _trainingHand.get(), _trainingOverlay.get());
     _hintWithdrawn = !offered;
@@ -159,7 +162,7 @@ void Lane::OnCopShot(ICop* cop) {
 }
 
 void Lane::LaneClicked() {
-    if (SceneContext::Of(scene()).isBossFight) return;
+    if (_run->isBossFight) return;
     GameManager::MarkTrainingStepDone(scene(), TrainingSteps::TapToShoot);
     Shoot();
 }
@@ -217,10 +220,6 @@ void Lane::OpenUpgradePopup() {
     if (auto* opener = SceneContext::Of(scene()).Instance<ILaneUpgradeOpener>()) opener->UpgradeLane(*this);
 }
 
-bool Lane::isWelcomeOver() const {
-    const GameManager* game = GameManager::Instance(scene());
-    return game && game->IsWelcomeOver();
-}
 
 void Lane::OnUpgradePopUpClosed() { show(_copCamera.get(), false); }
 

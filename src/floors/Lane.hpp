@@ -15,8 +15,10 @@ class WorldText;
 namespace game {
 
 class Cop;
+class GameManager;
 class ICop;
 class IZombie;
+class SceneContext;
 class Settings;
 
 /// One storey of the building: its cop, the zombies walking at him and the floor's balance
@@ -94,12 +96,10 @@ private:
     void StartSpawning();
     void Shoot();
     void ShowRank();
-    void ShowPlates();
-    void CheckTraining();
+    void ShowPlates(float money);
+    void CheckTraining(const GameManager& game);
     /// Asks the HUD to open the upgrade popup for this floor.
     void OpenUpgradePopup();
-    /// The welcome picture has gone: until then the floor neither shoots nor offers its hint.
-    bool isWelcomeOver() const;
 
     std::vector<IZombie*> _zombies;
     engine::WaitSeconds _zombieSpawnDelayWait;
@@ -121,6 +121,7 @@ private:
     // floors, and each sets them again only when the money crosses its price (or the lesson ends).
     std::optional<bool> _platesShowAffordable;
     bool _hintWithdrawn = false;
+    const SceneContext* _run = nullptr;  // the scene's, kept at creation: every floor asks each frame
 };
 
 }  // namespace game

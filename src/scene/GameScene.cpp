@@ -240,7 +240,7 @@ void GameScene::build(engine::Scene& scene, const GameContext& context) {
     addManager<TrainingManager>(scene, "TrainingManager");
     addManager<BonusSpawner>(scene, "BonusSpawner");
     addManager<RunningManManager>(scene, "RunningManManager");
-    LaneGenerator& building = buildBuilding(scene, context);
+    buildBuilding(scene, context);
     SceneObject& bossRoom = buildBossRoom(scene);
     buildGameState(scene, context, cameras, bossRoom);
 }
