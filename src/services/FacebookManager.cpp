@@ -20,4 +20,8 @@ void FacebookManager::OpenLane(engine::Scene& scene) {
     engine::Log::info("OpenLane: New Lane {}", building ? building->Lanes().size() : 0);
 }
 
+void FacebookManager::FailAd(engine::Scene&, const std::string& type) { engine::Log::info("Cant show ad: {}", type); }
+
+void FacebookManager::Ad(engine::Scene&, const std::string& type) { engine::Log::info("Ad shown: {}", type); }
+
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "core/IHud.hpp"
 #include "core/SingleInstance.hpp"
 #include "floors/ILaneUpgradeOpener.hpp"
+#include "services/IAdNotices.hpp"
 #include "platform/scene/Component.hpp"
 #include "platform/scene/Handle.hpp"
 #include "platform/scene/Routine.hpp"
@@ -39,7 +40,8 @@ class UpgradePopup;
 class UIManager : public engine::Component,
                   public IHud,
                   public ILaneUpgradeOpener,
-                  public SingleInstance<UIManager, IHud, ILaneUpgradeOpener> {
+                  public IAdNotices,
+                  public SingleInstance<UIManager, IHud, ILaneUpgradeOpener, IAdNotices> {
 public:
     /// True while an animated floor-to-floor camera move runs.
     bool isCameraMoving = false;
@@ -72,7 +74,7 @@ public:
     void ShowSettingsPopUp();
     void ShowQuitPopUp() override;
     /// Shows the "no ad ready" notice for 0.75 s.
-    void ShowAdNotReady();
+    void ShowAdNotReady() override;
     void OpenPrivacyPolicy();
     void OpenTermsOfService();
 
