@@ -83,8 +83,8 @@ TEST_P(GameManagerGateTest, EventTimersAndTheBackKeyWaitWhileTheSaveGoesOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(GameManager, GameManagerGateTest, testing::Values(Gate::AdPlaying, Gate::WelcomeStillUp),
-                         [](const testing::TestParamInfo<Gate>& info) {
-                             return info.param == Gate::AdPlaying ? "AdPlaying" : "WelcomeStillUp";
+                         [](const testing::TestParamInfo<Gate>& testCase) {
+                             return testCase.param == Gate::AdPlaying ? "AdPlaying" : "WelcomeStillUp";
                          });
 
 TEST_F(GameManagerTest, TheBackKeyOpensTheQuitPopUpOnceTheWelcomeIsOver) {
@@ -142,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
                     SaveTrigger{"Quit", [](GameStateFixture& f) { f.scene->notifyApplicationQuit(); }, true},
                     SaveTrigger{"SceneClosed", [](GameStateFixture& f) { f.CloseGame(); }, true},
                     SaveTrigger{"Resumed", [](GameStateFixture& f) { f.scene->notifyApplicationPause(false); }, false}),
-    [](const testing::TestParamInfo<SaveTrigger>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<SaveTrigger>& testCase) { return testCase.param.name; });
 
 TEST_F(GameManagerTest, AGameClosedBeforeItsFirstFrameLeavesTheSaveAsItWas) {
     store->setInt("Save", 2);

@@ -135,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
                     StoredMoney{"NotANumber", 700, "7OO", 700.0f},
                     StoredMoney{"TrailingText", 700, "700 $", 700.0f},
                     StoredMoney{"Infinite", IntMax, "inf", static_cast<float>(IntMax)}),
-    [](const testing::TestParamInfo<StoredMoney>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<StoredMoney>& testCase) { return testCase.param.name; });
 
 TEST_F(SavedGameTest, LevelAndExperienceAreShownAfterLoading) {
     settings = std::make_shared<const game::Settings>();  // 300 x 1.1^level experience a level
@@ -183,8 +183,8 @@ TEST_P(SavedGameVersionTest, ReadsWhatEachVersionStored) {
 
 INSTANTIATE_TEST_SUITE_P(SavedGame, SavedGameVersionTest,
                          testing::Values(Version{0, false, false}, Version{1, true, false}, Version{2, true, true}),
-                         [](const testing::TestParamInfo<Version>& info) {
-                             return "Version" + std::to_string(info.param.version);
+                         [](const testing::TestParamInfo<Version>& testCase) {
+                             return "Version" + std::to_string(testCase.param.version);
                          });
 
 struct StoredLessons {
@@ -212,7 +212,7 @@ INSTANTIATE_TEST_SUITE_P(
         StoredLessons{"AboveZeroIsDone", 7, {1, 0, 2, -1, 1, 0, 1}, {true, false, true, false, true, false, true}},
         StoredLessons{"OnlyTheToldOnesCount", 3, {1, 0, 1, 1, 1, 1, 1}, {true, false, true, false, false, false, false}},
         StoredLessons{"NoneTold", 0, {1, 1, 1, 1, 1, 1, 1}, std::vector<bool>(7, false)}),
-    [](const testing::TestParamInfo<StoredLessons>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<StoredLessons>& testCase) { return testCase.param.name; });
 
 // --- floors -------------------------------------------------------------------------------------
 
@@ -255,7 +255,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TimeAway{"NoTime", 2.5f, std::chrono::seconds{0}, "", 0.0f},
                     TimeAway{"NotADate", 2.5f, std::chrono::seconds{0}, "31.02.2024 10:00:00", 0.0f},
                     TimeAway{"OtherForm", 2.5f, std::chrono::seconds{0}, "2024-06-15 08:00:00", 0.0f}),
-    [](const testing::TestParamInfo<TimeAway>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<TimeAway>& testCase) { return testCase.param.name; });
 
 TEST_F(SavedGameTest, ASaveWithoutATimeLoadsAndPaysNothingForTheTimeAway) {
     store->setInt("Save", 2);

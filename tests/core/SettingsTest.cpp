@@ -192,4 +192,4 @@ INSTANTIATE_TEST_SUITE_P(
         BadSettings{"VectorWithoutY", shippedWith("ZombieSpawnDisplaycement", {{"x", 0}}),
                     "ZombieSpawnDisplaycement.y"},
         BadSettings{"MisspeltField", shippedWith("SavePeriodd", 10), "SavePeriodd"}),
-    [](const testing::TestParamInfo<BadSettings>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<BadSettings>& testCase) { return testCase.param.name; });

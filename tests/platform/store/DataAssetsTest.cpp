@@ -143,4 +143,4 @@ INSTANTIATE_TEST_SUITE_P(
         BadField{"NumberForString", R"({"Name": 5})", readString("Name"), "Name"},
         BadField{"NumberForBool", R"({"On": 1})", readBool("On"), "On"},
         BadField{"AssetNotAnObject", R"([1, 2])", readFloat("Speed"), "Speed"}),
-    [](const testing::TestParamInfo<BadField>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<BadField>& testCase) { return testCase.param.name; });

@@ -250,7 +250,7 @@ INSTANTIATE_TEST_SUITE_P(Files, SqliteStoreUnreadableTest,
                          ::testing::Values(UnreadableFile{"Garbage", garbage},
                                            UnreadableFile{"CutOffHeader", cutOffHeader},
                                            UnreadableFile{"DamagedTable", damagedTable}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(SqliteStoreTest, ASetAsideNameThatIsTakenGetsANumber) {
     engine::ManualClock clock(engine::DateTimeText::toTimePoint(*engine::DateTimeText::parse("07.03.2024 18:05:09")));
