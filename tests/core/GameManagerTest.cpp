@@ -15,6 +15,7 @@
 #include "platform/scene/SceneObject.hpp"
 #include "platform/overlay/Text.hpp"
 #include "services/AdManager.hpp"
+#include "support/CaseName.hpp"
 #include "support/GameStateFixture.hpp"
 #include "ui/PopUp.hpp"
 #include "ui/UIManager.hpp"
@@ -48,15 +49,22 @@ protected:
 
 enum class Gate { AdPlaying, WelcomeStillUp };
 
-class GameManagerGateTest : public GameManagerTest, public testing::WithParamInterface<Gate> {
+struct ClosedGate {
+    const char* name;
+    Gate gate;
+};
+
+void PrintTo(const ClosedGate& c, std::ostream* out) { *out << c.name; }
+
+class GameManagerGateTest : public GameManagerTest, public testing::WithParamInterface<ClosedGate> {
 protected:
     void TearDown() override { game::AdManager::IsAdPlaying = false; }
 };
 
 TEST_P(GameManagerGateTest, EventTimersAndTheBackKeyWaitWhileTheSaveGoesOn) {
-    if (GetParam() == Gate::WelcomeStillUp) welcomeSeconds = 1000.0f;
+    if (GetParam().gate == Gate::WelcomeStillUp) welcomeSeconds = 1000.0f;
     StartGame();
-    if (GetParam() == Gate::AdPlaying) {
+    if (GetParam().gate == Gate::AdPlaying) {
         SkipWelcome();
         game::AdManager::IsAdPlaying = true;
     }
@@ -77,15 +85,15 @@ TEST_P(GameManagerGateTest, EventTimersAndTheBackKeyWaitWhileTheSaveGoesOn) {
     EXPECT_FALSE(quitPopUp->activeSelf()) << "the back key is not read";
 
     game::AdManager::IsAdPlaying = false;
-    if (GetParam() == Gate::WelcomeStillUp) game->SetWelcomeOver(true);
+    if (GetParam().gate == Gate::WelcomeStillUp) game->SetWelcomeOver(true);
     PlayFrames(1);
     EXPECT_EQ(game->BonusSpawnCurrentTimer(), bonus + Frame) << "the timers run again once the gate opens";
 }
 
-INSTANTIATE_TEST_SUITE_P(GameManager, GameManagerGateTest, testing::Values(Gate::AdPlaying, Gate::WelcomeStillUp),
-                         [](const testing::TestParamInfo<Gate>& testCase) {
-                             return testCase.param == Gate::AdPlaying ? "AdPlaying" : "WelcomeStillUp";
-                         });
+INSTANTIATE_TEST_SUITE_P(GameManager, GameManagerGateTest,
+                         testing::Values(ClosedGate{"AdPlaying", Gate::AdPlaying},
+                                         ClosedGate{"WelcomeStillUp", Gate::WelcomeStillUp}),
+                         test::CaseName{});
 
 TEST_F(GameManagerTest, TheBackKeyOpensTheQuitPopUpOnceTheWelcomeIsOver) {
     StartGame();
@@ -119,6 +127,8 @@ struct SaveTrigger {
     bool saves;
 };
 
+void PrintTo(const SaveTrigger& c, std::ostream* out) { *out << c.name << (c.saves ? ": saves" : ": does not save"); }
+
 class GameManagerSaveTriggerTest : public GameManagerTest, public testing::WithParamInterface<SaveTrigger> {};
 
 TEST_P(GameManagerSaveTriggerTest, SavesWhenTheGameMayEnd) {
@@ -142,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
                     SaveTrigger{"Quit", [](GameStateFixture& f) { f.scene->notifyApplicationQuit(); }, true},
                     SaveTrigger{"SceneClosed", [](GameStateFixture& f) { f.CloseGame(); }, true},
                     SaveTrigger{"Resumed", [](GameStateFixture& f) { f.scene->notifyApplicationPause(false); }, false}),
-    [](const testing::TestParamInfo<SaveTrigger>& testCase) { return testCase.param.name; });
+    test::CaseName{});
 
 TEST_F(GameManagerTest, AGameClosedBeforeItsFirstFrameLeavesTheSaveAsItWas) {
     store->setInt("Save", 2);
