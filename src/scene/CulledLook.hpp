@@ -9,7 +9,7 @@ namespace game {
 /// cannot see it: from `below` to `above` world units around the object's own height.
 class CulledLook : public engine::Component {
 public:
-    CulledLook(float below, float above) : below(below), above(above) {}
+    CulledLook(float reachBelow, float reachAbove) : below(reachBelow), above(reachAbove) {}
 
     const float below;
     const float above;

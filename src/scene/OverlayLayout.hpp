@@ -60,9 +60,9 @@ struct Place {
 
 /// The looks of a rounded overlay panel.
 struct PanelLook {
-    constexpr PanelLook(engine::Color fill, float cornerRadius = 0.0f,
-                        std::optional<engine::Color> edge = std::nullopt, float edgeWidth = 3.0f)
-        : fill(fill), cornerRadius(cornerRadius), edge(edge), edgeWidth(edgeWidth) {}
+    constexpr PanelLook(engine::Color fillColor, float radius = 0.0f,
+                        std::optional<engine::Color> edgeColor = std::nullopt, float edgeThickness = 3.0f)
+        : fill(fillColor), cornerRadius(radius), edge(edgeColor), edgeWidth(edgeThickness) {}
 
     engine::Color fill;
     float cornerRadius = 0.0f;  // pixels

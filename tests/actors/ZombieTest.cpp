@@ -20,8 +20,6 @@ using game::Zombie;
 
 namespace {
 
-constexpr float kRewardRise = 15.0f;
-
 class ZombieTest : public test::FloorFixture {
 protected:
     ZombieTest() { Build(); }

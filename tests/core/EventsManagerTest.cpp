@@ -211,7 +211,7 @@ namespace {
 // A component that hears ZombieDied while it is enabled, as the floors and bullets do; it can
 // deactivate another object from inside its handler.
 struct ZombieWatcher : engine::Component {
-    ZombieWatcher(Journal& journal, std::string name) : journal(journal), name(std::move(name)) {}
+    ZombieWatcher(Journal& sharedJournal, std::string ownName) : journal(sharedJournal), name(std::move(ownName)) {}
 
     void onEnable() override { EventsManager::AddListener(EventsType::ZombieDied, HandlerOf<&ZombieWatcher::OnZombieDied>(this)); }
     void onDisable() override { EventsManager::RemoveListener(EventsType::ZombieDied, HandlerOf<&ZombieWatcher::OnZombieDied>(this)); }

@@ -16,6 +16,7 @@
 #include "platform/scene/SceneObject.hpp"
 #include "platform/overlay/Text.hpp"
 #include "services/AdManager.hpp"
+#include "support/CaseName.hpp"
 #include "support/GameStateFixture.hpp"
 #include "ui/PopUp.hpp"
 #include "ui/UIManager.hpp"
@@ -49,15 +50,19 @@ protected:
 
 enum class Gate { AdPlaying, WelcomeStillUp };
 
-class GameManagerGateTest : public GameManagerTest, public testing::WithParamInterface<Gate> {
-protected:
-    void TearDown() override { game::SceneContext::Of(*scene).IsAdPlaying = false; }
+struct ClosedGate {
+    const char* name;
+    Gate gate;
 };
 
+void PrintTo(const ClosedGate& c, std::ostream* out) { *out << c.name; }
+
+class GameManagerGateTest : public GameManagerTest, public testing::WithParamInterface<ClosedGate> {};
+
 TEST_P(GameManagerGateTest, EventTimersAndTheBackKeyWaitWhileTheSaveGoesOn) {
-    if (GetParam() == Gate::WelcomeStillUp) welcomeSeconds = 1000.0f;
+    if (GetParam().gate == Gate::WelcomeStillUp) welcomeSeconds = 1000.0f;
     StartGame();
-    if (GetParam() == Gate::AdPlaying) {
+    if (GetParam().gate == Gate::AdPlaying) {
         SkipWelcome();
         game::SceneContext::Of(*scene).IsAdPlaying = true;
     }
@@ -78,15 +83,15 @@ TEST_P(GameManagerGateTest, EventTimersAndTheBackKeyWaitWhileTheSaveGoesOn) {
     EXPECT_FALSE(quitPopUp->activeSelf()) << "the back key is not read";
 
     game::SceneContext::Of(*scene).IsAdPlaying = false;
-    if (GetParam() == Gate::WelcomeStillUp) game->SetWelcomeOver(true);
+    if (GetParam().gate == Gate::WelcomeStillUp) game->SetWelcomeOver(true);
     PlayFrames(1);
     EXPECT_EQ(game->BonusSpawnCurrentTimer(), bonus + Frame) << "the timers run again once the gate opens";
 }
 
-INSTANTIATE_TEST_SUITE_P(GameManager, GameManagerGateTest, testing::Values(Gate::AdPlaying, Gate::WelcomeStillUp),
-                         [](const testing::TestParamInfo<Gate>& info) {
-                             return info.param == Gate::AdPlaying ? "AdPlaying" : "WelcomeStillUp";
-                         });
+INSTANTIATE_TEST_SUITE_P(GameManager, GameManagerGateTest,
+                         testing::Values(ClosedGate{"AdPlaying", Gate::AdPlaying},
+                                         ClosedGate{"WelcomeStillUp", Gate::WelcomeStillUp}),
+                         test::CaseName{});
 
 TEST_F(GameManagerTest, TheBackKeyOpensTheQuitPopUpOnceTheWelcomeIsOver) {
     StartGame();
@@ -120,6 +125,8 @@ struct SaveTrigger {
     bool saves;
 };
 
+void PrintTo(const SaveTrigger& c, std::ostream* out) { *out << c.name << (c.saves ? ": saves" : ": does not save"); }
+
 class GameManagerSaveTriggerTest : public GameManagerTest, public testing::WithParamInterface<SaveTrigger> {};
 
 TEST_P(GameManagerSaveTriggerTest, SavesWhenTheGameMayEnd) {
@@ -143,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(
                     SaveTrigger{"Quit", [](GameStateFixture& f) { f.scene->notifyApplicationQuit(); }, true},
                     SaveTrigger{"SceneClosed", [](GameStateFixture& f) { f.CloseGame(); }, true},
                     SaveTrigger{"Resumed", [](GameStateFixture& f) { f.scene->notifyApplicationPause(false); }, false}),
-    [](const testing::TestParamInfo<SaveTrigger>& info) { return info.param.name; });
+    test::CaseName{});
 
 TEST_F(GameManagerTest, AGameClosedBeforeItsFirstFrameLeavesTheSaveAsItWas) {
     store->setInt("Save", 2);

@@ -15,6 +15,7 @@
 #include "platform/system/Random.hpp"
 #include "platform/store/StoreError.hpp"
 #include "platform/overlay/Text.hpp"
+#include "support/CaseName.hpp"
 #include "support/GameStateFixture.hpp"
 #include "ui/UIManager.hpp"
 
@@ -81,11 +82,17 @@ TEST_F(SavedGameTest, TheFinishedLessonsComeBack) {
 // --- amounts ------------------------------------------------------------------------------------
 
 struct Amount {
+    const char* name;
     float paid;              // money and experience of one kill
     std::int32_t stored;     // the int keys
     const char* exact;       // the exact keys
     float loaded;            // what the next start reads
 };
+
+void PrintTo(const Amount& c, std::ostream* out) {
+    *out << c.name << ": paid " << test::exactText(c.paid) << ", stored " << c.stored << ", exact \"" << c.exact
+         << "\", loaded " << test::exactText(c.loaded);
+}
 
 class SavedGameAmountTest : public SavedGameTest, public testing::WithParamInterface<Amount> {};
 
@@ -103,12 +110,15 @@ TEST_P(SavedGameAmountTest, MoneyAndExperienceAreSavedWhole) {
     EXPECT_EQ(game->CurrentExp(), GetParam().loaded);
 }
 
-INSTANTIATE_TEST_SUITE_P(SavedGame, SavedGameAmountTest,
-                         testing::Values(Amount{12.9f, 12, "12", 12.0f}, Amount{55.5f, 55, "55", 55.0f},
-                                         Amount{-3.7f, -3, "-3", -3.0f}, Amount{-0.4f, 0, "0", 0.0f},
-                                         Amount{3e9f, IntMax, "3000000000", 3e9f},
-                                         Amount{-3e9f, IntMin, "-3000000000", -3e9f},
-                                         Amount{1e30f, IntMax, "1000000015047466219876688855040", 1e30f}));
+INSTANTIATE_TEST_SUITE_P(
+    SavedGame, SavedGameAmountTest,
+    testing::Values(Amount{"FractionCut", 12.9f, 12, "12", 12.0f}, Amount{"HalfCut", 55.5f, 55, "55", 55.0f},
+                    Amount{"NegativeFractionCutTowardZero", -3.7f, -3, "-3", -3.0f},
+                    Amount{"NegativeBelowOneIsZero", -0.4f, 0, "0", 0.0f},
+                    Amount{"BeyondTheIntRange", 3e9f, IntMax, "3000000000", 3e9f},
+                    Amount{"BelowTheIntRange", -3e9f, IntMin, "-3000000000", -3e9f},
+                    Amount{"FarBeyondTheIntRange", 1e30f, IntMax, "1000000015047466219876688855040", 1e30f}),
+    test::CaseName{});
 
 struct StoredMoney {
     const char* name;
@@ -116,6 +126,10 @@ struct StoredMoney {
     const char* exact;  // nullptr: no exact key
     float loaded;
 };
+
+void PrintTo(const StoredMoney& c, std::ostream* out) {
+    *out << c.name << ": money " << c.money << ", exact " << testing::PrintToString(c.exact) << ", loaded " << c.loaded;
+}
 
 class SavedGameExactMoneyTest : public SavedGameTest, public testing::WithParamInterface<StoredMoney> {};
 
@@ -135,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(
                     StoredMoney{"NotANumber", 700, "7OO", 700.0f},
                     StoredMoney{"TrailingText", 700, "700 $", 700.0f},
                     StoredMoney{"Infinite", IntMax, "inf", static_cast<float>(IntMax)}),
-    [](const testing::TestParamInfo<StoredMoney>& info) { return info.param.name; });
+    test::CaseName{});
 
 TEST_F(SavedGameTest, LevelAndExperienceAreShownAfterLoading) {
     settings = std::make_shared<const game::Settings>();  // 300 x 1.1^level experience a level
@@ -154,10 +168,16 @@ TEST_F(SavedGameTest, LevelAndExperienceAreShownAfterLoading) {
 // --- versions -----------------------------------------------------------------------------------
 
 struct Version {
+    const char* name;
     std::int32_t version;
     bool keepsSeed;
     bool keepsLessons;
 };
+
+void PrintTo(const Version& c, std::ostream* out) {
+    *out << c.name << ": keeps the seed " << testing::PrintToString(c.keepsSeed) << ", keeps the lessons "
+         << testing::PrintToString(c.keepsLessons);
+}
 
 class SavedGameVersionTest : public SavedGameTest, public testing::WithParamInterface<Version> {};
 
@@ -182,10 +202,9 @@ TEST_P(SavedGameVersionTest, ReadsWhatEachVersionStored) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SavedGame, SavedGameVersionTest,
-                         testing::Values(Version{0, false, false}, Version{1, true, false}, Version{2, true, true}),
-                         [](const testing::TestParamInfo<Version>& info) {
-                             return "Version" + std::to_string(info.param.version);
-                         });
+                         testing::Values(Version{"Version0", 0, false, false}, Version{"Version1", 1, true, false},
+                                         Version{"Version2", 2, true, true}),
+                         test::CaseName{});
 
 struct StoredLessons {
     const char* name;
@@ -193,6 +212,11 @@ struct StoredLessons {
     std::vector<std::int32_t> values;   // TrainingStep0, 1, ...; -1: key missing
     std::vector<bool> expected;
 };
+
+void PrintTo(const StoredLessons& c, std::ostream* out) {
+    *out << c.name << ": " << c.count << " told, stored " << testing::PrintToString(c.values) << ", done "
+         << testing::PrintToString(c.expected);
+}
 
 class SavedGameLessonsTest : public SavedGameTest, public testing::WithParamInterface<StoredLessons> {};
 
@@ -212,7 +236,7 @@ INSTANTIATE_TEST_SUITE_P(
         StoredLessons{"AboveZeroIsDone", 7, {1, 0, 2, -1, 1, 0, 1}, {true, false, true, false, true, false, true}},
         StoredLessons{"OnlyTheToldOnesCount", 3, {1, 0, 1, 1, 1, 1, 1}, {true, false, true, false, false, false, false}},
         StoredLessons{"NoneTold", 0, {1, 1, 1, 1, 1, 1, 1}, std::vector<bool>(7, false)}),
-    [](const testing::TestParamInfo<StoredLessons>& info) { return info.param.name; });
+    test::CaseName{});
 
 // --- floors -------------------------------------------------------------------------------------
 
@@ -237,6 +261,11 @@ struct TimeAway {
     float payment;
 };
 
+void PrintTo(const TimeAway& c, std::ostream* out) {
+    *out << c.name << ": " << c.passiveIncome << " $/s, " << c.away.count() << " s away, saved time "
+         << testing::PrintToString(c.savedTime) << ", pays " << c.payment;
+}
+
 class SavedGameTimeAwayTest : public testing::TestWithParam<TimeAway> {};
 
 TEST_P(SavedGameTimeAwayTest, PaysThePassiveIncomeOfTheTimeAway) {
@@ -255,7 +284,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TimeAway{"NoTime", 2.5f, std::chrono::seconds{0}, "", 0.0f},
                     TimeAway{"NotADate", 2.5f, std::chrono::seconds{0}, "31.02.2024 10:00:00", 0.0f},
                     TimeAway{"OtherForm", 2.5f, std::chrono::seconds{0}, "2024-06-15 08:00:00", 0.0f}),
-    [](const testing::TestParamInfo<TimeAway>& info) { return info.param.name; });
+    test::CaseName{});
 
 TEST_F(SavedGameTest, ASaveWithoutATimeLoadsAndPaysNothingForTheTimeAway) {
     store->setInt("Save", 2);

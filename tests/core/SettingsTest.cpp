@@ -10,6 +10,7 @@
 
 #include "core/Settings.hpp"
 #include "platform/store/DataAssets.hpp"
+#include "support/CaseName.hpp"
 #include "support/TempAssetFolder.hpp"
 
 using engine::AssetError;
@@ -152,6 +153,8 @@ struct BadSettings {
     const char* field;                  // named by the error ("" for the file as a whole)
 };
 
+void PrintTo(const BadSettings& c, std::ostream* out) { *out << c.name << ": names \"" << c.field << '"'; }
+
 class SettingsBadAsset : public testing::TestWithParam<BadSettings> {};
 
 TEST_P(SettingsBadAsset, IsAnErrorNamingFileAndField) {
@@ -192,4 +195,4 @@ INSTANTIATE_TEST_SUITE_P(
         BadSettings{"VectorWithoutY", shippedWith("ZombieSpawnDisplaycement", {{"x", 0}}),
                     "ZombieSpawnDisplaycement.y"},
         BadSettings{"MisspeltField", shippedWith("SavePeriodd", 10), "SavePeriodd"}),
-    [](const testing::TestParamInfo<BadSettings>& info) { return info.param.name; });
+    test::CaseName{});

@@ -5,38 +5,50 @@
 #include <set>
 #include <string>
 #include <unordered_map>
+#include <utility>
 
 #include "core/Utils.hpp"
+#include "support/CaseName.hpp"
 
 using game::Utils;
 
 struct NumberText {
+    const char* name;
     double number;
     const char* text;
 };
+
+void PrintTo(const NumberText& c, std::ostream* out) {
+    *out << c.name << ": " << test::exactText(c.number) << " shows \"" << c.text << '"';
+}
 
 class UtilsNumberText : public testing::TestWithParam<NumberText> {};
 
 // Amounts a float holds exactly, so that both overloads must give the same text.
 TEST_P(UtilsNumberText, GivesTheShortForm) {
-    const auto [number, text] = GetParam();
+    const auto [name, number, text] = GetParam();
     EXPECT_EQ(Utils::StringFromNumber(static_cast<float>(number)), text) << "float " << number;
     EXPECT_EQ(Utils::StringFromNumber(number), text) << "double " << number;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Utils, UtilsNumberText,
-    testing::Values(NumberText{999, "999"}, NumberText{1000, "1.0K"}, NumberText{1999, "1.9K"},
-                    NumberText{12345, "12.3K"}, NumberText{999999, "999.9K"}, NumberText{1000000, "1.0M"},
-                    NumberText{25550000, "25.5M"}, NumberText{1000000000, "1.0B"}, NumberText{0.99, "0"},
-                    NumberText{-0.5, "0"}, NumberText{-5000, "-5000"}, NumberText{3e9, "3.0B"},
-                    NumberText{0, "0"}, NumberText{7.9, "7"}, NumberText{-999.9, "-999"},
-                    NumberText{2147483648.0, "2.1B"}, NumberText{-3e9, "-3000000000"},
-                    NumberText{1099511627776.0, "1.0T"}));  // 2^40
+    testing::Values(NumberText{"BelowAThousand", 999, "999"}, NumberText{"AThousand", 1000, "1.0K"},
+                    NumberText{"TenthsCutNotRounded", 1999, "1.9K"}, NumberText{"TensOfThousands", 12345, "12.3K"},
+                    NumberText{"JustBelowAMillion", 999999, "999.9K"}, NumberText{"AMillion", 1000000, "1.0M"},
+                    NumberText{"TensOfMillions", 25550000, "25.5M"}, NumberText{"ABillion", 1000000000, "1.0B"},
+                    NumberText{"FractionBelowOne", 0.99, "0"}, NumberText{"SmallNegative", -0.5, "0"},
+                    NumberText{"NegativeThousands", -5000, "-5000"}, NumberText{"BeyondTheIntRange", 3e9, "3.0B"},
+                    NumberText{"Zero", 0, "0"}, NumberText{"FractionCut", 7.9, "7"},
+                    NumberText{"NegativeFractionCut", -999.9, "-999"},
+                    NumberText{"JustPastTheIntRange", 2147483648.0, "2.1B"},
+                    NumberText{"NegativeBeyondTheIntRange", -3e9, "-3000000000"},
+                    NumberText{"TwoToTheFortieth", 1099511627776.0, "1.0T"}),
+    test::CaseName{});
 
 TEST(Utils, LargeAmountsGoOnWithFurtherSuffixes) {
     // The second digit is not 0 or 9 so that the nearest double cannot change the shown digit.
-    const NumberText cases[] = {
+    const std::pair<double, const char*> cases[] = {
         {1.25e12, "1.2T"},    {2.55e15, "2.5Qa"},   {3.35e18, "3.3Qi"},  {4.45e21, "4.4Sx"},
         {5.55e24, "5.5Sp"},   {6.65e27, "6.6Oc"},   {7.75e30, "7.7No"},  {8.85e33, "8.8Dc"},
         {123.45e33, "123.4Dc"}, {1.23456e36, "1234.5Dc"}, {999.95e12, "999.9T"},

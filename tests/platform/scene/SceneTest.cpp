@@ -16,8 +16,8 @@ namespace {
 
 // Records every hook it receives into a shared journal.
 struct Recorder : Component {
-    explicit Recorder(std::vector<std::string>& journal, std::string label = "c")
-        : journal(journal), label(std::move(label)) {}
+    explicit Recorder(std::vector<std::string>& sharedJournal, std::string ownLabel = "c")
+        : journal(sharedJournal), label(std::move(ownLabel)) {}
     std::vector<std::string>& journal;
     std::string label;
     void onCreate() override { journal.push_back(label + ":create"); }

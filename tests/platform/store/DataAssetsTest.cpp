@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/store/DataAssets.hpp"
+#include "support/CaseName.hpp"
 #include "support/TempAssetFolder.hpp"
 
 using engine::AssetError;
@@ -94,6 +95,10 @@ struct BadField {
     const char* field;  // as the error must name it
 };
 
+void PrintTo(const BadField& c, std::ostream* out) {
+    *out << c.name << ": " << c.asset << " names \"" << c.field << '"';
+}
+
 class DataAssetsBadField : public testing::TestWithParam<BadField> {};
 
 TEST_P(DataAssetsBadField, IsAnErrorNamingFileAndField) {
@@ -143,4 +148,4 @@ INSTANTIATE_TEST_SUITE_P(
         BadField{"NumberForString", R"({"Name": 5})", readString("Name"), "Name"},
         BadField{"NumberForBool", R"({"On": 1})", readBool("On"), "On"},
         BadField{"AssetNotAnObject", R"([1, 2])", readFloat("Speed"), "Speed"}),
-    [](const testing::TestParamInfo<BadField>& info) { return info.param.name; });
+    test::CaseName{});

@@ -12,6 +12,7 @@
 #include "platform/store/SqliteStore.hpp"
 #include "platform/store/StoreError.hpp"
 #include "platform/store/StoreTransaction.hpp"
+#include "support/CaseName.hpp"
 #include "support/TempDir.hpp"
 
 using engine::Log;
@@ -203,6 +204,8 @@ struct UnreadableFile {
     std::string (*bytes)(const fs::path& scratch);
 };
 
+void PrintTo(const UnreadableFile& c, std::ostream* out) { *out << c.name; }
+
 std::string garbage(const fs::path&) { return std::string(5000, '\x5A') + "not a saved game"; }
 
 std::string cutOffHeader(const fs::path& scratch) {
@@ -250,7 +253,7 @@ INSTANTIATE_TEST_SUITE_P(Files, SqliteStoreUnreadableTest,
                          ::testing::Values(UnreadableFile{"Garbage", garbage},
                                            UnreadableFile{"CutOffHeader", cutOffHeader},
                                            UnreadableFile{"DamagedTable", damagedTable}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::CaseName{});
 
 TEST_F(SqliteStoreTest, ASetAsideNameThatIsTakenGetsANumber) {
     engine::ManualClock clock(engine::DateTimeText::toTimePoint(*engine::DateTimeText::parse("07.03.2024 18:05:09")));
