@@ -8,6 +8,8 @@
 
 #include "app/DataFolder.hpp"
 #include "app/QuitSignals.hpp"
+#include "core/BuildSettings.hpp"
+#include "core/HouseAds.hpp"
 #include "core/Settings.hpp"
 #include "platform/system/Application.hpp"
 #include "platform/store/AssetError.hpp"
@@ -20,6 +22,7 @@
 #include "platform/system/Log.hpp"
 #include "platform/drawing/Renderer.hpp"
 #include "platform/scene/Scene.hpp"
+#include "platform/services/HouseAdService.hpp"
 #include "platform/input/SdlInput.hpp"
 #include "platform/store/SqliteStore.hpp"
 #include "platform/store/StoreError.hpp"
@@ -86,7 +89,9 @@ int App::run() {
         // A fixed step longer than the usual clamp is what a simulation asked for: honour it.
         if (options_.fixedDeltaTime)
             scene.time().setMaxDeltaTime(std::max(scene.time().maxDeltaTime(), *options_.fixedDeltaTime));
-        GameScene::build(scene, GameContext{Settings::Load(), *store_, dataDirectory_, clock});
+        // The service first: its card lies above the whole game, in the window and headless alike.
+        engine::AdService& ads = GameScene::buildHouseAds(scene, options_.ads);
+        GameScene::build(scene, GameContext{Settings::Load(), *store_, dataDirectory_, clock, &ads});
 
         engine::SdlInput sdlInput(scene.input());
         std::optional<engine::InputScriptPlayer> scriptPlayer;  // goes before the scene's input
@@ -133,7 +138,10 @@ bool App::loadScript() {
 bool App::loadAssets() {
     if (!options_.assetsDirectory.empty()) engine::DataAssets::setDirectory(options_.assetsDirectory);
     try {
+        // Every asset is read before anything starts, so a mistake in one stops the game at once.
         Settings::Load();
+        BuildSettings::Load();
+        HouseAds::Load();
         return true;
     } catch (const engine::AssetError& error) {
         fail(error.what());

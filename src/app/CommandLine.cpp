@@ -57,6 +57,13 @@ const std::map<std::string, ValueSetter>& valueOptions() {
              o.scriptPath = v;
              return std::nullopt;
          }},
+        {"--ads",
+         [](Options& o, const std::string& v) -> std::optional<std::string> {
+             auto mode = engine::houseAdModeNamed(v);
+             if (!mode) return "--ads needs one of " + engine::houseAdModeList() + ", not '" + v + "'";
+             o.ads = *mode;
+             return std::nullopt;
+         }},
         {"--screenshot",
          [](Options& o, const std::string& v) -> std::optional<std::string> {
              if (!endsWith(v, ".png") && !endsWith(v, ".PNG")) return "--screenshot needs a .png file, not '" + v + "'";
@@ -173,6 +180,15 @@ std::string CommandLine::usage() {
            "                       6   key escape                 (escape, return, space, up, down,\n"
            "                                                       left, right)\n"
            "                       7   wheel -3                   (notches; positive scrolls up)\n"
+           "  --ads MODE         how the rewarded videos behave (default: house):\n"
+           "                       house    the game's own ads: a card with a countdown, SKIP\n"
+           "                                before its end (no reward), CLOSE after it (reward)\n"
+           "                       never    no video is ever ready\n"
+           "                       fail     the card shows, then the video fails halfway\n"
+           "                       skip     the card shows, then is skipped halfway\n"
+           "                       stall    the card shows, an error comes and it never ends\n"
+           "                                (the game gives it up as failed after a while)\n"
+           "                       instant  every video is watched at once\n"
            "\n"
            "The saved game (in the data folder, or in --data-dir DIR):\n"
            "  save show          list every key with its type and value, sorted by key\n"

@@ -4,6 +4,8 @@
 #include <variant>
 #include <vector>
 
+#include "platform/services/HouseAdMode.hpp"
+
 namespace game {
 
 /// One of the save commands, `deadrise save show | export FILE | import FILE`.
@@ -23,6 +25,7 @@ struct Options {
     std::string assetsDirectory;            ///< where Settings.json and the other data files live; empty: built-in
     std::string screenshotPath;             ///< PNG of the last frame
     std::string scriptPath;                 ///< scripted input played during the run
+    engine::HouseAdMode ads = engine::HouseAdMode::House;  ///< how the rewarded-video service behaves
     std::optional<SaveRequest> save;        ///< a save command to run instead of the game
 };
 

@@ -100,6 +100,7 @@ void Lane::StartSpawning() { routine = startRoutine(SpawnZombies(_zombieAmount))
 
 engine::Routine Lane::SpawnZombies(int amount) {
     for (int i = 0; i < amount; ++i) {
+        while (_run->IsAdPlaying) co_await engine::NextFrame{};  // no new zombies behind an ad
         if (ZombieSpawner* spawner = ZombieSpawner::Instance(scene())) spawner->Spawn(*this);
         co_await _zombieSpawnDelayWait;
     }

@@ -4,7 +4,9 @@
 #include "actors/ZombieSpawner.hpp"
 #include "audio/AudioManager.hpp"
 #include "bonuses/BonusSpawner.hpp"
+#include "core/BuildSettings.hpp"
 #include "core/GameManager.hpp"
+#include "core/HouseAds.hpp"
 #include "core/Settings.hpp"
 #include "events/RunningManManager.hpp"
 #include "floors/LaneGenerator.hpp"
@@ -12,6 +14,7 @@
 #include "platform/drawing/Camera.hpp"
 #include "platform/scene/Scene.hpp"
 #include "platform/scene/SceneObject.hpp"
+#include "platform/services/HouseAdService.hpp"
 #include "scene/ActorTemplates.hpp"
 #include "scene/DrawOrder.hpp"
 #include "scene/GameSounds.hpp"
@@ -236,13 +239,20 @@ void GameScene::build(engine::Scene& scene, const GameContext& context) {
     // The interface first: it must have started when the saved game's money is shown.
     buildInterface(scene, context, cameras);
     buildAudio(scene);
-    addManager<AdManager>(scene, "AdManager");
+    addManager<AdManager>(scene, "AdManager")._service = context.ads;
     addManager<TrainingManager>(scene, "TrainingManager");
     addManager<BonusSpawner>(scene, "BonusSpawner");
     addManager<RunningManManager>(scene, "RunningManManager");
     buildBuilding(scene, context);
     SceneObject& bossRoom = buildBossRoom(scene);
     buildGameState(scene, context, cameras, bossRoom);
+}
+
+engine::HouseAdService& GameScene::buildHouseAds(engine::Scene& scene, engine::HouseAdMode mode) {
+    const auto build = BuildSettings::Load();
+    const engine::HouseAdService::Timings timings{build->AdSeconds(), build->AdFirstReadySeconds(),
+                                                  build->AdReadyAgainSeconds()};
+    return scene.createObject("HouseAds").addComponent<engine::HouseAdService>(mode, timings, HouseAds::Load()->Cards());
 }
 
 }  // namespace game

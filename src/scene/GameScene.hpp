@@ -2,8 +2,10 @@
 #include "scene/GameContext.hpp"
 
 namespace engine {
+class HouseAdService;
 class Scene;
-}
+enum class HouseAdMode;
+}  // namespace engine
 
 namespace game {
 
@@ -13,6 +15,10 @@ class GameScene {
 public:
     /// Builds the whole scene into the empty `scene`.
     static void build(engine::Scene& scene, const GameContext& context);
+    /// The game's own rewarded-video service in `mode`, with the cards of the "HouseAds" asset
+    /// and the timings of the build settings, made in the empty `scene` before `build` (its card
+    /// lies above the whole game).
+    static engine::HouseAdService& buildHouseAds(engine::Scene& scene, engine::HouseAdMode mode);
 };
 
 }  // namespace game

@@ -143,18 +143,20 @@ TEST_F(ZombieTest, EachZombiePaysWithinAFifthOfItsFloorsRewardForItsWholeLife) {
     EXPECT_EQ(zombie.Reward(), reward);
 }
 
-TEST_F(ZombieTest, AnAdFreezesZombiesButHitsInFlightStillLand) {
+TEST_F(ZombieTest, AnAdFreezesZombiesAndHoldsHitsInFlightUntilItEnds) {
     Zombie& zombie = Alone(10.0f, 1.0f);
     Step();
     const glm::vec3 before = zombie.object().position();
     game::SceneContext::Of(scene).IsAdPlaying = true;
     zombie.ReceiveDamage(3.0f, 0.1f);
+    zombie.ReceiveDamage(7.0f, 0.1f);
     Run(0.5f);
     EXPECT_EQ(zombie.object().position(), before);
-    EXPECT_FLOAT_EQ(zombie.Health(), 7.0f);
+    EXPECT_FLOAT_EQ(zombie.Health(), 10.0f) << "nothing dies, and nothing pays, behind an ad";
     game::SceneContext::Of(scene).IsAdPlaying = false;
     Step();
     EXPECT_GT(zombie.object().position().x, before.x);
+    EXPECT_TRUE(zombie.IsDead()) << "the hits land as the ad ends";
 }
 
 TEST_F(ZombieTest, TouchingACopStopsTheZombieOnTheFirstContactAndLeavingHimLetsItWalkOn) {

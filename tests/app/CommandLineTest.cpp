@@ -31,6 +31,19 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_TRUE(parsed({"--help"}).help);
 }
 
+TEST(CommandLine, AdsTakeEveryModeByNameAndDefaultToTheHouseAds) {
+    EXPECT_EQ(parsed({}).ads, engine::HouseAdMode::House);
+    const std::pair<const char*, engine::HouseAdMode> modes[] = {
+        {"house", engine::HouseAdMode::House}, {"never", engine::HouseAdMode::Never},
+        {"fail", engine::HouseAdMode::Fail},   {"skip", engine::HouseAdMode::Skip},
+        {"stall", engine::HouseAdMode::Stall}, {"instant", engine::HouseAdMode::Instant},
+    };
+    for (const auto& [name, mode] : modes) {
+        EXPECT_EQ(parsed({"--ads", name}).ads, mode) << name;
+        EXPECT_EQ(parsed({std::string("--ads=") + name}).ads, mode) << name;
+    }
+}
+
 TEST(CommandLine, BadInputIsOneLineNamingWhatIsWrong) {
     const std::vector<std::pair<std::vector<std::string>, std::string>> cases{
         {{"--fly"}, "unknown option '--fly'"},
@@ -41,6 +54,10 @@ TEST(CommandLine, BadInputIsOneLineNamingWhatIsWrong) {
         {{"--fixed-dt", "0"}, "--fixed-dt needs seconds per frame above 0 and at most 1, not '0'"},
         {{"--screenshot", "shot.jpg"}, "--screenshot needs a .png file, not 'shot.jpg'"},
         {{"--script", ""}, "--script needs a file of scripted input"},
+        {{"--ads", "often"}, "--ads needs one of house, never, fail, skip, stall, instant, not 'often'"},
+        {{"--ads", "House"}, "--ads needs one of house, never, fail, skip, stall, instant, not 'House'"},
+        {{"--ads"}, "--ads needs a value"},
+        {{"save", "show", "--ads", "never"}, "--ads does not go with save (it takes only --data-dir)"},
         {{"save", "show", "--script", "a.txt"}, "--script does not go with save (it takes only --data-dir)"},
         {{"--headless"}, "--headless needs --seconds N (how long to run before saving and exiting)"},
         {{"play"}, "unknown command 'play'"},

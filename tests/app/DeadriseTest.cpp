@@ -32,7 +32,8 @@ std::string readAll(const fs::path& path) {
 TEST(Deadrise, HelpListsTheOptions) {
     const auto run = runDeadrise({"--help"});
     EXPECT_EQ(run.exitCode, 0);
-    for (const char* option : {"--headless", "--seconds", "--fixed-dt", "--data-dir", "--screenshot", "save show",
+    for (const char* option : {"--headless", "--seconds", "--fixed-dt", "--data-dir", "--screenshot", "--ads MODE",
+                               "stall", "instant", "save show",
                                "save export FILE", "save import FILE"})
         EXPECT_NE(run.output.find(option), std::string::npos) << option;
 }
@@ -43,6 +44,9 @@ TEST(Deadrise, ABadCommandLineSaysWhatIsWrongAndExitsWith2) {
     EXPECT_NE(run.output.find("unknown option '--fly'"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("--help"), std::string::npos) << "the usage hint follows";
     EXPECT_EQ(runDeadrise({"--seconds", "soon"}).exitCode, 2);
+    const auto ads = runDeadrise({"--headless", "--seconds", "1", "--ads", "sometimes"});
+    EXPECT_EQ(ads.exitCode, 2);
+    EXPECT_NE(ads.output.find("--ads needs one of house, never"), std::string::npos) << ads.output;
 }
 
 TEST(Deadrise, BrokenSettingsNameTheFileAndFieldAndExitWith1) {
@@ -116,6 +120,30 @@ TEST(Deadrise, HeadlessRunWritesAScreenshotOfTheScene) {
     EXPECT_EQ(image->h, 960);
     SDL_FreeSurface(image);
     EXPECT_TRUE(fs::exists(data / "savegame.db")) << "a new game's store is made in the data folder";
+}
+
+TEST(Deadrise, EveryAdModeRunsTheHouseAdsUnderTheBuildsGameId) {
+    for (const char* mode : {"house", "never", "fail", "skip", "stall", "instant"}) {
+        test::TempDir data;
+        const auto run = runDeadrise({"--headless", "--seconds", "0.2", "--ads", mode, "--data-dir", data.path().string()});
+        EXPECT_EQ(run.exitCode, 0) << mode << "\n" << run.output;
+        EXPECT_NE(run.output.find(std::string("House ads for game 4170823 (") + mode + ")"), std::string::npos)
+            << run.output;
+    }
+}
+
+TEST(Deadrise, BrokenHouseAdCardsNameTheFileAndFieldAndExitWith1) {
+    test::TempDir assets, data;
+    for (const char* name : {"Settings.json", "Bonuses.json", "BuildSettings.json"})
+        fs::copy_file(fs::path(DEADRISE_SOURCE_ASSETS) / name, assets / name);
+    nlohmann::json cards = nlohmann::json::parse(std::ifstream(fs::path(DEADRISE_SOURCE_ASSETS) / "HouseAds.json"));
+    cards["Cards"][0]["Accent"] = "crimson";
+    std::ofstream(assets / "HouseAds.json") << cards.dump();
+    const auto run = runDeadrise({"--headless", "--seconds", "0.1", "--assets", assets.path().string(), "--data-dir",
+                                  data.path().string()});
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_NE(run.output.find((assets / "HouseAds.json").string()), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("Cards[0].Accent"), std::string::npos) << run.output;
 }
 
 TEST(Deadrise, WithoutADisplayTheWindowModeSaysSoInOneLine) {

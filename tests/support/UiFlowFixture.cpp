@@ -15,6 +15,7 @@
 #include "platform/input/InputScript.hpp"
 #include "platform/drawing/RenderTarget.hpp"
 #include "platform/scene/SceneObject.hpp"
+#include "platform/services/HouseAdService.hpp"
 #include "platform/overlay/Widget.hpp"
 #include "scene/GameContext.hpp"
 #include "scene/GameScene.hpp"
@@ -49,7 +50,8 @@ void UiFlowFixture::Open(const std::vector<engine::StoreEntry>& saved) {
     scene.reset();
     store.replaceAll(saved);
     scene = std::make_unique<engine::Scene>();
-    game::GameScene::build(*scene, game::GameContext{settings, store, dir.path(), clock});
+    engine::AdService* ads = adMode ? &game::GameScene::buildHouseAds(*scene, *adMode) : nullptr;
+    game::GameScene::build(*scene, game::GameContext{settings, store, dir.path(), clock, ads});
     for (int frame = 0; frame < 600 && !(game::GameManager::Instance(*scene) && game::GameManager::Instance(*scene)->IsWelcomeOver());
          ++frame)
         scene->step(kFrame);

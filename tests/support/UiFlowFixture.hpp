@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "platform/input/InputScriptPlayer.hpp"
 #include "platform/system/ManualClock.hpp"
 #include "platform/scene/Scene.hpp"
+#include "platform/services/HouseAdMode.hpp"
 #include "platform/store/SqliteStore.hpp"
 #include "platform/store/StoreEntry.hpp"
 #include "support/TempDir.hpp"
@@ -72,6 +74,8 @@ protected:
     engine::SqliteStore store{dir / "savegame.db"};
     engine::ManualClock clock{std::chrono::sys_days{std::chrono::year{2025} / 6 / 1} + std::chrono::hours{9}};
     std::shared_ptr<const game::Settings> settings;
+    /// The rewarded-video service of the games that Open starts; none: no ad is ever ready.
+    std::optional<engine::HouseAdMode> adMode;
     std::unique_ptr<engine::Scene> scene;
 
 private:

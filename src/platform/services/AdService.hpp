@@ -32,6 +32,9 @@ public:
     virtual bool isReady(const std::string& placementId) const = 0;
     /// Shows an ad of `placementId`; its start and finish come as notices.
     virtual void show(const std::string& placementId) = 0;
+    /// Takes down the ad of `placementId` that the game has given up on (it reported an error
+    /// and never finished); no finish notice follows.
+    virtual void abandon(const std::string& placementId) = 0;
 };
 
 }  // namespace engine
