@@ -18,6 +18,7 @@
 
 #include "core/GameManager.hpp"
 #include "core/Settings.hpp"
+#include "platform/services/HouseAdService.hpp"
 #include "floors/LaneGenerator.hpp"
 #include "platform/store/DataAssets.hpp"
 #include "platform/system/Log.hpp"
@@ -58,7 +59,9 @@ void BM_LivingBuilding(benchmark::State& state) {
     engine::Random::shared().setSeed(7);
     {
         engine::Scene scene;
-        game::GameScene::build(scene, game::GameContext{livingBalance(), store, folder.path, clock});
+        // The ad service as the game has it: waiting, with its card down, it costs a frame next to nothing.
+        engine::AdService& ads = game::GameScene::buildHouseAds(scene, engine::HouseAdMode::House);
+        game::GameScene::build(scene, game::GameContext{livingBalance(), store, folder.path, clock, &ads});
         scene.step(kFrame);  // the saved game loads: a new game builds the first floor
         game::LaneGenerator* building = game::LaneGenerator::Instance(scene);
         while (building && building->LaneAmount() < floors) building->GenerateLane();

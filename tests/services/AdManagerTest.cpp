@@ -39,7 +39,7 @@ protected:
         ASSERT_TRUE(Service().isReady("rewardedVideo"));
     }
 
-    static const game::BuildSettings& Build() { return *game::BuildSettings::Load(); }
+    const game::BuildSettings& Build() const { return *build; }
     game::AdManager& Ads() const { return *game::AdManager::Instance(*scene); }
     engine::HouseAdService& Service() const { return *Object("HouseAds").getComponent<engine::HouseAdService>(); }
     bool AdPlaying() const { return game::SceneContext::Of(*scene).IsAdPlaying; }
@@ -56,6 +56,7 @@ protected:
     }
 
     int rewards = 0;
+    const std::shared_ptr<const game::BuildSettings> build = game::BuildSettings::Load();
 };
 
 // --- no ad ready ---------------------------------------------------------------------------------
@@ -240,10 +241,12 @@ TEST_F(AdManagerTest, TheCardTakesEveryPressOffTheGame) {
     OpenWithReadyAd();
     test::BusRecorder bus;
     Ask("DoubleDamage");
+    const float cameraY = MainCameraY();
     Tap(ScreenOf(Floor(0).SceneObject(), {0.0f, 1.0f}));
-    TapWidget("SettingsButton");
+    TapWidget("FloorUpButton");  // clear of SKIP, which lies over the settings button
+    EXPECT_TRUE(AdPlaying());
     EXPECT_TRUE(bus.copShots.empty());
-    EXPECT_FALSE(Shown("SettingsPopup"));
+    EXPECT_EQ(MainCameraY(), cameraY);
 }
 
 TEST_F(AdManagerTest, QuittingDuringAnAdSavesAndGrantsNothing) {
