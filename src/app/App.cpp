@@ -20,6 +20,7 @@
 #include "platform/system/Log.hpp"
 #include "platform/drawing/Renderer.hpp"
 #include "platform/scene/Scene.hpp"
+#include "platform/services/JsonLinesAnalytics.hpp"
 #include "platform/input/SdlInput.hpp"
 #include "platform/store/SqliteStore.hpp"
 #include "platform/store/StoreError.hpp"
@@ -75,6 +76,7 @@ int App::run() {
     engine::Fonts fonts;
     engine::Renderer renderer(*target_, fonts);
     const engine::SystemClock clock;  // outlives the scene, whose last save reads it
+    engine::JsonLinesAnalytics analytics(dataDirectory_, clock);
     {
         engine::Scene scene;
         if (!options_.headless) {
@@ -86,7 +88,7 @@ int App::run() {
         // A fixed step longer than the usual clamp is what a simulation asked for: honour it.
         if (options_.fixedDeltaTime)
             scene.time().setMaxDeltaTime(std::max(scene.time().maxDeltaTime(), *options_.fixedDeltaTime));
-        GameScene::build(scene, GameContext{Settings::Load(), *store_, dataDirectory_, clock});
+        GameScene::build(scene, GameContext{Settings::Load(), *store_, dataDirectory_, clock, &analytics});
 
         engine::SdlInput sdlInput(scene.input());
         std::optional<engine::InputScriptPlayer> scriptPlayer;  // goes before the scene's input

@@ -24,9 +24,11 @@ struct Options {
     std::string screenshotPath;             ///< PNG of the last frame
     std::string scriptPath;                 ///< scripted input played during the run
     std::optional<SaveRequest> save;        ///< a save command to run instead of the game
+    bool analytics = false;                 ///< `analytics`: summarise the analytics log instead of playing
 };
 
-/// Parses the command line: the game's options, or `save` with its command and --data-dir.
+/// Parses the command line: the game's options, `save` with its command and --data-dir, or
+/// `analytics` with --data-dir.
 /// Errors are one line that names the option, command or value at fault.
 class CommandLine {
 public:

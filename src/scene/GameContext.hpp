@@ -3,6 +3,7 @@
 #include <memory>
 
 namespace engine {
+class AnalyticsService;
 class Clock;
 class KeyValueStore;
 }  // namespace engine
@@ -12,12 +13,14 @@ namespace game {
 class Settings;
 
 /// What the program hands the scene when it builds it: the balance data, the saved game's
-/// store, the folder of the player's files and the wall clock.
+/// store, the folder of the player's files, the wall clock and the analytics service.
 struct GameContext {
     std::shared_ptr<const Settings> settings;
     engine::KeyValueStore& store;
     std::filesystem::path dataDirectory;
     const engine::Clock& clock;
+    /// Where the analytics events go (it must outlive the scene); none: only to the developer log.
+    engine::AnalyticsService* analytics = nullptr;
 };
 
 }  // namespace game
