@@ -5,8 +5,8 @@
 #include <ostream>
 #include <vector>
 
-#include <nlohmann/json.hpp>
 #include <spdlog/fmt/fmt.h>
+#include <nlohmann/json.hpp>
 
 #include "app/ListedText.hpp"
 

@@ -42,7 +42,8 @@ void FacebookManager::CheckActive() {
     _service->reportActivation();
 }
 
-void FacebookManager::Send(engine::Scene& scene, const std::string& name, const engine::AnalyticsParameters& parameters) {
+void FacebookManager::Send(engine::Scene& scene, const std::string& name,
+                           const engine::AnalyticsParameters& parameters) {
     const FacebookManager* self = Instance(scene);
     if (self && self->_service) self->_service->logEvent(name, 1.0f, parameters);
 }
@@ -71,7 +72,9 @@ void FacebookManager::OpenLane(engine::Scene& scene) {
 void FacebookManager::FailAd(engine::Scene& scene, const std::string& type) {
     if (const FacebookManager* self = Instance(scene))
         Send(scene, "Cant show ad",
-             {{"source", type}, {"Language", engine::Locale::systemLanguage()}, {"Timezone", TimezoneHours(self->_clock)}});
+             {{"source", type},
+              {"Language", engine::Locale::systemLanguage()},
+              {"Timezone", TimezoneHours(self->_clock)}});
     engine::Log::info("Cant show ad: {}", type);
 }
 

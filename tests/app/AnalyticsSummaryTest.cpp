@@ -94,7 +94,8 @@ void PrintTo(const HostileCase& c, std::ostream* out) {
     *out << c.name << ": " << c.text.size() << " bytes, " << c.events << " events, " << c.damaged << " damaged";
 }
 
-const std::string kEvent = R"({"time":"2025-06-01T09:00:00.000Z","name":"LevelUp","value":1.0,"parameters":{"New Level":2.0}})";
+const std::string kEvent =
+    R"({"time":"2025-06-01T09:00:00.000Z","name":"LevelUp","value":1.0,"parameters":{"New Level":2.0}})";
 
 class AnalyticsSummaryHostile : public ::testing::TestWithParam<HostileCase> {};
 
@@ -113,8 +114,7 @@ TEST_P(AnalyticsSummaryHostile, SkipsAndCountsWhatIsNotAnEventAndReadsOn) {
 INSTANTIATE_TEST_SUITE_P(
     Lines, AnalyticsSummaryHostile,
     ::testing::Values(
-        HostileCase{"EmptyFile", "", 0, 0},
-        HostileCase{"BlankLines", "\n  \n\r\n", 0, 0},
+        HostileCase{"EmptyFile", "", 0, 0}, HostileCase{"BlankLines", "\n  \n\r\n", 0, 0},
         HostileCase{"NoLineBreakAtTheEnd", kEvent, 1, 0},
         HostileCase{"HugeLineThenAnEvent", std::string(10 * 1024 * 1024, 'x') + "\n" + kEvent + "\n", 1, 1},
         HostileCase{"HugeLineWithoutEnd", kEvent + "\n" + std::string(3 * 1024 * 1024, '['), 1, 1},

@@ -26,7 +26,9 @@ namespace {
 constexpr const char* kTime = R"("time":"2025-06-01T09:00:00.000Z")";
 const std::string kActivation = std::string("{") + kTime + R"(,"activation":true})";
 
-std::string Event(const std::string& nameValueAndParameters) { return std::string("{") + kTime + "," + nameValueAndParameters + "}"; }
+std::string Event(const std::string& nameValueAndParameters) {
+    return std::string("{") + kTime + "," + nameValueAndParameters + "}";
+}
 
 class FacebookManagerTest : public test::UiFlowFixture {
 protected:
@@ -55,7 +57,8 @@ private:
 TEST_F(FacebookManagerTest, ALevelUpFromFourSendsTheNewLevelFive) {
     OpenGame(Saved(0, 4));
     game::UIManager::Instance(*scene)->LevelUp();
-    EXPECT_EQ(LinesSinceOpen(), (std::vector<std::string>{Event(R"("name":"LevelUp","value":1.0,"parameters":{"New Level":5.0})")}));
+    EXPECT_EQ(LinesSinceOpen(),
+              (std::vector<std::string>{Event(R"("name":"LevelUp","value":1.0,"parameters":{"New Level":5.0})")}));
     EXPECT_TRUE(Log::contains(Log::Level::Info, "LevelUp: New Level 5"));
 }
 
@@ -65,7 +68,8 @@ TEST_F(FacebookManagerTest, BuyingAFloorSendsOpenLaneWithTheNumberOfFloors) {
     OpenGame(Saved(price, 5));
     Tap(ScreenOf(*game::LaneGenerator::Instance(*scene)->LockedLane()->findDescendant("UnlockButton")));
     ASSERT_EQ(game::LaneGenerator::Instance(*scene)->Lanes().size(), 2u);
-    EXPECT_EQ(LinesSinceOpen(), (std::vector<std::string>{Event(R"("name":"OpenLane","value":1.0,"parameters":{"New Lane":2})")}));
+    EXPECT_EQ(LinesSinceOpen(),
+              (std::vector<std::string>{Event(R"("name":"OpenLane","value":1.0,"parameters":{"New Lane":2})")}));
     EXPECT_TRUE(Log::contains(Log::Level::Info, "OpenLane: New Lane 2"));
 }
 
@@ -77,9 +81,10 @@ TEST_F(FacebookManagerTest, NoAdReadySendsOneEventWithTheSourceTheLanguageAndThe
     test::ScopedEnvironmentVariable zone("TZ", "NST3:30NDT,M3.2.0,M11.1.0");  // summer: 2.5 h behind
     OpenGame();
     FacebookManager::FailAd(*scene, "AirDrop");
-    EXPECT_EQ(LinesSinceOpen(),
-              (std::vector<std::string>{Event(
-                  R"("name":"Cant show ad","value":1.0,"parameters":{"source":"AirDrop","Language":"German","Timezone":-2.5})")}));
+    EXPECT_EQ(
+        LinesSinceOpen(),
+        (std::vector<std::string>{Event(
+            R"("name":"Cant show ad","value":1.0,"parameters":{"source":"AirDrop","Language":"German","Timezone":-2.5})")}));
     EXPECT_TRUE(Log::contains(Log::Level::Info, "Cant show ad: AirDrop"));
 }
 
@@ -138,7 +143,8 @@ TEST_F(FacebookManagerTest, AnUnwritableLogCostsOneWarningAndTheGameGoesOn) {
     EXPECT_GT(game::GameManager::Money(*scene), money) << "the cops fire and the kills pay";
     std::size_t warnings = 0;
     for (const Log::Line& line : Log::recent())
-        if (line.level == Log::Level::Warning && line.text.find("Analytics events cannot be written") != std::string::npos)
+        if (line.level == Log::Level::Warning &&
+            line.text.find("Analytics events cannot be written") != std::string::npos)
             ++warnings;
     EXPECT_EQ(warnings, 1u);
     EXPECT_TRUE(Log::contains(Log::Level::Info, "Ad shown: DoubleDamage")) << "the developer log still has the events";

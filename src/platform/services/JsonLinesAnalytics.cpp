@@ -1,16 +1,16 @@
 #include "platform/services/JsonLinesAnalytics.hpp"
 
 #include <cerrno>
-#include <chrono>
 #include <charconv>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <memory>
 #include <type_traits>
 #include <variant>
 
-#include <nlohmann/json.hpp>
 #include <spdlog/fmt/fmt.h>
+#include <nlohmann/json.hpp>
 
 #include "platform/system/Clock.hpp"
 #include "platform/system/Log.hpp"
@@ -121,7 +121,8 @@ bool JsonLinesAnalytics::makeRoomFor(std::size_t lineBytes) {
 void JsonLinesAnalytics::warnOnce(const std::string& problem) {
     if (warned_) return;
     warned_ = true;
-    Log::warning("Analytics events cannot be written to {} ({}); the game goes on without them", file_.string(), problem);
+    Log::warning("Analytics events cannot be written to {} ({}); the game goes on without them", file_.string(),
+                 problem);
 }
 
 }  // namespace engine

@@ -46,21 +46,24 @@ protected:
 
 TEST_F(JsonLinesAnalyticsTest, WritesEachEventAndActivationAsOneJsonLineWithParametersInTheirOrder) {
     JsonLinesAnalytics sink(dir.path(), clock);
-    sink.logEvent("Cant show ad", 1.0f, {{"source", std::string("AirDrop")}, {"Language", std::string("English")},
-                                         {"Timezone", -3.5}});
+    sink.logEvent("Cant show ad", 1.0f,
+                  {{"source", std::string("AirDrop")}, {"Language", std::string("English")}, {"Timezone", -3.5}});
     clock.advance(std::chrono::milliseconds(1750));
     sink.reportActivation();
     sink.logEvent("Mixed", std::nullopt,
-                  {{"z", std::int32_t{7}}, {"a", 1.1f}, {"m", std::numeric_limits<float>::quiet_NaN()},
+                  {{"z", std::int32_t{7}},
+                   {"a", 1.1f},
+                   {"m", std::numeric_limits<float>::quiet_NaN()},
                    {"text", std::string("tab\there \"quoted\" \xff")}});
-    EXPECT_EQ(linesOf(sink.file()),
-              (std::vector<std::string>{
-                  R"({"time":"2025-06-01T09:00:00.250Z","name":"Cant show ad","value":1.0,"parameters":{"source":"AirDrop","Language":"English","Timezone":-3.5}})",
-                  R"({"time":"2025-06-01T09:00:02.000Z","activation":true})",
-                  // No value to sum: none is written. A float keeps its short decimal form; NaN,
-                  // which JSON cannot hold, is null; text that is not UTF-8 shows the replacement.
-                  R"({"time":"2025-06-01T09:00:02.000Z","name":"Mixed","parameters":{"z":7,"a":1.1,"m":null,"text":"tab\there \"quoted\" �"}})",
-              }));
+    EXPECT_EQ(
+        linesOf(sink.file()),
+        (std::vector<std::string>{
+            R"({"time":"2025-06-01T09:00:00.250Z","name":"Cant show ad","value":1.0,"parameters":{"source":"AirDrop","Language":"English","Timezone":-3.5}})",
+            R"({"time":"2025-06-01T09:00:02.000Z","activation":true})",
+            // No value to sum: none is written. A float keeps its short decimal form; NaN,
+            // which JSON cannot hold, is null; text that is not UTF-8 shows the replacement.
+            R"({"time":"2025-06-01T09:00:02.000Z","name":"Mixed","parameters":{"z":7,"a":1.1,"m":null,"text":"tab\there \"quoted\" �"}})",
+        }));
     EXPECT_EQ(sink.file(), dir / "analytics.jsonl");
 }
 
@@ -115,10 +118,12 @@ TEST_F(JsonLinesAnalyticsTest, AFolderOrDiskThatRefusesTheLinesCostsOneWarningAn
     const Case cases[] = {
         {"a file where the folder should be", dir / "not-a-folder",
          [&] { std::ofstream(dir / "not-a-folder") << "a file"; }, "Not a directory"},
-        {"a full disk", dir / "full", [&] {
+        {"a full disk", dir / "full",
+         [&] {
              fs::create_directory(dir / "full");
              fs::create_symlink("/dev/full", dir / "full" / "analytics.jsonl");
-         }, "No space left on device"},
+         },
+         "No space left on device"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -133,8 +138,8 @@ TEST_F(JsonLinesAnalyticsTest, AFolderOrDiskThatRefusesTheLinesCostsOneWarningAn
         }
         sink.deliverCompletions();
         EXPECT_EQ(completions, 1) << "the service still starts";
-        EXPECT_EQ(warningsContaining("Analytics events cannot be written to " + (c.folder / "analytics.jsonl").string() +
-                                     " (" + c.reason + ")"),
+        EXPECT_EQ(warningsContaining("Analytics events cannot be written to " +
+                                     (c.folder / "analytics.jsonl").string() + " (" + c.reason + ")"),
                   1u);
         EXPECT_EQ(Log::recent().size(), 1u);
     }
