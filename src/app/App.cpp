@@ -23,6 +23,7 @@
 #include "platform/drawing/Renderer.hpp"
 #include "platform/scene/Scene.hpp"
 #include "platform/services/HouseAdService.hpp"
+#include "platform/services/JsonLinesAnalytics.hpp"
 #include "platform/input/SdlInput.hpp"
 #include "platform/store/SqliteStore.hpp"
 #include "platform/store/StoreError.hpp"
@@ -78,6 +79,7 @@ int App::run() {
     engine::Fonts fonts;
     engine::Renderer renderer(*target_, fonts);
     const engine::SystemClock clock;  // outlives the scene, whose last save reads it
+    engine::JsonLinesAnalytics analytics(dataDirectory_, clock);
     {
         engine::Scene scene;
         if (!options_.headless) {
@@ -91,7 +93,7 @@ int App::run() {
             scene.time().setMaxDeltaTime(std::max(scene.time().maxDeltaTime(), *options_.fixedDeltaTime));
         // The service first: its card lies above the whole game, in the window and headless alike.
         engine::AdService& ads = GameScene::buildHouseAds(scene, options_.ads);
-        GameScene::build(scene, GameContext{Settings::Load(), *store_, dataDirectory_, clock, &ads});
+        GameScene::build(scene, GameContext{Settings::Load(), *store_, dataDirectory_, clock, &ads, &analytics});
 
         engine::SdlInput sdlInput(scene.input());
         std::optional<engine::InputScriptPlayer> scriptPlayer;  // goes before the scene's input

@@ -140,9 +140,14 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& arguments
     }
     if (options.help) return options;
     if (!words.empty()) {
-        if (words.front() != "save") return Error{"unknown command '" + words.front() + "'"};
-        if (!gameOptions.empty()) return Error{gameOptions.front() + " does not go with save (it takes only --data-dir)"};
-        return parseSaveCommand(std::move(options), words);
+        const std::string& command = words.front();
+        if (command != "save" && command != "analytics") return Error{"unknown command '" + command + "'"};
+        if (!gameOptions.empty())
+            return Error{gameOptions.front() + " does not go with " + command + " (it takes only --data-dir)"};
+        if (command == "save") return parseSaveCommand(std::move(options), words);
+        if (words.size() > 1) return Error{"unexpected argument '" + words[1] + "'"};
+        options.analytics = true;
+        return options;
     }
     if (options.headless && !options.seconds)
         return Error{"--headless needs --seconds N (how long to run before saving and exiting)"};
@@ -160,6 +165,7 @@ std::string CommandLine::usageHint() { return "Run 'deadrise --help' for the opt
 std::string CommandLine::usage() {
     return "Usage: deadrise [options]\n"
            "       deadrise save show|export FILE|import FILE [--data-dir DIR]\n"
+           "       deadrise analytics [--data-dir DIR]\n"
            "\n"
            "Deadrise: hold the building. A cop on every floor, zombies on every stair.\n"
            "\n"
@@ -196,8 +202,13 @@ std::string CommandLine::usage() {
            "  save import FILE   replace the saved game with the keys of a JSON FILE;\n"
            "                     a file the game cannot use is refused and nothing changes\n"
            "\n"
+           "The analytics log (analytics.jsonl in the data folder, or in --data-dir DIR):\n"
+           "  analytics          count the events by name and by source, and the activations;\n"
+           "                     damaged lines are skipped and counted\n"
+           "\n"
            "Exit codes: 0 done, 1 the game could not start or save (or a save command was\n"
-           "refused or failed), 2 a bad command line or a script file that cannot be read.\n";
+           "refused or failed, or there is no analytics log to read), 2 a bad command line or\n"
+           "a script file that cannot be read.\n";
 }
 
 }  // namespace game

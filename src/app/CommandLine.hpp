@@ -27,9 +27,11 @@ struct Options {
     std::string scriptPath;                 ///< scripted input played during the run
     engine::HouseAdMode ads = engine::HouseAdMode::House;  ///< how the rewarded-video service behaves
     std::optional<SaveRequest> save;        ///< a save command to run instead of the game
+    bool analytics = false;                 ///< `analytics`: summarise the analytics log instead of playing
 };
 
-/// Parses the command line: the game's options, or `save` with its command and --data-dir.
+/// Parses the command line: the game's options, `save` with its command and --data-dir, or
+/// `analytics` with --data-dir.
 /// Errors are one line that names the option, command or value at fault.
 class CommandLine {
 public:

@@ -8,6 +8,7 @@
 
 #include "app/AtomicFileWriter.hpp"
 #include "app/DataFolder.hpp"
+#include "app/ListedText.hpp"
 #include "app/SavedGameImport.hpp"
 #include "platform/store/SqliteStore.hpp"
 
@@ -30,17 +31,8 @@ std::unique_ptr<engine::SqliteStore> openExistingSave(const std::filesystem::pat
     return store;
 }
 
-// Text in a listing: JSON-quoted unless it is plain, so that every entry keeps to one line.
-std::string listed(const std::string& text, bool alwaysQuoted) {
-    const bool plain = !text.empty() && std::all_of(text.begin(), text.end(), [](char c) {
-        return c > ' ' && c < 0x7f && c != '"';
-    });
-    if (plain && !alwaysQuoted) return text;
-    return json(text).dump(-1, ' ', false, json::error_handler_t::replace);
-}
-
 std::string listedValue(const StoreEntry& entry) {
-    return entry.type() == StoreEntry::Type::Int ? std::to_string(entry.intValue()) : listed(entry.stringValue(), true);
+    return entry.type() == StoreEntry::Type::Int ? std::to_string(entry.intValue()) : ListedText::of(entry.stringValue(), true);
 }
 
 std::string padded(std::string text, std::size_t width) {
@@ -60,7 +52,7 @@ json asJson(const std::vector<StoreEntry>& entries) {
             (void)json(entry.key).dump();
             (void)json(entry.stringValue()).dump();
         } catch (const json::type_error&) {
-            throw std::runtime_error("cannot export " + listed(entry.key, true) +
+            throw std::runtime_error("cannot export " + ListedText::of(entry.key, true) +
                                      ": the key or its text is not valid UTF-8, which JSON cannot hold");
         }
         document[entry.key] = entry.stringValue();
@@ -99,9 +91,9 @@ void SaveCommand::show(const std::filesystem::path& folder, std::ostream& out, s
         return;
     }
     std::size_t keyWidth = 0;
-    for (const StoreEntry& entry : entries) keyWidth = std::max(keyWidth, listed(entry.key, false).size());
+    for (const StoreEntry& entry : entries) keyWidth = std::max(keyWidth, ListedText::of(entry.key, false).size());
     for (const StoreEntry& entry : entries) {
-        out << padded(listed(entry.key, false), keyWidth) << "  "
+        out << padded(ListedText::of(entry.key, false), keyWidth) << "  "
             << padded(std::string(StoreEntry::typeName(entry.type())), 6) << "  " << listedValue(entry) << "\n";
     }
 }

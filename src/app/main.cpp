@@ -1,5 +1,6 @@
 #include <iostream>
 
+#include "app/AnalyticsCommand.hpp"
 #include "app/App.hpp"
 #include "app/CommandLine.hpp"
 #include "app/SaveCommand.hpp"
@@ -14,6 +15,8 @@ int main(int argc, char** argv) {
         const auto& options = std::get<game::Options>(parsed);
         if (options.save && !options.help)
             return game::SaveCommand(*options.save, options.dataDirectory).run(std::cout, std::cerr);
+        if (options.analytics && !options.help)
+            return game::AnalyticsCommand(options.dataDirectory).run(std::cout, std::cerr);
         game::App app(options);
         return app.run();
     } catch (const std::exception& error) {

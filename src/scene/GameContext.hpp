@@ -4,6 +4,7 @@
 
 namespace engine {
 class AdService;
+class AnalyticsService;
 class Clock;
 class KeyValueStore;
 }  // namespace engine
@@ -13,13 +14,16 @@ namespace game {
 class Settings;
 
 /// What the program hands the scene when it builds it: the balance data, the saved game's
-/// store, the folder of the player's files, the wall clock and the rewarded-video service.
+/// store, the folder of the player's files, the wall clock, the rewarded-video service and the
+/// analytics service.
 struct GameContext {
     std::shared_ptr<const Settings> settings;
     engine::KeyValueStore& store;
     std::filesystem::path dataDirectory;
     const engine::Clock& clock;
     engine::AdService* ads = nullptr;  ///< none: no ad is ever ready
+    /// Where the analytics events go (it must outlive the scene); none: only to the developer log.
+    engine::AnalyticsService* analytics = nullptr;
 };
 
 }  // namespace game

@@ -23,6 +23,7 @@
 #include "scene/OffscreenCulling.hpp"
 #include "scene/ShapeKit.hpp"
 #include "services/AdManager.hpp"
+#include "services/FacebookManager.hpp"
 #include "tutorial/TrainingManager.hpp"
 #include "ui/Quitter.hpp"
 #include "ui/SettingsPopup.hpp"
@@ -183,6 +184,13 @@ T& addManager(engine::Scene& scene, const char* name) {
     return scene.createObject(name).addComponent<T>();
 }
 
+void buildAnalytics(engine::Scene& scene, const GameContext& context) {
+    SceneObject& object = scene.createObject("FacebookManager");
+    object.setActive(false);
+    object.addComponent<FacebookManager>(context.clock)._service = context.analytics;
+    object.setActive(true);
+}
+
 void buildAudio(engine::Scene& scene) {
     SceneObject& object = scene.createObject("AudioManager");
     object.setActive(false);
@@ -240,6 +248,7 @@ void GameScene::build(engine::Scene& scene, const GameContext& context) {
     buildInterface(scene, context, cameras);
     buildAudio(scene);
     addManager<AdManager>(scene, "AdManager")._service = context.ads;
+    buildAnalytics(scene, context);
     addManager<TrainingManager>(scene, "TrainingManager");
     addManager<BonusSpawner>(scene, "BonusSpawner");
     addManager<RunningManManager>(scene, "RunningManManager");

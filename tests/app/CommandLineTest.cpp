@@ -69,6 +69,8 @@ TEST(CommandLine, BadInputIsOneLineNamingWhatIsWrong) {
         {{"save", "import", "a.json", "b.json"}, "unexpected argument 'b.json'"},
         {{"save", "show", "--headless"}, "--headless does not go with save (it takes only --data-dir)"},
         {{"--seconds", "5", "save", "show"}, "--seconds does not go with save (it takes only --data-dir)"},
+        {{"analytics", "--headless"}, "--headless does not go with analytics (it takes only --data-dir)"},
+        {{"analytics", "summary"}, "unexpected argument 'summary'"},
     };
     for (const auto& [arguments, message] : cases) {
         auto result = CommandLine::parse(arguments);
@@ -98,4 +100,13 @@ TEST(CommandLine, ReadsTheSaveCommandsWithTheDataFolderAnywhere) {
         EXPECT_EQ(o.dataDirectory, c.dataDirectory);
     }
     EXPECT_FALSE(parsed({"--headless", "--seconds", "1"}).save) << "no command: the game itself";
+}
+
+TEST(CommandLine, ReadsTheAnalyticsCommandWithItsDataFolder) {
+    const Options o = parsed({"--data-dir", "/d", "analytics"});
+    EXPECT_TRUE(o.analytics);
+    EXPECT_FALSE(o.save);
+    EXPECT_EQ(o.dataDirectory, "/d");
+    EXPECT_TRUE(parsed({"analytics"}).dataDirectory.empty());
+    EXPECT_FALSE(parsed({"--headless", "--seconds", "1"}).analytics) << "no command: the game itself";
 }

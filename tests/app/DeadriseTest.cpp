@@ -33,8 +33,7 @@ TEST(Deadrise, HelpListsTheOptions) {
     const auto run = runDeadrise({"--help"});
     EXPECT_EQ(run.exitCode, 0);
     for (const char* option : {"--headless", "--seconds", "--fixed-dt", "--data-dir", "--screenshot", "--ads MODE",
-                               "stall", "instant", "save show",
-                               "save export FILE", "save import FILE"})
+                               "stall", "instant", "save show", "save export FILE", "save import FILE", "analytics"})
         EXPECT_NE(run.output.find(option), std::string::npos) << option;
 }
 

@@ -29,15 +29,6 @@ namespace {
 // Cops that never fire on their own: the money changes only through what the player does.
 constexpr const char* kQuietCops = R"({"CopAttackDelay": 1000})";
 
-// A saved game with every lesson done, so that no hint stands in the way.
-std::vector<StoreEntry> Saved(int money, int level, std::vector<StoreEntry> more = {}) {
-    std::vector<StoreEntry> entries{StoreEntry::ofInt("Save", 2), StoreEntry::ofInt("Money", money),
-                                    StoreEntry::ofInt("Level", level), StoreEntry::ofInt("TrainingSteps", 7)};
-    for (int step = 0; step < 7; ++step) entries.push_back(StoreEntry::ofInt("TrainingStep" + std::to_string(step), 1));
-    entries.insert(entries.end(), more.begin(), more.end());
-    return entries;
-}
-
 class UiFlowTest : public test::UiFlowFixture {
 protected:
     glm::vec2 UpgradePlate(int floor) const { return ScreenOf(*Floor(floor).SceneObject().findDescendant("UpgradeButton")); }

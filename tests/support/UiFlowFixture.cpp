@@ -44,6 +44,15 @@ std::shared_ptr<const game::Settings> UiFlowFixture::SettingsWith(const std::str
     return std::make_shared<const game::Settings>(game::Settings::FromJson(asset, file));
 }
 
+std::vector<engine::StoreEntry> UiFlowFixture::Saved(int money, int level, std::vector<engine::StoreEntry> more) {
+    using engine::StoreEntry;
+    std::vector<StoreEntry> entries{StoreEntry::ofInt("Save", 2), StoreEntry::ofInt("Money", money),
+                                    StoreEntry::ofInt("Level", level), StoreEntry::ofInt("TrainingSteps", 7)};
+    for (int step = 0; step < 7; ++step) entries.push_back(StoreEntry::ofInt("TrainingStep" + std::to_string(step), 1));
+    entries.insert(entries.end(), more.begin(), more.end());
+    return entries;
+}
+
 void UiFlowFixture::Open(const std::vector<engine::StoreEntry>& saved) {
     // A game already running closes first: it saves on its way out.
     player_.reset();
@@ -51,7 +60,7 @@ void UiFlowFixture::Open(const std::vector<engine::StoreEntry>& saved) {
     store.replaceAll(saved);
     scene = std::make_unique<engine::Scene>();
     engine::AdService* ads = adMode ? &game::GameScene::buildHouseAds(*scene, *adMode) : nullptr;
-    game::GameScene::build(*scene, game::GameContext{settings, store, dir.path(), clock, ads});
+    game::GameScene::build(*scene, game::GameContext{settings, store, dir.path(), clock, ads, &analytics});
     for (int frame = 0; frame < 600 && !(game::GameManager::Instance(*scene) && game::GameManager::Instance(*scene)->IsWelcomeOver());
          ++frame)
         scene->step(kFrame);

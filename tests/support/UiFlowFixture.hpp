@@ -12,6 +12,7 @@
 
 #include "platform/input/Input.hpp"
 #include "platform/input/InputScriptPlayer.hpp"
+#include "platform/services/JsonLinesAnalytics.hpp"
 #include "platform/system/ManualClock.hpp"
 #include "platform/scene/Scene.hpp"
 #include "platform/services/HouseAdMode.hpp"
@@ -44,6 +45,10 @@ protected:
     /// The balance of the shipped asset with `changes` (JSON fields) laid over it.
     static std::shared_ptr<const game::Settings> SettingsWith(const std::string& changes);
 
+    /// A saved game with `money`, `level`, every lesson done (so that no hint stands in the way)
+    /// and the `more` keys.
+    static std::vector<engine::StoreEntry> Saved(int money, int level, std::vector<engine::StoreEntry> more = {});
+
     /// Starts a game from `saved` (a new game when empty) and plays until the welcome picture
     /// has gone.
     void Open(const std::vector<engine::StoreEntry>& saved = {});
@@ -73,6 +78,8 @@ protected:
     test::TempDir dir;
     engine::SqliteStore store{dir / "savegame.db"};
     engine::ManualClock clock{std::chrono::sys_days{std::chrono::year{2025} / 6 / 1} + std::chrono::hours{9}};
+    /// The game's own analytics sink, writing analytics.jsonl into the temporary folder.
+    engine::JsonLinesAnalytics analytics{dir.path(), clock};
     std::shared_ptr<const game::Settings> settings;
     /// The rewarded-video service of the games that Open starts; none: no ad is ever ready.
     std::optional<engine::HouseAdMode> adMode;

@@ -33,8 +33,11 @@ std::int64_t fieldSeconds(const std::tm& time) {
 
 double Clock::utcOffsetHours() const {
     const TimePoint instant = now();
-    const std::int64_t difference = fieldSeconds(toLocalTime(instant)) - fieldSeconds(toUniversalTime(instant));
-    return static_cast<double>(difference) / 3600.0;
+    return hoursBetween(toLocalTime(instant), toUniversalTime(instant));
+}
+
+double Clock::hoursBetween(const std::tm& local, const std::tm& universal) {
+    return static_cast<double>(fieldSeconds(local) - fieldSeconds(universal)) / 3600.0;
 }
 
 std::tm Clock::toLocalTime(TimePoint instant) {

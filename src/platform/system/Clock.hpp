@@ -24,6 +24,9 @@ public:
     /// Local time minus universal time at `now()`, in hours (2.0 in Central European summer time,
     /// -3.5 in Newfoundland standard time).
     double utcOffsetHours() const;
+    /// How far the fields of `local` stand ahead of those of `universal`, in hours: the zone
+    /// offset when both were read at the same instant.
+    static double hoursBetween(const std::tm& local, const std::tm& universal);
 
     static std::tm toLocalTime(TimePoint instant);
     static std::tm toUniversalTime(TimePoint instant);

@@ -1,0 +1,148 @@
+// The built-in analytics sink on a real temporary folder: the lines it writes, when its
+// completions run, how it keeps the file small and what it does when it cannot write.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <functional>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "platform/services/JsonLinesAnalytics.hpp"
+#include "platform/system/Log.hpp"
+#include "platform/system/ManualClock.hpp"
+#include "support/TempDir.hpp"
+
+using engine::JsonLinesAnalytics;
+using engine::Log;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<std::string> linesOf(const fs::path& file) {
+    std::ifstream in(file);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+std::size_t warningsContaining(const std::string& fragment) {
+    std::size_t count = 0;
+    for (const Log::Line& line : Log::recent())
+        if (line.level == Log::Level::Warning && line.text.find(fragment) != std::string::npos) ++count;
+    return count;
+}
+
+class JsonLinesAnalyticsTest : public ::testing::Test {
+protected:
+    void SetUp() override { Log::clearRecent(); }
+
+    test::TempDir dir;
+    // 1 June 2025, 09:00:00.250 UTC
+    engine::ManualClock clock{std::chrono::sys_days{std::chrono::year{2025} / 6 / 1} + std::chrono::hours{9} +
+                              std::chrono::milliseconds{250}};
+};
+
+TEST_F(JsonLinesAnalyticsTest, WritesEachEventAndActivationAsOneJsonLineWithParametersInTheirOrder) {
+    JsonLinesAnalytics sink(dir.path(), clock);
+    sink.logEvent("Cant show ad", 1.0f,
+                  {{"source", std::string("AirDrop")}, {"Language", std::string("English")}, {"Timezone", -3.5}});
+    clock.advance(std::chrono::milliseconds(1750));
+    sink.reportActivation();
+    sink.logEvent("Mixed", std::nullopt,
+                  {{"z", std::int32_t{7}},
+                   {"a", 1.1f},
+                   {"m", std::numeric_limits<float>::quiet_NaN()},
+                   {"text", std::string("tab\there \"quoted\" \xff")}});
+    EXPECT_EQ(
+        linesOf(sink.file()),
+        (std::vector<std::string>{
+            R"({"time":"2025-06-01T09:00:00.250Z","name":"Cant show ad","value":1.0,"parameters":{"source":"AirDrop","Language":"English","Timezone":-3.5}})",
+            R"({"time":"2025-06-01T09:00:02.000Z","activation":true})",
+            // No value to sum: none is written. A float keeps its short decimal form; NaN,
+            // which JSON cannot hold, is null; text that is not UTF-8 shows the replacement.
+            R"({"time":"2025-06-01T09:00:02.000Z","name":"Mixed","parameters":{"z":7,"a":1.1,"m":null,"text":"tab\there \"quoted\" �"}})",
+        }));
+    EXPECT_EQ(sink.file(), dir / "analytics.jsonl");
+}
+
+TEST_F(JsonLinesAnalyticsTest, TheInitialisationCompletesAtTheNextDeliveryWithEveryCompletionAskedFor) {
+    JsonLinesAnalytics sink(dir.path(), clock);
+    int completions = 0;
+    sink.initialise([&] { ++completions; });
+    sink.initialise([&] { ++completions; });  // asked again before the first one completed
+    EXPECT_FALSE(sink.isInitialised());
+    EXPECT_EQ(completions, 0) << "never from inside initialise";
+    sink.deliverCompletions();
+    EXPECT_TRUE(sink.isInitialised());
+    EXPECT_EQ(completions, 2);
+    sink.deliverCompletions();
+    EXPECT_EQ(completions, 2) << "each completion runs once";
+}
+
+TEST_F(JsonLinesAnalyticsTest, AFullFileMovesAsideKeepingOneOlderFile) {
+    const std::string line = R"({"time":"2025-06-01T09:00:00.250Z","activation":true})";
+    const std::uintmax_t lineBytes = line.size() + 1;
+    JsonLinesAnalytics sink(dir.path(), clock, 3 * lineBytes);  // three lines fit
+    for (int i = 0; i < 3; ++i) sink.reportActivation();
+    EXPECT_EQ(fs::file_size(sink.file()), 3 * lineBytes) << "exactly full: not moved yet";
+    EXPECT_FALSE(fs::exists(sink.olderFile()));
+
+    sink.reportActivation();
+    EXPECT_EQ(linesOf(sink.olderFile()).size(), 3u);
+    EXPECT_EQ(linesOf(sink.file()).size(), 1u);
+
+    for (int i = 0; i < 3; ++i) sink.reportActivation();
+    EXPECT_EQ(linesOf(sink.olderFile()).size(), 3u) << "the older file was replaced, not added to";
+    EXPECT_EQ(linesOf(sink.file()).size(), 1u);
+    EXPECT_EQ(sink.olderFile(), dir / "analytics.jsonl.1");
+    EXPECT_EQ(JsonLinesAnalytics::defaultRotationBytes, 1024u * 1024u);
+}
+
+TEST_F(JsonLinesAnalyticsTest, ALineLongerThanTheLimitStillGoesIntoAFileOfItsOwn) {
+    JsonLinesAnalytics sink(dir.path(), clock, 10);
+    sink.reportActivation();
+    sink.reportActivation();
+    EXPECT_EQ(linesOf(sink.file()).size(), 1u);
+    EXPECT_EQ(linesOf(sink.olderFile()).size(), 1u);
+}
+
+TEST_F(JsonLinesAnalyticsTest, AFolderOrDiskThatRefusesTheLinesCostsOneWarningAndNothingElse) {
+    struct Case {
+        const char* what;
+        fs::path folder;
+        std::function<void()> prepare;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"a file where the folder should be", dir / "not-a-folder",
+         [&] { std::ofstream(dir / "not-a-folder") << "a file"; }, "Not a directory"},
+        {"a full disk", dir / "full",
+         [&] {
+             fs::create_directory(dir / "full");
+             fs::create_symlink("/dev/full", dir / "full" / "analytics.jsonl");
+         },
+         "No space left on device"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Log::clearRecent();
+        c.prepare();
+        JsonLinesAnalytics sink(c.folder, clock);
+        int completions = 0;
+        sink.initialise([&] { ++completions; });
+        for (int i = 0; i < 5; ++i) {
+            sink.reportActivation();
+            sink.logEvent("LevelUp", 1.0f, {{"New Level", 2.0f}});
+        }
+        sink.deliverCompletions();
+        EXPECT_EQ(completions, 1) << "the service still starts";
+        EXPECT_EQ(warningsContaining("Analytics events cannot be written to " +
+                                     (c.folder / "analytics.jsonl").string() + " (" + c.reason + ")"),
+                  1u);
+        EXPECT_EQ(Log::recent().size(), 1u);
+    }
+}
+
+}  // namespace
