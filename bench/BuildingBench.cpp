@@ -16,6 +16,7 @@
 #include "ScratchFolder.hpp"
 #include <nlohmann/json.hpp>
 
+#include "bonuses/BonusSpawner.hpp"
 #include "core/GameManager.hpp"
 #include "core/Settings.hpp"
 #include "platform/services/HouseAdService.hpp"
@@ -51,7 +52,9 @@ std::shared_ptr<const game::Settings> livingBalance() {
     return std::make_shared<const game::Settings>(game::Settings::FromJson(asset, "Settings (benchmark)"));
 }
 
-void BM_LivingBuilding(benchmark::State& state) {
+// With `bonuses`, both timed effects run through the measured frames (their countdowns and HUD
+// timers) and an icon of each kind falls.
+void livingBuilding(benchmark::State& state, bool bonuses) {
     const auto floors = static_cast<int>(state.range(0));
     bench::ScratchFolder folder;
     engine::SqliteStore store(folder.path / "savegame.db");
@@ -68,6 +71,14 @@ void BM_LivingBuilding(benchmark::State& state) {
         // Two minutes of play: every floor has spawned its zombies, killed some, and the pools
         // of zombies, bullets and routine frames have reached their working size.
         for (int frame = 0; frame < 120 * 60; ++frame) scene.step(kFrame);
+        if (game::BonusSpawner* spawner = game::BonusSpawner::Instance(scene); spawner && bonuses) {
+            spawner->DoubleDamage();
+            spawner->DoubleIncome();
+            spawner->SpawnDoubleDamage();
+            spawner->SpawnDoubleIncome();
+            spawner->SpawnInstantMoney();
+            scene.step(kFrame);
+        }
 
         std::vector<double> microseconds;
         microseconds.reserve(1 << 16);
@@ -93,7 +104,11 @@ void BM_LivingBuilding(benchmark::State& state) {
         state.counters["objects"] = static_cast<double>(scene.objectCount());
     }
 }
+void BM_LivingBuilding(benchmark::State& state) { livingBuilding(state, false); }
+void BM_LivingBuildingWithBonuses(benchmark::State& state) { livingBuilding(state, true); }
+
 // A fixed count of frames (ten seconds of play), so the two minutes of warm-up run once per size.
 BENCHMARK(BM_LivingBuilding)->Arg(10)->Arg(100)->Arg(300)->Arg(1000)->Iterations(600)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LivingBuildingWithBonuses)->Arg(300)->Iterations(600)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,9 +1,11 @@
 #include "core/Bonuses.hpp"
 
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
+#include <spdlog/fmt/fmt.h>
 
 #include "platform/store/DataAssets.hpp"
 
@@ -28,13 +30,27 @@ Bonuses Bonuses::FromJson(const nlohmann::json& asset, const std::string& file) 
         fields.emplace_back(field);
         return DataAssets::readFloat(asset, field, file);
     };
+    // Times and speeds of 0 or less would drop an icon every frame, leave icons hanging at the
+    // top for ever or end an effect before it shows.
+    const auto positive = [&](const char* field) {
+        const float value = number(field);
+        if (!(value > 0.0f)) throw AssetError(file, field, "expected a number above 0, found " + fmt::format("{}", value));
+        return value;
+    };
+    const auto notNegative = [&](const char* field) {
+        const float value = number(field);
+        if (value < 0.0f) throw AssetError(file, field, "expected a number of 0 or more, found " + fmt::format("{}", value));
+        return value;
+    };
 
     Bonuses bonuses;
-    bonuses._doubleDamage = number("DoubleDamage");
-    bonuses._doubleIncome = number("DoubleIncome");
-    bonuses._instantMoneyBase = number("InstantMoney");
-    bonuses._bonusSpawnTimer = number("BonusSpawnTimer");
-    bonuses._bonusFallingSpeed = number("BonusFallingSpeed");
+    bonuses._doubleDamage = positive("DoubleDamage");
+    bonuses._doubleIncome = positive("DoubleIncome");
+    bonuses._instantMoneyBase = notNegative("InstantMoney");
+    bonuses._bonusSpawnTimer = positive("BonusSpawnTimer");
+    bonuses._bonusFallingSpeed = positive("BonusFallingSpeed");
+    bonuses._doubleIncomeSpawnTimer = positive("DoubleIncomeSpawnTimer");
+    bonuses._instantMoneySpawnTimer = positive("InstantMoneySpawnTimer");
 
     DataAssets::rejectUnknownFields(asset, fields, file, "a bonus value");
     return bonuses;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "actors/Bullet.hpp"
+#include "bonuses/Bonus.hpp"
 #include "actors/Cop.hpp"
 #include "actors/Zombie.hpp"
 #include "core/Settings.hpp"
@@ -14,6 +15,7 @@
 #include "platform/drawing/ParticleBurst.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "platform/overlay/WorldButton.hpp"
+#include "scene/BonusFigure.hpp"
 #include "scene/BulletFigure.hpp"
 #include "scene/CopFigure.hpp"
 #include "scene/FloorFigure.hpp"
@@ -136,6 +138,24 @@ Bullet& buildBullet(SceneObject& root) {
     return bullet;
 }
 
+// A bonus icon: its look, its tap area (for rays only, tagged "Bonus") and the falling Bonus.
+// `start` is where it appears under its parent, in pixels: just under the top edge of the
+// screen, behind the HUD's top bar.
+engine::Template<Bonus> bonusIcon(const char* name, engine::Color accent, const char* symbol, const char* caption,
+                                  glm::vec2 start) {
+    return {name, [=](SceneObject& root) -> Bonus& {
+                root.setTag("Bonus");
+                root.setLocalPosition({start, 0.0f});
+                BonusFigure::build(root.scene(), root, accent, symbol, caption);
+                root.addComponent<engine::Collider>(
+                        engine::Collider::Sphere{BonusFigure::badgeRadius + 14.0f, {0.0f, 8.0f, 0.0f}})
+                    .setContactMask(0);
+                Bonus& bonus = root.addComponent<Bonus>();
+                bonus._rectHeight = BonusFigure::height;
+                return bonus;
+            }};
+}
+
 }  // namespace
 
 engine::Template<Lane> ActorTemplates::floor(std::shared_ptr<const Settings> settings) {
@@ -158,6 +178,22 @@ std::vector<engine::Template<Zombie>> ActorTemplates::zombies() {
 
 engine::Template<Bullet> ActorTemplates::bullet() {
     return {"Bullet", [](SceneObject& root) -> Bullet& { return buildBullet(root); }};
+}
+
+}  // namespace game
+
+namespace game {
+
+engine::Template<Bonus> ActorTemplates::doubleDamageBonus() {
+    return bonusIcon("DoubleDamageBonus", engine::Color::fromBytes(222, 76, 52), "\u26A1", "x2", {-120.0f, -20.0f});
+}
+
+engine::Template<Bonus> ActorTemplates::doubleIncomeBonus() {
+    return bonusIcon("DoubleIncomeBonus", engine::Color::fromBytes(60, 176, 84), "$", "x2", {120.0f, -20.0f});
+}
+
+engine::Template<Bonus> ActorTemplates::instantMoneyBonus() {
+    return bonusIcon("InstantMoneyBonus", engine::Color::fromBytes(226, 170, 40), "$$", "NOW", {0.0f, 0.0f});
 }
 
 }  // namespace game

@@ -10,6 +10,7 @@ class SceneObject;
 
 namespace game {
 
+class Bonus;
 class Bullet;
 class Lane;
 class LockedRoom;
@@ -28,6 +29,11 @@ public:
     /// One zombie template per kind, mildest first (the index is the zombie's type).
     static std::vector<engine::Template<Zombie>> zombies();
     static engine::Template<Bullet> bullet();
+    /// The falling bonus icons, drawn in pixels: under the HUD's element (double damage and
+    /// double income, each down its own side of the screen) or the street's sky (instant money).
+    static engine::Template<Bonus> doubleDamageBonus();
+    static engine::Template<Bonus> doubleIncomeBonus();
+    static engine::Template<Bonus> instantMoneyBonus();
 };
 
 }  // namespace game

@@ -18,6 +18,7 @@ inline constexpr int blood = 6;
 inline constexpr int shell = 10;        // outer walls and floor slabs
 inline constexpr int labels = 12;       // names, rank plates, coming floors
 inline constexpr int reward = 16;       // the money that rises from a kill
+inline constexpr int bonusIcons = 30;   // falling bonuses, in front of the whole building
 inline constexpr int hintOverlay = 40;  // the tutorial's dimming
 inline constexpr int hintTarget = 42;   // what the tutorial points at stays bright
 inline constexpr int hintHand = 46;

@@ -4,9 +4,11 @@
 #include "actors/ZombieSpawner.hpp"
 #include "audio/AudioManager.hpp"
 #include "bonuses/BonusSpawner.hpp"
+#include "bonuses/ExtraBonusDrops.hpp"
 #include "core/BuildSettings.hpp"
 #include "core/GameManager.hpp"
 #include "core/HouseAds.hpp"
+#include "core/SceneContext.hpp"
 #include "core/Settings.hpp"
 #include "events/RunningManManager.hpp"
 #include "floors/LaneGenerator.hpp"
@@ -46,10 +48,25 @@ constexpr Color kSkyline = Color::fromBytes(30, 36, 60);
 constexpr float kCameraDistance = 10.0f;
 constexpr float kViewHalfHeight = 8.0f;
 
+/// The falling icons are drawn and fall in pixels of the 540 x 960 screen: a pixel is this many
+/// world units at the building camera.
+constexpr float kWorldUnitsPerPixel = 2.0f * kViewHalfHeight / 960.0f;
+/// The icons of the HUD fall between the camera and the building.
+constexpr float kBonusScreenDistance = 5.0f;
+
 struct Cameras {
     SceneObject* gameField = nullptr;
     SceneObject* boss = nullptr;
+    SceneObject* bonusScreen = nullptr;  // the HUD's element in the world, riding with the camera
 };
+
+// A node in pixels of the screen: its children are drawn and fall as the HUD's widgets would.
+SceneObject& pixelNode(engine::Scene& scene, const char* name, SceneObject* parent, glm::vec3 at) {
+    SceneObject& node = scene.createObject(name, parent);
+    node.setLocalPosition(at);
+    node.setLocalScale({kWorldUnitsPerPixel, kWorldUnitsPerPixel, 1.0f});
+    return node;
+}
 
 // The building seen from the side, its ground floor near the bottom of the screen; the boss
 // room seen from above, off until a fight starts.
@@ -65,6 +82,8 @@ Cameras buildCameras(engine::Scene& scene, float laneSpacing) {
     // Before any floor: the looks it switches on are animated in the same frame.
     scene.createObject("OffscreenCulling").addComponent<OffscreenCulling>(fieldCamera);
     cameras.gameField = &field;
+    // Its origin at the top edge of the view: icons fall from there down the screen.
+    cameras.bonusScreen = &pixelNode(scene, "BonusScreen", &field, {0.0f, kViewHalfHeight, kBonusScreenDistance});
 
     SceneObject& boss = scene.createObject("CameraBoss");
     boss.setLocalPosition({0.0f, 20.0f, -200.0f});
@@ -94,6 +113,22 @@ void buildSurroundings(engine::Scene& scene) {
 
 void hideOnClick(engine::Button& button, SceneObject& popup) {
     button.onClick.add([&popup] { popup.setActive(false); });
+}
+
+// TAKE grants the plain bonus (a negative coefficient) and closes the popup; WATCH AD asks for a
+// video worth `videoCoefficient` plain bonuses. When no video is ready the popup stays open
+// under the notice, so the free bonus is not lost with it.
+void wireBonusOffer(const BonusPopupLayout& popup, void (BonusSpawner::*grant)(int)) {
+    engine::Scene& scene = popup.root->scene();
+    SceneObject& root = *popup.root;
+    popup.take->onClick.add([&scene, &root, grant] {
+        if (BonusSpawner* spawner = BonusSpawner::Instance(scene)) (spawner->*grant)(-1);
+        root.setActive(false);
+    });
+    popup.watchAd->onClick.add([&scene, &root, grant] {
+        if (BonusSpawner* spawner = BonusSpawner::Instance(scene)) (spawner->*grant)(BonusPopupLayout::videoCoefficient);
+        if (SceneContext::Of(scene).IsAdPlaying) root.setActive(false);
+    });
 }
 
 void wirePopups(UIManager& ui, const HudLayout::Parts& hud) {
@@ -131,8 +166,13 @@ void wirePopups(UIManager& ui, const HudLayout::Parts& hud) {
     ui._instantMoneyValue = hud.instantMoneyPopup.message;
     ui._doubleDamagePopUp = hud.doubleDamagePopup.root;
     ui._doubleIncomePopUp = hud.doubleIncomePopup.root;
+    ui._doubleDamageTake = &hud.doubleDamagePopup.take->object();
+    ui._doubleIncomeTake = &hud.doubleIncomePopup.take->object();
     for (const BonusPopupLayout* popup : {&hud.instantMoneyPopup, &hud.doubleDamagePopup, &hud.doubleIncomePopup})
         hideOnClick(*popup->close, *popup->root);
+    wireBonusOffer(hud.doubleDamagePopup, &BonusSpawner::ImprovedDoubleDamage);
+    wireBonusOffer(hud.doubleIncomePopup, &BonusSpawner::ImprovedDoubleIncome);
+    wireBonusOffer(hud.instantMoneyPopup, &BonusSpawner::ImprovedInstantMoney);
 }
 
 void wireHud(UIManager& ui, const HudLayout::Parts& hud) {
@@ -162,8 +202,13 @@ void wireHud(UIManager& ui, const HudLayout::Parts& hud) {
     hud.settings->onClick.add([&ui] { ui.ShowSettingsPopUp(); });
     hud.floorUp->onClick.add([&ui] { ui.SwitchLane(true); });
     hud.floorDown->onClick.add([&ui] { ui.SwitchLane(false); });
-    hud.doubleDamage.press->onClick.add([&ui] { ui.ShowDamagePopUp(); });
-    hud.doubleIncome.press->onClick.add([&ui] { ui.ShowIncomePopUp(); });
+    // The HUD's bonus buttons offer the video; the free bonus is the prize of a caught icon.
+    hud.doubleDamage.press->onClick.add([&ui] { ui.OfferDamageVideo(); });
+    hud.doubleIncome.press->onClick.add([&ui] { ui.OfferIncomeVideo(); });
+    engine::Scene& scene = ui.scene();
+    hud.airDrop->onClick.add([&scene] {
+        if (BonusSpawner* spawner = BonusSpawner::Instance(scene)) spawner->AirDrop(HudLayout::airDropCoefficient);
+    });
 }
 
 UIManager& buildInterface(engine::Scene& scene, const GameContext& context, const Cameras& cameras) {
@@ -173,6 +218,7 @@ UIManager& buildInterface(engine::Scene& scene, const GameContext& context, cons
     UIManager& ui = object.addComponent<UIManager>();
     ui._settings = context.settings;
     ui._bossCamera = cameras.boss;
+    ui._bonusScreen = cameras.bonusScreen;
     wireHud(ui, hud);
     wirePopups(ui, hud);
     object.setActive(true);
@@ -188,6 +234,21 @@ void buildAnalytics(engine::Scene& scene, const GameContext& context) {
     SceneObject& object = scene.createObject("FacebookManager");
     object.setActive(false);
     object.addComponent<FacebookManager>(context.clock)._service = context.analytics;
+    object.setActive(true);
+}
+
+// The spawner with its icons, and the drops of the two icons the game state never drops. The
+// instant money falls in the street's sky: a node at the world's origin in the HUD's pixels, so
+// that it falls at the pace of the others.
+void buildBonuses(engine::Scene& scene) {
+    SceneObject& object = scene.createObject("BonusSpawner");
+    object.setActive(false);
+    BonusSpawner& spawner = object.addComponent<BonusSpawner>();
+    spawner._doubleDamageTemplate = ActorTemplates::doubleDamageBonus();
+    spawner._doubleIncomeTemplate = ActorTemplates::doubleIncomeBonus();
+    spawner._instantMoneyTemplate = ActorTemplates::instantMoneyBonus();
+    spawner._instantMoneyParent = &pixelNode(scene, "BonusSky", nullptr, {0.0f, 0.0f, 0.0f});
+    object.addComponent<ExtraBonusDrops>();
     object.setActive(true);
 }
 
@@ -250,7 +311,7 @@ void GameScene::build(engine::Scene& scene, const GameContext& context) {
     addManager<AdManager>(scene, "AdManager")._service = context.ads;
     buildAnalytics(scene, context);
     addManager<TrainingManager>(scene, "TrainingManager");
-    addManager<BonusSpawner>(scene, "BonusSpawner");
+    buildBonuses(scene);
     addManager<RunningManManager>(scene, "RunningManManager");
     buildBuilding(scene, context);
     SceneObject& bossRoom = buildBossRoom(scene);

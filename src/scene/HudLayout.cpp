@@ -1,5 +1,8 @@
 #include "scene/HudLayout.hpp"
 
+#include <spdlog/fmt/fmt.h>
+
+#include "core/Bonuses.hpp"
 #include "platform/overlay/Button.hpp"
 #include "platform/drawing/Color.hpp"
 #include "platform/overlay/Image.hpp"
@@ -11,6 +14,7 @@
 #include "platform/overlay/Widget.hpp"
 #include "scene/OverlayLayout.hpp"
 #include "scene/PopupLayout.hpp"
+#include "scene/ShapeKit.hpp"
 #include "ui/ButtonPulse.hpp"
 #include "ui/HideInBossFight.hpp"
 #include "ui/InstantMoneyValue.hpp"
@@ -34,6 +38,7 @@ constexpr Color kCalm = Color::fromBytes(120, 124, 140);
 constexpr Color kDamage = Color::fromBytes(222, 76, 52);
 constexpr Color kIncome = Color::fromBytes(60, 176, 84);
 constexpr Color kInstantMoney = Color::fromBytes(226, 170, 40);
+constexpr Color kAirDrop = Color::fromBytes(86, 150, 226);
 constexpr Color kHintVeil = Color::fromBytes(6, 6, 14, 160);
 constexpr Color kNotice = Color::fromBytes(16, 18, 30, 235);
 constexpr Color kWelcome = Color::fromBytes(14, 16, 28);
@@ -94,6 +99,28 @@ void buildBonusTimers(const OverlayLayout& hud, HudLayout::Parts& parts) {
                                 "$", "x2", kIncome);
 }
 
+// A video for both timed bonuses at once, under their timers: a plane over "DROP".
+void buildAirDrop(const OverlayLayout& hud, HudLayout::Parts& parts) {
+    engine::Widget& piece =
+        hud.box("AirDrop", Place::topLeft(kMargin, kSideTop + 2.0f * (kBonusTimerSize.y + 14.0f), kBonusTimerSize));
+    const OverlayLayout inside = hud.under(piece.object());
+    engine::Button& icon = inside.button("Icon", Place::topLeft(0.0f, 0.0f, {72.0f, 72.0f}), HudLayout::tileLook);
+    const OverlayLayout face = inside.under(icon.object());
+    engine::Image& lit = face.panel("Lit", Place::fill(3.0f), {kAirDrop, 13.0f, ShapeKit::shade(kAirDrop, 1.5f), 2.0f});
+    lit.raycastTarget = false;
+    const OverlayLayout look = face.under(lit.object());
+    look.label("Symbol", Place::top(4.0f, {64.0f, 40.0f}), "\u2708", 34, Color::white());
+    look.label("Caption", Place::bottom(4.0f, {64.0f, 26.0f}), "DROP", 20, Color::white());
+    inside.label("Video", Place::topLeft(-6.0f, 74.0f, {84.0f, 26.0f}), "\u25B6 VIDEO", 18, Color::white());
+    parts.airDrop = &icon;
+}
+
+// Two-digit minutes and seconds of a bonus's time, as its HUD timer shows it.
+std::string DurationNote(float seconds) {
+    const int whole = static_cast<int>(seconds);
+    return fmt::format("{:02}:{:02}", whole / 60, whole % 60);
+}
+
 // The boss room's door: calm, with no countdown, until the boss room comes to the building.
 void buildBossButton(const OverlayLayout& hud, HudLayout::Parts& parts) {
     engine::Widget& boss = hud.box("BossButton", Place::topRightCentred(kMargin, kSideTop, {84.0f, 112.0f}));
@@ -136,22 +163,37 @@ void buildPopups(engine::Scene& scene, HudLayout::Parts& parts, std::shared_ptr<
     parts.popups = &root;
     const OverlayLayout popups(scene, root);
     parts.upgradePopup = UpgradePopupLayout::build(popups, std::move(settings));
+    const auto bonuses = Bonuses::Load();
+    constexpr int video = BonusPopupLayout::videoCoefficient;
     parts.instantMoneyPopup = BonusPopupLayout::build(popups, "InstantMoneyPopUp", "INSTANT MONEY", "$",
-                                                      "Your reward is \n0 $", kInstantMoney);
+                                                      "Your reward is \n0 $", kInstantMoney, "", "");
     // The reward for watching a video, three times the plain one, under the plain one and
     // above the buttons that take either.
     const OverlayLayout panel = popups.under(*parts.instantMoneyPopup.message->object().parent());
     auto& improved = panel.label("ImprovedReward", Place::top(330.0f, {380.0f, 36.0f}), "", 24, kInstantMoney);
     auto& value = improved.object().addComponent<InstantMoneyValue>();
     value.Value = &improved;
-    value._rewardCoefficient = 3.0f;
+    value._rewardCoefficient = static_cast<float>(video);
     value._rewardText = "With a video: ";
+    // The buttons' notes: each one's award, written afresh when the popup opens.
+    for (auto [note, coefficient] : {std::pair{parts.instantMoneyPopup.takeNote, 1}, std::pair{parts.instantMoneyPopup.watchAdNote, video}}) {
+        auto& award = note->object().addComponent<InstantMoneyValue>();
+        award.Value = note;
+        award._rewardCoefficient = static_cast<float>(coefficient);
+        award._rewardText = "";
+    }
     parts.doubleDamagePopup = BonusPopupLayout::build(popups, "DoubleDamagePopUp", "DOUBLE DAMAGE", "\u26A1",
-                                                      "Every cop hits twice\nas hard for a while.", kDamage);
+                                                      "Every cop hits twice\nas hard for a while.", kDamage,
+                                                      DurationNote(bonuses->DoubleDamage()),
+                                                      DurationNote(bonuses->DoubleDamage() * video));
     parts.doubleIncomePopup = BonusPopupLayout::build(popups, "DoubleIncomePopUp", "DOUBLE INCOME", "$",
-                                                      "Every zombie pays\ntwice for a while.", kIncome);
+                                                      "Every zombie pays\ntwice for a while.", kIncome,
+                                                      DurationNote(bonuses->DoubleIncome()),
+                                                      DurationNote(bonuses->DoubleIncome() * video));
     parts.settingsPopup = SettingsPopupLayout::build(popups);
-    parts.quitPopup = QuitPopupLayout::build(popups);  // last: it may open over any other
+    parts.quitPopup = QuitPopupLayout::build(popups);  // it may open over any other popup
+    // Above the popups: a bonus popup stays open under it when its video is not ready.
+    buildAdNotReady(popups, parts);
 }
 
 void buildWelcomeScreen(engine::Scene& scene, HudLayout::Parts& parts) {
@@ -176,8 +218,8 @@ HudLayout::Parts HudLayout::build(engine::Scene& scene, std::shared_ptr<const Se
     const OverlayLayout hud(scene, root);
     buildTopBar(hud, parts);
     buildBonusTimers(hud, parts);
+    buildAirDrop(hud, parts);
     buildFloorButtons(hud, parts);
-    buildAdNotReady(hud, parts);
     engine::Image& veil = hud.panel("AdditionalBackground", Place::fill(), {kHintVeil});
     veil.raycastTarget = false;  // the hint shows the way; it does not lock the rest of the screen
     veil.object().setActive(false);

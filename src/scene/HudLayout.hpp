@@ -24,7 +24,7 @@ class Settings;
 /// screen's corners and edges at other sizes:
 ///
 ///     top bar      the money; the level with the experience bar (the level-up button); settings
-///     left         the double-damage and double-income timers
+///     left         the double-damage and double-income timers, the air drop's video button
 ///     right        the boss button and its countdown
 ///     bottom right the floor-down and floor-up buttons
 ///
@@ -43,6 +43,7 @@ public:
         engine::Button* settings = nullptr;
         BonusTimerLayout doubleDamage;
         BonusTimerLayout doubleIncome;
+        engine::Button* airDrop = nullptr;  // a video for both timed bonuses at once
         engine::SceneObject* bossButton = nullptr;  // calm until the boss room comes
         engine::Text* escapeTimer = nullptr;
         engine::SceneObject* bossTrainingHand = nullptr;
@@ -58,6 +59,9 @@ public:
         BonusPopupLayout doubleDamagePopup;
         BonusPopupLayout doubleIncomePopup;
     };
+
+    /// How many grants of each timed bonus a watched air-drop video gives.
+    static constexpr int airDropCoefficient = 2;
 
     /// The look of the HUD's small square buttons and icons.
     static constexpr PanelLook tileLook{engine::Color::fromBytes(24, 28, 46, 230), 16.0f,

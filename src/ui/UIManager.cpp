@@ -6,6 +6,7 @@
 #include <spdlog/fmt/fmt.h>
 
 #include "audio/AudioManager.hpp"
+#include "bonuses/Bonus.hpp"
 #include "core/Bonuses.hpp"
 #include "core/BuildSettings.hpp"
 #include "core/GameManager.hpp"
@@ -253,9 +254,25 @@ void UIManager::ShowInstantMoneyPopUp() {
     Show(_instantMoneyPopUp, true);
 }
 
-void UIManager::ShowIncomePopUp() { Show(_doubleIncomePopUp, true); }
+void UIManager::ShowIncomePopUp() {
+    Show(_doubleIncomeTake, true);
+    Show(_doubleIncomePopUp, true);
+}
 
-void UIManager::ShowDamagePopUp() { Show(_doubleDamagePopUp, true); }
+void UIManager::ShowDamagePopUp() {
+    Show(_doubleDamageTake, true);
+    Show(_doubleDamagePopUp, true);
+}
+
+void UIManager::OfferIncomeVideo() {
+    Show(_doubleIncomeTake, false);
+    Show(_doubleIncomePopUp, true);
+}
+
+void UIManager::OfferDamageVideo() {
+    Show(_doubleDamageTake, false);
+    Show(_doubleDamagePopUp, true);
+}
 
 void UIManager::ShowSettingsPopUp() { Show(_settingsPopup, true); }
 
@@ -433,7 +450,7 @@ void UIManager::RaycastAnalysis(const engine::RaycastHit& hit) const {
         return;
     }
     if (target.compareTag("Bonus")) {
-        // A falling bonus icon is taken here once bonus icons exist.
+        if (Bonus* bonus = target.getComponentInParent<Bonus>()) bonus->OnClick();
         return;
     }
     if (!target.compareTag("Zombie")) return;

@@ -5,6 +5,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include "bonuses/IBonusHud.hpp"
 #include "core/IHud.hpp"
 #include "core/SingleInstance.hpp"
 #include "floors/ILaneUpgradeOpener.hpp"
@@ -41,7 +42,8 @@ class UIManager : public engine::Component,
                   public IHud,
                   public ILaneUpgradeOpener,
                   public IAdNotices,
-                  public SingleInstance<UIManager, IHud, ILaneUpgradeOpener, IAdNotices> {
+                  public IBonusHud,
+                  public SingleInstance<UIManager, IHud, ILaneUpgradeOpener, IAdNotices, IBonusHud> {
 public:
     /// True while an animated floor-to-floor camera move runs.
     bool isCameraMoving = false;
@@ -66,11 +68,19 @@ public:
     /// the upgrade sound and the rank of the floor whose popup was opened last.
     void UpgradeLane();
     /// The double-damage display, with the bonus's remaining seconds (0 or less: inactive).
-    void SetDoubleDamageTimer(float value);
-    void SetDoubleIncomeTimer(float value);
-    void ShowInstantMoneyPopUp();
-    void ShowIncomePopUp();
-    void ShowDamagePopUp();
+    void SetDoubleDamageTimer(float value) override;
+    void SetDoubleIncomeTimer(float value) override;
+    /// The popups of a tapped icon: the free bonus (TAKE) or the improved one (WATCH AD).
+    void ShowInstantMoneyPopUp() override;
+    void ShowIncomePopUp() override;
+    void ShowDamagePopUp() override;
+    /// The HUD's bonus buttons open the same popups with only the video on offer: the free
+    /// bonus is the prize of a caught icon.
+    void OfferIncomeVideo();
+    void OfferDamageVideo();
+    /// The node the HUD's icons fall under, and its height (in its own units: pixels).
+    engine::SceneObject* BonusScreen() const override { return _bonusScreen; }
+    float HudHeight() const override { return _hudHeight; }
     void ShowSettingsPopUp();
     void ShowQuitPopUp() override;
     /// Shows the "no ad ready" notice for 0.75 s.
@@ -84,7 +94,7 @@ public:
     /// The building camera jumps back to where it started.
     void ResetCamera();
     /// The height at which a falling instant-money bonus is placed.
-    float MaxCameraY() const;
+    float MaxCameraY() const override;
     /// True when the main camera stands more than 2.5 above its start.
     bool IsCameraHigherThanEvent() const;
 
@@ -119,6 +129,12 @@ public:
     engine::SceneObject* _bossButton = nullptr;
     engine::SceneObject* _doubleDamageButton = nullptr;
     engine::SceneObject* _doubleIncomeButton = nullptr;
+    /// The HUD's element in the world: it rides with the building camera, its origin at the top
+    /// edge of the view, one unit a pixel of the screen; the falling icons go under it.
+    engine::SceneObject* _bonusScreen = nullptr;
+    float _hudHeight = 960.0f;  // pixels: the screen's height
+    engine::SceneObject* _doubleDamageTake = nullptr;  // the TAKE buttons of the two popups
+    engine::SceneObject* _doubleIncomeTake = nullptr;
     engine::Text* _money = nullptr;
     engine::Text* _level = nullptr;
     engine::Text* _doubleDamageDuration = nullptr;

@@ -30,6 +30,8 @@ const std::vector<Field>& fields() {
         {"DoubleIncome", &Bonuses::DoubleIncome, 60},
         {"BonusSpawnTimer", &Bonuses::BonusSpawnTimer, 45},
         {"BonusFallingSpeed", &Bonuses::BonusFallingSpeed, 3},
+        {"DoubleIncomeSpawnTimer", &Bonuses::DoubleIncomeSpawnTimer, 100},
+        {"InstantMoneySpawnTimer", &Bonuses::InstantMoneySpawnTimer, 150},
     };
     return all;
 }
@@ -72,6 +74,10 @@ TEST(Bonuses, AFaultyAssetIsAnErrorNamingFileAndField) {
         {"StringForNumber", [](json& a) { a["DoubleIncome"] = "60"; }, "DoubleIncome"},
         {"MisspeltField", [](json& a) { a["DoubleDamge"] = 60; }, "DoubleDamge"},
         {"NotAnObject", [](json& a) { a = json::array({60, 60}); }, ""},
+        {"IconsThatNeverFall", [](json& a) { a["BonusFallingSpeed"] = 0; }, "BonusFallingSpeed"},
+        {"AnIconEveryFrame", [](json& a) { a["BonusSpawnTimer"] = -1; }, "BonusSpawnTimer"},
+        {"AnEffectOfNoTime", [](json& a) { a["DoubleIncome"] = 0; }, "DoubleIncome"},
+        {"MoneyTakenAway", [](json& a) { a["InstantMoney"] = -5; }, "InstantMoney"},
     };
     for (const Case& c : cases) {
         TempAssetFolder folder;
