@@ -5,6 +5,7 @@
 #include "actors/BulletSpawner.hpp"
 #include "actors/Cop.hpp"
 #include "actors/ZombieSpawner.hpp"
+#include "bonuses/BonusSpawner.hpp"
 #include "core/Balance.hpp"
 #include "core/EventsManager.hpp"
 #include "core/GameManager.hpp"
@@ -55,6 +56,9 @@ void Lane::onEnable() {
         EventsManager::AddListener(EventsType::CopClicked, HandlerOf<&Lane::OnCopClicked>(this), _cop);
     }
     EventsManager::AddListener(EventsType::DoubleDamage, HandlerOf<&Lane::OnDoubleDamage>(this));
+    // A floor built, or shown again, while double damage runs has missed its start on the bus.
+    const BonusSpawner* bonuses = BonusSpawner::Instance(scene());
+    _isDoubleDamage = bonuses && bonuses->DoubleDamageCurrentDuration() > 0.0f;
     EventsManager::AddListener(EventsType::UpgradePopUpclosed, HandlerOf<&Lane::OnUpgradePopUpClosed>(this));
     // The first enabling comes before Init and spawns nothing.
     if (!routine && !_isFirstLoaded) StartSpawning();

@@ -63,6 +63,8 @@ public:
     void OnCopClicked(ICop* cop);
     void OnDoubleDamage(bool value);
     void OnUpgradePopUpClosed();
+    /// The floor's shots deal double damage now.
+    bool IsDoubleDamage() const { return _isDoubleDamage; }
 
     /// The zombies on the floor in arrival order; the first is the target.
     const std::vector<IZombie*>& Zombies() const { return _zombies; }

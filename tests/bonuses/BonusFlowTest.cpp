@@ -15,6 +15,8 @@
 #include "actors/ICop.hpp"
 #include "core/IZombie.hpp"
 #include "core/SceneContext.hpp"
+#include "floors/Lane.hpp"
+#include "floors/LaneGenerator.hpp"
 #include "platform/audio/Audio.hpp"
 #include "platform/audio/AudioClip.hpp"
 #include "platform/audio/SilentAudioBackend.hpp"
@@ -317,6 +319,18 @@ TEST_F(BonusFlowTest, DoubleDamageDoublesEveryShot) {
     const int shots = bus.shots, kills = bus.kills;
     Play(20.0f);
     EXPECT_NEAR(static_cast<float>(bus.shots - shots) / static_cast<float>(bus.kills - kills), 1.0f, 0.1f);
+}
+
+TEST_F(BonusFlowTest, AFloorBuiltWhileDoubleDamageRunsFiresDoubleUntilItEnds) {
+    Start();
+    Spawner().DoubleDamage();
+    game::LaneGenerator::Instance(*scene)->GenerateLane();
+    EXPECT_TRUE(Floor(1).IsDoubleDamage()) << "the new floor missed the start on the bus";
+    Play(game::Bonuses::Load()->DoubleDamage() + 1.0f);
+    ASSERT_EQ(bus.damageEnds, 1);
+    EXPECT_FALSE(Floor(1).IsDoubleDamage());
+    game::LaneGenerator::Instance(*scene)->GenerateLane();
+    EXPECT_FALSE(Floor(2).IsDoubleDamage());
 }
 
 TEST_F(BonusFlowTest, DoubleIncomeDoublesEveryKillReward) {
