@@ -9,7 +9,9 @@
 #include "app/DataFolder.hpp"
 #include "app/QuitSignals.hpp"
 #include "core/BuildSettings.hpp"
+#include "core/GameManager.hpp"
 #include "core/HouseAds.hpp"
+#include "core/SavedGame.hpp"
 #include "core/Settings.hpp"
 #include "platform/system/Application.hpp"
 #include "platform/store/AssetError.hpp"
@@ -118,6 +120,11 @@ int App::run() {
         }
         // Quitting the normal way lets every component save before the scene goes.
         scene.notifyApplicationQuit();
+        if (const GameManager* game = GameManager::Instance(scene); game && game->LastSaveFailed()) {
+            fail("the game could not be saved in " + DataFolder::saveFile(dataDirectory_).string() +
+                 "; the previous save is kept (the developer log says why)");
+            return 1;
+        }
         if (!screenshotWritten) {
             fail("could not write the screenshot " + options_.screenshotPath);
             return 1;
@@ -160,6 +167,10 @@ bool App::openSaveStore() {
     try {
         engine::SqliteStore::ensureWritableFolder(dataDirectory_);
         store_ = std::make_unique<engine::SqliteStore>(DataFolder::saveFile(dataDirectory_));
+        if (const auto newer = SavedGame::NewerVersionIn(*store_)) {
+            fail(SavedGame::NewerVersionMessage(*newer, "at " + DataFolder::saveFile(dataDirectory_).string()));
+            return false;
+        }
         return true;
     } catch (const engine::StoreError& error) {
         fail(error.what());

@@ -18,17 +18,13 @@ namespace {
 using engine::StoreEntry;
 using nlohmann::json;
 
-// The saved game as it is, for reading: a missing file is an error here rather than a new
-// empty store, and so is a file the store could not read and had to move aside.
+// The saved game as it is, only read: a missing file is an error here rather than a new empty
+// store, and a damaged one is reported and left where it is (the game sets it aside).
 std::unique_ptr<engine::SqliteStore> openExistingSave(const std::filesystem::path& folder) {
     const std::filesystem::path saveFile = DataFolder::saveFile(folder);
     std::error_code ignored;
     if (!std::filesystem::exists(saveFile, ignored)) throw std::runtime_error("no saved game at " + saveFile.string());
-    auto store = std::make_unique<engine::SqliteStore>(saveFile);
-    if (store->setAsidePath())
-        throw std::runtime_error("the saved game at " + saveFile.string() + " could not be read; it was moved to " +
-                                 store->setAsidePath()->string());
-    return store;
+    return std::make_unique<engine::SqliteStore>(saveFile, engine::SqliteStore::ReadOnly{});
 }
 
 std::string listedValue(const StoreEntry& entry) {

@@ -13,6 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/store/JsonDocument.hpp"
 #include "platform/system/DateTimeText.hpp"
 #include "core/TrainingSteps.hpp"
 
@@ -177,12 +178,14 @@ std::string jsonTypeName(const json& value) {
 }  // namespace
 
 SavedGameImport::Result SavedGameImport::fromJson(std::string_view text) {
-    json document;
-    try {
-        document = json::parse(text);
-    } catch (const json::parse_error& error) {
-        return Refusal{"not valid JSON (" + positionText(text, error.byte) + ")"};
+    engine::JsonDocument::Result parsed = engine::JsonDocument::parse(text);
+    if (const auto* failure = std::get_if<engine::JsonDocument::Failure>(&parsed)) {
+        if (failure->kind == engine::JsonDocument::Failure::Kind::Syntax)
+            return Refusal{"not valid JSON (" + positionText(text, failure->byte) + ")"};
+        if (failure->key.empty()) return Refusal{"the document " + failure->problem()};
+        return refusal(failure->key, failure->problem());
     }
+    const json& document = std::get<json>(parsed);
     if (!document.is_object())
         return Refusal{"not a JSON object of the saved game's keys but " + jsonTypeName(document)};
 

@@ -6,6 +6,7 @@
 #include <variant>
 #include <vector>
 
+#include "core/SavedGame.hpp"
 #include "platform/store/StoreEntry.hpp"
 
 namespace game {
@@ -28,9 +29,8 @@ public:
     };
     using Result = std::variant<std::vector<engine::StoreEntry>, Refusal>;
 
-    /// The most floors a saved game may have. The game builds and replays every floor at start;
-    /// a thousand is far beyond any real building yet still loads in moments.
-    static constexpr std::int32_t MaxLanes = 1000;
+    /// The most floors a saved game may have (the game's own limit).
+    static constexpr std::int32_t MaxLanes = SavedGame::MaxLanes;
     /// The most upgrades a floor can have: the price grows by a factor at every upgrade and runs
     /// past the largest amount the game can hold long before this, so a higher level can only
     /// be a damaged or made-up file (and would take ages to replay at start).

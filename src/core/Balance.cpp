@@ -1,6 +1,8 @@
 #include "core/Balance.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "core/Settings.hpp"
 
@@ -9,7 +11,8 @@ namespace game::balance {
 namespace {
 
 // A factor raised to a count (a floor's index, a level) and applied once, in 32-bit floats.
-float Grown(float base, float factor, float times) { return base * std::pow(factor, times); }
+// The power alone overflows first (2^128 on the 129th floor), so it saturates before it scales.
+float Grown(float base, float factor, float times) { return Saturated(base * Saturated(std::pow(factor, times))); }
 
 float GrownWithHeight(float base, float factor, int floor) { return Grown(base, factor, static_cast<float>(floor)); }
 
@@ -22,6 +25,14 @@ float Upgraded(float value, int rank, Upgrade upgrade) {
 }
 
 }  // namespace
+
+float Saturated(float amount) {
+    if (std::isnan(amount)) return 0.0f;
+    constexpr float largest = std::numeric_limits<float>::max();
+    return std::clamp(amount, -largest, largest);
+}
+
+float Sum(float a, float b) { return Saturated(a + b); }
 
 float RewardAtFloor(const Settings& s, int floor) {
     return GrownWithHeight(s.ZombiesReward(), s.ZombiesRewardGrowthLane(), floor);
@@ -43,15 +54,15 @@ float UpgradePriceAtFloor(const Settings& s, int floor) {
     return GrownWithHeight(s.UpgradeCost(), s.UpgradeCostGrowthLane(), floor);
 }
 
-float RewardAfterUpgrade(const Settings& s, float reward) { return reward * s.ZombiesRewardGrowthLevel(); }
+float RewardAfterUpgrade(const Settings& s, float reward) { return Saturated(reward * s.ZombiesRewardGrowthLevel()); }
 
-float DamageAfterUpgrade(const Settings& s, float damage) { return damage * s.CopDamageGrowthLevel(); }
+float DamageAfterUpgrade(const Settings& s, float damage) { return Saturated(damage * s.CopDamageGrowthLevel()); }
 
-float ZombieHealthAfterUpgrade(const Settings& s, float health) { return health * s.ZombiesHPGrowthLevel(); }
+float ZombieHealthAfterUpgrade(const Settings& s, float health) { return Saturated(health * s.ZombiesHPGrowthLevel()); }
 
-float ShotIntervalAfterUpgrade(const Settings& s, float interval) { return interval * s.CopAttackDelayGrowthLevel(); }
+float ShotIntervalAfterUpgrade(const Settings& s, float interval) { return Saturated(interval * s.CopAttackDelayGrowthLevel()); }
 
-float UpgradePriceAfterUpgrade(const Settings& s, float price) { return price * s.UpgradeCostGrowthLevel(); }
+float UpgradePriceAfterUpgrade(const Settings& s, float price) { return Saturated(price * s.UpgradeCostGrowthLevel()); }
 
 float RewardAtRank(const Settings& s, int floor, int rank) {
     return Upgraded(RewardAtFloor(s, floor), rank, [&s](float v) { return RewardAfterUpgrade(s, v); });
@@ -66,7 +77,9 @@ float UpgradePriceAtRank(const Settings& s, int floor, int rank) {
 }
 
 float IncomePerSecond(float damagePerShot, float shotInterval, float zombieHealth, float rewardPerZombie) {
-    return damagePerShot * shotInterval / zombieHealth * rewardPerZombie * 0.25f;
+    // Each step saturates, so that no overflow meets another (infinity over infinity is NaN).
+    const float shotsToKill = Saturated(Saturated(damagePerShot * shotInterval) / zombieHealth);
+    return Saturated(Saturated(shotsToKill * rewardPerZombie) * 0.25f);
 }
 
 float FloorPrice(const Settings& s, int floor) { return GrownWithHeight(s.NewLanePrice(), s.NewLanePriceGrowth(), floor); }

@@ -11,8 +11,18 @@ class Settings;
 ///
 /// Every amount is a 32-bit float reckoned in the same operations and order the game has
 /// always used (powers are float powers), so that a seeded game plays the same to the last bit.
+/// Every result saturates: an amount that would overflow stands at the largest float (about
+/// 3.4e38) and nothing becomes infinite or NaN, however tall the building; below that every
+/// value is the plain float arithmetic's.
 /// `floor` is a zero-based floor index (floor 0 is "Floor 1"); `rank` counts upgrades bought.
 namespace balance {
+
+// --- saturating arithmetic ----------------------------------------------------------------------
+
+/// `amount` itself when finite; the largest float of its sign when it overflowed; 0 for NaN.
+float Saturated(float amount);
+/// a + b, saturated: money and experience add up through this.
+float Sum(float a, float b);
 
 // --- a floor at its height, before any upgrade (per-floor factor ^ floor) ----------------------
 

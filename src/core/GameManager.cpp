@@ -57,14 +57,14 @@ float GameManager::Money(engine::Scene& scene) {
 }
 
 void GameManager::ChangeMoneyAmount(float value) {
-    _money += value;
+    _money = balance::Sum(_money, value);
     if (IHud* hud = Hud()) hud->UpdateMoney(_money);
 }
 
 float GameManager::PassiveIncome() const {
     float income = 0.0f;
     if (const IBuilding* building = Building()) {
-        for (const ILane* lane : building->Lanes()) income += lane->LaneIncomePerSecond();
+        for (const ILane* lane : building->Lanes()) income = balance::Sum(income, lane->LaneIncomePerSecond());
     }
     return income;
 }
@@ -113,7 +113,7 @@ IStreetEvents* GameManager::StreetEvents() const {
 float GameManager::ExpForLevel(float level) const { return balance::ExpForLevel(*_settings, level); }
 
 void GameManager::ChangeExpAmount(float value) {
-    _currentExp += value;
+    _currentExp = balance::Sum(_currentExp, value);
     if (IHud* hud = Hud()) hud->UpdateLevelUpButton(_currentExp / _expTillLevel);
 }
 
@@ -267,7 +267,9 @@ void GameManager::Save() {
         engine::StoreTransaction transaction(_store);
         WriteSave();
         transaction.commit();
+        _lastSaveFailed = false;
     } catch (const engine::StoreError& error) {
+        _lastSaveFailed = true;
         engine::Log::error("The game could not be saved; the previous save is kept: {}", error.what());
     }
 }
@@ -300,6 +302,11 @@ void GameManager::WriteSave() {
 // --- loading -----------------------------------------------------------------------------------
 
 void GameManager::Load() {
+    if (const auto newer = SavedGame::NewerVersionIn(_store)) {
+        // Not loaded, so never saved over: the newer build's save stays as it wrote it.
+        engine::Log::error("Not loaded: {}", SavedGame::NewerVersionMessage(*newer, "in the store"));
+        return;
+    }
     if (_store.hasKey(SavedGame::SaveKey)) {
         LoadSavedGame();
     } else {

@@ -93,6 +93,9 @@ public:
     /// Writes the whole saved game in one transaction; a failure is logged, never thrown, and
     /// leaves the store with its previous save.
     void Save();
+    /// True when the last save tried failed (the store is read-only, the disk full): the store
+    /// then holds an older save than the game played.
+    bool LastSaveFailed() const { return _lastSaveFailed; }
 
     void OnZombieDied(IZombie* zombie);
     void OnDoubleIncome(bool value);
@@ -143,6 +146,7 @@ private:
     engine::KeyValueStore& _store;
     const engine::Clock& _clock;
     bool _isLoaded = false;  // the progress is the player's: saving may overwrite the store
+    bool _lastSaveFailed = false;
     bool _isWelcomeOver = false;
     std::vector<bool> _trainingStages;
     bool _isDoubleIncome = false;

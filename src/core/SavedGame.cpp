@@ -37,6 +37,20 @@ std::optional<float> ParseAmount(const std::string& text) {
 
 }  // namespace
 
+std::optional<std::int32_t> SavedGame::NewerVersionIn(const engine::KeyValueStore& store) {
+    if (!store.hasKey(SaveKey)) return std::nullopt;
+    const std::int32_t version = store.getInt(SaveKey);
+    if (version <= Version) return std::nullopt;
+    return version;
+}
+
+std::string SavedGame::NewerVersionMessage(std::int32_t version, const std::string& where) {
+    return fmt::format("the saved game {} was written by a newer build of the game (saved-game format {}; this build "
+                       "reads formats 0 to {}); it is left untouched and the game does not start: play it with "
+                       "that newer build, or move the file away to start a new game",
+                       where, version, Version);
+}
+
 std::string SavedGame::TrainingStepKey(std::size_t index) { return fmt::format("TrainingStep{}", index); }
 
 std::string SavedGame::LaneLevelKey(std::size_t index) { return fmt::format("Lane{}Level", index); }
@@ -78,7 +92,8 @@ float SavedGame::OfflinePayment(float passiveIncome, const std::string& savedTim
     }
     const double elapsed = engine::DateTimeText::secondsBetween(*saved, clock.localTime());
     if (!(elapsed > 0.0)) return 0.0f;
-    return std::trunc(passiveIncome * static_cast<float>(elapsed));
+    // The payment is an int of the format: a very long time away pays the most an int holds.
+    return static_cast<float>(ToInt(passiveIncome * static_cast<float>(elapsed)));
 }
 
 }  // namespace game

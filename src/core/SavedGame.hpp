@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -25,6 +26,9 @@ public:
 
     /// The format this build writes.
     static constexpr std::int32_t Version = 2;
+    /// The most floors a saved game may have. The game builds and replays every floor at start;
+    /// a thousand is far beyond any real building yet still loads in moments.
+    static constexpr std::int32_t MaxLanes = 1000;
 
     static constexpr const char* SaveKey = "Save";
     static constexpr const char* SeedKey = "Seed";
@@ -36,6 +40,13 @@ public:
     static constexpr const char* TrainingStepsKey = "TrainingSteps";
     static constexpr const char* TimeKey = "Time";
     static constexpr const char* LanesQuantityKey = "LanesQuantity";
+
+    /// The format version of the saved game in `store` when a newer build wrote it (above
+    /// `Version`): this build cannot know what that save holds, so it neither reads nor
+    /// overwrites it. Nothing for a store of this format or an older one, or without a save.
+    static std::optional<std::int32_t> NewerVersionIn(const engine::KeyValueStore& store);
+    /// What the player is told about such a save at `where`.
+    static std::string NewerVersionMessage(std::int32_t version, const std::string& where);
 
     /// "TrainingStep{index}".
     static std::string TrainingStepKey(std::size_t index);
@@ -55,9 +66,10 @@ public:
     static float ReadAmount(const engine::KeyValueStore& store, const char* key, const char* exactKey);
 
     /// The money earned while the game was closed: `passiveIncome` ($/s) times the seconds from
-    /// the saved local time `savedTime` to the clock's present, truncated toward zero. A time
-    /// that is missing or not in the saved form pays 0, and so does one later than now: the
-    /// time away never takes money.
+    /// the saved local time `savedTime` to the clock's present, truncated toward zero and
+    /// clamped to the 32-bit range like every int of the format (any year of the form counts,
+    /// 0001 too). A time that is missing or not in the saved form pays 0, and so does one later
+    /// than now: the time away never takes money.
     static float OfflinePayment(float passiveIncome, const std::string& savedTime, const engine::Clock& clock);
 };
 

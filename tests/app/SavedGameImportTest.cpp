@@ -114,6 +114,13 @@ TEST(SavedGameImport, WhatTheGameCannotUseIsRefusedNamingTheKey) {
         {R"({"TrainingStep+1": 1})", R"("TrainingStep+1" is not a key of the saved game)"},
         {R"({"save": 2})", R"("save" is not a key of the saved game)"},
         {"{\"Money\\nLevel\": 5}", R"("Money\nLevel" is not a key of the saved game)"},
+        // what the JSON library would let through or fail on without naming the key
+        {R"({"Money": 1e999})", R"("Money" holds a number beyond any range, 1e999)"},
+        {R"({"Money": 5, "Level": 1, "Money": 7})", R"("Money" appears twice)"},
+        {R"({"Money": [[[1]]]})", R"("Money" must be a whole number, not [[[1]]])"},
+        {R"({"Money": )" + std::string(50000, '[') + std::string(50000, ']') + "}",
+         R"("Money" is nested deeper than 64 levels)"},
+        {std::string(50000, '[') + std::string(50000, ']'), "the document is nested deeper than 64 levels"},
     };
     for (const auto& [json, message] : cases) EXPECT_EQ(refusalOf(json), message) << json;
 }

@@ -311,9 +311,10 @@ TEST_F(BonusFlowTest, DoubleDamageDoublesEveryShot) {
     // Zombies of 150 need two shots of 100, or one doubled.
     settings = SettingsWith(R"({"ZombiesHP": 150})");
     Start();
-    Play(10.0f);
+    // Long enough that a shot still in flight at either end moves the ratio by little.
+    Play(30.0f);
     const float plainShotsPerKill = static_cast<float>(bus.shots) / static_cast<float>(bus.kills);
-    EXPECT_NEAR(plainShotsPerKill, 2.0f, 0.2f);
+    EXPECT_NEAR(plainShotsPerKill, 2.0f, 0.15f);
 
     Spawner().DoubleDamage();
     const int shots = bus.shots, kills = bus.kills;

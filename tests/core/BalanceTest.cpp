@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <memory>
 
 #include "core/Balance.hpp"
@@ -119,6 +121,41 @@ TEST_F(BalanceTest, TheExperienceCurveAndTheLevelUpRewardGrowByAQuarterALevel) {
         SCOPED_TRACE(testing::Message() << "level " << c.level);
         EXPECT_FLOAT_EQ(balance::ExpForLevel(S(), c.level), c.experience);
         EXPECT_FLOAT_EQ(balance::LevelUpReward(S(), c.level), c.reward);
+    }
+}
+
+// The per-floor factors are powers: 2.0^128 is beyond a float on the 129th floor, and infinite
+// damage over infinite health is NaN. A tall building saturates instead.
+TEST_F(BalanceTest, AmountsOfEveryHeightAndRankStayFinite) {
+    for (int floor : {0, 126, 127, 139, 140, 500, 999}) {
+        for (int rank : {0, 1000}) {
+            SCOPED_TRACE(testing::Message() << "floor " << floor << ", rank " << rank);
+            const float damage = balance::DamageAtRank(S(), floor, rank);
+            const float reward = balance::RewardAtRank(S(), floor, rank);
+            float health = balance::ZombieHealthAtFloor(S(), floor);
+            float interval = balance::ShotIntervalAtFloor(S(), floor);
+            for (int r = 0; r < rank; ++r) {
+                health = balance::ZombieHealthAfterUpgrade(S(), health);
+                interval = balance::ShotIntervalAfterUpgrade(S(), interval);
+            }
+            for (float amount : {damage, reward, health, interval, balance::UpgradePriceAtRank(S(), floor, rank),
+                                 balance::IncomePerSecond(damage, interval, health, reward),
+                                 balance::FloorPrice(S(), floor), balance::ExpForLevel(S(), float(floor)),
+                                 balance::LevelUpReward(S(), float(floor))})
+                EXPECT_TRUE(std::isfinite(amount)) << amount;
+        }
+    }
+    const float largest = std::numeric_limits<float>::max();
+    EXPECT_EQ(balance::RewardAtFloor(S(), 999), largest);
+    EXPECT_EQ(balance::IncomePerSecond(largest, 0.4f, 1.0f, largest), largest * 0.25f) << "saturated, then scaled";
+    EXPECT_EQ(balance::IncomePerSecond(0.0f, 0.4f, 0.0f, 50.0f), 0.0f) << "0/0 pays nothing rather than NaN";
+}
+
+// Saturation leaves every amount a float can hold as the plain arithmetic gives it.
+TEST_F(BalanceTest, RealBuildingsKeepTheirValuesToTheLastBit) {
+    for (int floor = 0; floor < 100; ++floor) {
+        EXPECT_EQ(balance::RewardAtFloor(S(), floor), 50.0f * std::pow(2.0f, static_cast<float>(floor)));
+        EXPECT_EQ(balance::DamageAtFloor(S(), floor), 100.0f * std::pow(1.9f, static_cast<float>(floor)));
     }
 }
 

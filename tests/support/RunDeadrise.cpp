@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdio>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace test {
 namespace {
@@ -14,10 +15,8 @@ std::string quoted(const std::string& argument) {
     return out + "'";
 }
 
-}  // namespace
-
-RunResult runDeadrise(const std::vector<std::string>& arguments) {
-    std::string command = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + quoted(DEADRISE_EXE);
+RunResult run(const std::string& prefix, const std::vector<std::string>& arguments) {
+    std::string command = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + prefix + quoted(DEADRISE_EXE);
     for (const auto& argument : arguments) command += " " + quoted(argument);
     command += " 2>&1";
     RunResult result;
@@ -28,6 +27,14 @@ RunResult runDeadrise(const std::vector<std::string>& arguments) {
     const int status = pclose(pipe);
     if (WIFEXITED(status)) result.exitCode = WEXITSTATUS(status);
     return result;
+}
+
+}  // namespace
+
+RunResult runDeadrise(const std::vector<std::string>& arguments) { return run("", arguments); }
+
+RunResult runDeadriseWithoutOwnership(const std::vector<std::string>& arguments) {
+    return run(::geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "", arguments);
 }
 
 }  // namespace test

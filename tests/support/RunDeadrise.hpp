@@ -13,4 +13,9 @@ struct RunResult {
 /// Runs the built `deadrise` with `arguments` (headless drivers forced) and waits for it.
 RunResult runDeadrise(const std::vector<std::string>& arguments);
 
+/// The same as a user who owns none of the test's files, so that a folder or file without
+/// write permission is read-only for the game even when the tests run as root (which ignores
+/// permissions): as root the game runs as "nobody".
+RunResult runDeadriseWithoutOwnership(const std::vector<std::string>& arguments);
+
 }  // namespace test

@@ -1,5 +1,7 @@
 #include "platform/store/DataAssets.hpp"
 
+#include "platform/store/JsonDocument.hpp"
+
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
@@ -27,14 +29,6 @@ Store& store() {
     return instance;
 }
 
-// nlohmann prefixes its messages with an id ("[json.exception.parse_error.101] "): the line
-// and column that follow are what a designer needs.
-std::string withoutExceptionId(const char* message) {
-    const std::string text = message;
-    const std::size_t end = text.find("] ");
-    return text.rfind("[json.exception.", 0) == 0 && end != std::string::npos ? text.substr(end + 2) : text;
-}
-
 json parseFile(const fs::path& path) {
     const std::string file = path.string();
     std::error_code error;
@@ -44,11 +38,13 @@ json parseFile(const fs::path& path) {
     if (!in) throw AssetError(file, "", std::string("cannot be read: ") + std::strerror(errno));
     const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     if (in.bad()) throw AssetError(file, "", "cannot be read");
-    try {
-        return json::parse(text);
-    } catch (const json::parse_error& failure) {
-        throw AssetError(file, "", "is not valid JSON: " + withoutExceptionId(failure.what()));
-    }
+    JsonDocument::Result parsed = JsonDocument::parse(text);
+    if (auto* document = std::get_if<json>(&parsed)) return std::move(*document);
+    const auto& failure = std::get<JsonDocument::Failure>(parsed);
+    if (failure.kind == JsonDocument::Failure::Kind::Syntax) throw AssetError(file, "", "is not valid JSON: " + failure.detail);
+    if (failure.kind == JsonDocument::Failure::Kind::NumberOutOfRange)
+        throw AssetError(file, failure.key, "does not fit a 32-bit float, found " + failure.detail);
+    throw AssetError(file, failure.key, failure.problem());
 }
 
 std::string found(const json& value) {

@@ -2,6 +2,8 @@
 
 #include <fstream>
 #include <limits>
+#include <span>
+#include <string_view>
 #include <stdexcept>
 
 #include <sqlite3.h>
@@ -70,6 +72,21 @@ std::optional<StoreEntry::Value> columnValue(sqlite3_stmt* row, int column) {
     }
 }
 
+// The file for reading only. SQLite reads a write-ahead-logged file through an index beside it,
+// which a read-only folder cannot hold; without a log the file alone is the whole save, and
+// is opened as unchanging, which needs no index.
+std::string readOnlyUri(const fs::path& path) {
+    std::string uri = "file:";
+    for (const char c : path.string()) {
+        if (c == '%' || c == '?' || c == '#') {
+            uri += fmt::format("%{:02X}", static_cast<unsigned char>(c));
+        } else {
+            uri += c;
+        }
+    }
+    return uri + (pathExists(withSuffix(path, "-wal")) ? "?mode=ro" : "?mode=ro&immutable=1");
+}
+
 void bindText(sqlite3_stmt* statement, int index, const std::string& text) {
     sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
 }
@@ -80,6 +97,14 @@ void SqliteStore::DatabaseCloser::operator()(sqlite3* database) const { sqlite3_
 void SqliteStore::StatementFinalizer::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
 
 SqliteStore::SqliteStore(std::filesystem::path path) : SqliteStore(std::move(path), SystemClock{}) {}
+
+SqliteStore::SqliteStore(std::filesystem::path path, ReadOnly) : path_(std::move(path)), readOnly_(true) {
+    if (tryOpen() == OpenResult::Unreadable)
+        throw StoreError(fmt::format("The saved game \"{}\" is damaged ({}); the game keeps it aside and starts a new one "
+                                     "at its next start",
+                                     path_.string(), damage_.empty() ? sqlite3_errmsg(database_.get()) : damage_));
+    prepareStatements();
+}
 
 SqliteStore::SqliteStore(std::filesystem::path path, const Clock& clock) : path_(std::move(path)) {
     const fs::path folder = path_.parent_path();
@@ -93,10 +118,13 @@ SqliteStore::SqliteStore(std::filesystem::path path, const Clock& clock) : path_
 
 SqliteStore::~SqliteStore() { close(); }
 
-// Opens the file and makes the first reads, which tell whether it is a database at all.
+// Opens the file and reads it whole: the integrity check visits every page, so a file cut
+// inside its data or damaged anywhere is found now rather than by a later save.
 SqliteStore::OpenResult SqliteStore::tryOpen() {
     sqlite3* raw = nullptr;
-    const int opened = sqlite3_open_v2(path_.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int flags = readOnly_ ? SQLITE_OPEN_READONLY | SQLITE_OPEN_URI : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    const std::string name = readOnly_ ? readOnlyUri(path_) : path_.string();
+    const int opened = sqlite3_open_v2(name.c_str(), &raw, flags, nullptr);
     database_.reset(raw);  // closed again by the owner even when opening failed
     if (opened != SQLITE_OK) fail("Cannot open the saved game");
     sqlite3_extended_result_codes(raw, 1);
@@ -106,23 +134,41 @@ SqliteStore::OpenResult SqliteStore::tryOpen() {
         "PRAGMA journal_mode=WAL",
         "PRAGMA synchronous=NORMAL",
         "CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID",
-        "SELECT count(*) FROM kv",
     };
-    for (const char* sql : setup) {
+    for (const char* sql : readOnly_ ? std::span<const char* const>() : std::span(setup)) {
         const int result = sqlite3_exec(raw, sql, nullptr, nullptr, nullptr);
-        if (isUnreadable(result)) {
-            database_.reset();
-            return OpenResult::Unreadable;
-        }
+        if (isUnreadable(result)) return OpenResult::Unreadable;
         if (result != SQLITE_OK) fail("Cannot open the saved game");
     }
+    if (!passesIntegrityCheck()) return OpenResult::Unreadable;
+    if (readOnly_) return OpenResult::Opened;
     if (const std::string mode = journalMode(); mode != "wal")
         Log::warning("The saved game \"{}\" runs without a write-ahead log (journal mode {})", path_.string(), mode);
     return OpenResult::Opened;
 }
 
-// Moves the unreadable file out of the way. Its log and index files need no care: SQLite has
-// already removed them when the first attempt closed.
+// True when SQLite finds every page of the file sound and the table of values is there.
+bool SqliteStore::passesIntegrityCheck() {
+    for (const char* sql : {"PRAGMA integrity_check", "SELECT count(*) FROM kv"}) {
+        sqlite3_stmt* raw = nullptr;
+        const int prepared = sqlite3_prepare_v2(database_.get(), sql, -1, &raw, nullptr);
+        const Statement statement(raw);
+        if (isUnreadable(prepared)) return false;
+        if (prepared != SQLITE_OK) fail("Cannot check the saved game");
+        const int step = sqlite3_step(statement.get());
+        if (isUnreadable(step)) return false;
+        if (step != SQLITE_ROW) fail("Cannot check the saved game");
+        const auto* answer = reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), 0));
+        if (sql[0] == 'P' && (answer == nullptr || std::string_view(answer) != "ok")) {
+            damage_ = answer ? answer : "damaged";
+            return false;
+        }
+    }
+    return true;
+}
+
+// Moves the damaged file out of the way, its write-ahead log with it, so that nothing of it is
+// lost and nothing of it leaks into the new saved game.
 void SqliteStore::setAsideUnreadableFile(const Clock& clock) {
     database_.reset();
     const fs::path target = freeSetAsideName(path_, clock.localTime());
@@ -131,9 +177,26 @@ void SqliteStore::setAsideUnreadableFile(const Clock& clock) {
     if (error)
         throw StoreError(fmt::format("The saved game \"{}\" cannot be read and cannot be moved to \"{}\": {}",
                                      path_.string(), target.string(), error.message()));
+    if (pathExists(withSuffix(path_, "-wal"))) fs::rename(withSuffix(path_, "-wal"), withSuffix(target, "-wal"), error);
+    fs::remove(withSuffix(path_, "-shm"), error);
     setAsidePath_ = target;
-    Log::warning("The saved game \"{}\" could not be read; it was kept as \"{}\" and a new saved game was started",
-                 path_.string(), target.string());
+    Log::warning("The saved game \"{}\" could not be read ({}); it was kept as \"{}\" and a new saved game was started",
+                 path_.string(), damage_.empty() ? "not a database" : damage_, target.string());
+}
+
+// A read or a write found the file damaged after it opened well. It is set aside like a file
+// found damaged at opening, before the next write, and a new store takes its place, so the next
+// save is whole again. Its connection closes without copying its log into it first: the file
+// is kept as it was found.
+void SqliteStore::setAsideIfDamaged() {
+    if (!damaged_ || !database_ || inTransaction()) return;
+    damaged_ = false;
+    sqlite3_db_config(database_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    for (Statement* statement : {&upsert_, &select_, &selectAll_, &deleteAll_, &begin_, &commit_, &rollback_})
+        statement->reset();
+    setAsideUnreadableFile(SystemClock{});
+    if (tryOpen() == OpenResult::Unreadable) fail("A new saved game could not be started at");
+    prepareStatements();
 }
 
 void SqliteStore::prepareStatements() {
@@ -168,12 +231,19 @@ sqlite3* SqliteStore::requireOpen() const {
 
 void SqliteStore::fail(const std::string& what) const {
     const char* reason = database_ ? sqlite3_errmsg(database_.get()) : "not open";
+    if (database_ && !readOnly_ && isUnreadable(sqlite3_extended_errcode(database_.get()))) {
+        damaged_ = true;
+        damage_ = reason;
+        throw StoreError(fmt::format("{} \"{}\": {}; the file is damaged and is set aside before the next save", what,
+                                     path_.string(), reason));
+    }
     throw StoreError(fmt::format("{} \"{}\": {}", what, path_.string(), reason));
 }
 
 // ---- values --------------------------------------------------------------------------------
 
 void SqliteStore::setInt(const std::string& key, std::int32_t value) {
+    setAsideIfDamaged();
     requireOpen();
     bindText(upsert_.get(), 1, key);
     sqlite3_bind_int64(upsert_.get(), 2, value);
@@ -181,6 +251,7 @@ void SqliteStore::setInt(const std::string& key, std::int32_t value) {
 }
 
 void SqliteStore::setString(const std::string& key, const std::string& value) {
+    setAsideIfDamaged();
     requireOpen();
     bindText(upsert_.get(), 1, key);
     bindText(upsert_.get(), 2, value);
@@ -239,6 +310,7 @@ std::vector<StoreEntry> SqliteStore::entries() const {
 }
 
 void SqliteStore::replaceAll(const std::vector<StoreEntry>& entries) {
+    setAsideIfDamaged();
     StoreTransaction transaction(*this);
     execute(deleteAll_.get());
     for (const StoreEntry& entry : entries) {
@@ -253,6 +325,7 @@ void SqliteStore::replaceAll(const std::vector<StoreEntry>& entries) {
 // ---- transactions --------------------------------------------------------------------------
 
 void SqliteStore::beginTransaction() {
+    setAsideIfDamaged();
     requireOpen();
     if (inTransaction()) throw std::logic_error("A transaction of the saved game is already open");
     execute(begin_.get());

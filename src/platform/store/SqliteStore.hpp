@@ -24,14 +24,25 @@ class SqliteStore final : public KeyValueStore {
 public:
     /// Opens the store at `path`, creating the file and its folder when missing.
     ///
-    /// A file that is not a readable SQLite database (garbage, a cut-off header) is never deleted:
+    /// The whole file is checked (PRAGMA integrity_check). A file that is not a sound SQLite
+    /// database (garbage, a cut-off header, a file cut inside its data, a damaged page) is never
+    /// deleted:
     /// it is renamed to "<name>.unreadable-YYYYMMDD-HHMMSS" (local time of `clock`, with "-1",
     /// "-2" ... added when that name is taken), a warning naming both paths is logged, and a new
-    /// empty store is made at `path`.
+    /// empty store is made at `path`. Its write-ahead log, if any, goes with it ("<aside>-wal").
+    /// A file found damaged later, by any read or write, makes that operation throw StoreError
+    /// saying so; the next write (or transaction) sets the file aside the same way first and
+    /// goes to a new store.
     ///
     /// Throws StoreError, naming the path, when the folder cannot be made or written or the
     /// file cannot be opened.
     explicit SqliteStore(std::filesystem::path path);
+    /// Asks for a store that only reads (the save commands' show and export).
+    struct ReadOnly {};
+    /// Opens the existing store at `path` for reading only: nothing is made, changed or moved,
+    /// so a read-only folder or file is fine. Throws StoreError naming the path when it is
+    /// missing, cannot be opened, or is damaged (which the game sets aside at its next start).
+    SqliteStore(std::filesystem::path path, ReadOnly);
     SqliteStore(std::filesystem::path path, const Clock& clock);
     /// Closes the store (see close()).
     ~SqliteStore() override;
@@ -85,7 +96,9 @@ private:
     enum class OpenResult { Opened, Unreadable };
 
     OpenResult tryOpen();
+    bool passesIntegrityCheck();
     void setAsideUnreadableFile(const Clock& clock);
+    void setAsideIfDamaged();
     void prepareStatements();
     Statement prepare(const char* sql) const;
     void execute(sqlite3_stmt* statement) const;
@@ -96,7 +109,10 @@ private:
     [[noreturn]] void fail(const std::string& what) const;
 
     std::filesystem::path path_;
+    bool readOnly_ = false;
     std::optional<std::filesystem::path> setAsidePath_;
+    mutable std::string damage_;   // what SQLite found wrong, for the messages
+    mutable bool damaged_ = false;  // a read or write found the file damaged after opening
     Database database_;
     Statement upsert_;
     Statement select_;

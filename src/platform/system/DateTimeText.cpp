@@ -1,5 +1,8 @@
 #include "platform/system/DateTimeText.hpp"
 
+#include <algorithm>
+#include <cstdint>
+
 #include <spdlog/fmt/fmt.h>
 
 namespace engine {
@@ -69,14 +72,26 @@ std::optional<std::tm> DateTimeText::parse(std::string_view text) {
 }
 
 Clock::TimePoint DateTimeText::toTimePoint(const std::tm& local) {
-    std::tm fields = local;  // mktime normalises its argument in place
-    fields.tm_isdst = -1;
-    return std::chrono::system_clock::from_time_t(std::mktime(&fields));
+    // A time point counts nanoseconds, which reach only from 1678 to 2261; a year of the form
+    // beyond those ends stands at the end it passed rather than wrapping around.
+    using Seconds = std::chrono::duration<std::int64_t>;
+    constexpr std::int64_t earliest =
+        std::chrono::duration_cast<Seconds>(Clock::TimePoint::min().time_since_epoch()).count() + 1;
+    constexpr std::int64_t latest =
+        std::chrono::duration_cast<Seconds>(Clock::TimePoint::max().time_since_epoch()).count() - 1;
+    const std::int64_t seconds = std::clamp<std::int64_t>(secondsSinceEpoch(local), earliest, latest);
+    return Clock::TimePoint(std::chrono::duration_cast<Clock::TimePoint::duration>(Seconds(seconds)));
 }
 
 double DateTimeText::secondsBetween(const std::tm& from, const std::tm& to) {
-    const auto difference = toTimePoint(to) - toTimePoint(from);
-    return std::chrono::duration<double>(difference).count();
+    // Reckoned in whole seconds of time_t, which spans every year of the form.
+    return static_cast<double>(secondsSinceEpoch(to) - secondsSinceEpoch(from));
+}
+
+std::int64_t DateTimeText::secondsSinceEpoch(const std::tm& local) {
+    std::tm fields = local;  // mktime normalises its argument in place
+    fields.tm_isdst = -1;
+    return static_cast<std::int64_t>(std::mktime(&fields));
 }
 
 }  // namespace engine

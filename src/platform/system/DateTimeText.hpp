@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <ctime>
 #include <optional>
 #include <string>
@@ -26,8 +27,13 @@ public:
 
     /// The instant that the local fields of `local` name, with daylight saving found out from the
     /// time zone (tm_isdst is ignored). In the hour repeated when clocks go back, one of the two
-    /// instants is chosen; a time skipped when clocks go forward is moved past the gap.
+    /// instants is chosen; a time skipped when clocks go forward is moved past the gap. A time point holds only 1678 to 2261:
+    /// earlier and later fields give its first or last second.
     static Clock::TimePoint toTimePoint(const std::tm& local);
+
+    /// Seconds from 1970-01-01 00:00:00 UTC to the local fields of `local` (negative before),
+    /// with daylight saving found out as by toTimePoint; every year of the form fits.
+    static std::int64_t secondsSinceEpoch(const std::tm& local);
 
     /// Seconds from local time `from` to local time `to` (negative when `to` is earlier), counted
     /// on the real time line: 01:30 to 03:30 on the night clocks go forward is 3600 s.

@@ -224,6 +224,19 @@ std::string damagedTable(const fs::path& scratch) {
     return bytes;
 }
 
+// A saved game of two pages (8192 bytes: the header page and the table's), cut to `length`
+// bytes: inside the table's page the header still reads well and only a whole read finds it.
+template <std::size_t length>
+std::string cutInsideTheData(const fs::path& scratch) {
+    {
+        SqliteStore store(scratch);
+        for (int i = 0; i < 20; ++i) store.setInt("Lane" + std::to_string(i) + "Level", i);
+    }
+    const std::string bytes = readBytes(scratch);
+    EXPECT_EQ(bytes.size(), 8192u);
+    return bytes.substr(0, length);
+}
+
 class SqliteStoreUnreadableTest : public SqliteStoreTest,
                                   public ::testing::WithParamInterface<UnreadableFile> {};
 
@@ -252,7 +265,12 @@ TEST_P(SqliteStoreUnreadableTest, IsKeptUnderANewNameAndAFreshStoreStarts) {
 INSTANTIATE_TEST_SUITE_P(Files, SqliteStoreUnreadableTest,
                          ::testing::Values(UnreadableFile{"Garbage", garbage},
                                            UnreadableFile{"CutOffHeader", cutOffHeader},
-                                           UnreadableFile{"DamagedTable", damagedTable}),
+                                           UnreadableFile{"DamagedTable", damagedTable},
+                                           UnreadableFile{"CutTo4097", cutInsideTheData<4097>},
+                                           UnreadableFile{"CutTo4200", cutInsideTheData<4200>},
+                                           UnreadableFile{"CutTo6000", cutInsideTheData<6000>},
+                                           UnreadableFile{"CutTo7900", cutInsideTheData<7900>},
+                                           UnreadableFile{"CutTo8100", cutInsideTheData<8100>}),
                          test::CaseName{});
 
 TEST_F(SqliteStoreTest, ASetAsideNameThatIsTakenGetsANumber) {

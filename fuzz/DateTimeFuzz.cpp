@@ -1,0 +1,23 @@
+// The date-time parser and the offline payment on any text: a time either parses to a real date
+// or is refused, and what it pays is never negative, NaN or beyond the int range.
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "core/SavedGame.hpp"
+#include "platform/system/DateTimeText.hpp"
+#include "platform/system/ManualClock.hpp"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    if (const auto parsed = engine::DateTimeText::parse(text)) {
+        if (engine::DateTimeText::format(*parsed) != text) std::abort();  // one form, both ways
+        (void)engine::DateTimeText::toTimePoint(*parsed);
+    }
+    static const engine::ManualClock clock(std::chrono::sys_days{std::chrono::year{2024} / 6 / 15});
+    const float payment = game::SavedGame::OfflinePayment(1e6f, text, clock);
+    if (!std::isfinite(payment) || payment < 0.0f || payment > 2147483648.0f) std::abort();
+    return 0;
+}
