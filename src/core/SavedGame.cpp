@@ -103,7 +103,8 @@ std::optional<std::int64_t> UniversalTimeIn(const engine::KeyValueStore& store, 
     if (!store.hasKey(key)) return std::nullopt;
     const std::string text = store.getString(key);
     const std::optional<std::int64_t> seconds = SavedGame::ParseUniversalTime(text);
-    if (!seconds) engine::Log::warning("The saved game's \"{}\" \"{}\" is not a universal time; it is ignored", key, text);
+    if (!seconds)
+        engine::Log::warning("The saved game's \"{}\" \"{}\" is not a universal time; it is ignored", key, text);
     return seconds;
 }
 

@@ -159,7 +159,8 @@ engine::Routine UIManager::StartSequence() {
 
 void UIManager::ShowWelcomeBack(const GameManager& game) {
     if (!(game.OfflinePayment() > 0.0f) || !_welcomeBackPopUp) return;
-    if (_welcomeBackMessage) _welcomeBackMessage->text = WelcomeBack::Message(game.OfflineSeconds(), game.OfflinePayment());
+    if (_welcomeBackMessage)
+        _welcomeBackMessage->text = WelcomeBack::Message(game.OfflineSeconds(), game.OfflinePayment());
     Show(_welcomeBackPopUp, true);
 }
 

@@ -30,6 +30,7 @@ TEST(WelcomeBack, TheTimeAwayReadsInItsTwoLargestUnits) {
 }
 
 TEST(WelcomeBack, TheMessageSaysHowLongAndHowMuch) {
-    EXPECT_EQ(WelcomeBack::Message(3 * 3600 + 12 * 60, 57600.0f), "You were away 3 h 12 min.\nYour cops earned $ 57.6K.");
+    EXPECT_EQ(WelcomeBack::Message(3 * 3600 + 12 * 60, 57600.0f),
+              "You were away 3 h 12 min.\nYour cops earned $ 57.6K.");
     EXPECT_EQ(WelcomeBack::Message(30, 75.0f), "You were away 30 s.\nYour cops earned $ 75.");
 }
