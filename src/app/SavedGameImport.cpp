@@ -15,6 +15,7 @@
 
 #include "platform/store/JsonDocument.hpp"
 #include "platform/system/DateTimeText.hpp"
+#include "core/SavedGame.hpp"
 #include "core/TrainingSteps.hpp"
 
 namespace game {
@@ -57,6 +58,11 @@ bool isFiniteDecimal(const std::string& text) {
 Problem timeProblem(const std::string& text) {
     if (engine::DateTimeText::parse(text)) return std::nullopt;
     return "must be a date and time in the form \"dd.MM.yyyy HH:mm:ss\", not " + shown(json(text));
+}
+
+Problem universalTimeProblem(const std::string& text) {
+    if (SavedGame::ParseUniversalTime(text)) return std::nullopt;
+    return "must be whole seconds since 1970 in decimal digits (\"1718442000\"), not " + shown(json(text));
 }
 
 Problem exactAmountProblem(const std::string& text) {
@@ -109,6 +115,8 @@ const std::map<std::string, KeyRule>& keysByName() {
         {"LanesQuantity",
          KeyRule::intIn(1, SavedGameImport::MaxLanes, "from 1 to " + std::to_string(SavedGameImport::MaxLanes))},
         {"Time", KeyRule::text(timeProblem, "text in the form \"dd.MM.yyyy HH:mm:ss\"")},
+        {"UniversalTime", KeyRule::text(universalTimeProblem, "text holding whole seconds since 1970")},
+        {"LatestUniversalTime", KeyRule::text(universalTimeProblem, "text holding whole seconds since 1970")},
         {"MoneyExact", KeyRule::text(exactAmountProblem, "text holding a decimal number")},
         {"EXPExact", KeyRule::text(exactAmountProblem, "text holding a decimal number")},
     };

@@ -1,5 +1,6 @@
 #include "core/GameManager.hpp"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "core/Balance.hpp"
@@ -287,6 +288,10 @@ void GameManager::WriteSave() {
     }
 
     _store.setString(SavedGame::TimeKey, engine::DateTimeText::format(_clock.localTime()));
+    const std::int64_t now = SavedGame::UniversalSeconds(_clock.now());
+    _latestUniversalTime = std::max(_latestUniversalTime, now);
+    _store.setString(SavedGame::UniversalTimeKey, SavedGame::UniversalTimeText(now));
+    _store.setString(SavedGame::LatestUniversalTimeKey, SavedGame::UniversalTimeText(_latestUniversalTime));
 
     // Without a building (a scene that has none, or one whose building is already gone as the
     // scene closes) there are no floors to tell: the saved ones are kept as they are.
@@ -341,7 +346,10 @@ void GameManager::LoadSavedGame() {
     LoadTrainingStages(version);
     LoadFloors();
     // With the floors rebuilt, the building's income pays for the time away.
-    ChangeMoneyAmount(SavedGame::OfflinePayment(PassiveIncome(), _store.getString(SavedGame::TimeKey), _clock));
+    _latestUniversalTime = SavedGame::LatestUniversalTime(_store).value_or(0);
+    _offlineSeconds = SavedGame::SecondsAway(_store, _clock);
+    _offlinePayment = SavedGame::OfflinePayment(PassiveIncome(), _offlineSeconds);
+    ChangeMoneyAmount(_offlinePayment);
 }
 
 void GameManager::LoadTrainingStages(int version) {

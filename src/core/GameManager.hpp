@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -96,6 +97,10 @@ public:
     /// True when the last save tried failed (the store is read-only, the disk full): the store
     /// then holds an older save than the game played.
     bool LastSaveFailed() const { return _lastSaveFailed; }
+    /// What this start paid for the time the game was closed: the seconds away and the money
+    /// (both 0 for a new game, a clock moved back or a save without a time).
+    double OfflineSeconds() const { return _offlineSeconds; }
+    float OfflinePayment() const { return _offlinePayment; }
 
     void OnZombieDied(IZombie* zombie);
     void OnDoubleIncome(bool value);
@@ -146,6 +151,11 @@ private:
     engine::KeyValueStore& _store;
     const engine::Clock& _clock;
     bool _isLoaded = false;  // the progress is the player's: saving may overwrite the store
+    // The latest universal time (seconds since 1970) the game has seen, in this run or any
+    // before: a clock moved back never moves it back, so the same hours are not paid twice.
+    std::int64_t _latestUniversalTime = 0;
+    double _offlineSeconds = 0.0;
+    float _offlinePayment = 0.0f;
     bool _lastSaveFailed = false;
     bool _isWelcomeOver = false;
     std::vector<bool> _trainingStages;

@@ -1,5 +1,6 @@
 #include "core/SavedGame.hpp"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -78,22 +79,76 @@ float SavedGame::ReadAmount(const engine::KeyValueStore& store, const char* key,
     return static_cast<float>(stored);
 }
 
-float SavedGame::OfflinePayment(float passiveIncome, const std::string& savedTime, const engine::Clock& clock) {
+namespace {
+
+// Seconds from the local "Time" of an older save to the clock's local present (0 for a time
+// missing, unreadable or later than now).
+double LocalSecondsAway(const std::string& savedTime, const engine::Clock& clock) {
     if (savedTime.empty()) {
         engine::Log::warning("The saved game has no time of saving; no money is paid for the time away");
-        return 0.0f;
+        return 0.0;
     }
     const std::optional<std::tm> saved = engine::DateTimeText::parse(savedTime);
     if (!saved) {
         engine::Log::warning("The saved game's time \"{}\" is not a time of the form dd.MM.yyyy HH:mm:ss; "
                              "no money is paid for the time away",
                              savedTime);
-        return 0.0f;
+        return 0.0;
     }
     const double elapsed = engine::DateTimeText::secondsBetween(*saved, clock.localTime());
-    if (!(elapsed > 0.0)) return 0.0f;
+    return elapsed > 0.0 ? elapsed : 0.0;
+}
+
+std::optional<std::int64_t> UniversalTimeIn(const engine::KeyValueStore& store, const char* key) {
+    if (!store.hasKey(key)) return std::nullopt;
+    const std::string text = store.getString(key);
+    const std::optional<std::int64_t> seconds = SavedGame::ParseUniversalTime(text);
+    if (!seconds)
+        engine::Log::warning("The saved game's \"{}\" \"{}\" is not a universal time; it is ignored", key, text);
+    return seconds;
+}
+
+}  // namespace
+
+float SavedGame::OfflinePayment(float passiveIncome, const std::string& savedTime, const engine::Clock& clock) {
+    return OfflinePayment(passiveIncome, LocalSecondsAway(savedTime, clock));
+}
+
+float SavedGame::OfflinePayment(float passiveIncome, double secondsAway) {
+    if (!(secondsAway > 0.0)) return 0.0f;
     // The payment is an int of the format: a very long time away pays the most an int holds.
-    return static_cast<float>(ToInt(passiveIncome * static_cast<float>(elapsed)));
+    return static_cast<float>(ToInt(passiveIncome * static_cast<float>(secondsAway)));
+}
+
+double SavedGame::SecondsAway(const engine::KeyValueStore& store, const engine::Clock& clock) {
+    const std::optional<std::int64_t> mark = LatestUniversalTime(store);
+    if (!mark) return LocalSecondsAway(store.getString(TimeKey), clock);
+    const std::int64_t elapsed = UniversalSeconds(clock.now()) - *mark;
+    return elapsed > 0 ? static_cast<double>(elapsed) : 0.0;
+}
+
+std::optional<std::int64_t> SavedGame::LatestUniversalTime(const engine::KeyValueStore& store) {
+    const std::optional<std::int64_t> saved = UniversalTimeIn(store, UniversalTimeKey);
+    const std::optional<std::int64_t> latest = UniversalTimeIn(store, LatestUniversalTimeKey);
+    if (saved && latest) return std::max(*saved, *latest);
+    return saved ? saved : latest;
+}
+
+std::int64_t SavedGame::UniversalSeconds(std::chrono::system_clock::time_point instant) {
+    return std::chrono::floor<std::chrono::seconds>(instant).time_since_epoch().count();
+}
+
+std::string SavedGame::UniversalTimeText(std::int64_t seconds) { return std::to_string(seconds); }
+
+std::optional<std::int64_t> SavedGame::ParseUniversalTime(const std::string& text) {
+    constexpr std::int64_t latestReadable = 1'000'000'000'000;
+    if (text.empty() || text.size() > 13) return std::nullopt;
+    if (text.size() > 1 && text.front() == '0') return std::nullopt;
+    std::int64_t seconds = 0;
+    const char* end = text.data() + text.size();
+    const auto parsed = std::from_chars(text.data(), end, seconds);
+    if (parsed.ec != std::errc{} || parsed.ptr != end || seconds < 0 || seconds > latestReadable) return std::nullopt;
+    return seconds;
 }
 
 }  // namespace game

@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -20,6 +21,12 @@ namespace game {
 /// and experience also go, exactly, into the text keys "MoneyExact" and "EXPExact" (the whole
 /// amount in decimal digits, "3000000000"), so that a rich player keeps what is beyond 2^31;
 /// builds that do not know these keys still read the int keys.
+/// Beside the local "Time", "UniversalTime" holds the universal time of the save and
+/// "LatestUniversalTime" the latest universal time the game has ever seen, both as whole seconds
+/// since 1970-01-01 00:00:00 UTC in decimal text ("1718442000"; text, since the int keys end in
+/// 2038). The time away is reckoned on them, so that daylight saving and a trip across time zones
+/// change nothing, and a clock moved back and forth again pays only once. Saves without them
+/// (older builds) are reckoned on the local "Time".
 class SavedGame {
 public:
     SavedGame() = delete;
@@ -39,6 +46,8 @@ public:
     static constexpr const char* EXPExactKey = "EXPExact";
     static constexpr const char* TrainingStepsKey = "TrainingSteps";
     static constexpr const char* TimeKey = "Time";
+    static constexpr const char* UniversalTimeKey = "UniversalTime";
+    static constexpr const char* LatestUniversalTimeKey = "LatestUniversalTime";
     static constexpr const char* LanesQuantityKey = "LanesQuantity";
 
     /// The format version of the saved game in `store` when a newer build wrote it (above
@@ -71,6 +80,24 @@ public:
     /// 0001 too). A time that is missing or not in the saved form pays 0, and so does one later
     /// than now: the time away never takes money.
     static float OfflinePayment(float passiveIncome, const std::string& savedTime, const engine::Clock& clock);
+    /// `passiveIncome` ($/s) times `secondsAway`, truncated and clamped like every int of the
+    /// format; nothing for no time away.
+    static float OfflinePayment(float passiveIncome, double secondsAway);
+
+    /// The seconds the game was closed, by what `store` holds: from the latest universal time the
+    /// game has seen (the later of "UniversalTime" and "LatestUniversalTime") to the clock's
+    /// present, or, in a save without them, from the local "Time". Never negative: a clock that
+    /// stands before the mark gives 0.
+    static double SecondsAway(const engine::KeyValueStore& store, const engine::Clock& clock);
+    /// The later of the save's two universal times, in seconds since 1970 (nothing without them).
+    static std::optional<std::int64_t> LatestUniversalTime(const engine::KeyValueStore& store);
+    /// `instant` in whole seconds since 1970-01-01 00:00:00 UTC (rounded down).
+    static std::int64_t UniversalSeconds(std::chrono::system_clock::time_point instant);
+    /// The text form of a universal time key.
+    static std::string UniversalTimeText(std::int64_t seconds);
+    /// The seconds that `text` holds when it is a universal time as the game writes it: decimal
+    /// digits only, at most 1e12 (far beyond any clock); otherwise nothing.
+    static std::optional<std::int64_t> ParseUniversalTime(const std::string& text);
 };
 
 }  // namespace game

@@ -162,6 +162,10 @@ void wirePopups(UIManager& ui, const HudLayout::Parts& hud) {
     hideOnClick(*quit.stay, *quit.root);
     hideOnClick(*quit.close, *quit.root);
 
+    ui._welcomeBackPopUp = hud.welcomeBackPopup.root;
+    ui._welcomeBackMessage = hud.welcomeBackPopup.message;
+    hideOnClick(*hud.welcomeBackPopup.ok, *hud.welcomeBackPopup.root);
+
     ui._instantMoneyPopUp = hud.instantMoneyPopup.root;
     ui._instantMoneyValue = hud.instantMoneyPopup.message;
     ui._doubleDamagePopUp = hud.doubleDamagePopup.root;

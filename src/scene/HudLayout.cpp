@@ -191,6 +191,7 @@ void buildPopups(engine::Scene& scene, HudLayout::Parts& parts, std::shared_ptr<
                                                       DurationNote(bonuses->DoubleIncome()),
                                                       DurationNote(bonuses->DoubleIncome() * video));
     parts.settingsPopup = SettingsPopupLayout::build(popups);
+    parts.welcomeBackPopup = WelcomeBackPopupLayout::build(popups);
     parts.quitPopup = QuitPopupLayout::build(popups);  // it may open over any other popup
     // Above the popups: a bonus popup stays open under it when its video is not ready.
     buildAdNotReady(popups, parts);

@@ -5,6 +5,7 @@
 #include "scene/BonusTimerLayout.hpp"
 #include "scene/OverlayLayout.hpp"
 #include "scene/QuitPopupLayout.hpp"
+#include "scene/WelcomeBackPopupLayout.hpp"
 #include "scene/SettingsPopupLayout.hpp"
 #include "scene/UpgradePopupLayout.hpp"
 
@@ -55,6 +56,7 @@ public:
         UpgradePopupLayout upgradePopup;
         SettingsPopupLayout settingsPopup;
         QuitPopupLayout quitPopup;
+        WelcomeBackPopupLayout welcomeBackPopup;
         BonusPopupLayout instantMoneyPopup;
         BonusPopupLayout doubleDamagePopup;
         BonusPopupLayout doubleIncomePopup;

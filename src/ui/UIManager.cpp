@@ -36,6 +36,7 @@
 #include "services/FacebookManager.hpp"
 #include "ui/ButtonPulse.hpp"
 #include "ui/UpgradePopup.hpp"
+#include "ui/WelcomeBack.hpp"
 
 namespace game {
 
@@ -150,7 +151,17 @@ engine::Routine UIManager::StartSequence() {
     }
     if (engine::SceneObject* welcome = _welcomeScreen.get()) scene().destroy(*welcome);
     // Until now the game's timers, the floors and the tap-to-shoot hint wait.
-    if (GameManager* game = GameManager::Instance(scene())) game->SetWelcomeOver(true);
+    GameManager* game = GameManager::Instance(scene());
+    if (!game) co_return;
+    game->SetWelcomeOver(true);
+    ShowWelcomeBack(*game);
+}
+
+void UIManager::ShowWelcomeBack(const GameManager& game) {
+    if (!(game.OfflinePayment() > 0.0f) || !_welcomeBackPopUp) return;
+    if (_welcomeBackMessage)
+        _welcomeBackMessage->text = WelcomeBack::Message(game.OfflineSeconds(), game.OfflinePayment());
+    Show(_welcomeBackPopUp, true);
 }
 
 // --- money, level and the level-up button ------------------------------------------------------

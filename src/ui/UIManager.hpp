@@ -26,6 +26,7 @@ enum class TouchPhase;
 namespace game {
 
 class Bonuses;
+class GameManager;
 class ButtonPulse;
 class ILane;
 class Lane;
@@ -151,6 +152,9 @@ public:
     engine::SceneObject* _bossWinPopUp = nullptr;
     engine::SceneObject* _settingsPopup = nullptr;
     engine::ObjectHandle _quitPopUp;
+    /// Shown once after the welcome picture when the start paid for the time away.
+    engine::SceneObject* _welcomeBackPopUp = nullptr;
+    engine::Text* _welcomeBackMessage = nullptr;
     engine::SceneObject* _eventReminderPopUp = nullptr;
     engine::SceneObject* _eventWinPopUp = nullptr;
     engine::SceneObject* _bossTrainingHand = nullptr;
@@ -175,6 +179,8 @@ private:
     };
 
     engine::Routine StartSequence();
+    /// After the welcome picture: how long the game was closed and what it earned, when it paid.
+    void ShowWelcomeBack(const GameManager& game);
     engine::Routine AdNotReadyRoutine();
     void SetBonusTimer(float value, engine::Text* duration, engine::Image* bar, engine::SceneObject* active,
                        engine::SceneObject* inactive) const;

@@ -44,8 +44,9 @@ TEST_F(PlayAndSaveTest, FiveMinutesOfPlayEndWithAWholeSaveOfThatMoment) {
 
     const auto shown = runDeadrise({"save", "show", "--data-dir", data.string()});
     ASSERT_EQ(shown.exitCode, 0) << shown.output;
-    EXPECT_NE(shown.output.find("Save           int     2\n"), std::string::npos) << shown.output;
-    EXPECT_NE(shown.output.find("LanesQuantity  int     1\n"), std::string::npos) << shown.output;
+    // The key column is as wide as the longest key, "LatestUniversalTime".
+    EXPECT_NE(shown.output.find("Save                 int     2\n"), std::string::npos) << shown.output;
+    EXPECT_NE(shown.output.find("LanesQuantity        int     1\n"), std::string::npos) << shown.output;
 
     const SqliteStore store = saved();
     EXPECT_GT(store.getInt("Money"), 0);
@@ -63,6 +64,9 @@ TEST_F(PlayAndSaveTest, ComingBackAnHourLaterPaysWhatTheBuildingEarnedMeanwhile)
     // The player closed the game an hour ago: the save says so.
     const auto anHourAgo = std::chrono::system_clock::now() - std::chrono::hours(1);
     saved().setString("Time", engine::DateTimeText::format(anHourAgo));
+    const std::string universal = std::to_string(std::chrono::floor<std::chrono::seconds>(anHourAgo).time_since_epoch().count());
+    saved().setString("UniversalTime", universal);
+    saved().setString("LatestUniversalTime", universal);
 
     // A run shorter than the welcome picture: nothing is shot, only the offline payment counts.
     ASSERT_EQ(play("0.2").exitCode, 0);

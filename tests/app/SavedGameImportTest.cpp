@@ -62,6 +62,7 @@ TEST(SavedGameImport, TheEndsOfEveryRangeComeIn) {
              R"({"Money": -2147483648, "EXP": 2147483647, "Level": 0})",
              R"({"LanesQuantity": 1000, "Lane999Level": 1})",
              R"({"Time": "29.02.2024 23:59:59", "MoneyExact": "0", "EXPExact": "12"})",
+             R"({"UniversalTime": "0", "LatestUniversalTime": "1000000000000"})",
          })
         accepted(json);
 }
@@ -86,6 +87,14 @@ TEST(SavedGameImport, WhatTheGameCannotUseIsRefusedNamingTheKey) {
          R"("Time" must be a date and time in the form "dd.MM.yyyy HH:mm:ss", not "31.02.2024 18:05:09")"},
         {R"({"MoneyExact": 3000000000})", R"("MoneyExact" must be text holding a decimal number, not 3000000000)"},
         {R"({"MoneyExact": "lots"})", R"("MoneyExact" must be a finite decimal number, not "lots")"},
+        {R"({"UniversalTime": 1718442000})",
+         R"("UniversalTime" must be text holding whole seconds since 1970, not 1718442000)"},
+        {R"({"UniversalTime": "-5"})",
+         R"("UniversalTime" must be whole seconds since 1970 in decimal digits ("1718442000"), not "-5")"},
+        {R"({"LatestUniversalTime": "1000000000001"})",
+         R"("LatestUniversalTime" must be whole seconds since 1970 in decimal digits ("1718442000"), not "1000000000001")"},
+        {R"({"LatestUniversalTime": "17184e5"})",
+         R"("LatestUniversalTime" must be whole seconds since 1970 in decimal digits ("1718442000"), not "17184e5")"},
         {R"({"EXPExact": "1e999"})", R"("EXPExact" must be a finite decimal number, not "1e999")"},
         {R"({"EXPExact": "nan"})", R"("EXPExact" must be a finite decimal number, not "nan")"},
         {R"({"EXPExact": " 12"})", R"("EXPExact" must be a finite decimal number, not " 12")"},

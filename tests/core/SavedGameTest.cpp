@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <limits>
@@ -16,6 +17,7 @@
 #include "platform/store/StoreError.hpp"
 #include "platform/overlay/Text.hpp"
 #include "support/CaseName.hpp"
+#include "support/ScopedEnvironmentVariable.hpp"
 #include "support/GameStateFixture.hpp"
 #include "ui/UIManager.hpp"
 
@@ -290,6 +292,95 @@ INSTANTIATE_TEST_SUITE_P(
                     TimeAway{"NotADate", 2.5f, std::chrono::seconds{0}, "31.02.2024 10:00:00", 0.0f},
                     TimeAway{"OtherForm", 2.5f, std::chrono::seconds{0}, "2024-06-15 08:00:00", 0.0f}),
     test::CaseName{});
+
+// --- the honest clock ---------------------------------------------------------------------------
+
+// A game saved at `saved` (universal seconds since 1970) in zone `savedIn`, then started again at
+// each of `startsAfter` (seconds from the save; each run saves as it closes) in zone `startedIn`.
+struct ClockCase {
+    const char* name;
+    std::int64_t saved;
+    const char* savedIn;
+    const char* startedIn;
+    std::vector<std::int64_t> startsAfter;
+    std::vector<double> secondsAway;  // what each start reckons
+    int oldSaveVersion = -1;          // 0 to 2: only the local "Time", as older builds write it
+};
+
+void PrintTo(const ClockCase& c, std::ostream* out) { *out << c.name; }
+
+class SavedGameClockTest : public SavedGameTest, public testing::WithParamInterface<ClockCase> {
+protected:
+    static engine::Clock::TimePoint At(std::int64_t seconds) {
+        return engine::Clock::TimePoint{std::chrono::seconds{seconds}};
+    }
+};
+
+const char* const kCentralEurope = "CET-1CEST,M3.5.0,M10.5.0/3";
+const char* const kNewYork = "EST5EDT,M3.2.0,M11.1.0";
+
+TEST_P(SavedGameClockTest, TheTimeAwayIsReckonedOnUniversalTime) {
+    const ClockCase& c = GetParam();
+    {
+        test::ScopedEnvironmentVariable zone("TZ", c.savedIn);
+        clock.set(At(c.saved));
+        if (c.oldSaveVersion >= 0) {
+            store->setInt("Save", c.oldSaveVersion);
+            store->setString("Time", engine::DateTimeText::format(clock.now()));
+        } else {
+            LoadGame();
+            CloseGame();
+            EXPECT_EQ(store->getString("UniversalTime"), std::to_string(c.saved));
+            EXPECT_EQ(store->getString("LatestUniversalTime"), std::to_string(c.saved));
+        }
+    }
+    test::ScopedEnvironmentVariable zone("TZ", c.startedIn);
+    std::vector<double> reckoned;
+    for (const std::int64_t after : c.startsAfter) {
+        clock.set(At(c.saved + after));
+        LoadGame();
+        reckoned.push_back(game->OfflineSeconds());
+        CloseGame();
+    }
+    EXPECT_EQ(reckoned, c.secondsAway);
+    // An old save has no mark yet: the first run of this build sets it.
+    const std::int64_t latestStart = *std::max_element(c.startsAfter.begin(), c.startsAfter.end());
+    const std::int64_t mark = c.saved + (c.oldSaveVersion >= 0 ? latestStart : std::max<std::int64_t>(0, latestStart));
+    EXPECT_EQ(store->getString("LatestUniversalTime"), std::to_string(mark)) << "the mark is the latest time seen";
+}
+
+// 15.06.2024 09:00 UTC; 27.10.2024 00:40 UTC is 02:40 summer time in Central Europe, 20 minutes
+// before the clocks go back to 02:00.
+constexpr std::int64_t kJune = 1718442000;
+constexpr std::int64_t kBeforeAutumnChange = 1729989600;
+
+INSTANTIATE_TEST_SUITE_P(
+    SavedGame, SavedGameClockTest,
+    testing::Values(
+        ClockCase{"UniversalTimeForward", kJune, kCentralEurope, kCentralEurope, {7200}, {7200.0}},
+        ClockCase{"UniversalTimeBack", kJune, kCentralEurope, kCentralEurope, {-3600}, {0.0}},
+        // Back an hour (and saved there), then forward again: only the 10 minutes past the mark pay.
+        ClockCase{"BackThenForward", kJune, kCentralEurope, kCentralEurope, {-3600, 600}, {0.0, 600.0}},
+        ClockCase{"BackAndForthTwice", kJune, kCentralEurope, kCentralEurope, {3600, -3600, 3600, 3660},
+                  {3600.0, 0.0, 0.0, 60.0}},
+        // 02:40 summer time to 02:30 winter time: 50 minutes, though the local clock went back.
+        ClockCase{"DaylightSavingEnds", kBeforeAutumnChange, kCentralEurope, kCentralEurope, {3000}, {3000.0}},
+        ClockCase{"TripAcrossTimeZones", kJune, kCentralEurope, kNewYork, {3600}, {3600.0}},
+        ClockCase{"OldSaveVersion2", kJune, kCentralEurope, kCentralEurope, {100}, {100.0}, 2},
+        ClockCase{"OldSaveVersion0", kJune, kCentralEurope, kCentralEurope, {100}, {100.0}, 0},
+        ClockCase{"OldSaveWithTheClockBack", kJune, kCentralEurope, kCentralEurope, {-100}, {0.0}, 2}),
+    test::CaseName{});
+
+TEST_F(SavedGameTest, ADamagedUniversalTimeFallsBackOnTheOtherKeys) {
+    clock.set(engine::Clock::TimePoint{std::chrono::seconds{kJune}});
+    store->setInt("Save", 2);
+    store->setString("Time", engine::DateTimeText::format(clock.now() - std::chrono::seconds{500}));
+    store->setString("UniversalTime", "yesterday");
+    store->setString("LatestUniversalTime", std::to_string(kJune - 200));
+    LoadGame();
+    EXPECT_EQ(game->OfflineSeconds(), 200.0);
+    EXPECT_TRUE(Log::contains(Log::Level::Warning, "\"UniversalTime\" \"yesterday\" is not a universal time"));
+}
 
 TEST_F(SavedGameTest, ASaveWithoutATimeLoadsAndPaysNothingForTheTimeAway) {
     store->setInt("Save", 2);

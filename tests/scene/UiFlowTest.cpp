@@ -1,6 +1,7 @@
 // The core loop played with the mouse on the game's own scene, headless, on a real saved game.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "platform/system/Application.hpp"
 #include "platform/overlay/Button.hpp"
 #include "platform/overlay/Image.hpp"
+#include "platform/overlay/Text.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "scene/GameContext.hpp"
 #include "scene/GameScene.hpp"
@@ -19,6 +21,7 @@
 #include "support/UiFlowFixture.hpp"
 #include "ui/PopUp.hpp"
 #include "ui/UIManager.hpp"
+#include "ui/WelcomeBack.hpp"
 
 using engine::StoreEntry;
 using game::GameManager;
@@ -225,4 +228,33 @@ TEST_F(UiFlowTest, TheBackKeyDoesNothingWhileTheWelcomePictureShows) {
     ASSERT_TRUE(game::GameManager::Instance(*scene)->IsWelcomeOver());
     Press("escape");
     EXPECT_TRUE(Shown("QuitPopUp"));
+}
+
+// --- welcome back --------------------------------------------------------------------------------
+
+TEST_F(UiFlowTest, AStartThatPaysForTheTimeAwaySaysSoOnceTheWelcomeIsOver) {
+    const auto anHourAgo = std::chrono::floor<std::chrono::seconds>(clock.now()).time_since_epoch().count() - 3600;
+    Open(Saved(0, 0, {StoreEntry::ofString("UniversalTime", std::to_string(anHourAgo)),
+                      StoreEntry::ofString("LatestUniversalTime", std::to_string(anHourAgo))}));
+    const GameManager& game = *GameManager::Instance(*scene);
+    ASSERT_GT(game.OfflinePayment(), 0.0f);
+    ASSERT_TRUE(Shown("WelcomeBackPopUp"));
+    EXPECT_EQ(Object("WelcomeBackPopUp").findDescendant("Message")->getComponent<engine::Text>()->text,
+              game::WelcomeBack::Message(3600.0, game.OfflinePayment()));
+    EXPECT_TRUE(game::PopUp::isOpen(*scene));
+    TapWidget("OK", "WelcomeBackPopUp");
+    Play(0.1f);
+    EXPECT_FALSE(Shown("WelcomeBackPopUp"));
+}
+
+TEST_F(UiFlowTest, NoWelcomeBackWithoutPay) {
+    const auto now = std::chrono::floor<std::chrono::seconds>(clock.now()).time_since_epoch().count();
+    // A new game, a save without a time, and a clock moved back behind the latest time seen.
+    for (const std::vector<StoreEntry>& saved : {std::vector<StoreEntry>{}, Saved(0, 0),
+                                                 Saved(0, 0, {StoreEntry::ofString("LatestUniversalTime",
+                                                                                   std::to_string(now + 600))})}) {
+        Open(saved);
+        EXPECT_EQ(GameManager::Instance(*scene)->OfflinePayment(), 0.0f);
+        EXPECT_FALSE(Shown("WelcomeBackPopUp"));
+    }
 }

@@ -1,0 +1,28 @@
+#include "scene/WelcomeBackPopupLayout.hpp"
+
+#include "platform/overlay/Button.hpp"
+#include "platform/overlay/Image.hpp"
+#include "platform/overlay/Text.hpp"
+#include "platform/scene/SceneObject.hpp"
+#include "scene/OverlayLayout.hpp"
+#include "scene/PopupLayout.hpp"
+#include "ui/PopUp.hpp"
+
+namespace game {
+
+WelcomeBackPopupLayout WelcomeBackPopupLayout::build(const OverlayLayout& popups) {
+    WelcomeBackPopupLayout parts;
+    const PopupLayout frame = PopupLayout::build(popups, "WelcomeBackPopUp", {460.0f, 340.0f}, "WELCOME BACK");
+    parts.root = frame.root;
+    // One way out: OK.
+    frame.close->object().setActive(false);
+    const OverlayLayout panel = popups.under(frame.panel->object());
+    // Two lines at 28 px; a long absence or a large amount shrinks the text rather than spills.
+    parts.message = &panel.label("Message", Place::top(100.0f, {410.0f, 110.0f}), "", 28, PopupLayout::ink,
+                                 engine::HorizontalAlignment::Center, false);
+    parts.ok = &panel.button("OK", Place::bottom(28.0f, {200.0f, 84.0f}), PopupLayout::goLook, "OK", 32);
+    parts.root->addComponent<PopUp>();
+    return parts;
+}
+
+}  // namespace game
