@@ -15,6 +15,7 @@
 
 #include "platform/store/JsonDocument.hpp"
 #include "platform/system/DateTimeText.hpp"
+#include "core/NumberNotation.hpp"
 #include "core/TrainingSteps.hpp"
 
 namespace game {
@@ -111,6 +112,7 @@ const std::map<std::string, KeyRule>& keysByName() {
         {"Time", KeyRule::text(timeProblem, "text in the form \"dd.MM.yyyy HH:mm:ss\"")},
         {"MoneyExact", KeyRule::text(exactAmountProblem, "text holding a decimal number")},
         {"EXPExact", KeyRule::text(exactAmountProblem, "text holding a decimal number")},
+        {NotationKey, KeyRule::intIn(0, 1, "0 (short suffixes) or 1 (scientific notation)")},
     };
     return rules;
 }

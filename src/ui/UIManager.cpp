@@ -56,7 +56,7 @@ const engine::Color LevelUpReadyTint = engine::Color::white();
 const engine::Color LevelUpWaitingTint = engine::Color::grey();
 
 
-std::string MoneyText(float money) { return "$ " + Utils::StringFromNumber(money); }
+std::string MoneyText(engine::Scene& scene, float money) { return "$ " + Utils::StringFromNumber(scene, money); }
 
 // The level shows in its shortest form: whole levels without decimals.
 std::string LevelText(float level) { return fmt::format("LVL {}", level); }
@@ -156,7 +156,7 @@ engine::Routine UIManager::StartSequence() {
 // --- money, level and the level-up button ------------------------------------------------------
 
 void UIManager::UpdateMoney(float value) {
-    if (engine::Text* money = _moneyRef.get()) money->text = MoneyText(value);
+    if (engine::Text* money = _moneyRef.get()) money->text = MoneyText(scene(), value);
 }
 
 void UIManager::UpdateValues() {
@@ -249,7 +249,7 @@ void UIManager::SetBonusTimer(float value, engine::Text* duration, engine::Image
 
 void UIManager::ShowInstantMoneyPopUp() {
     if (_instantMoneyValue) {
-        _instantMoneyValue->text = "Your reward is \n" + Utils::StringFromNumber(_bonuses->InstantMoney(GameManager::PassiveIncome(scene()))) + " $";
+        _instantMoneyValue->text = "Your reward is \n" + Utils::StringFromNumber(scene(), _bonuses->InstantMoney(GameManager::PassiveIncome(scene()))) + " $";
     }
     Show(_instantMoneyPopUp, true);
 }

@@ -62,6 +62,8 @@ TEST(SavedGameImport, TheEndsOfEveryRangeComeIn) {
              R"({"Money": -2147483648, "EXP": 2147483647, "Level": 0})",
              R"({"LanesQuantity": 1000, "Lane999Level": 1})",
              R"({"Time": "29.02.2024 23:59:59", "MoneyExact": "0", "EXPExact": "12"})",
+             R"({"Notation": 0})",
+             R"({"Notation": 1})",
          })
         accepted(json);
 }
@@ -88,6 +90,8 @@ TEST(SavedGameImport, WhatTheGameCannotUseIsRefusedNamingTheKey) {
         {R"({"MoneyExact": "lots"})", R"("MoneyExact" must be a finite decimal number, not "lots")"},
         {R"({"EXPExact": "1e999"})", R"("EXPExact" must be a finite decimal number, not "1e999")"},
         {R"({"EXPExact": "nan"})", R"("EXPExact" must be a finite decimal number, not "nan")"},
+        {R"({"Notation": 2})", R"("Notation" must be 0 (short suffixes) or 1 (scientific notation), not 2)"},
+        {R"({"Notation": "1"})", R"("Notation" must be a whole number, not "1")"},
         {R"({"EXPExact": " 12"})", R"("EXPExact" must be a finite decimal number, not " 12")"},
         // values the game cannot use
         {R"({"Save": 3})", R"("Save" must be 0, 1 or 2, not 3)"},
