@@ -85,7 +85,7 @@ void Zombie::FloatRewardText() {
         position.y -= kRewardRise;
         text.setLocalPosition(position);
     });
-    _deathReward->text = "$ " + Utils::StringFromNumber(_reward);
+    _deathReward->text = "$ " + Utils::StringFromNumber(scene(), _reward);
     text.setActive(true);
 }
 

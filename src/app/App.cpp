@@ -3,8 +3,10 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <iostream>
+#include <thread>
 
 #include "app/DataFolder.hpp"
 #include "app/QuitSignals.hpp"
@@ -38,20 +40,42 @@ namespace game {
 namespace {
 
 constexpr float kHeadlessFrameTime = 1.0f / 60.0f;
-constexpr double kWindowFrameTime = 1.0 / 60.0;
 
 void fail(const std::string& message) { std::cerr << "deadrise: " << message << "\n"; }
 
-// Minimised or out of focus is the desktop's "sent to the background": the game saves then.
-void tellWindowChange(engine::Scene& scene, const SDL_WindowEvent& window) {
+// The window loop's frame clock: SDL's performance counter, and a sleep of the thread.
+class SdlFrameClock : public engine::FramePacer::Clock {
+public:
+    double now() const override {
+        return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+    }
+    void sleep(double seconds) override { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }
+};
+
+SdlFrameClock& sdlFrameClock() {
+    static SdlFrameClock clock;  // holds nothing: a view of the system's counter
+    return clock;
+}
+
+// Minimised or out of focus is the desktop's "sent to the background": the game saves then,
+// and the window draws slowly.
+void tellWindowChange(engine::Scene& scene, engine::FramePacer* pacer, const SDL_WindowEvent& window) {
     switch (window.event) {
-        case SDL_WINDOWEVENT_MINIMIZED: scene.notifyApplicationPause(true); break;
-        case SDL_WINDOWEVENT_RESTORED: scene.notifyApplicationPause(false); break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+            if (pacer) pacer->setMinimised(true);
+            scene.notifyApplicationPause(true);
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+            if (pacer) pacer->setMinimised(false);
+            scene.notifyApplicationPause(false);
+            break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
+            if (pacer) pacer->setFocused(false);
             scene.notifyApplicationFocus(false);
             scene.notifyApplicationPause(true);
             break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
+            if (pacer) pacer->setFocused(true);
             scene.notifyApplicationFocus(true);
             scene.notifyApplicationPause(false);
             break;
@@ -101,10 +125,11 @@ int App::run() {
         std::optional<engine::InputScriptPlayer> scriptPlayer;  // goes before the scene's input
         if (script_) scriptPlayer.emplace(std::move(*script_), scene.input());
         lastTicks_ = SDL_GetPerformanceCounter();
+        if (!options_.headless) pacer_.emplace(sdlFrameClock());
         const auto& application = scene.system<engine::Application>();
         while (!QuitSignals::received() && !application.quitRequested() && pumpEvents(scene, sdlInput) &&
                !reachedRunLength(scene)) {
-            scene.step(nextFrameTime());
+            stepScene(scene, nextFrameTime());
             // Headless, nobody sees the frames: only the screenshot's, after the loop, is drawn.
             if (!options_.headless) {
                 renderer.draw(scene);
@@ -229,7 +254,7 @@ bool App::pumpEvents(engine::Scene& scene, engine::SdlInput& sdlInput) {
             case SDL_QUIT:
                 return false;
             case SDL_WINDOWEVENT:
-                tellWindowChange(scene, event.window);
+                tellWindowChange(scene, pacer_ ? &*pacer_ : nullptr, event.window);
                 break;
             default:
                 sdlInput.handle(event);  // the overlay sees the same touches in the frame's input step
@@ -239,14 +264,29 @@ bool App::pumpEvents(engine::Scene& scene, engine::SdlInput& sdlInput) {
     return true;
 }
 
-void App::waitForNextFrame() const {
-    // Vsync paces the window already; this keeps an idle game from burning a core where
-    // there is none. Headless runs go as fast as they can.
-    if (options_.headless) return;
-    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-    const double spent = static_cast<double>(SDL_GetPerformanceCounter() - lastTicks_) / frequency;
-    const double rest = kWindowFrameTime - spent;
-    if (rest > 0.001) SDL_Delay(static_cast<Uint32>(rest * 1000.0));
+void App::waitForNextFrame() {
+    // Vsync paces the window already; the pacer keeps an idle game from burning a core where
+    // there is none, and slows the window down in the background. Headless runs go as fast
+    // as they can.
+    if (pacer_) pacer_->waitForNextFrame();
+}
+
+// A frame in the background lasts longer than the scene's longest step: it is played as several
+// steps, so that the game keeps its pace while it draws 5 frames a second. A longer stall is cut
+// to one such frame, as the scene cuts one in the foreground.
+void App::stepScene(engine::Scene& scene, float seconds) const {
+    const float longest = scene.time().maxDeltaTime();
+    if (!pacer_ || longest <= 0.0f || seconds <= longest) {
+        scene.step(seconds);
+        return;
+    }
+    float left = std::min(seconds, std::max(longest, static_cast<float>(pacer_->frameTime())));
+    // What rounding leaves over is not worth a step of its own.
+    while (left > 1e-4f) {
+        const float step = std::min(left, longest);
+        scene.step(step);
+        left -= step;
+    }
 }
 
 float App::nextFrameTime() {

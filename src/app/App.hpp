@@ -5,6 +5,7 @@
 
 #include "app/CommandLine.hpp"
 #include "platform/input/InputScript.hpp"
+#include "platform/system/FramePacer.hpp"
 
 namespace engine {
 class KeyValueStore;
@@ -34,7 +35,9 @@ private:
     bool openRenderTarget();
     bool pumpEvents(engine::Scene& scene, engine::SdlInput& sdlInput);
     float nextFrameTime();
-    void waitForNextFrame() const;
+    /// Plays `seconds` of the game; see the definition for frames longer than a scene's step.
+    void stepScene(engine::Scene& scene, float seconds) const;
+    void waitForNextFrame();
     bool reachedRunLength(const engine::Scene& scene) const;
 
     Options options_;
@@ -44,6 +47,7 @@ private:
     std::optional<engine::InputScript> script_;
     bool sdlStarted_ = false;
     std::uint64_t lastTicks_ = 0;
+    std::optional<engine::FramePacer> pacer_;  // the window's; none headless
 };
 
 }  // namespace game

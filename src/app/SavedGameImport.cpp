@@ -15,6 +15,7 @@
 
 #include "platform/store/JsonDocument.hpp"
 #include "platform/system/DateTimeText.hpp"
+#include "core/NumberNotation.hpp"
 #include "core/SavedGame.hpp"
 #include "core/TrainingSteps.hpp"
 
@@ -119,6 +120,7 @@ const std::map<std::string, KeyRule>& keysByName() {
         {"LatestUniversalTime", KeyRule::text(universalTimeProblem, "text holding whole seconds since 1970")},
         {"MoneyExact", KeyRule::text(exactAmountProblem, "text holding a decimal number")},
         {"EXPExact", KeyRule::text(exactAmountProblem, "text holding a decimal number")},
+        {NotationKey, KeyRule::intIn(0, 1, "0 (short suffixes) or 1 (scientific notation)")},
     };
     return rules;
 }

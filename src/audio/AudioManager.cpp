@@ -4,6 +4,7 @@
 
 #include "platform/audio/AudioClip.hpp"
 #include "platform/audio/AudioSource.hpp"
+#include "platform/input/Input.hpp"
 #include "platform/system/Log.hpp"
 #include "platform/system/Random.hpp"
 #include "platform/scene/Scene.hpp"
@@ -34,6 +35,17 @@ void AudioManager::MuteMusic() {
 
 void AudioManager::MuteSounds() {
     if (_sounds) _sounds->setMute(!_sounds->mute());
+}
+
+void AudioManager::MuteAll() {
+    const bool allMuted = (!_music || _music->mute()) && (!_sounds || _sounds->mute());
+    if (_music) _music->setMute(!allMuted);
+    if (_sounds) _sounds->setMute(!allMuted);
+}
+
+// The key works wherever the player is, popups and ads included: it touches nothing but sound.
+void AudioManager::update(float) {
+    if (IsTheInstance() && scene().input().keyDown(engine::Key::M)) MuteAll();
 }
 
 void AudioManager::Play(const Clip& clip) {

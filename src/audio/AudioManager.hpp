@@ -42,6 +42,8 @@ public:
     void MuteMusic();
     /// Turns the sound-effects switch over. Short-lived sources already playing play to their end.
     void MuteSounds();
+    /// Mutes music and effects together, or unmutes both when both are muted (the M key).
+    void MuteAll();
     /// The shot clip, once on the effects source.
     void PlayShot();
     /// The sniper's shot on a short-lived source at `volume` (0..1), and the reload wait, which
@@ -72,6 +74,7 @@ public:
 protected:
     void onCreate() override;
     void onDestroy() override;
+    void update(float deltaTime) override;
 
 private:
     /// `clip` once on the effects source; an unset clip plays nothing.

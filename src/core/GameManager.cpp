@@ -280,6 +280,7 @@ void GameManager::WriteSave() {
     _store.setInt(SavedGame::SeedKey, Seed);
     SavedGame::WriteAmount(_store, SavedGame::MoneyKey, SavedGame::MoneyExactKey, _money);
     _store.setInt(SavedGame::LevelKey, SavedGame::ToInt(_currentLevel));
+    _store.setInt(NotationKey, static_cast<std::int32_t>(SceneContext::Of(scene()).notation));
     SavedGame::WriteAmount(_store, SavedGame::EXPKey, SavedGame::EXPExactKey, _currentExp);
 
     _store.setInt(SavedGame::TrainingStepsKey, static_cast<std::int32_t>(TrainingStepsCount));
@@ -317,6 +318,9 @@ void GameManager::Load() {
     } else {
         StartNewGame();
     }
+    // Anything but the scientific setting (none, or a value no build writes) is the default.
+    const bool scientific = _store.hasKey(NotationKey) && _store.getInt(NotationKey) == 1;
+    SceneContext::Of(scene()).notation = scientific ? NumberNotation::Scientific : NumberNotation::Short;
     ChangeExpAmount(0.0f);
     if (IHud* hud = Hud()) hud->UpdateValues();
     _isLoaded = true;

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "core/NumberNotation.hpp"
 #include "platform/scene/Scene.hpp"
 
 namespace game {
@@ -27,6 +28,8 @@ public:
     bool IsTrainingInProgress = false;
     /// A popup of the overlay is open (no bonus falls meanwhile).
     bool isPopUpOpen = false;
+    /// How every amount on screen is written (the player's setting, loaded with the game).
+    NumberNotation notation = NumberNotation::Short;
 
     /// The scene's single T (a manager, or the one implementation of an interface), or nullptr.
     template <class T>

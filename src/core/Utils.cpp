@@ -7,6 +7,8 @@
 #include <limits>
 #include <string_view>
 
+#include "core/SceneContext.hpp"
+
 namespace game {
 
 namespace {
@@ -16,13 +18,20 @@ constexpr std::array<std::string_view, 11> Suffixes{"K", "M", "B", "T", "Qa", "Q
 
 // Works on the exact decimal digits of the truncated amount, so that nothing is rounded and
 // amounts far beyond the range of a machine integer still get their text.
+using Digits = std::array<char, std::numeric_limits<double>::max_exponent10 + 2>;
+
+// The decimal digits of the amount's whole part, without its sign.
+std::string_view wholeDigits(double whole, Digits& buffer) {
+    const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(whole),
+                                       std::chars_format::fixed, 0);
+    return {buffer.data(), static_cast<std::size_t>(written.ptr - buffer.data())};
+}
+
 std::string shortText(double number) {
     if (std::isnan(number)) return "0";
     const double whole = std::trunc(number);
-    std::array<char, std::numeric_limits<double>::max_exponent10 + 2> buffer;
-    const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(whole),
-                                       std::chars_format::fixed, 0);
-    const std::string_view digits(buffer.data(), static_cast<std::size_t>(written.ptr - buffer.data()));
+    Digits buffer;
+    const std::string_view digits = wholeDigits(whole, buffer);
 
     if (whole < 0) return "-" + std::string(digits);
     if (digits.size() <= 3) return std::string(digits);
@@ -35,16 +44,43 @@ std::string shortText(double number) {
     return text;
 }
 
-}  // namespace
-
-std::string Utils::StringFromNumber(float number) {
-    if (std::isinf(number)) number = std::copysign(std::numeric_limits<float>::max(), number);
-    return shortText(number);
+// Also from the exact digits, so that "9.99e5" is never rounded up to "1.00e6".
+std::string scientificText(double number) {
+    if (std::isnan(number)) return "0";
+    const double whole = std::trunc(number);
+    Digits buffer;
+    const std::string_view digits = wholeDigits(whole, buffer);
+    if (whole < 0 || digits.size() <= 3) return shortText(number);
+    std::string text(1, digits[0]);
+    text += '.';
+    text += digits.substr(1, 2);
+    text += 'e';
+    text += std::to_string(digits.size() - 1);
+    return text;
 }
 
-std::string Utils::StringFromNumber(double number) {
+}  // namespace
+
+std::string Utils::StringFromNumber(float number) { return StringFromNumber(number, NumberNotation::Short); }
+
+std::string Utils::StringFromNumber(double number) { return StringFromNumber(number, NumberNotation::Short); }
+
+std::string Utils::StringFromNumber(float number, NumberNotation notation) {
+    if (std::isinf(number)) number = std::copysign(std::numeric_limits<float>::max(), number);
+    return StringFromNumber(static_cast<double>(number), notation);
+}
+
+std::string Utils::StringFromNumber(double number, NumberNotation notation) {
     if (std::isinf(number)) number = std::copysign(std::numeric_limits<double>::max(), number);
-    return shortText(number);
+    return notation == NumberNotation::Scientific ? scientificText(number) : shortText(number);
+}
+
+std::string Utils::StringFromNumber(engine::Scene& scene, float number) {
+    return StringFromNumber(number, SceneContext::Of(scene).notation);
+}
+
+std::string Utils::StringFromNumber(engine::Scene& scene, double number) {
+    return StringFromNumber(number, SceneContext::Of(scene).notation);
 }
 
 }  // namespace game

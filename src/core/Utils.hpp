@@ -3,7 +3,12 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/NumberNotation.hpp"
 #include "platform/system/Random.hpp"
+
+namespace engine {
+class Scene;
+}
 
 namespace game {
 
@@ -23,6 +28,14 @@ public:
     static std::string StringFromNumber(float number);
     /// The same for amounts the game keeps in double precision.
     static std::string StringFromNumber(double number);
+    /// The text of an amount in `notation`. Scientific notation leaves amounts below 1000 and
+    /// negative ones as the short text does and writes the others with two digits after the
+    /// point, truncated: 1500 "1.50e3", 1 234 567 890 "1.23e9".
+    static std::string StringFromNumber(float number, NumberNotation notation);
+    static std::string StringFromNumber(double number, NumberNotation notation);
+    /// The text of an amount in the notation the player chose for `scene`'s run.
+    static std::string StringFromNumber(engine::Scene& scene, float number);
+    static std::string StringFromNumber(engine::Scene& scene, double number);
 
     /// One of the values of `dict`, each equally likely, drawn from the game's shared random
     /// generator. Works with any map (std::map, std::unordered_map, ...). Throws

@@ -4,6 +4,7 @@
 
 #include "core/Balance.hpp"
 #include "core/GameManager.hpp"
+#include "core/SceneContext.hpp"
 #include "core/Settings.hpp"
 #include "core/Utils.hpp"
 #include "floors/LaneGenerator.hpp"
@@ -62,14 +63,18 @@ void LockedRoom::CheckTraining(bool _isReadyToUnlock) {
 }
 
 void LockedRoom::ShowComingFloors(int nextFloor, int level, int levelsPerLane) {
-    if (nextFloor == _shownNextFloor && level == _shownLevel && levelsPerLane == _shownLevelsPerLane) return;
+    const NumberNotation notation = SceneContext::Of(scene()).notation;
+    if (nextFloor == _shownNextFloor && level == _shownLevel && levelsPerLane == _shownLevelsPerLane &&
+        notation == _shownNotation)
+        return;
+    _shownNotation = notation;
     _shownNextFloor = nextFloor;
     _shownLevel = level;
     _shownLevelsPerLane = levelsPerLane;
     for (std::size_t j = 0; j < _levelTexts.size(); ++j)
         setText(_levelTexts[j], "Level " + std::to_string(level + static_cast<int>(j) * levelsPerLane));
     for (std::size_t j = 0; j < _priceTexts.size(); ++j)
-        setText(_priceTexts[j], "$ " + Utils::StringFromNumber(PriceOf(nextFloor + static_cast<int>(j))));
+        setText(_priceTexts[j], "$ " + Utils::StringFromNumber(scene(), PriceOf(nextFloor + static_cast<int>(j))));
     for (std::size_t j = 0; j < _floorTexts.size(); ++j)
         setText(_floorTexts[j], "Floor " + std::to_string(nextFloor + static_cast<int>(j) + 1));
 }

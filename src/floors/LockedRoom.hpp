@@ -2,6 +2,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/NumberNotation.hpp"
 #include "platform/scene/Component.hpp"
 #include "platform/scene/Handle.hpp"
 
@@ -52,6 +53,7 @@ private:
     int _shownNextFloor = -1;
     int _shownLevel = -1;
     int _shownLevelsPerLane = -1;
+    NumberNotation _shownNotation = NumberNotation::Short;
 };
 
 }  // namespace game

@@ -147,12 +147,13 @@ void wirePopups(UIManager& ui, const HudLayout::Parts& hud) {
     settings.sound->onClick.add([&scene] {
         if (AudioManager* audio = AudioManager::Instance(scene)) audio->MuteSounds();
     });
+    SettingsPopup& settingsLogic = *settings.popup;
+    settings.notation->onClick.add([&settingsLogic] { settingsLogic.SwitchNotation(); });
     settings.privacyPolicy->onClick.add([&ui] { ui.OpenPrivacyPolicy(); });
     settings.termsOfService->onClick.add([&ui] { ui.OpenTermsOfService(); });
     hideOnClick(*settings.close, settings.popup->object());
 #ifdef DEADRISE_DEVELOPER_BUILD
-    SettingsPopup& cheats = *settings.popup;
-    settings.cheat->onClick.add([&cheats] { cheats.AddMoneyForCheaters(); });
+    settings.cheat->onClick.add([&settingsLogic] { settingsLogic.AddMoneyForCheaters(); });
 #endif
 
     const QuitPopupLayout& quit = hud.quitPopup;

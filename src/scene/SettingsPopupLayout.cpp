@@ -48,9 +48,9 @@ Switch switchRow(const OverlayLayout& panel, const char* name, float y, const ch
 
 SettingsPopupLayout SettingsPopupLayout::build(const OverlayLayout& popups) {
 #ifdef DEADRISE_DEVELOPER_BUILD
-    constexpr float panelHeight = 600.0f;
+    constexpr float panelHeight = 704.0f;
 #else
-    constexpr float panelHeight = 508.0f;
+    constexpr float panelHeight = 612.0f;
 #endif
     SettingsPopupLayout parts;
     const PopupLayout frame = PopupLayout::build(popups, "SettingsPopup", {440.0f, panelHeight}, "SETTINGS");
@@ -60,13 +60,15 @@ SettingsPopupLayout SettingsPopupLayout::build(const OverlayLayout& popups) {
     const Switch music = switchRow(panel, "MusicSwitch", 100.0f, "\u266B", "Music");
     const Switch sound = switchRow(panel, "SoundSwitch", 204.0f, "\u25C0)", "Sound");
     parts.music = music.button;
+    const Switch notation = switchRow(panel, "NotationSwitch", 308.0f, "e", "Scientific");
     parts.sound = sound.button;
+    parts.notation = notation.button;
     parts.privacyPolicy =
-        &panel.button("PrivacyPolicy", Place::top(324.0f, {kRowWidth, 68.0f}), PopupLayout::calmLook, "Privacy policy", 28);
-    parts.termsOfService = &panel.button("TermsOfService", Place::top(408.0f, {kRowWidth, 68.0f}),
+        &panel.button("PrivacyPolicy", Place::top(428.0f, {kRowWidth, 68.0f}), PopupLayout::calmLook, "Privacy policy", 28);
+    parts.termsOfService = &panel.button("TermsOfService", Place::top(512.0f, {kRowWidth, 68.0f}),
                                          PopupLayout::calmLook, "Terms of service", 28);
 #ifdef DEADRISE_DEVELOPER_BUILD
-    parts.cheat = &panel.button("MoneyShortcut", Place::top(500.0f, {kRowWidth, 68.0f}),
+    parts.cheat = &panel.button("MoneyShortcut", Place::top(604.0f, {kRowWidth, 68.0f}),
                                 {kCheat, 20.0f, Color::fromBytes(255, 200, 130), 3.0f}, "+$1M  +5 levels", 28);
 #endif
 
@@ -74,6 +76,7 @@ SettingsPopupLayout SettingsPopupLayout::build(const OverlayLayout& popups) {
     SettingsPopup& logic = frame.root->addComponent<SettingsPopup>();
     logic._Music = music.icon;
     logic._Sound = sound.icon;
+    logic._Notation = notation.icon;
     logic._active = kSwitchOn;
     logic._inactive = kSwitchOff;
     parts.popup = &logic;

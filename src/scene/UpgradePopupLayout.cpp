@@ -43,13 +43,13 @@ struct Row {
 Row statRow(const OverlayLayout& card, const char* name, const char* caption, float y) {
     constexpr float height = 48.0f;
     const OverlayLayout row = card.under(card.box(name, Place::topLeft(0.0f, y, {kWidth, height})).object());
-    row.label("Caption", Place::topLeft(24.0f, 0.0f, {140.0f, height}), caption, 24, PopupLayout::softInk,
+    row.label("Caption", Place::topLeft(24.0f, 0.0f, {124.0f, height}), caption, 24, PopupLayout::softInk,
               HorizontalAlignment::Left);
     Row texts;
-    texts.now = &row.label("Now", Place::topLeft(166.0f, 0.0f, {122.0f, height}), "0", 32, PopupLayout::ink,
+    texts.now = &row.label("Now", Place::topLeft(150.0f, 0.0f, {138.0f, height}), "0", 32, PopupLayout::ink,
                            HorizontalAlignment::Right);
     row.label("Arrow", Place::topLeft(292.0f, 0.0f, {32.0f, height}), "\u25B6", 22, kFrame);
-    texts.next = &row.label("Next", Place::topLeft(328.0f, 0.0f, {128.0f, height}), "0", 32, kNext,
+    texts.next = &row.label("Next", Place::topLeft(328.0f, 0.0f, {140.0f, height}), "0", 32, kNext,
                             HorizontalAlignment::Left);
     return texts;
 }

@@ -13,7 +13,7 @@ void InstantMoneyValue::onCreate() {
 
 // The award follows the building's income, so it is written afresh each time it is shown.
 void InstantMoneyValue::onEnable() {
-    if (Value) Value->text = _rewardText + Utils::StringFromNumber(_bonuses->InstantMoney(GameManager::PassiveIncome(scene())) * _rewardCoefficient) + "$";
+    if (Value) Value->text = _rewardText + Utils::StringFromNumber(scene(), _bonuses->InstantMoney(GameManager::PassiveIncome(scene())) * _rewardCoefficient) + "$";
 }
 
 }  // namespace game

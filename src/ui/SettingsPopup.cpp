@@ -2,6 +2,8 @@
 
 #include "audio/AudioManager.hpp"
 #include "core/GameManager.hpp"
+#include "core/IHud.hpp"
+#include "core/SceneContext.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/overlay/Image.hpp"
 #include "platform/scene/Scene.hpp"
@@ -25,6 +27,13 @@ void SettingsPopup::AddMoneyForCheaters() {
     for (int i = 0; i < kCheatLevelUps; ++i) game->LevelUp();
 }
 
+void SettingsPopup::SwitchNotation() {
+    SceneContext& run = SceneContext::Of(scene());
+    run.notation = run.notation == NumberNotation::Scientific ? NumberNotation::Short : NumberNotation::Scientific;
+    // The other amounts are written anew whenever they are shown.
+    if (IHud* hud = run.Instance<IHud>()) hud->UpdateValues();
+}
+
 // The settings popup stands apart from the one-popup-at-a-time rule: it neither closes the
 // others nor counts as open. It freezes the game instead.
 void SettingsPopup::onEnable() { scene().time().setTimeScale(0.0f); }
@@ -35,6 +44,8 @@ void SettingsPopup::update(float) {
     const AudioManager* audio = AudioManager::Instance(scene());
     if (_Sound) _Sound->color = IsMuted(audio ? audio->Sounds() : nullptr) ? _inactive : _active;
     if (_Music) _Music->color = IsMuted(audio ? audio->Music() : nullptr) ? _inactive : _active;
+    if (_Notation)
+        _Notation->color = SceneContext::Of(scene()).notation == NumberNotation::Scientific ? _active : _inactive;
 }
 
 }  // namespace game

@@ -8,17 +8,21 @@ class Image;
 
 namespace game {
 
-/// The settings popup: the game stands still while it is shown (time scale 0), its two switch
-/// icons show whether music and sound are on, and developer builds offer a money shortcut. It
+/// The settings popup: the game stands still while it is shown (time scale 0), its switch
+/// icons show whether music and sound are on and whether amounts are written in scientific
+/// notation, and developer builds offer a money shortcut. It
 /// does not take part in the one-popup-at-a-time rule of PopUp.
 class SettingsPopup : public PopUp {
 public:
     /// Developer shortcut: one million dollars and five level-ups.
     void AddMoneyForCheaters();
+    /// Turns the number-notation switch over; the HUD's amounts show the new notation at once.
+    void SwitchNotation();
 
     // Designer values, set by the scene before the object wakes.
     engine::Image* _Sound = nullptr;
     engine::Image* _Music = nullptr;
+    engine::Image* _Notation = nullptr;
     engine::Color _active = engine::Color::white();
     engine::Color _inactive{0.45f, 0.45f, 0.45f, 1.0f};
 

@@ -57,7 +57,7 @@ const engine::Color LevelUpReadyTint = engine::Color::white();
 const engine::Color LevelUpWaitingTint = engine::Color::grey();
 
 
-std::string MoneyText(float money) { return "$ " + Utils::StringFromNumber(money); }
+std::string MoneyText(engine::Scene& scene, float money) { return "$ " + Utils::StringFromNumber(scene, money); }
 
 // The level shows in its shortest form: whole levels without decimals.
 std::string LevelText(float level) { return fmt::format("LVL {}", level); }
@@ -167,7 +167,7 @@ void UIManager::ShowWelcomeBack(const GameManager& game) {
 // --- money, level and the level-up button ------------------------------------------------------
 
 void UIManager::UpdateMoney(float value) {
-    if (engine::Text* money = _moneyRef.get()) money->text = MoneyText(value);
+    if (engine::Text* money = _moneyRef.get()) money->text = MoneyText(scene(), value);
 }
 
 void UIManager::UpdateValues() {
@@ -260,7 +260,7 @@ void UIManager::SetBonusTimer(float value, engine::Text* duration, engine::Image
 
 void UIManager::ShowInstantMoneyPopUp() {
     if (_instantMoneyValue) {
-        _instantMoneyValue->text = "Your reward is \n" + Utils::StringFromNumber(_bonuses->InstantMoney(GameManager::PassiveIncome(scene()))) + " $";
+        _instantMoneyValue->text = "Your reward is \n" + Utils::StringFromNumber(scene(), _bonuses->InstantMoney(GameManager::PassiveIncome(scene()))) + " $";
     }
     Show(_instantMoneyPopUp, true);
 }

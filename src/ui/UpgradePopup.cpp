@@ -56,11 +56,11 @@ void UpgradePopup::UpdateText() {
     if (progressFilling) progressFilling->fillAmount = std::clamp(static_cast<float>(rank) / kFullBarRank, 0.0f, 1.0f);
     SetText(_laneName, "Floor: " + std::to_string(number));
     SetText(_laneLevel, "Rank " + std::to_string(rank + 1));
-    SetText(_upgradeCost, Utils::StringFromNumber(lane->UpgradeCost()) + " $");
-    SetText(_damage, Utils::StringFromNumber(damage));
-    SetText(_damage2, Utils::StringFromNumber(balance::DamageAfterUpgrade(s, damage)));
-    SetText(_zombieReward, "$" + Utils::StringFromNumber(reward));
-    SetText(_zombieReward2, "$" + Utils::StringFromNumber(balance::RewardAfterUpgrade(s, reward)));
+    SetText(_upgradeCost, Utils::StringFromNumber(scene(), lane->UpgradeCost()) + " $");
+    SetText(_damage, Utils::StringFromNumber(scene(), damage));
+    SetText(_damage2, Utils::StringFromNumber(scene(), balance::DamageAfterUpgrade(s, damage)));
+    SetText(_zombieReward, "$" + Utils::StringFromNumber(scene(), reward));
+    SetText(_zombieReward2, "$" + Utils::StringFromNumber(scene(), balance::RewardAfterUpgrade(s, reward)));
 }
 
 bool UpgradePopup::CanUpgrade(const Lane& lane) const {

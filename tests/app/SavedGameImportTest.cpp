@@ -63,6 +63,8 @@ TEST(SavedGameImport, TheEndsOfEveryRangeComeIn) {
              R"({"LanesQuantity": 1000, "Lane999Level": 1})",
              R"({"Time": "29.02.2024 23:59:59", "MoneyExact": "0", "EXPExact": "12"})",
              R"({"UniversalTime": "0", "LatestUniversalTime": "1000000000000"})",
+             R"({"Notation": 0})",
+             R"({"Notation": 1})",
          })
         accepted(json);
 }
@@ -97,6 +99,8 @@ TEST(SavedGameImport, WhatTheGameCannotUseIsRefusedNamingTheKey) {
          R"("LatestUniversalTime" must be whole seconds since 1970 in decimal digits ("1718442000"), not "17184e5")"},
         {R"({"EXPExact": "1e999"})", R"("EXPExact" must be a finite decimal number, not "1e999")"},
         {R"({"EXPExact": "nan"})", R"("EXPExact" must be a finite decimal number, not "nan")"},
+        {R"({"Notation": 2})", R"("Notation" must be 0 (short suffixes) or 1 (scientific notation), not 2)"},
+        {R"({"Notation": "1"})", R"("Notation" must be a whole number, not "1")"},
         {R"({"EXPExact": " 12"})", R"("EXPExact" must be a finite decimal number, not " 12")"},
         // values the game cannot use
         {R"({"Save": 3})", R"("Save" must be 0, 1 or 2, not 3)"},

@@ -63,6 +63,21 @@ TEST(Utils, EveryFloatHasAShortText) {
     EXPECT_EQ(Utils::StringFromNumber(1e33f), "999.9No") << "1e33f is a little below 10^33";
 }
 
+TEST(Utils, ScientificNotationKeepsThreeDigitsCutNotRounded) {
+    const std::pair<double, const char*> cases[] = {
+        {999, "999"},          {1000, "1.00e3"},     {1500, "1.50e3"},   {1999, "1.99e3"},
+        {999999, "9.99e5"},    {1234567890, "1.23e9"}, {7.9, "7"},        {-5000, "-5000"},
+        {-0.5, "0"},           {3.005e33, "3.00e33"},
+    };
+    for (const auto& [number, text] : cases) {
+        EXPECT_EQ(Utils::StringFromNumber(number, game::NumberNotation::Scientific), text) << number;
+        EXPECT_EQ(Utils::StringFromNumber(number, game::NumberNotation::Short), Utils::StringFromNumber(number));
+    }
+    EXPECT_EQ(Utils::StringFromNumber(std::numeric_limits<float>::infinity(), game::NumberNotation::Scientific), "3.40e38");
+    EXPECT_EQ(Utils::StringFromNumber(std::numeric_limits<double>::infinity(), game::NumberNotation::Scientific), "1.79e308");
+    EXPECT_EQ(Utils::StringFromNumber(std::numeric_limits<double>::quiet_NaN(), game::NumberNotation::Scientific), "0");
+}
+
 TEST(Utils, RandomValuesOfOneEntryIsThatValue) {
     EXPECT_EQ(Utils::RandomValues(std::map<int, std::string>{{4, "only"}}), "only");
     EXPECT_EQ(Utils::RandomValues(std::unordered_map<std::string, float>{{"a", 2.5f}}), 2.5f);

@@ -63,6 +63,17 @@ TEST_F(HudLayoutTest, TheWidestTextsFitTheirBoxesAtAReadableSize) {
         {popup._damage2, "999.9K", 24},
         {popup._zombieReward, "$999.9K", 24},
         {popup._zombieReward2, "$999.9K", 24},
+        // Scientific notation: wider than any float amount can show ("3.40e38" is the largest).
+        {hud.money, "$ 9.99e38", 36},
+        {hud.instantMoneyPopup.message, "Your reward is \n9.99e38 $", 24},
+        {hud.instantMoneyPopup.root->findDescendant("ImprovedReward")->getComponent<engine::Text>(),
+         "With a video: 9.99e38$", 22},
+        {popup._upgradeCost, "9.99e38 $", 36},
+        {popup._damage, "9.99e38", 24},
+        {popup._damage2, "9.99e38", 24},
+        {popup._zombieReward, "$9.99e38", 24},
+        {popup._zombieReward2, "$9.99e38", 24},
+        {hud.settingsPopup.notation->object().findDescendant("Caption")->getComponent<engine::Text>(), "Scientific", 28},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.widest);

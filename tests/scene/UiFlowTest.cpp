@@ -17,7 +17,11 @@
 #include "platform/scene/SceneObject.hpp"
 #include "scene/GameContext.hpp"
 #include "scene/GameScene.hpp"
+#include "audio/AudioManager.hpp"
+#include "core/NumberNotation.hpp"
 #include "core/SceneContext.hpp"
+#include "platform/audio/AudioSource.hpp"
+#include "platform/overlay/Text.hpp"
 #include "support/UiFlowFixture.hpp"
 #include "ui/PopUp.hpp"
 #include "ui/UIManager.hpp"
@@ -257,4 +261,50 @@ TEST_F(UiFlowTest, NoWelcomeBackWithoutPay) {
         EXPECT_EQ(GameManager::Instance(*scene)->OfflinePayment(), 0.0f);
         EXPECT_FALSE(Shown("WelcomeBackPopUp"));
     }
+}
+
+namespace {
+
+std::string TextOf(const engine::SceneObject& object) { return object.getComponent<engine::Text>()->text; }
+
+}  // namespace
+
+TEST_F(UiFlowTest, TheNotationSwitchRewritesTheAmountsAndIsSavedWithTheGame) {
+    settings = SettingsWith(kQuietCops);
+    Open(Saved(1500, 0));
+    EXPECT_EQ(TextOf(Object("Money")), "$ 1.5K");
+    TapWidget("SettingsButton");
+    TapWidget("NotationSwitch");
+    EXPECT_EQ(TextOf(Object("Money")), "$ 1.50e3") << "at once, behind the open popup";
+    TapWidget("Close", "SettingsPopup");
+    Tap(UpgradePlate(0));
+    ASSERT_TRUE(Shown("UpgradePopup"));
+    EXPECT_NE(TextOf(*Object("UpgradePopup").findDescendant("UpgradeCost")).find('e'), std::string::npos)
+        << TextOf(*Object("UpgradePopup").findDescendant("UpgradeCost"));
+
+    game::GameManager::Instance(*scene)->Save();
+    EXPECT_EQ(store.getInt(game::NotationKey, -1), 1);
+    Open(Saved(1500, 0, {engine::StoreEntry::ofInt(game::NotationKey, 1)}));
+    EXPECT_EQ(TextOf(Object("Money")), "$ 1.50e3") << "the saved setting holds from the start";
+    TapWidget("SettingsButton");
+    TapWidget("NotationSwitch");
+    EXPECT_EQ(TextOf(Object("Money")), "$ 1.5K");
+}
+
+TEST_F(UiFlowTest, TheMKeyMutesEverythingAndUnmutesEverything) {
+    Open(Saved(0, 0));
+    const game::AudioManager& audio = *game::AudioManager::Instance(*scene);
+    TapWidget("SettingsButton");
+    TapWidget("MusicSwitch");
+    ASSERT_TRUE(audio.Music()->mute());
+    ASSERT_FALSE(audio.Sounds()->mute());
+    Press("m");
+    EXPECT_TRUE(audio.Music()->mute());
+    EXPECT_TRUE(audio.Sounds()->mute()) << "one switch off: M turns the other off too";
+    const auto& musicIcon = *Object("Icon", "MusicSwitch").getComponent<engine::Image>();
+    const auto& soundIcon = *Object("Icon", "SoundSwitch").getComponent<engine::Image>();
+    EXPECT_TRUE(soundIcon.color.isNear(musicIcon.color, 0.01f)) << "the switches show both off";
+    Press("m");
+    EXPECT_FALSE(audio.Music()->mute());
+    EXPECT_FALSE(audio.Sounds()->mute());
 }

@@ -24,8 +24,8 @@ struct Touch {
 };
 
 /// The keys the game listens to. Escape is also the phone's back key.
-enum class Key { Escape, Return, Space, Up, Down, Left, Right };
-inline constexpr std::size_t kKeyCount = 7;
+enum class Key { Escape, Return, Space, Up, Down, Left, Right, M };
+inline constexpr std::size_t kKeyCount = 8;
 
 /// Touches, the primary pointer button, keys, the mouse wheel and the screen size, as the game
 /// sees them during one frame.

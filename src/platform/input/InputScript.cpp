@@ -56,14 +56,15 @@ struct KeyName {
     std::string_view name;
     Key key;
 };
-constexpr std::array<KeyName, 8> kKeyNames{{{"escape", Key::Escape},
+constexpr std::array<KeyName, 9> kKeyNames{{{"escape", Key::Escape},
                                             {"back", Key::Escape},
                                             {"return", Key::Return},
                                             {"space", Key::Space},
                                             {"up", Key::Up},
                                             {"down", Key::Down},
                                             {"left", Key::Left},
-                                            {"right", Key::Right}}};
+                                            {"right", Key::Right},
+                                            {"m", Key::M}}};
 
 std::string readKey(const Arguments& arguments, Action& action) {
     for (const KeyName& known : kKeyNames) {

@@ -22,6 +22,7 @@ bool keyFor(SDL_Keycode code, Key& key) {
         case SDLK_DOWN: key = Key::Down; return true;
         case SDLK_LEFT: key = Key::Left; return true;
         case SDLK_RIGHT: key = Key::Right; return true;
+        case SDLK_m: key = Key::M; return true;
         default: return false;
     }
 }
