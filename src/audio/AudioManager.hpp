@@ -61,6 +61,8 @@ public:
     void PlayBossFail();
     /// A floor upgrade, a level-up, an improved instant-money bonus.
     void PlayLaneUpgrade();
+    /// A button of the overlay pressed.
+    void PlayClick();
     void PlayCivilianHelp();
     void PlayCivilianDeath();
 
@@ -68,7 +70,7 @@ public:
     engine::AudioSource* _music = nullptr;
     engine::AudioSource* _sounds = nullptr;
     Clip _bossWin, _bossFail, _upgrade, _vanStart, _vanStop, _shot, _sniperShot, _civilianHelp,
-        _civilianDeath;
+        _civilianDeath, _click;
     std::vector<Clip> _zombieAmbientSounds;
 
 protected:

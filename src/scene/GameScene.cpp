@@ -1,5 +1,8 @@
 #include "scene/GameScene.hpp"
 
+#include <functional>
+#include <utility>
+
 #include "actors/BulletSpawner.hpp"
 #include "actors/ZombieSpawner.hpp"
 #include "audio/AudioManager.hpp"
@@ -85,10 +88,14 @@ Cameras buildCameras(engine::Scene& scene, float laneSpacing) {
     // Its origin at the top edge of the view: icons fall from there down the screen.
     cameras.bonusScreen = &pixelNode(scene, "BonusScreen", &field, {0.0f, kViewHalfHeight, kBonusScreenDistance});
 
+    // A level rig that pans over the room, its camera below it looking down (the screen's up is
+    // the room's +z); the main camera while the fight runs, as the building's is switched off.
     SceneObject& boss = scene.createObject("CameraBoss");
     boss.setLocalPosition({0.0f, 20.0f, -200.0f});
-    boss.setLocalRotation(glm::quat(glm::vec3(glm::radians(90.0f), 0.0f, 0.0f)));
-    auto& bossCamera = boss.addComponent<engine::Camera>();
+    SceneObject& bossView = scene.createObject("BossView", &boss);
+    bossView.setTag(engine::Camera::mainTag);
+    bossView.setLocalRotation(glm::quat(glm::vec3(glm::radians(90.0f), 0.0f, 0.0f)));
+    auto& bossCamera = bossView.addComponent<engine::Camera>();
     bossCamera.orthographicSize = kViewHalfHeight;
     bossCamera.background = kBossFloor;
     boss.setActive(false);
@@ -180,6 +187,39 @@ void wirePopups(UIManager& ui, const HudLayout::Parts& hud) {
     wireBonusOffer(hud.instantMoneyPopup, &BonusSpawner::ImprovedInstantMoney);
 }
 
+// Every press of the boss siege's buttons clicks, then does its part.
+void onPress(engine::Button& button, std::function<void()> action) {
+    engine::Scene& scene = button.scene();
+    button.onClick.add([&scene, action = std::move(action)] {
+        if (AudioManager* audio = AudioManager::Instance(scene)) audio->PlayClick();
+        action();
+    });
+}
+
+// The boss button opens the pre-boss popup; FIGHT goes in with the bonus buttons hidden, and
+// both screens of the outcome lead back with them shown. RETRY closes the fail screen only when
+// its video was watched, so a skipped or missing video leaves the lost fight on screen.
+void wireBossSiege(UIManager& ui, const HudLayout::Parts& hud) {
+    const BossPopupLayout& boss = hud.bossPopups;
+    ui._preBossPopUp = boss.preBoss;
+    ui._preBossDuration = boss.preBossDuration;
+    ui._bossWinPopUp = boss.win;
+    ui._bossFailPopUp = boss.fail;
+    onPress(*hud.bossPress, [&ui] { ui.ShowPreBossPopUp(); });
+    onPress(*boss.notNow, [popup = boss.preBoss] { popup->setActive(false); });
+    onPress(*boss.fight, [&ui, popup = boss.preBoss] {
+        popup->setActive(false);
+        ui.StartBossFight(false);
+    });
+    for (auto [button, popup] : {std::pair{boss.backToBuilding, boss.win}, std::pair{boss.leave, boss.fail}}) {
+        onPress(*button, [&ui, popup = popup] {
+            popup->setActive(false);
+            ui.StartBossFight(true);
+        });
+    }
+    onPress(*boss.retry, [&ui] { ui.RestartBossFight(); });
+}
+
 void wireHud(UIManager& ui, const HudLayout::Parts& hud) {
     ui._money = hud.money;
     ui._level = hud.level;
@@ -226,6 +266,7 @@ UIManager& buildInterface(engine::Scene& scene, const GameContext& context, cons
     ui._bonusScreen = cameras.bonusScreen;
     wireHud(ui, hud);
     wirePopups(ui, hud);
+    wireBossSiege(ui, hud);
     object.setActive(true);
     return ui;
 }

@@ -67,6 +67,18 @@ GameSounds::Clip makeSniperShot() {
     return shot.normalize(kLoudPeak).makeClip("SniperShot");
 }
 
+// --- the interface ---------------------------------------------------------------------------
+
+/// A soft, short tick: a falling blip with a breath of noise on its front.
+GameSounds::Clip makeClick() {
+    AudioSynth click(0.07f);
+    click.add({.wave = Wave::Triangle, .startHz = 1800.0f, .endHz = 900.0f, .amplitude = 0.8f, .duration = 0.05f,
+               .envelope = {.attack = 0.001f, .decay = 0.012f, .sustain = 0.3f, .release = 0.03f}})
+        .add({.wave = Wave::Noise, .amplitude = 0.3f, .duration = 0.015f,
+              .envelope = {.attack = 0.0005f, .release = 0.01f}, .lowPassHz = 6000.0f, .seed = 21});
+    return click.normalize(kVoicePeak).makeClip("Click");
+}
+
 // --- zombies ----------------------------------------------------------------------------------
 
 /// A groan that falls from `startHz` over `seconds`: two rough saws a hair apart, breath under them.
@@ -338,6 +350,7 @@ GameSounds::GameSounds()
       _bossFail(makeBossFail()),
       _civilianHelp(makeCivilianHelp()),
       _civilianDeath(makeCivilianDeath()),
+      _click(makeClick()),
       _music(makeMusic()),
       _zombieDeath{makeZombieDeath(0, 150.0f, 0.55f), makeZombieDeath(1, 125.0f, 0.7f),
                    makeZombieDeath(2, 175.0f, 0.62f)},
@@ -350,7 +363,7 @@ const GameSounds& GameSounds::shared() {
 
 std::vector<GameSounds::Clip> GameSounds::all() const {
     std::vector<Clip> clips{_copShot,  _upgrade,  _sniperShot,   _vanStart,      _vanStop,
-                            _bossWin,  _bossFail, _civilianHelp, _civilianDeath, _music};
+                            _bossWin,  _bossFail, _civilianHelp, _civilianDeath, _click, _music};
     clips.insert(clips.end(), _zombieDeath.begin(), _zombieDeath.end());
     clips.insert(clips.end(), _zombieAmbient.begin(), _zombieAmbient.end());
     return clips;
@@ -370,6 +383,7 @@ void GameSounds::wire(AudioManager& manager) const {
     manager._sniperShot = _sniperShot;
     manager._civilianHelp = _civilianHelp;
     manager._civilianDeath = _civilianDeath;
+    manager._click = _click;
     manager._zombieAmbientSounds = _zombieAmbient;
     music.play();
 }

@@ -47,6 +47,8 @@ public:
     const Clip& CivilianHelp() const { return _civilianHelp; }
     /// The civilian's falling cry.
     const Clip& CivilianDeath() const { return _civilianDeath; }
+    /// A button of the overlay pressed, 0.07 s.
+    const Clip& Click() const { return _click; }
     /// The generic shot: the cop's pistol.
     const Clip& Shot() const { return _copShot; }
     /// The background pad, 10 s, made to loop.
@@ -62,7 +64,7 @@ public:
 
 private:
     Clip _copShot, _upgrade, _sniperShot, _vanStart, _vanStop, _bossWin, _bossFail, _civilianHelp, _civilianDeath,
-        _music;
+        _click, _music;
     std::vector<Clip> _zombieDeath, _zombieAmbient;
 };
 

@@ -34,7 +34,7 @@ constexpr Color kInner = Color::fromBytes(28, 32, 58);
 constexpr Color kTrack = Color::fromBytes(8, 10, 18);
 constexpr Color kExperience = Color::fromBytes(120, 222, 92);
 constexpr Color kTileEdge = HudLayout::tileLook.edge.value();
-constexpr Color kCalm = Color::fromBytes(120, 124, 140);
+constexpr Color kBossInk = Color::fromBytes(232, 92, 80);
 constexpr Color kDamage = Color::fromBytes(222, 76, 52);
 constexpr Color kIncome = Color::fromBytes(60, 176, 84);
 constexpr Color kInstantMoney = Color::fromBytes(226, 170, 40);
@@ -121,18 +121,20 @@ std::string DurationNote(float seconds) {
     return fmt::format("{:02}:{:02}", whole / 60, whole % 60);
 }
 
-// The boss room's door: calm, with no countdown, until the boss room comes to the building.
+// The boss room's door, with the countdown to its opening under it. It takes presses all the
+// time (the popup opens only once the room is open) and pulses while the room is open.
 void buildBossButton(const OverlayLayout& hud, HudLayout::Parts& parts) {
     engine::Widget& boss = hud.box("BossButton", Place::topRightCentred(kMargin, kSideTop, {84.0f, 112.0f}));
     const OverlayLayout inside = hud.under(boss.object());
     engine::Button& icon = inside.button("Icon", Place::top(0.0f, {80.0f, 80.0f}), HudLayout::tileLook);
-    icon.interactable = false;
     const OverlayLayout face = inside.under(icon.object());
-    face.label("Skull", Place::top(4.0f, {70.0f, 46.0f}), "\u2620", 40, kCalm);
-    face.label("Caption", Place::bottom(6.0f, {70.0f, 24.0f}), "BOSS", 20, kCalm);
-    parts.escapeTimer = &inside.label("EscapeTimer", Place::bottom(0.0f, {84.0f, 28.0f}), "--:--", 22, kCalm);
+    face.label("Skull", Place::top(4.0f, {70.0f, 46.0f}), "\u2620", 40, kBossInk);
+    face.label("Caption", Place::bottom(6.0f, {70.0f, 24.0f}), "BOSS", 20, kBossInk);
+    parts.escapeTimer = &inside.label("EscapeTimer", Place::bottom(0.0f, {84.0f, 28.0f}), "", 22, Color::white());
     parts.bossTrainingHand = &inside.pointingHand("BossTrainingHand", {0.5f, 0.0f}, {0.0f, -4.0f});
+    boss.object().addComponent<ButtonPulse>()._pulseDuration = 0.5f;
     parts.bossButton = &boss.object();
+    parts.bossPress = &icon;
 }
 
 void buildFloorButtons(const OverlayLayout& hud, HudLayout::Parts& parts) {
@@ -141,8 +143,10 @@ void buildFloorButtons(const OverlayLayout& hud, HudLayout::Parts& parts) {
         &hud.button("FloorDownButton", Place::bottomRight(kMargin, 36.0f, kFloorButton), HudLayout::tileLook, "\u25BC", 30);
     parts.floorUp = &hud.button("FloorUpButton", Place::bottomRight(kMargin + kFloorButton.x + 12.0f, 36.0f, kFloorButton),
                                 HudLayout::tileLook, "\u25B2", 30);
-    // The floors mean nothing in the boss room.
-    hud.parent().addComponent<HideInBossFight>()._objects = {&parts.floorUp->object(), &parts.floorDown->object()};
+    // The floors mean nothing in the boss room, and neither do the air drop's bonuses (the
+    // double-damage and double-income tiles go with the way in and out of the room).
+    hud.parent().addComponent<HideInBossFight>()._objects = {&parts.floorUp->object(), &parts.floorDown->object(),
+                                                             parts.airDrop->object().parent()};
 }
 
 void buildAdNotReady(const OverlayLayout& hud, HudLayout::Parts& parts) {
@@ -192,6 +196,7 @@ void buildPopups(engine::Scene& scene, HudLayout::Parts& parts, std::shared_ptr<
                                                       DurationNote(bonuses->DoubleIncome() * video));
     parts.settingsPopup = SettingsPopupLayout::build(popups);
     parts.welcomeBackPopup = WelcomeBackPopupLayout::build(popups);
+    parts.bossPopups = BossPopupLayout::build(popups);
     parts.quitPopup = QuitPopupLayout::build(popups);  // it may open over any other popup
     // Above the popups: a bonus popup stays open under it when its video is not ready.
     buildAdNotReady(popups, parts);

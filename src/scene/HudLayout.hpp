@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "scene/BonusPopupLayout.hpp"
+#include "scene/BossPopupLayout.hpp"
 #include "scene/BonusTimerLayout.hpp"
 #include "scene/OverlayLayout.hpp"
 #include "scene/QuitPopupLayout.hpp"
@@ -30,7 +31,7 @@ class Settings;
 ///     bottom right the floor-down and floor-up buttons
 ///
 /// and, in an overlay of their own above it, the popups (upgrade, settings, quit, the three
-/// bonuses), and above everything the welcome picture that covers the first moment of a start.
+/// bonuses, the boss siege's three screens), and above everything the welcome picture that covers the first moment of a start.
 class HudLayout {
 public:
     struct Parts {
@@ -45,7 +46,8 @@ public:
         BonusTimerLayout doubleDamage;
         BonusTimerLayout doubleIncome;
         engine::Button* airDrop = nullptr;  // a video for both timed bonuses at once
-        engine::SceneObject* bossButton = nullptr;  // calm until the boss room comes
+        engine::SceneObject* bossButton = nullptr;  // carries a ButtonPulse
+        engine::Button* bossPress = nullptr;        // opens the pre-boss popup
         engine::Text* escapeTimer = nullptr;
         engine::SceneObject* bossTrainingHand = nullptr;
         engine::Button* floorUp = nullptr;
@@ -60,6 +62,7 @@ public:
         BonusPopupLayout instantMoneyPopup;
         BonusPopupLayout doubleDamagePopup;
         BonusPopupLayout doubleIncomePopup;
+        BossPopupLayout bossPopups;  // the pre-boss popup, the win and fail screens
     };
 
     /// How many grants of each timed bonus a watched air-drop video gives.

@@ -7,8 +7,10 @@
 
 #include "audio/AudioManager.hpp"
 #include "bonuses/Bonus.hpp"
+#include "core/Balance.hpp"
 #include "core/Bonuses.hpp"
 #include "core/BuildSettings.hpp"
+#include "core/EventsManager.hpp"
 #include "core/GameManager.hpp"
 #include "core/IBuilding.hpp"
 #include "core/ILane.hpp"
@@ -33,6 +35,7 @@
 #include "platform/scene/SceneObject.hpp"
 #include "platform/system/Log.hpp"
 #include "platform/system/WebBrowser.hpp"
+#include "services/AdManager.hpp"
 #include "services/FacebookManager.hpp"
 #include "ui/ButtonPulse.hpp"
 #include "ui/UpgradePopup.hpp"
@@ -55,6 +58,19 @@ constexpr float PointerRayLength = 100.0f;
 constexpr float TouchRayLength = 1000.0f;
 const engine::Color LevelUpReadyTint = engine::Color::white();
 const engine::Color LevelUpWaitingTint = engine::Color::grey();
+/// The boss countdown's ink while the room is closed, and its "Ready!" once it is open.
+constexpr engine::Color BossTimerInk = engine::Color::fromBytes(236, 236, 246);
+constexpr engine::Color BossReadyInk = engine::Color::fromBytes(250, 214, 92);
+
+/// The boss room's designer values for the siege's length. They are the room's defaults for
+/// now; this is the one place to read them from the room once it is in the scene.
+struct BossRoomLength {
+    float _eventDuration = 0.0f;  // a fixed length; 0: from the player level
+    float _baseEventDuration = 60.0f;
+    float _bonusEventDurationPer5Levels = 30.0f;
+    float _maximunEventDuration = 180.0f;
+};
+constexpr BossRoomLength TheBossRoomLength{};
 
 
 std::string MoneyText(engine::Scene& scene, float money) { return "$ " + Utils::StringFromNumber(scene, money); }
@@ -87,6 +103,10 @@ void MoveAlongOwnAxes(engine::SceneObject& object, const glm::vec3& localOffset)
     object.setPosition(object.position() + object.rotation() * localOffset);
 }
 
+void MoveInTheWorld(engine::SceneObject& object, const glm::vec3& offset) {
+    object.setPosition(object.position() + offset);
+}
+
 engine::SceneObject* AncestorOf(engine::SceneObject& object, int generations) {
     engine::SceneObject* ancestor = &object;
     for (int i = 0; i < generations && ancestor; ++i) ancestor = ancestor->parent();
@@ -117,6 +137,17 @@ void UIManager::onCreate() {
     scene().system<engine::EventSystem>();
 }
 
+void UIManager::onEnable() {
+    if (!IsTheInstance()) return;
+    EventsManager::AddListener(EventsType::BossKilled, HandlerOf<&UIManager::ShowBossWinPopUp>(this));
+    EventsManager::AddListener(EventsType::BossFailed, HandlerOf<&UIManager::ShowBossFailPopUp>(this));
+}
+
+void UIManager::onDisable() {
+    EventsManager::RemoveListener(EventsType::BossKilled, HandlerOf<&UIManager::ShowBossWinPopUp>(this));
+    EventsManager::RemoveListener(EventsType::BossFailed, HandlerOf<&UIManager::ShowBossFailPopUp>(this));
+}
+
 void UIManager::start() {
     if (!IsTheInstance()) return;
     _moneyRef = _money;
@@ -134,7 +165,7 @@ void UIManager::update(float) {
     // The game stands still behind an ad: no camera, no countdown, no taps.
     if (SceneContext::Of(scene()).IsAdPlaying) return;
     MoveCamera();
-    // The boss countdown advances here once the boss room is built.
+    BossTimer();
     AnalyseTaps();
 }
 
@@ -308,6 +339,104 @@ void UIManager::OpenPrivacyPolicy() { scene().system<engine::WebBrowser>().openU
 
 void UIManager::OpenTermsOfService() { scene().system<engine::WebBrowser>().openUrl(_termsOfServiceUrl); }
 
+// --- the boss room -----------------------------------------------------------------------------
+
+ButtonPulse* UIManager::BossPulse() {
+    if (!_bossPulse && _bossButton) _bossPulse = _bossButton->getComponent<ButtonPulse>();
+    return _bossPulse.get();
+}
+
+// The countdown runs in the building and in the room, popups open or not; only an ad stops it.
+void UIManager::BossTimer() {
+    Show(_bossButton, !SceneContext::Of(scene()).isBossFight);
+    if (ButtonPulse* pulse = BossPulse()) pulse->_IsReadyToPulse = _bossAccessCurrentTimer <= 0.0f;
+    _bossAccessCurrentTimer -= scene().time().deltaTime();
+    SetBossTimer(_bossAccessCurrentTimer);
+}
+
+void UIManager::SetBossTimer(float bossAccessCurrentTimer) {
+    if (bossAccessCurrentTimer > 0.0f) {
+        if (_escapeTimer) {
+            _escapeTimer->text = MinutesAndSeconds(bossAccessCurrentTimer);
+            _escapeTimer->color = BossTimerInk;
+        }
+        return;
+    }
+    bool& IsTrainingInProgress = SceneContext::Of(scene()).IsTrainingInProgress;
+    if (!GameManager::IsTrainingStepDone(scene(), TrainingSteps::Boss) && !IsTrainingInProgress) {
+        engine::Log::info("Activate BossTraining");
+        IsTrainingInProgress = true;
+        Show(_bossTrainingHand, true);
+        Show(_additionalBackground, true);
+        // The button is drawn above the darkening layer.
+        if (_additionalBackground) _additionalBackground->setAsLastSibling();
+        if (_bossButton) _bossButton->setAsLastSibling();
+    }
+    if (_escapeTimer) {
+        _escapeTimer->text = "Ready!";
+        _escapeTimer->color = BossReadyInk;
+    }
+}
+
+void UIManager::ShowPreBossPopUp() {
+    if (_bossAccessCurrentTimer > 0.0f) return;  // the room is still closed
+    Show(_additionalBackground, false);
+    if (_bossButton) _bossButton->setSiblingIndex(0);  // back beneath the other widgets
+    Show(_bossTrainingHand, false);
+    // The lesson is the press itself, also when another hint holds the flag.
+    bool& IsTrainingInProgress = SceneContext::Of(scene()).IsTrainingInProgress;
+    if (!GameManager::IsTrainingStepDone(scene(), TrainingSteps::Boss) && IsTrainingInProgress) {
+        IsTrainingInProgress = false;
+        GameManager::MarkTrainingStepDone(scene(), TrainingSteps::Boss);
+    }
+    if (_preBossDuration) _preBossDuration->text = fmt::format("Hold out for {} seconds", BossFightSeconds());
+    Show(_preBossPopUp, true);
+}
+
+float UIManager::BossFightSeconds() const {
+    const GameManager* game = GameManager::Instance(scene());
+    const int level = game ? SavedGame::ToInt(game->CurrentLevel()) : 0;
+    const BossRoomLength& room = TheBossRoomLength;
+    return balance::BossFightSeconds(level, room._baseEventDuration, room._bonusEventDurationPer5Levels,
+                                     room._maximunEventDuration, room._eventDuration);
+}
+
+void UIManager::StartBossFight(bool value) {
+    if (_bossCamera) _bossCamera->setPosition(_startingCameraBossRoomPosition);
+    // The full countdown restarts on entering and again on leaving.
+    _bossAccessCurrentTimer = _settings->BossAccessTimer();
+    Show(_doubleIncomeButton, value);
+    Show(_doubleDamageButton, value);
+    Show(_bossButton, false);  // the countdown's step shows it again once no fight runs
+    if (ButtonPulse* pulse = BossPulse()) pulse->_IsReadyToPulse = false;
+    if (GameManager* game = GameManager::Instance(scene())) game->BossFight();
+}
+
+void UIManager::RestartBossFight() {
+    AdManager* ads = AdManager::Instance(scene());
+    if (!ads) return;
+    // The room goes off and at once on again: a fresh squad and a fresh countdown of its own.
+    ads->ShowAd("RestartBossFight", [hud = engine::Handle<UIManager>(this)] {
+        UIManager* ui = hud.get();
+        if (!ui) return;
+        Show(ui->_bossFailPopUp, false);
+        if (GameManager* game = GameManager::Instance(ui->scene())) {
+            game->BossFight();
+            game->BossFight();
+        }
+    });
+}
+
+void UIManager::ShowBossWinPopUp() {
+    if (AudioManager* audio = AudioManager::Instance(scene())) audio->PlayBossWin();
+    Show(_bossWinPopUp, true);
+}
+
+void UIManager::ShowBossFailPopUp() {
+    if (AudioManager* audio = AudioManager::Instance(scene())) audio->PlayBossFail();
+    Show(_bossFailPopUp, true);
+}
+
 // --- the camera --------------------------------------------------------------------------------
 
 engine::Camera* UIManager::MainCamera() const { return engine::Camera::main(scene()); }
@@ -379,15 +508,17 @@ void UIManager::MoveBuildingCamera(const Finger& finger, float deltaTime) {
     view.setPosition(position);
 }
 
+// The rig is level, its camera looking down below it: the pan runs over the room's floor, along
+// world x (the screen's right) and z (the screen's up), and the room follows the finger.
 void UIManager::MoveBossCamera(const Finger& finger, float deltaTime) {
     if (!_bossCamera) return;
     if (Glide(finger, deltaTime)) {
         const float step = deltaTime * _currentCameraSpeed * BossGlideFactor;
-        MoveAlongOwnAxes(*_bossCamera, {_cameraMovementDirection.x * step, 0.0f, _cameraMovementDirection.y * step});
+        MoveInTheWorld(*_bossCamera, {_cameraMovementDirection.x * step, 0.0f, _cameraMovementDirection.y * step});
     }
     if (Drag(finger, deltaTime)) {
         const float step = -deltaTime * _currentCameraSpeed * CameraSpeedFactor;
-        MoveAlongOwnAxes(*_bossCamera, {step * finger.movement.x, 0.0f, step * finger.movement.y});
+        MoveInTheWorld(*_bossCamera, {step * finger.movement.x, 0.0f, step * finger.movement.y});
     }
     // Within a square over the room, always at the same height.
     const glm::vec3 start = _startingCameraBossRoomPosition;

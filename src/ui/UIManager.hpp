@@ -37,8 +37,8 @@ class UpgradePopup;
 /// level-up button with its experience bar, the two bonus timers, the popups other parts open
 /// through it, the hand-over between a floor and the upgrade popup, the web pages, the building
 /// camera's drag, glide and limits, the boss camera's pan, and what a tap into the scene hits.
-/// The boss countdown and the boss-room screens have their places here and come with the boss
-/// room; until then their widgets may be left empty.
+/// It also runs the boss countdown on the boss button, the way into and out of the boss room
+/// (the pre-boss popup, the win and fail screens, the restart of a lost fight after an ad).
 class UIManager : public engine::Component,
                   public IHud,
                   public ILaneUpgradeOpener,
@@ -99,8 +99,23 @@ public:
     /// True when the main camera stands more than 2.5 above its start.
     bool IsCameraHigherThanEvent() const;
 
+    // --- the boss room -----------------------------------------------------------------------------
     /// Seconds until the boss room may be entered (0 or less: it may).
     float BossAccessCurrentTimer() const { return _bossAccessCurrentTimer; }
+    /// The countdown's text ("07:30", "Ready!") and, once the room is open, the boss hint.
+    void SetBossTimer(float bossAccessCurrentTimer);
+    /// The boss button: opens the pre-boss popup once the room is open; nothing before.
+    void ShowPreBossPopUp();
+    /// Enters the boss room from the building or leaves it again; the bonus buttons are shown
+    /// exactly when `value` is true. The full countdown restarts either way.
+    void StartBossFight(bool value);
+    /// A lost fight starts over after a rewarded video watched to the end; nothing else changes.
+    void RestartBossFight();
+    /// Bus handlers of BossKilled and BossFailed: the sound and the screen.
+    void ShowBossWinPopUp();
+    void ShowBossFailPopUp();
+    /// Seconds the siege lasts at the player's level.
+    float BossFightSeconds() const;
 
     // --- designer values, set by the scene before the object wakes ---------------------------------
     std::string _privacyPolicyUrl;   ///< empty: read from the build settings at creation
@@ -148,6 +163,7 @@ public:
     engine::SceneObject* _doubleDamagePopUp = nullptr;
     engine::SceneObject* _doubleIncomePopUp = nullptr;
     engine::SceneObject* _preBossPopUp = nullptr;
+    engine::Text* _preBossDuration = nullptr;  ///< the pre-boss popup's line of how long it lasts
     engine::SceneObject* _bossFailPopUp = nullptr;
     engine::SceneObject* _bossWinPopUp = nullptr;
     engine::SceneObject* _settingsPopup = nullptr;
@@ -165,6 +181,8 @@ public:
 
 protected:
     void onCreate() override;
+    void onEnable() override;
+    void onDisable() override;
     void start() override;
     void update(float deltaTime) override;
     void onDestroy() override;
@@ -182,6 +200,10 @@ private:
     /// After the welcome picture: how long the game was closed and what it earned, when it paid.
     void ShowWelcomeBack(const GameManager& game);
     engine::Routine AdNotReadyRoutine();
+    /// The frame's step of the boss countdown.
+    void BossTimer();
+    /// The ButtonPulse of the boss button, found on first use; nullptr when it has none.
+    ButtonPulse* BossPulse();
     void SetBonusTimer(float value, engine::Text* duration, engine::Image* bar, engine::SceneObject* active,
                        engine::SceneObject* inactive) const;
     engine::Camera* MainCamera() const;
@@ -209,6 +231,7 @@ private:
     glm::vec3 _startingCameraPosition{0.0f};
     glm::vec3 _startingCameraBossRoomPosition{0.0f};
     float _bossAccessCurrentTimer = 0.0f;
+    engine::Handle<ButtonPulse> _bossPulse;
     float _levelUpFraction = 0.0f;
 };
 

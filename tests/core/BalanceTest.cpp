@@ -124,6 +124,23 @@ TEST_F(BalanceTest, TheExperienceCurveAndTheLevelUpRewardGrowByAQuarterALevel) {
     }
 }
 
+TEST(BossFightSeconds, ThirtySecondsMoreEveryFiveLevelsUpToTheMaximumUnlessTheLengthIsFixed) {
+    struct Case {
+        int level;
+        float fixed, seconds;
+    };
+    const Case cases[] = {
+        {0, 0, 60},   {4, 0, 60},   {5, 0, 90},    {7, 0, 90},   {10, 0, 120},
+        {19, 0, 150}, {20, 0, 180}, {23, 0, 180},  {1000, 0, 180},
+        {0, 45, 45},  {23, 45, 45},  // a fixed length wins at any level
+        {7, -1, 90},  // and only a positive one is a length
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "level " << c.level << ", fixed " << c.fixed);
+        EXPECT_FLOAT_EQ(balance::BossFightSeconds(c.level, 60.0f, 30.0f, 180.0f, c.fixed), c.seconds);
+    }
+}
+
 // The per-floor factors are powers: 2.0^128 is beyond a float on the 129th floor, and infinite
 // damage over infinite health is NaN. A tall building saturates instead.
 TEST_F(BalanceTest, AmountsOfEveryHeightAndRankStayFinite) {

@@ -38,6 +38,13 @@ bool overlaps(const engine::Rect& a, const engine::Rect& b) {
 TEST_F(HudLayoutTest, TheWidestTextsFitTheirBoxesAtAReadableSize) {
     const game::UpgradePopup& popup = *hud.upgradePopup.popup;
     auto titleOf = [](engine::SceneObject* root) { return root->findDescendant("Title")->getComponent<engine::Text>(); };
+    auto textOf = [](engine::SceneObject* root, const char* name) {
+        return root->findDescendant(name)->getComponent<engine::Text>();
+    };
+    auto captionOf = [](engine::Button* button) {
+        return button->object().findDescendant("Caption")->getComponent<engine::Text>();
+    };
+    const game::BossPopupLayout& boss = hud.bossPopups;
     const struct {
         engine::Text* text;
         const char* widest;
@@ -74,6 +81,20 @@ TEST_F(HudLayoutTest, TheWidestTextsFitTheirBoxesAtAReadableSize) {
         {popup._zombieReward, "$9.99e38", 24},
         {popup._zombieReward2, "$9.99e38", 24},
         {hud.settingsPopup.notation->object().findDescendant("Caption")->getComponent<engine::Text>(), "Scientific", 28},
+        {hud.escapeTimer, "Ready!", 20},
+        {hud.escapeTimer, "59:59", 20},
+        {titleOf(boss.preBoss), "BOSS SIEGE", 32},
+        {titleOf(boss.win), "YOU MADE IT!", 28},
+        {titleOf(boss.fail), "OVERRUN", 32},
+        {textOf(boss.preBoss, "Message"), textOf(boss.preBoss, "Message")->text.c_str(), 22},
+        {textOf(boss.win, "Message"), textOf(boss.win, "Message")->text.c_str(), 24},
+        {textOf(boss.fail, "Message"), textOf(boss.fail, "Message")->text.c_str(), 24},
+        {boss.preBossDuration, "Hold out for 180 seconds", 26},
+        {captionOf(boss.fight), "FIGHT", 28},
+        {captionOf(boss.notNow), "NOT NOW", 24},
+        {captionOf(boss.backToBuilding), "BACK TO BUILDING", 24},
+        {captionOf(boss.retry), "\u25B6 RETRY", 26},
+        {captionOf(boss.leave), "LEAVE", 26},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.widest);
@@ -88,7 +109,8 @@ TEST_F(HudLayoutTest, TheWidestTextsFitTheirBoxesAtAReadableSize) {
 
 TEST_F(HudLayoutTest, EveryPopupClosesTheOthersButTheUpgradeAndSettingsPopupsStandApart) {
     for (engine::SceneObject* popup : {hud.quitPopup.root, hud.instantMoneyPopup.root, hud.doubleDamagePopup.root,
-                                       hud.doubleIncomePopup.root}) {
+                                       hud.doubleIncomePopup.root, hud.bossPopups.preBoss, hud.bossPopups.win,
+                                       hud.bossPopups.fail}) {
         ASSERT_NE(popup, nullptr);
         SCOPED_TRACE(popup->name());
         EXPECT_NE(popup->getComponent<game::PopUp>(), nullptr);

@@ -78,7 +78,8 @@ TEST_F(UIManagerTest, TheWelcomePictureStaysForTheStartSequenceThenTheGameBegins
 }
 
 TEST_F(UIManagerTest, TheFirstBossCountdownIsHalfTheNormalOne) {
-    EXPECT_EQ(ui->BossAccessCurrentTimer(), 450.0f);  // the shipped BossAccessTimer is 900 s
+    // The shipped BossAccessTimer is 900 s; one frame of the countdown has run.
+    EXPECT_FLOAT_EQ(ui->BossAccessCurrentTimer(), 450.0f - Frame);
 }
 
 TEST_F(UIManagerTest, ASecondHudRemovesItselfWithAWarning) {

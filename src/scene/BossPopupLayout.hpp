@@ -1,0 +1,33 @@
+#pragma once
+
+namespace engine {
+class Button;
+class SceneObject;
+class Text;
+}  // namespace engine
+
+namespace game {
+
+class OverlayLayout;
+
+/// The three screens of the boss siege, in the popups' overlay so that they show over the
+/// building and over the room alike:
+///
+///     pre-boss   what the siege is and how long it lasts; FIGHT goes in, NOT NOW closes
+///     win        the siege survived; one button back to the building
+///     fail       the squad is lost; ▶ RETRY (a video, then the fight starts over) or LEAVE
+struct BossPopupLayout {
+    engine::SceneObject* preBoss = nullptr;  // hidden; each root carries a PopUp
+    engine::Text* preBossDuration = nullptr;  // "Hold out for 60 seconds", written as it opens
+    engine::Button* fight = nullptr;
+    engine::Button* notNow = nullptr;
+    engine::SceneObject* win = nullptr;
+    engine::Button* backToBuilding = nullptr;
+    engine::SceneObject* fail = nullptr;
+    engine::Button* retry = nullptr;
+    engine::Button* leave = nullptr;
+
+    static BossPopupLayout build(const OverlayLayout& popups);
+};
+
+}  // namespace game
