@@ -409,7 +409,10 @@ void UIManager::StartBossFight(bool value) {
     Show(_doubleDamageButton, value);
     Show(_bossButton, false);  // the countdown's step shows it again once no fight runs
     if (ButtonPulse* pulse = BossPulse()) pulse->_IsReadyToPulse = false;
-    if (GameManager* game = GameManager::Instance(scene())) game->BossFight();
+    if (GameManager* game = GameManager::Instance(scene())) {
+        game->BossFight();
+        engine::Log::info(SceneContext::Of(scene()).isBossFight ? "Into the boss room" : "Out of the boss room");
+    }
 }
 
 void UIManager::RestartBossFight() {

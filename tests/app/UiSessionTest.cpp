@@ -1,8 +1,11 @@
 // A session played with scripted taps through the real executable, headless, from an imported save.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <regex>
+
+#include <nlohmann/json.hpp>
 
 #include "support/RunDeadrise.hpp"
 #include "support/TempDir.hpp"
@@ -54,4 +57,34 @@ TEST(UiSessionTest, AScriptWithABadLineStopsTheRunAndNamesTheFileAndTheLine) {
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_NE(run.output.find(script + ":2:"), std::string::npos) << run.output;
     EXPECT_FALSE(std::filesystem::exists(dir / "data" / "savegame.db")) << "nothing ran";
+}
+
+TEST(UiSessionTest, AScriptedSessionOpensTheBossRoomOfAThreeFloorBuildingOnceItsCountdownHasRunOut) {
+    test::TempDir dir;
+    // The balance with a boss countdown of 8 s: the first one after a start is 4 s.
+    const std::filesystem::path assets = dir / "assets";
+    std::filesystem::copy(DEADRISE_SOURCE_ASSETS, assets);
+    nlohmann::json balance = nlohmann::json::parse(std::ifstream(assets / "Settings.json"));
+    balance["BossAccessTimer"] = 8;
+    std::ofstream(assets / "Settings.json") << balance.dump(2);
+    const std::string data = (dir / "data").string();
+    const std::string saved = (dir / "three-floors.json").string();
+    std::ofstream(saved) << R"({"Save": 2, "Money": 20000, "Level": 3, "EXP": 0, "LanesQuantity": 3,
+        "Lane0Level": 2, "Lane1Level": 1, "Lane2Level": 0, "TrainingSteps": 7, "TrainingStep0": 1,
+        "TrainingStep1": 1, "TrainingStep2": 1, "TrainingStep3": 0, "TrainingStep4": 1, "TrainingStep5": 1,
+        "TrainingStep6": 1})";
+    ASSERT_EQ(runDeadrise({"save", "import", saved, "--data-dir", data}).exitCode, 0);
+
+    const std::string script = (dir / "boss.txt").string();
+    std::ofstream(script) << "5.0 tap 484 140   # the boss button, reading Ready!\n"
+                             "6.0 tap 385 690   # FIGHT in the pre-boss popup\n";
+    const std::string shot = (dir / "room.png").string();
+    const auto played = runDeadrise({"--headless", "--seconds", "7", "--assets", assets.string(), "--data-dir", data,
+                                     "--script", script, "--screenshot", shot});
+    ASSERT_EQ(played.exitCode, 0) << played.output;
+    EXPECT_NE(played.output.find("Activate BossTraining"), std::string::npos) << "the boss hint came first";
+    const auto shown = runDeadrise({"save", "show", "--data-dir", data});
+    EXPECT_TRUE(ShowsKey(shown.output, "TrainingStep3", "1")) << "the boss button was pressed: " << shown.output;
+    EXPECT_NE(played.output.find("Into the boss room"), std::string::npos) << "FIGHT went in";
+    EXPECT_TRUE(std::filesystem::exists(shot));
 }

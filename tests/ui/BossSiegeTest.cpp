@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <limits>
+#include <iostream>
 #include <ostream>
 #include <memory>
 #include <string>
@@ -18,11 +21,15 @@
 #include "platform/audio/AudioClip.hpp"
 #include "platform/audio/SilentAudioBackend.hpp"
 #include "platform/drawing/Camera.hpp"
+#include "platform/drawing/HeadlessSurface.hpp"
+#include "platform/drawing/Pixels.hpp"
+#include "platform/drawing/Renderer.hpp"
 #include "platform/overlay/Text.hpp"
 #include "platform/physics/Collider.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "platform/system/Log.hpp"
 #include "support/CaseName.hpp"
+#include "support/DrawingFixture.hpp"
 #include "support/HudFixture.hpp"
 #include "support/UiFlowFixture.hpp"
 #include "ui/ButtonPulse.hpp"
@@ -61,6 +68,11 @@ protected:
 
 class BossSiegeTest : public test::UiFlowFixture {
 protected:
+    static void SetUpTestSuite() {
+        setenv("SDL_VIDEODRIVER", "dummy", 0);
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+    }
+
     static constexpr int kBossStep = static_cast<int>(TrainingSteps::Boss);
 
     /// A game whose full boss countdown is `fullCountdown` seconds (the first one is half), with
@@ -98,6 +110,21 @@ protected:
         return recording;
     }
     const engine::Camera* MainCamera() const { return engine::Camera::main(*scene); }
+    /// The frame as the player sees it, and written to `png` when given.
+    engine::Pixels Draw(const std::string& png = {}) {
+        engine::HeadlessSurface surface;
+        engine::Renderer renderer(surface, drawing_test::sharedFonts());
+        renderer.draw(*scene);
+        if (!png.empty()) {
+            EXPECT_TRUE(renderer.screenshot(png)) << png;
+        }
+        return renderer.readPixels();
+    }
+    /// The colour the player sees on the overlay button `name` inside `inside`, below its caption.
+    engine::Color ColourOf(const engine::Pixels& frame, const std::string& name, const std::string& inside) const {
+        const glm::vec2 belowCaption = WidgetCentre(name, inside) + glm::vec2(0.0f, 30.0f);
+        return drawing_test::at(frame, {belowCaption.x, 960.0f - belowCaption.y});
+    }
 };
 
 TEST_F(BossSiegeTest, TheCountdownReadsMinutesAndSecondsAndReadyOnceTheRoomIsOpen) {
@@ -259,6 +286,41 @@ INSTANTIATE_TEST_SUITE_P(Outcomes, BossOutcomeTest,
                          testing::Values(OutcomeCase{"Won", EventsType::BossKilled, "BossWinPopUp", "BossWin", "BackToBuilding"},
                                          OutcomeCase{"Lost", EventsType::BossFailed, "BossFailPopUp", "BossFail", "Leave"}),
                          test::CaseName{});
+
+// The room's camera draws first, the overlay over it: the screens show in the room.
+TEST_F(BossSiegeTest, TheScreensAreDrawnOverTheRoom) {
+    OpenWith(8.0f);
+    EnterTheRoom();
+    const engine::Color floor = drawing_test::at(Draw(), {270.0f, 300.0f});
+    EventsManager::Broadcast(EventsType::BossFailed);
+    const engine::Pixels frame = Draw();
+    EXPECT_NE(ColourOf(frame, "Retry", "BossFailPopUp"), floor);
+    EXPECT_NE(ColourOf(frame, "Retry", "BossFailPopUp"), ColourOf(frame, "Leave", "BossFailPopUp"))
+        << "the green RETRY and the grey LEAVE";
+}
+
+// Not run with the suite: pictures the boss siege's screens to look at.
+//   ./build/deadrise_tests --gtest_also_run_disabled_tests --gtest_filter='BossSiegeTest.DISABLED_*'
+TEST_F(BossSiegeTest, DISABLED_WritesTheBossScreensAsPng) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "deadrise-boss-screens";
+    std::filesystem::create_directories(folder);
+    OpenWith(8.0f);
+    PlayUntilTheRoomOpens();
+    Draw((folder / "ready.png").string());
+    PressTheBossButton();
+    Draw((folder / "pre-boss.png").string());
+    TapWidget("Fight", "PreBossPopUp");
+    Play(1.0f);
+    Draw((folder / "room.png").string());
+    EventsManager::Broadcast(EventsType::BossKilled);
+    Draw((folder / "win.png").string());
+    TapWidget("BackToBuilding", "BossWinPopUp");
+    Ui().StartBossFight(false);
+    Play(1.0f);
+    EventsManager::Broadcast(EventsType::BossFailed);
+    Draw((folder / "fail.png").string());
+    std::cout << "written to " << folder.string() << "\n";
+}
 
 struct RetryCase {
     const char* name;
