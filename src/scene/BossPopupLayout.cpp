@@ -58,8 +58,8 @@ BossPopupLayout BossPopupLayout::build(const OverlayLayout& popups) {
 
     const OverlayLayout win = screen(popups, "BossWinPopUp", {470.0f, 470.0f}, "YOU MADE IT!", "\u2605", kCheer,
                                      "The siege is survived:\nthe van got your squad out.", parts.win);
-    parts.backToBuilding =
-        &win.button("BackToBuilding", Place::bottom(28.0f, {330.0f, 84.0f}), PopupLayout::goLook, "BACK TO BUILDING", 28);
+    parts.backToBuilding = &win.button("BackToBuilding", Place::bottom(28.0f, {330.0f, 84.0f}), PopupLayout::goLook,
+                                       "BACK TO BUILDING", 28);
 
     const OverlayLayout fail =
         screen(popups, "BossFailPopUp", {470.0f, 470.0f}, "OVERRUN", "\u2620", kDanger,

@@ -17,7 +17,7 @@ class OverlayLayout;
 ///     win        the siege survived; one button back to the building
 ///     fail       the squad is lost; ▶ RETRY (a video, then the fight starts over) or LEAVE
 struct BossPopupLayout {
-    engine::SceneObject* preBoss = nullptr;  // hidden; each root carries a PopUp
+    engine::SceneObject* preBoss = nullptr;   // hidden; each root carries a PopUp
     engine::Text* preBossDuration = nullptr;  // "Hold out for 60 seconds", written as it opens
     engine::Button* fight = nullptr;
     engine::Button* notNow = nullptr;

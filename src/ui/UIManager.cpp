@@ -421,7 +421,8 @@ void UIManager::RestartBossFight() {
     // The room goes off and at once on again: a fresh squad and a fresh countdown of its own.
     ads->ShowAd("RestartBossFight", [hud = engine::Handle<UIManager>(this)] {
         UIManager* ui = hud.get();
-        if (!ui) return;
+        // Only a fight still on screen starts over: the switch goes off and on again.
+        if (!ui || !SceneContext::Of(ui->scene()).isBossFight) return;
         Show(ui->_bossFailPopUp, false);
         if (GameManager* game = GameManager::Instance(ui->scene())) {
             game->BossFight();

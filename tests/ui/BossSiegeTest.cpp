@@ -3,13 +3,15 @@
 // restart of a lost fight through a video.
 #include <gtest/gtest.h>
 
+#include <SDL2/SDL.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <limits>
 #include <iostream>
-#include <ostream>
+#include <limits>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,7 @@
 #include "platform/audio/Audio.hpp"
 #include "platform/audio/AudioClip.hpp"
 #include "platform/audio/SilentAudioBackend.hpp"
+#include "platform/input/SdlInput.hpp"
 #include "platform/drawing/Camera.hpp"
 #include "platform/drawing/HeadlessSurface.hpp"
 #include "platform/drawing/Pixels.hpp"
@@ -53,7 +56,9 @@ struct RecordingBackend : engine::SilentAudioBackend {
         started.push_back(clip.name());
         return SilentAudioBackend::play(clip, volume, loop);
     }
-    bool Played(const std::string& clip) const { return std::find(started.begin(), started.end(), clip) != started.end(); }
+    bool Played(const std::string& clip) const {
+        return std::find(started.begin(), started.end(), clip) != started.end();
+    }
 };
 
 /// Counts the times the room's object is switched on and off.
@@ -133,9 +138,9 @@ TEST_F(BossSiegeTest, TheCountdownReadsMinutesAndSecondsAndReadyOnceTheRoomIsOpe
         float seconds;
         const char* text;
     } cases[] = {
-        {450.0f, "07:30"}, {449.99f, "07:29"}, {59.9f, "00:59"}, {0.4f, "00:00"},
-        {3661.0f, "01:01"},  // whole hours are left out
-        {0.0f, "Ready!"},   {-3.0f, "Ready!"},
+        {450.0f, "07:30"}, {449.99f, "07:29"}, {59.9f, "00:59"},
+        {0.4f, "00:00"},   {3661.0f, "01:01"},  // whole hours are left out
+        {0.0f, "Ready!"},  {-3.0f, "Ready!"},
     };
     for (const auto& c : cases) {
         Ui().SetBossTimer(c.seconds);
@@ -233,7 +238,8 @@ TEST_F(BossSiegeTest, EnteringAndLeavingRestartTheFullCountdownWhichRunsInTheRoo
     EXPECT_TRUE(Object("BossRoom").activeSelf());
     EXPECT_EQ(&MainCamera()->object(), &Object("BossView")) << "the room is seen from above";
     EXPECT_NEAR(Ui().BossAccessCurrentTimer(), 8.0f, 3.0f * kFrame);
-    for (const char* hidden : {"BossButton", "DoubleDamage", "DoubleIncome", "AirDrop", "FloorUpButton", "FloorDownButton"})
+    for (const char* hidden :
+         {"BossButton", "DoubleDamage", "DoubleIncome", "AirDrop", "FloorUpButton", "FloorDownButton"})
         EXPECT_FALSE(Shown(hidden)) << hidden << " is hidden in the room";
     Play(2.0f);
     EXPECT_NEAR(Ui().BossAccessCurrentTimer(), 6.0f, 3.0f * kFrame);
@@ -282,10 +288,34 @@ TEST_P(BossOutcomeTest, TheRoomsBroadcastBringsItsScreenAndSoundAndItsButtonLead
     EXPECT_TRUE(sounds.Played("Click"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Outcomes, BossOutcomeTest,
-                         testing::Values(OutcomeCase{"Won", EventsType::BossKilled, "BossWinPopUp", "BossWin", "BackToBuilding"},
-                                         OutcomeCase{"Lost", EventsType::BossFailed, "BossFailPopUp", "BossFail", "Leave"}),
-                         test::CaseName{});
+INSTANTIATE_TEST_SUITE_P(
+    Outcomes, BossOutcomeTest,
+    testing::Values(OutcomeCase{"Won", EventsType::BossKilled, "BossWinPopUp", "BossWin", "BackToBuilding"},
+                    OutcomeCase{"Lost", EventsType::BossFailed, "BossFailPopUp", "BossFail", "Leave"}),
+    test::CaseName{});
+
+// The window's mouse comes as SDL's events: the same finger and pointer as a script's tap.
+TEST_F(BossSiegeTest, TheWindowsMouseEntersTheRoomAsAScriptedTapDoes) {
+    OpenWith(4.0f);
+    PlayUntilTheRoomOpens();
+    engine::SdlInput mouse(scene->input());
+    auto click = [&](glm::vec2 point) {
+        SDL_Event event{};
+        event.button.button = SDL_BUTTON_LEFT;
+        event.button.x = static_cast<int>(point.x);
+        event.button.y = static_cast<int>(point.y);
+        event.type = SDL_MOUSEBUTTONDOWN;
+        mouse.handle(event);
+        scene->step(kFrame);
+        event.type = SDL_MOUSEBUTTONUP;
+        mouse.handle(event);
+        scene->step(kFrame);
+    };
+    click(WidgetCentre("Icon", "BossButton"));
+    ASSERT_TRUE(Shown("PreBossPopUp"));
+    click(WidgetCentre("Fight", "PreBossPopUp"));
+    EXPECT_TRUE(Run().isBossFight);
+}
 
 // The room's camera draws first, the overlay over it: the screens show in the room.
 TEST_F(BossSiegeTest, TheScreensAreDrawnOverTheRoom) {
