@@ -96,7 +96,9 @@ float LevelUpReward(const Settings& s, float level) {
 
 float BossFightSeconds(int level, float base, float bonusPer5Levels, float maximum, float fixed) {
     if (fixed > 0.0f) return fixed;
-    return std::min(base + bonusPer5Levels * static_cast<float>(level / 5), maximum);
+    // A level below 0 (a saved game may hold one) is no shorter than level 0's.
+    const int fullFives = std::max(level, 0) / 5;
+    return std::min(base + bonusPer5Levels * static_cast<float>(fullFives), maximum);
 }
 
 }  // namespace game::balance

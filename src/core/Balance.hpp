@@ -79,7 +79,7 @@ float LevelUpReward(const Settings& s, float level);
 
 /// Seconds the boss siege lasts for a player at `level` (a whole level): `fixed` when it is above
 /// 0, else `base` plus `bonusPer5Levels` for every full five levels, at most `maximum`. With 60,
-/// 30 and 180: 60 s below level 5, 90 s at 5 to 9, ... 180 s from level 20 on.
+/// 30 and 180: 60 s below level 5 (and at levels below 0), 90 s at 5 to 9, ... 180 s from 20 on.
 float BossFightSeconds(int level, float base, float bonusPer5Levels, float maximum, float fixed);
 
 }  // namespace balance

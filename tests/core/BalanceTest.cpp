@@ -134,6 +134,7 @@ TEST(BossFightSeconds, ThirtySecondsMoreEveryFiveLevelsUpToTheMaximumUnlessTheLe
         {19, 0, 150}, {20, 0, 180}, {23, 0, 180},  {1000, 0, 180},
         {0, 45, 45},  {23, 45, 45},  // a fixed length wins at any level
         {7, -1, 90},  // and only a positive one is a length
+        {-12, 0, 60}, {std::numeric_limits<int>::min(), 0, 60},  // a saved game's negative level
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "level " << c.level << ", fixed " << c.fixed);
