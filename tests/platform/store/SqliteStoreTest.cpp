@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <fstream>
 #include <iterator>
@@ -350,3 +351,81 @@ TEST_F(SqliteStoreTest, AKilledWriterNeverLeavesATornSave) {
 }
 
 }  // namespace
+
+// ---- copies ---------------------------------------------------------------------------------
+
+namespace {
+
+// A saved game of a thousand floors: the largest the game loads, a few pages.
+std::vector<StoreEntry> thousandFloors() {
+    std::vector<StoreEntry> entries{StoreEntry::ofInt("Save", 2), StoreEntry::ofInt("LanesQuantity", 1000),
+                                    StoreEntry::ofString("MoneyExact", "3000000000")};
+    for (int i = 0; i < 1000; ++i) entries.push_back(StoreEntry::ofInt("Lane" + std::to_string(i) + "Level", i % 50));
+    std::sort(entries.begin(), entries.end(), [](const StoreEntry& a, const StoreEntry& b) { return a.key < b.key; });
+    return entries;
+}
+
+std::vector<fs::path> filesIn(const fs::path& folder) {
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::directory_iterator(folder)) files.push_back(entry.path().filename());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+}  // namespace
+
+TEST_F(SqliteStoreTest, ACopyIsAWholeFileOfItsOwnWithTheLastCommitAndNoLog) {
+    SqliteStore store(path);
+    store.replaceAll(thousandFloors());
+    fs::create_directory(dir / "copies");
+    store.copyTo(dir / "copies" / "copy.db");
+    // A transaction under way is not part of the copy... and cannot be copied from inside.
+    store.beginTransaction();
+    store.setInt("Save", 9);
+    EXPECT_THROW(store.copyTo(dir / "copies" / "other.db"), std::logic_error);
+    store.rollback();
+
+    EXPECT_EQ(filesIn(dir / "copies"), std::vector<fs::path>{"copy.db"});  // no partial file, no log
+    SqliteStore copy(dir / "copies" / "copy.db", SqliteStore::ReadOnly{});
+    EXPECT_EQ(copy.entries(), thousandFloors());
+    EXPECT_EQ(copy.journalMode(), "delete");
+}
+
+TEST_F(SqliteStoreTest, ACopyThatCannotBeWrittenIsANamedErrorAndLeavesNothing) {
+    SqliteStore store(path);
+    store.setInt("Save", 2);
+    writeBytes(dir / "backups", "a file where the folder should be");
+    for (const fs::path& target : {dir / "missing" / "copy.db", dir / "backups" / "copy.db"}) {
+        SCOPED_TRACE(target.string());
+        EXPECT_NE(storeErrorOf([&] { store.copyTo(target); }).find(target.string()), std::string::npos);
+    }
+    EXPECT_EQ(filesIn(dir.path()), (std::vector<fs::path>{"backups", "save.db", "save.db-shm", "save.db-wal"}));
+}
+
+TEST_F(SqliteStoreTest, CopyingBackReplacesEverythingTheStoreHolds) {
+    SqliteStore store(path);
+    store.replaceAll(thousandFloors());
+    store.copyTo(dir / "copy.db");
+    store.replaceAll({StoreEntry::ofInt("Save", 2), StoreEntry::ofInt("Money", 5)});
+
+    store.copyFrom(dir / "copy.db");
+    EXPECT_EQ(store.entries(), thousandFloors());
+    store.setInt("Money", 7);  // the store goes on as before, in its own log
+    store.close();
+    EXPECT_EQ(SqliteStore(path).getInt("Money"), 7);
+    EXPECT_EQ(SqliteStore(path).journalMode(), "wal");
+}
+
+TEST_F(SqliteStoreTest, ACopyThatIsMissingOrDamagedIsRefusedAndTheStoreStaysAsItWas) {
+    SqliteStore store(path);
+    store.replaceAll({StoreEntry::ofInt("Save", 2), StoreEntry::ofInt("Money", 5)});
+    store.copyTo(dir / "cut.db");
+    writeBytes(dir / "cut.db", readBytes(dir / "cut.db").substr(0, 5000));
+    writeBytes(dir / "garbage.db", std::string(8192, 'x'));
+    for (const fs::path& source : {dir / "missing.db", dir / "cut.db", dir / "garbage.db"}) {
+        SCOPED_TRACE(source.string());
+        EXPECT_NE(storeErrorOf([&] { store.copyFrom(source); }).find(source.string()), std::string::npos);
+        EXPECT_EQ(store.entries(), (std::vector<StoreEntry>{StoreEntry::ofInt("Money", 5), StoreEntry::ofInt("Save", 2)}));
+    }
+    EXPECT_FALSE(fs::exists(dir / "missing.db"));  // only read, never made
+}
