@@ -19,7 +19,7 @@ RestoreOfferPopupLayout RestoreOfferPopupLayout::build(const OverlayLayout& popu
     frame.close->object().setActive(false);
     const OverlayLayout panel = popups.under(frame.panel->object());
     // Four lines: the news, and where the file is (a long folder shrinks rather than spills).
-    parts.message = &panel.label("Message", Place::top(92.0f, {436.0f, 170.0f}), "", 26, PopupLayout::ink,
+    parts.message = &panel.label("Message", Place::top(88.0f, {436.0f, 180.0f}), "", 26, PopupLayout::ink,
                                  engine::HorizontalAlignment::Center, false);
     parts.offer = &panel.label("Offer", Place::top(276.0f, {436.0f, 130.0f}), "", 26, PopupLayout::gold,
                                engine::HorizontalAlignment::Center, false);

@@ -7,10 +7,33 @@
 #include "platform/scene/SceneObject.hpp"
 
 namespace game {
+namespace {
+
+// A line of the popup holds about this many characters at a readable size.
+constexpr std::size_t kLineLength = 40;
+
+// `text` on lines of about kLineLength characters, broken after a '/' where it is longer.
+std::string brokenAtSlashes(const std::string& text) {
+    std::string result;
+    std::size_t lineStart = 0;
+    std::size_t lastSlash = std::string::npos;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        result += text[i];
+        if (text[i] == '/') lastSlash = result.size();
+        if (result.size() - lineStart > kLineLength && lastSlash != std::string::npos && lastSlash > lineStart) {
+            result.insert(lastSlash, "\n");
+            lineStart = lastSlash + 1;
+            lastSlash = std::string::npos;
+        }
+    }
+    return result;
+}
+
+}  // namespace
 
 std::string RestoreOffer::Message(const DamagedSave& damaged) {
-    return fmt::format("Your saved game was damaged.\nIt was kept as\n{}\nin {}", damaged.keptAs.filename().string(),
-                       damaged.keptAs.parent_path().string());
+    return fmt::format("Your saved game was damaged.\nIt was kept as\n{}\n{}", damaged.keptAs.filename().string(),
+                       brokenAtSlashes("in " + damaged.keptAs.parent_path().string()));
 }
 
 std::string RestoreOffer::Offer(const DamagedSave::Backup& backup) {

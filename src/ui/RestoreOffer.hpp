@@ -33,7 +33,8 @@ struct DamagedSave {
 /// the game goes on from it, NEW GAME keeps the new game. Without one there is only OK.
 class RestoreOffer : public engine::Component {
 public:
-    /// "Your saved game was damaged.\nIt was kept as\n<name>\nin <folder>".
+    /// "Your saved game was damaged.\nIt was kept as\n<name>\nin <folder>", a long folder broken
+    /// over lines after its slashes.
     static std::string Message(const DamagedSave& damaged);
     /// "Restore the newest backup?\n<time>\n$ 57.6K, level 12, 5 floors".
     static std::string Offer(const DamagedSave::Backup& backup);
