@@ -84,13 +84,14 @@ TEST_P(BackupRotationTest, KeepsTheEightNewestAndTheNewestOfEachOfTheSevenLatest
 
 INSTANTIATE_TEST_SUITE_P(
     Backups, BackupRotationTest,
-    testing::Values(RotationCase{"None", {}, {}}, RotationCase{"FewerThanEightAllStay", hourly(kEvening, 5), firstKept(5, 5)},
+    testing::Values(RotationCase{"None", {}, {}},
+                    RotationCase{"FewerThanEightAllStay", hourly(kEvening, 5), firstKept(5, 5)},
                     RotationCase{"TwelveOfOneDayKeepTheEightNewest", hourly(kEvening, 12), firstKept(8, 12)},
                     // One copy a day for ten days: the eight newest; the seven latest days are among them.
                     RotationCase{"OneADayForTenDays",
-                                 {kEvening, kEvening - days{1}, kEvening - days{2}, kEvening - days{3}, kEvening - days{4},
-                                  kEvening - days{5}, kEvening - days{6}, kEvening - days{7}, kEvening - days{8},
-                                  kEvening - days{9}},
+                                 {kEvening, kEvening - days{1}, kEvening - days{2}, kEvening - days{3},
+                                  kEvening - days{4}, kEvening - days{5}, kEvening - days{6}, kEvening - days{7},
+                                  kEvening - days{8}, kEvening - days{9}},
                                  firstKept(8, 10)},
                     // A player who comes back once a month keeps the days that have copies, however old.
                     RotationCase{"DaysWithoutCopiesDoNotCount",
@@ -103,8 +104,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 class BackupsTest : public testing::Test {
 protected:
-    BackupsTest() { store.replaceAll({StoreEntry::ofInt("Save", 2), StoreEntry::ofInt("Money", 1500),
-                                      StoreEntry::ofInt("Level", 4), StoreEntry::ofInt("LanesQuantity", 3)}); }
+    BackupsTest() {
+        store.replaceAll({StoreEntry::ofInt("Save", 2), StoreEntry::ofInt("Money", 1500), StoreEntry::ofInt("Level", 4),
+                          StoreEntry::ofInt("LanesQuantity", 3)});
+    }
 
     std::vector<std::string> names() const {
         std::vector<std::string> result;
@@ -122,10 +125,9 @@ TEST_F(BackupsTest, CopiesAreNamedByUniversalTimeAndNeverWrittenOver) {
     backups.make(store, Backups::Reason::BeforeImport, kEvening + milliseconds{300});
     backups.make(store, Backups::Reason::BeforeRestore, kEvening + milliseconds{600});
     backups.make(store, Backups::Reason::Hourly, kEvening + seconds{1});
-    EXPECT_EQ(names(), (std::vector<std::string>{"savegame-20261224-230001Z-00-hourly.db",
-                                                 "savegame-20261224-230000Z-02-restore.db",
-                                                 "savegame-20261224-230000Z-01-import.db",
-                                                 "savegame-20261224-230000Z-00-hourly.db"}));
+    EXPECT_EQ(names(), (std::vector<std::string>{
+                           "savegame-20261224-230001Z-00-hourly.db", "savegame-20261224-230000Z-02-restore.db",
+                           "savegame-20261224-230000Z-01-import.db", "savegame-20261224-230000Z-00-hourly.db"}));
     const auto inspected = backups.inspect();
     ASSERT_EQ(inspected.size(), 4u);
     EXPECT_EQ(game::SavedGameSummary::Text(*inspected[0].summary), "$ 1.5K, level 4, 3 floors");

@@ -29,10 +29,11 @@ protected:
     }
 
     bool restored = false;
-    game::DamagedSave damaged{"/home/a-player-with-a-long-name/.local/share/Deadrise/deadrise/"
-                              "savegame.db.unreadable-20261224-235120-1",
-                              game::DamagedSave::Backup{"2026-12-24 22:51:20 UTC", {2, 3.4e38f, 2147483647, 1000}, "b.db"},
-                              [this] { restored = true; }};
+    game::DamagedSave damaged{
+        "/home/a-player-with-a-long-name/.local/share/Deadrise/deadrise/"
+        "savegame.db.unreadable-20261224-235120-1",
+        game::DamagedSave::Backup{"2026-12-24 22:51:20 UTC", {2, 3.4e38f, 2147483647, 1000}, "b.db"},
+        [this] { restored = true; }};
 };
 
 TEST_F(RestoreOfferTest, SaysWhereTheDamagedSaveWasKeptAndOffersTheNewestBackup) {
@@ -41,7 +42,8 @@ TEST_F(RestoreOfferTest, SaysWhereTheDamagedSaveWasKeptAndOffersTheNewestBackup)
     EXPECT_EQ(TextOf("Message"),
               "Your saved game was damaged.\nIt was kept as\nsavegame.db.unreadable-20261224-235120-1\n"
               "in /home/a-player-with-a-long-name/\n.local/share/Deadrise/deadrise");
-    EXPECT_EQ(TextOf("Offer"), "Restore the newest backup?\n2026-12-24 22:51:20 UTC\n$ 339999.9Dc, level 2147483647, 1000 floors");
+    EXPECT_EQ(TextOf("Offer"),
+              "Restore the newest backup?\n2026-12-24 22:51:20 UTC\n$ 339999.9Dc, level 2147483647, 1000 floors");
     ExpectFits("Message");
     ExpectFits("Offer");
     EXPECT_TRUE(Shown("NewGame"));
