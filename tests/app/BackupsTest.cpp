@@ -2,7 +2,10 @@
 // hourly schedule, on real SQLite copies in a temporary data folder.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
 #include <chrono>
+#include <csignal>
 #include <fstream>
 
 #include "app/BackupSchedule.hpp"
@@ -180,6 +183,45 @@ TEST_F(BackupsTest, ABackupsFolderThatIsAFileIsANamedError) {
             ADD_FAILURE() << "no error";
         } catch (const std::runtime_error& error) {
             EXPECT_NE(std::string(error.what()).find(backups.folder().string()), std::string::npos) << error.what();
+        }
+    }
+}
+
+TEST_F(BackupsTest, ACopyKilledHalfwayIsNeverListed) {
+    std::vector<StoreEntry> large{StoreEntry::ofInt("Save", 2), StoreEntry::ofInt("LanesQuantity", 1000)};
+    for (int i = 0; i < 1000; ++i) large.push_back(StoreEntry::ofInt("Lane" + std::to_string(i) + "Level", i));
+    store.replaceAll(large);
+    for (int round = 0; round < 3; ++round) {
+        int ready[2];
+        ASSERT_EQ(::pipe(ready), 0);
+        const pid_t copier = ::fork();
+        ASSERT_GE(copier, 0);
+        if (copier == 0) {
+            ::close(ready[0]);
+            try {
+                const SqliteStore own(dir / "savegame.db", SqliteStore::ReadOnly{});
+                for (int i = 0;; ++i) {
+                    backups.make(own, Backups::Reason::Hourly, kEvening + hours{round * 1000 + i});
+                    backups.rotate();
+                    if (i == 0) (void)!::write(ready[1], "x", 1);
+                }
+            } catch (...) {
+            }
+            ::_exit(2);
+        }
+        ::close(ready[1]);
+        char signal = 0;
+        ASSERT_EQ(::read(ready[0], &signal, 1), 1) << "the copier made no copy";
+        ::close(ready[0]);
+        ::usleep(static_cast<useconds_t>(3000 + round * 5000));
+        ::kill(copier, SIGKILL);
+        int status = 0;
+        ::waitpid(copier, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the copier stopped on its own";
+
+        for (const Backups::Inspected& copy : backups.inspect()) {
+            ASSERT_TRUE(copy.summary) << copy.copy.path << " is listed and damaged";
+            EXPECT_EQ(copy.summary->floors, 1000);
         }
     }
 }
