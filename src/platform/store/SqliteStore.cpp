@@ -359,8 +359,9 @@ void SqliteStore::copyTo(const std::filesystem::path& target) const {
     Database copy;
     const auto failCopy = [&](const std::string& reason) {
         copy.reset();
-        removeQuietly(partial);
-        removeQuietly(withSuffix(partial, "-journal"));
+        // The copy takes the log mode of the store with its first page, so a copy cut short
+        // may have a log and its index beside it as well as a journal.
+        for (const char* suffix : {"", "-journal", "-wal", "-shm"}) removeQuietly(withSuffix(partial, suffix));
         throw StoreError(
             fmt::format("Cannot copy the saved game \"{}\" to \"{}\": {}", path_.string(), target.string(), reason));
     };

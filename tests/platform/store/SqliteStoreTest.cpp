@@ -4,6 +4,7 @@
 #include <csignal>
 #include <fstream>
 #include <iterator>
+#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -400,6 +401,53 @@ TEST_F(SqliteStoreTest, ACopyThatCannotBeWrittenIsANamedErrorAndLeavesNothing) {
         EXPECT_NE(storeErrorOf([&] { store.copyTo(target); }).find(target.string()), std::string::npos);
     }
     EXPECT_EQ(filesIn(dir.path()), (std::vector<fs::path>{"backups", "save.db", "save.db-shm", "save.db-wal"}));
+}
+
+// A small disk of its own, where the machine lets the tests mount one (as root).
+class SmallDisk {
+public:
+    explicit SmallDisk(const fs::path& where) : path_(where) {
+        fs::create_directories(where);
+        mounted_ = ::mount("tmpfs", where.c_str(), "tmpfs", 0, "size=1m") == 0;
+    }
+    ~SmallDisk() {
+        if (mounted_) ::umount2(path_.c_str(), MNT_DETACH);
+    }
+    bool mounted() const { return mounted_; }
+    /// Fills the disk up to `free` bytes.
+    void fillLeaving(std::uintmax_t free) const {
+        fs::remove(path_ / "filler");
+        const std::uintmax_t available = fs::space(path_).available;
+        writeBytes(path_ / "filler", std::string(available > free ? available - free : 0, '\0'));
+    }
+
+private:
+    fs::path path_;
+    bool mounted_ = false;
+};
+
+TEST_F(SqliteStoreTest, ACopyOnAFullDiskLeavesNothingBehind) {
+    const SmallDisk disk(dir / "disk");
+    if (!disk.mounted()) GTEST_SKIP() << "this machine mounts no disk for the tests";
+    SqliteStore store(path);
+    store.replaceAll(thousandFloors());
+    // The copy runs out of room at every stage (its first pages, its log, its journal), until it fits.
+    int refused = 0;
+    for (std::uintmax_t free = 4096; free < 256 * 1024; free += 4096) {
+        SCOPED_TRACE(free);
+        disk.fillLeaving(free);
+        const fs::path copy = dir / "disk" / "copy.db";
+        const std::string error = storeErrorOf([&] { store.copyTo(copy); });
+        if (error.empty()) {
+            EXPECT_EQ(SqliteStore(copy, SqliteStore::ReadOnly{}).entries(), thousandFloors());
+            EXPECT_EQ(filesIn(dir / "disk"), (std::vector<fs::path>{"copy.db", "filler"}));
+            break;
+        }
+        ++refused;
+        EXPECT_NE(error.find(copy.string()), std::string::npos) << error;
+        EXPECT_EQ(filesIn(dir / "disk"), std::vector<fs::path>{"filler"});
+    }
+    EXPECT_GT(refused, 3);
 }
 
 TEST_F(SqliteStoreTest, CopyingBackReplacesEverythingTheStoreHolds) {
