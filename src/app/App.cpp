@@ -9,8 +9,8 @@
 #include <thread>
 #include <utility>
 
+#include "app/BackupOffer.hpp"
 #include "app/BackupSchedule.hpp"
-#include "app/Backups.hpp"
 #include "app/DataFolder.hpp"
 #include "app/QuitSignals.hpp"
 #include "core/BuildSettings.hpp"
@@ -111,7 +111,7 @@ int App::run() {
     engine::JsonLinesAnalytics analytics(dataDirectory_, clock);
     BackupSchedule backups(dataDirectory_, *store_, clock);
     backups.start();
-    offerBackupIfDamaged();
+    BackupOffer backupOffer(*store_, dataDirectory_);
     do {
         engine::Scene scene;
         if (!options_.headless) {
@@ -126,7 +126,7 @@ int App::run() {
         // The service first: its card lies above the whole game, in the window and headless alike.
         engine::AdService& ads = GameScene::buildHouseAds(scene, options_.ads);
         GameScene::build(scene, GameContext{Settings::Load(), *store_, dataDirectory_, clock, &ads, &analytics,
-                                            damagedSave_ ? &*damagedSave_ : nullptr});
+                                            backupOffer.damagedSave()});
 
         engine::SdlInput sdlInput(scene.input());
         std::optional<engine::InputScriptPlayer> scriptPlayer;  // goes before the scene's input
@@ -135,7 +135,7 @@ int App::run() {
         if (!options_.headless) pacer_.emplace(sdlFrameClock());
         const auto& application = scene.system<engine::Application>();
         while (!QuitSignals::received() && !application.quitRequested() && pumpEvents(scene, sdlInput) &&
-               !reachedRunLength(scene) && !restoreChosen_) {
+               !reachedRunLength(scene) && !backupOffer.chosen()) {
             const double played = scene.time().unscaledTime();
             stepScene(scene, nextFrameTime());
             backups.played(scene.time().unscaledTime() - played);
@@ -147,7 +147,7 @@ int App::run() {
             waitForNextFrame();
         }
         // The scene goes (saving its new game as it goes) and the next one starts from the backup.
-        if (restoreChosen_) continue;
+        if (backupOffer.chosen()) continue;
         // A window's back buffer is gone once presented: the last frame is drawn again to be kept.
         bool screenshotWritten = true;
         if (!options_.screenshotPath.empty()) {
@@ -165,41 +165,8 @@ int App::run() {
             fail("could not write the screenshot " + options_.screenshotPath);
             return 1;
         }
-    } while (restoreChosenBackup());
+    } while (backupOffer.restoreChosen());
     return 0;
-}
-
-// A damaged saved game was set aside as the store opened: the player hears of it, and is offered
-// the newest whole backup.
-void App::offerBackupIfDamaged() {
-    if (!store_->setAsidePath()) return;
-    std::error_code ignored;  // a path that cannot be made absolute is still said as it is
-    const std::filesystem::path keptAs = std::filesystem::absolute(*store_->setAsidePath(), ignored);
-    damagedSave_ =
-        DamagedSave{keptAs.empty() ? *store_->setAsidePath() : keptAs, std::nullopt, [this] { restoreChosen_ = true; }};
-    try {
-        if (auto backup = Backups(dataDirectory_).newestWhole())
-            damagedSave_->newestBackup =
-                DamagedSave::Backup{Backups::TimeText(backup->copy.universalTime), *backup->summary, backup->copy.path};
-    } catch (const std::exception& error) {
-        engine::Log::warning("No backup can be offered: {}", error.what());
-    }
-}
-
-// Restoring the backup into the store while its scene runs would leave the game's state built
-// from the new game: the scene is gone by now, and the next one loads the backup as any start does.
-bool App::restoreChosenBackup() {
-    if (!restoreChosen_) return false;
-    restoreChosen_ = false;
-    const DamagedSave::Backup backup = *damagedSave_->newestBackup;
-    damagedSave_.reset();
-    try {
-        store_->copyFrom(backup.path);
-        engine::Log::info("The backup \"{}\" was restored", backup.path.string());
-    } catch (const engine::StoreError& error) {
-        fail(std::string(error.what()) + "; the new game goes on");
-    }
-    return true;
 }
 
 bool App::loadScript() {

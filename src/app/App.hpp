@@ -6,7 +6,6 @@
 #include "app/CommandLine.hpp"
 #include "platform/input/InputScript.hpp"
 #include "platform/system/FramePacer.hpp"
-#include "ui/RestoreOffer.hpp"
 
 namespace engine {
 class RenderTarget;
@@ -40,14 +39,10 @@ private:
     void stepScene(engine::Scene& scene, float seconds) const;
     void waitForNextFrame();
     bool reachedRunLength(const engine::Scene& scene) const;
-    void offerBackupIfDamaged();
-    bool restoreChosenBackup();
 
     Options options_;
     std::filesystem::path dataDirectory_;
     std::unique_ptr<engine::SqliteStore> store_;
-    std::optional<DamagedSave> damagedSave_;  // the start set the saved game aside
-    bool restoreChosen_ = false;              // the player chose its backup: the game starts again
     std::unique_ptr<engine::RenderTarget> target_;
     std::optional<engine::InputScript> script_;
     bool sdlStarted_ = false;
