@@ -7,7 +7,10 @@
 #include <cstdio>
 #include <iostream>
 #include <thread>
+#include <utility>
 
+#include "app/BackupOffer.hpp"
+#include "app/BackupSchedule.hpp"
 #include "app/DataFolder.hpp"
 #include "app/QuitSignals.hpp"
 #include "core/BuildSettings.hpp"
@@ -106,7 +109,10 @@ int App::run() {
     engine::Renderer renderer(*target_, fonts);
     const engine::SystemClock clock;  // outlives the scene, whose last save reads it
     engine::JsonLinesAnalytics analytics(dataDirectory_, clock);
-    {
+    BackupSchedule backups(dataDirectory_, *store_, clock);
+    backups.start();
+    BackupOffer backupOffer(*store_, dataDirectory_);
+    do {
         engine::Scene scene;
         if (!options_.headless) {
             scene.system<engine::Audio>().openDevice();  // silent if there is none
@@ -119,17 +125,20 @@ int App::run() {
             scene.time().setMaxDeltaTime(std::max(scene.time().maxDeltaTime(), *options_.fixedDeltaTime));
         // The service first: its card lies above the whole game, in the window and headless alike.
         engine::AdService& ads = GameScene::buildHouseAds(scene, options_.ads);
-        GameScene::build(scene, GameContext{Settings::Load(), *store_, dataDirectory_, clock, &ads, &analytics});
+        GameScene::build(scene, GameContext{Settings::Load(), *store_, dataDirectory_, clock, &ads, &analytics,
+                                            backupOffer.damagedSave()});
 
         engine::SdlInput sdlInput(scene.input());
         std::optional<engine::InputScriptPlayer> scriptPlayer;  // goes before the scene's input
-        if (script_) scriptPlayer.emplace(std::move(*script_), scene.input());
+        if (script_) scriptPlayer.emplace(std::move(*std::exchange(script_, std::nullopt)), scene.input());
         lastTicks_ = SDL_GetPerformanceCounter();
         if (!options_.headless) pacer_.emplace(sdlFrameClock());
         const auto& application = scene.system<engine::Application>();
         while (!QuitSignals::received() && !application.quitRequested() && pumpEvents(scene, sdlInput) &&
-               !reachedRunLength(scene)) {
+               !reachedRunLength(scene) && !backupOffer.chosen()) {
+            const double played = scene.time().unscaledTime();
             stepScene(scene, nextFrameTime());
+            backups.played(scene.time().unscaledTime() - played);
             // Headless, nobody sees the frames: only the screenshot's, after the loop, is drawn.
             if (!options_.headless) {
                 renderer.draw(scene);
@@ -137,6 +146,8 @@ int App::run() {
             }
             waitForNextFrame();
         }
+        // The scene goes (saving its new game as it goes) and the next one starts from the backup.
+        if (backupOffer.chosen()) continue;
         // A window's back buffer is gone once presented: the last frame is drawn again to be kept.
         bool screenshotWritten = true;
         if (!options_.screenshotPath.empty()) {
@@ -154,7 +165,7 @@ int App::run() {
             fail("could not write the screenshot " + options_.screenshotPath);
             return 1;
         }
-    }
+    } while (backupOffer.restoreChosen());
     return 0;
 }
 

@@ -8,10 +8,10 @@
 #include "platform/system/FramePacer.hpp"
 
 namespace engine {
-class KeyValueStore;
 class RenderTarget;
 class Scene;
 class SdlInput;
+class SqliteStore;
 }  // namespace engine
 
 namespace game {
@@ -42,7 +42,7 @@ private:
 
     Options options_;
     std::filesystem::path dataDirectory_;
-    std::unique_ptr<engine::KeyValueStore> store_;
+    std::unique_ptr<engine::SqliteStore> store_;
     std::unique_ptr<engine::RenderTarget> target_;
     std::optional<engine::InputScript> script_;
     bool sdlStarted_ = false;

@@ -1,5 +1,6 @@
 #include "app/CommandLine.hpp"
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <functional>
@@ -76,23 +77,39 @@ const std::map<std::string, ValueSetter>& valueOptions() {
 
 const std::map<std::string, SaveRequest::Action>& saveActions() {
     static const std::map<std::string, SaveRequest::Action> actions{
-        {"show", SaveRequest::Action::Show},
-        {"export", SaveRequest::Action::Export},
-        {"import", SaveRequest::Action::Import},
+        {"show", SaveRequest::Action::Show},       {"export", SaveRequest::Action::Export},
+        {"import", SaveRequest::Action::Import},   {"backups", SaveRequest::Action::Backups},
+        {"restore", SaveRequest::Action::Restore},
     };
     return actions;
 }
 
+constexpr const char* kSaveCommands = "show, export FILE, import FILE, backups or restore N";
+
+// The save commands that take a word after them: their FILE, or restore's N.
+bool takesArgument(SaveRequest::Action action) {
+    return action != SaveRequest::Action::Show && action != SaveRequest::Action::Backups;
+}
+
+// "-1" after `save restore` is the number it asks for (and is refused there), not an option.
+bool isRestoreNumber(const std::vector<std::string>& words, const std::string& argument) {
+    return words.size() == 2 && words[0] == "save" && words[1] == "restore" && argument.size() > 1 &&
+           std::isdigit(static_cast<unsigned char>(argument[1]));
+}
+
 // `words` are the arguments that are not options, "save" first.
 CommandLine::Result parseSaveCommand(Options options, const std::vector<std::string>& words) {
-    if (words.size() < 2) return CommandLine::Error{"save needs a command: show, export FILE or import FILE"};
+    if (words.size() < 2) return CommandLine::Error{std::string("save needs a command: ") + kSaveCommands};
     auto action = saveActions().find(words[1]);
     if (action == saveActions().end())
-        return CommandLine::Error{"unknown save command '" + words[1] + "' (show, export FILE or import FILE)"};
+        return CommandLine::Error{"unknown save command '" + words[1] + "' (" + kSaveCommands + ")"};
     SaveRequest request{action->second, ""};
     std::size_t used = 2;
-    if (request.action != SaveRequest::Action::Show) {
-        if (words.size() < 3) return CommandLine::Error{"save " + words[1] + " needs a FILE"};
+    if (takesArgument(request.action)) {
+        if (words.size() < 3)
+            return CommandLine::Error{
+                "save " + words[1] + " needs " +
+                (request.action == SaveRequest::Action::Restore ? "a backup number N" : "a FILE")};
         request.file = words[2];
         used = 3;
     }
@@ -109,7 +126,7 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& arguments
     std::vector<std::string> gameOptions;  // options that only the game itself takes
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         std::string name = arguments[i];
-        if (name.rfind('-', 0) != 0) {
+        if (name.rfind('-', 0) != 0 || isRestoreNumber(words, name)) {
             words.push_back(name);
             continue;
         }
@@ -164,7 +181,7 @@ std::string CommandLine::usageHint() { return "Run 'deadrise --help' for the opt
 
 std::string CommandLine::usage() {
     return "Usage: deadrise [options]\n"
-           "       deadrise save show|export FILE|import FILE [--data-dir DIR]\n"
+           "       deadrise save show|export FILE|import FILE|backups|restore N [--data-dir DIR]\n"
            "       deadrise analytics [--data-dir DIR]\n"
            "\n"
            "Deadrise: hold the building. A cop on every floor, zombies on every stair.\n"
@@ -200,7 +217,12 @@ std::string CommandLine::usage() {
            "  save show          list every key with its type and value, sorted by key\n"
            "  save export FILE   write the saved game to FILE as a JSON object\n"
            "  save import FILE   replace the saved game with the keys of a JSON FILE;\n"
-           "                     a file the game cannot use is refused and nothing changes\n"
+           "                     a file the game cannot use is refused and nothing changes;\n"
+           "                     the saved game is kept as a backup first\n"
+           "  save backups       list the backups of the saved game (in backups/ of the data\n"
+           "                     folder), newest first: number, time, money, level, floors\n"
+           "  save restore N     put backup N back as the saved game, keeping the saved game\n"
+           "                     it replaces as a backup first\n"
            "\n"
            "The analytics log (analytics.jsonl in the data folder, or in --data-dir DIR):\n"
            "  analytics          count the events by name and by source, and the activations;\n"

@@ -8,11 +8,11 @@
 
 namespace game {
 
-/// One of the save commands, `deadrise save show | export FILE | import FILE`.
+/// One of the save commands, `deadrise save show | export FILE | import FILE | backups | restore N`.
 struct SaveRequest {
-    enum class Action { Show, Export, Import };
+    enum class Action { Show, Export, Import, Backups, Restore };
     Action action = Action::Show;
-    std::string file;  ///< the JSON file written by export or read by import
+    std::string file;  ///< the JSON file written by export or read by import; restore's N as given
 };
 
 /// What the player (or a test, a benchmark, a designer) asked of `deadrise` on its command line.

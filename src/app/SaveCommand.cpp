@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/AtomicFileWriter.hpp"
+#include "app/BackupCommand.hpp"
 #include "app/DataFolder.hpp"
 #include "app/ListedText.hpp"
 #include "app/SavedGameImport.hpp"
@@ -71,6 +72,8 @@ int SaveCommand::run(std::ostream& out, std::ostream& err) const {
             case SaveRequest::Action::Show: show(folder, out, err); break;
             case SaveRequest::Action::Export: exportTo(folder, out); break;
             case SaveRequest::Action::Import: importFrom(folder, out); break;
+            case SaveRequest::Action::Backups: BackupCommand::List(folder, out); break;
+            case SaveRequest::Action::Restore: BackupCommand::Restore(folder, request_.file, out); break;
         }
         return 0;
     } catch (const std::exception& error) {
@@ -108,9 +111,21 @@ void SaveCommand::importFrom(const std::filesystem::path& folder, std::ostream& 
     const auto& entries = std::get<std::vector<StoreEntry>>(imported);
     engine::SqliteStore::ensureWritableFolder(folder);
     engine::SqliteStore store(DataFolder::saveFile(folder));
+    // An import replaces everything: without a copy of what it replaces it cannot be undone.
+    const Backups backups(folder);
+    std::optional<Backups::Copy> kept;
+    try {
+        kept = BackupCommand::KeepBefore(backups, store, Backups::Reason::BeforeImport);
+    } catch (const std::exception& error) {
+        throw std::runtime_error(std::string(error.what()) +
+                                 "; the saved game could not be kept as a backup first, so nothing was imported");
+    }
     store.replaceAll(entries);
+    backups.rotate();
     out << "imported " << keysText(entries.size()) << " from " << request_.file << " into "
-        << DataFolder::saveFile(folder).string() << "\n";
+        << DataFolder::saveFile(folder).string();
+    if (kept) out << "; the saved game it replaced is kept as " << kept->path.string();
+    out << "\n";
 }
 
 }  // namespace game

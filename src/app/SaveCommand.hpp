@@ -7,12 +7,14 @@
 
 namespace game {
 
-/// `deadrise save show | export FILE | import FILE`: the saved game for players and support.
+/// `deadrise save show | export FILE | import FILE | backups | restore N`: the saved game for
+/// players and support (the backups are BackupCommand's).
 ///
 /// show lists every key with its type and value, one per line, sorted by key. export writes the
 /// keys as one JSON object (ints as JSON integers, strings as JSON strings), whole or not at all.
 /// import replaces the saved game with a JSON file's keys in one transaction, after checking that
-/// the game can use every one of them (SavedGameImport); a refused file changes nothing.
+/// the game can use every one of them (SavedGameImport), and keeps the saved game it replaces as
+/// a backup first; a refused file, or a backup that cannot be made, changes nothing.
 class SaveCommand {
 public:
     /// `dataDirectory` is the --data-dir option; empty: the data folder the game itself uses.

@@ -12,6 +12,7 @@ class KeyValueStore;
 namespace game {
 
 class Settings;
+struct DamagedSave;
 
 /// What the program hands the scene when it builds it: the balance data, the saved game's
 /// store, the folder of the player's files, the wall clock, the rewarded-video service and the
@@ -24,6 +25,8 @@ struct GameContext {
     engine::AdService* ads = nullptr;  ///< none: no ad is ever ready
     /// Where the analytics events go (it must outlive the scene); none: only to the developer log.
     engine::AnalyticsService* analytics = nullptr;
+    /// The saved game was found damaged and set aside (it must outlive the scene); none: it was whole.
+    const DamagedSave* damagedSave = nullptr;
 };
 
 }  // namespace game

@@ -26,11 +26,13 @@
 #include "scene/HudLayout.hpp"
 #include "scene/NightSky.hpp"
 #include "scene/OffscreenCulling.hpp"
+#include "scene/RestoreOfferPopupLayout.hpp"
 #include "scene/ShapeKit.hpp"
 #include "services/AdManager.hpp"
 #include "services/FacebookManager.hpp"
 #include "tutorial/TrainingManager.hpp"
 #include "ui/Quitter.hpp"
+#include "ui/RestoreOffer.hpp"
 #include "ui/SettingsPopup.hpp"
 #include "ui/UIManager.hpp"
 #include "ui/UpgradePopup.hpp"
@@ -256,6 +258,21 @@ void wireHud(UIManager& ui, const HudLayout::Parts& hud) {
     });
 }
 
+// The news of a damaged saved game, above every other popup, and the backup it offers.
+void buildRestoreOffer(engine::Scene& scene, SceneObject& popups, const DamagedSave& damaged) {
+    const RestoreOfferPopupLayout popup = RestoreOfferPopupLayout::build(OverlayLayout(scene, popups));
+    RestoreOffer& offer = scene.createObject("RestoreOffer").addComponent<RestoreOffer>();
+    offer._damagedSave = &damaged;
+    offer._popUp = popup.root;
+    offer._message = popup.message;
+    offer._offer = popup.offer;
+    offer._offerButtons = popup.offerButtons;
+    offer._ok = &popup.ok->object();
+    popup.restore->onClick.add([&offer] { offer.Restore(); });
+    popup.newGame->onClick.add([&offer] { offer.NewGame(); });
+    popup.ok->onClick.add([&offer] { offer.NewGame(); });
+}
+
 UIManager& buildInterface(engine::Scene& scene, const GameContext& context, const Cameras& cameras) {
     const HudLayout::Parts hud = HudLayout::build(scene, context.settings);
     SceneObject& object = scene.createObject("UIManager");
@@ -267,6 +284,7 @@ UIManager& buildInterface(engine::Scene& scene, const GameContext& context, cons
     wireHud(ui, hud);
     wirePopups(ui, hud);
     wireBossSiege(ui, hud);
+    if (context.damagedSave) buildRestoreOffer(scene, *hud.popups, *context.damagedSave);
     object.setActive(true);
     return ui;
 }

@@ -61,8 +61,11 @@ TEST(CommandLine, BadInputIsOneLineNamingWhatIsWrong) {
         {{"save", "show", "--script", "a.txt"}, "--script does not go with save (it takes only --data-dir)"},
         {{"--headless"}, "--headless needs --seconds N (how long to run before saving and exiting)"},
         {{"play"}, "unknown command 'play'"},
-        {{"save"}, "save needs a command: show, export FILE or import FILE"},
-        {{"save", "load"}, "unknown save command 'load' (show, export FILE or import FILE)"},
+        {{"save"}, "save needs a command: show, export FILE, import FILE, backups or restore N"},
+        {{"save", "load"}, "unknown save command 'load' (show, export FILE, import FILE, backups or restore N)"},
+        {{"save", "restore"}, "save restore needs a backup number N"},
+        {{"save", "backups", "2"}, "unexpected argument '2'"},
+        {{"save", "show", "-1"}, "unknown option '-1'"},
         {{"save", "export"}, "save export needs a FILE"},
         {{"save", "import", "--data-dir", "/d"}, "save import needs a FILE"},
         {{"save", "show", "out.json"}, "unexpected argument 'out.json'"},
@@ -91,6 +94,10 @@ TEST(CommandLine, ReadsTheSaveCommandsWithTheDataFolderAnywhere) {
         {{"save", "export", "out.json", "--data-dir", "/d"}, SaveRequest::Action::Export, "out.json", "/d"},
         {{"--data-dir=/d", "save", "import", "in.json"}, SaveRequest::Action::Import, "in.json", "/d"},
         {{"save", "--data-dir", "/d", "show"}, SaveRequest::Action::Show, "", "/d"},
+        {{"save", "backups", "--data-dir", "/d"}, SaveRequest::Action::Backups, "", "/d"},
+        // The number is the restore command's to refuse, with the backups it lists.
+        {{"save", "restore", "3"}, SaveRequest::Action::Restore, "3", ""},
+        {{"save", "restore", "-1", "--data-dir", "/d"}, SaveRequest::Action::Restore, "-1", "/d"},
     };
     for (const Case& c : cases) {
         const Options o = parsed(c.arguments);

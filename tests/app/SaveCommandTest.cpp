@@ -80,8 +80,11 @@ TEST_F(SaveCommandTest, ExportAndImportCarryTheSavedGameExactlyToAnotherFolder) 
     SqliteStore(other / "savegame.db").replaceAll({StoreEntry::ofInt("LanesQuantity", 9), StoreEntry::ofInt("Lane8Level", 3)});
     const auto imported = runDeadrise({"save", "import", file.string(), "--data-dir", other.string()});
     ASSERT_EQ(imported.exitCode, 0) << imported.output;
-    EXPECT_EQ(imported.output,
-              "imported 12 keys from " + file.string() + " into " + (other / "savegame.db").string() + "\n");
+    // The bigger game is not lost: it is kept as a backup, and the line says where.
+    EXPECT_TRUE(imported.output.starts_with("imported 12 keys from " + file.string() + " into " +
+                                            (other / "savegame.db").string() + "; the saved game it replaced is kept as " +
+                                            (other / "backups").string()))
+        << imported.output;
     EXPECT_EQ(entriesOf(other / "savegame.db"), kSavedGame);
 
     const fs::path newFolder = dir / "new" / "folder";

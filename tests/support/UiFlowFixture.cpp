@@ -60,7 +60,7 @@ void UiFlowFixture::Open(const std::vector<engine::StoreEntry>& saved) {
     store.replaceAll(saved);
     scene = std::make_unique<engine::Scene>();
     engine::AdService* ads = adMode ? &game::GameScene::buildHouseAds(*scene, *adMode) : nullptr;
-    game::GameScene::build(*scene, game::GameContext{settings, store, dir.path(), clock, ads, &analytics});
+    game::GameScene::build(*scene, game::GameContext{settings, store, dir.path(), clock, ads, &analytics, damagedSave});
     for (int frame = 0; frame < 600 && !(game::GameManager::Instance(*scene) && game::GameManager::Instance(*scene)->IsWelcomeOver());
          ++frame)
         scene->step(kFrame);

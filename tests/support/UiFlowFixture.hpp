@@ -25,6 +25,7 @@ class SceneObject;
 }
 
 namespace game {
+struct DamagedSave;
 class Lane;
 class Settings;
 }  // namespace game
@@ -83,6 +84,8 @@ protected:
     std::shared_ptr<const game::Settings> settings;
     /// The rewarded-video service of the games that Open starts; none: no ad is ever ready.
     std::optional<engine::HouseAdMode> adMode;
+    /// What the games that Open starts are told of a saved game found damaged; none: it was whole.
+    const game::DamagedSave* damagedSave = nullptr;
     std::unique_ptr<engine::Scene> scene;
 
 private:

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <stdexcept>
 
+#include <fcntl.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
@@ -85,6 +86,29 @@ std::string readOnlyUri(const fs::path& path) {
         }
     }
     return uri + (pathExists(withSuffix(path, "-wal")) ? "?mode=ro" : "?mode=ro&immutable=1");
+}
+
+// Copies every page of `from` into `to` in one step, so the copy is one consistent snapshot of
+// `from` and one write transaction of `to`. The SQLite result code.
+int copyDatabase(sqlite3* from, sqlite3* to) {
+    sqlite3_backup* backup = sqlite3_backup_init(to, "main", from, "main");
+    if (!backup) return sqlite3_errcode(to);
+    const int stepped = sqlite3_backup_step(backup, -1);
+    const int finished = sqlite3_backup_finish(backup);
+    return stepped == SQLITE_DONE ? finished : stepped;
+}
+
+// Flushes the folder's entry of a file just renamed into it, so the rename survives a power cut.
+void syncFolder(const fs::path& folder) {
+    const int descriptor = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (descriptor < 0) return;
+    ::fsync(descriptor);
+    ::close(descriptor);
+}
+
+void removeQuietly(const fs::path& path) {
+    std::error_code ignored;
+    fs::remove(path, ignored);
 }
 
 void bindText(sqlite3_stmt* statement, int index, const std::string& text) {
@@ -320,6 +344,50 @@ void SqliteStore::replaceAll(const std::vector<StoreEntry>& entries) {
             setString(entry.key, entry.stringValue());
     }
     transaction.commit();
+}
+
+// ---- copies -------------------------------------------------------------------------------
+
+void SqliteStore::requireNoTransaction(const char* what) const {
+    if (inTransaction()) throw std::logic_error(fmt::format("The saved game cannot be {} inside a transaction", what));
+}
+
+void SqliteStore::copyTo(const std::filesystem::path& target) const {
+    sqlite3* source = requireOpen();
+    requireNoTransaction("copied");
+    const fs::path partial = withSuffix(target, fmt::format(".partial-{}", ::getpid()));
+    Database copy;
+    const auto failCopy = [&](const std::string& reason) {
+        copy.reset();
+        // The copy takes the log mode of the store with its first page, so a copy cut short
+        // may have a log and its index beside it as well as a journal.
+        for (const char* suffix : {"", "-journal", "-wal", "-shm"}) removeQuietly(withSuffix(partial, suffix));
+        throw StoreError(
+            fmt::format("Cannot copy the saved game \"{}\" to \"{}\": {}", path_.string(), target.string(), reason));
+    };
+    sqlite3* raw = nullptr;
+    const int opened = sqlite3_open_v2(partial.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    copy.reset(raw);
+    if (opened != SQLITE_OK) failCopy(raw ? sqlite3_errmsg(raw) : "out of memory");
+    // The copy is a file of its own: a rollback journal only while it is written, no log after.
+    if (copyDatabase(source, copy.get()) != SQLITE_OK ||
+        sqlite3_exec(copy.get(), "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr) != SQLITE_OK)
+        failCopy(sqlite3_errmsg(copy.get()));
+    if (sqlite3_close(copy.release()) != SQLITE_OK) failCopy("the copy did not close cleanly");
+    std::error_code error;
+    fs::rename(partial, target, error);
+    if (error) failCopy(error.message());
+    syncFolder(target.parent_path());
+}
+
+void SqliteStore::copyFrom(const std::filesystem::path& source) {
+    setAsideIfDamaged();
+    requireOpen();
+    requireNoTransaction("replaced");
+    const SqliteStore copy(source, ReadOnly{});
+    if (copyDatabase(copy.database_.get(), database_.get()) != SQLITE_OK)
+        throw StoreError(fmt::format("Cannot put \"{}\" back as the saved game \"{}\": {}", source.string(),
+                                     path_.string(), sqlite3_errmsg(database_.get())));
 }
 
 // ---- transactions --------------------------------------------------------------------------

@@ -66,6 +66,20 @@ public:
     std::vector<StoreEntry> entries() const override;
     void replaceAll(const std::vector<StoreEntry>& entries) override;
 
+    /// Copies the store as its last commit left it to the file `target`, with SQLite's online
+    /// backup, as a database of its own without a log beside it. The copy is written under a
+    /// temporary name in `target`'s folder ("<target>.partial-<pid>") and renamed to `target`
+    /// once whole and on disk, so `target` is never half a copy, even after a kill. Throws
+    /// StoreError naming `target` when the copy cannot be made (a missing, read-only or full
+    /// folder); nothing is left behind then. Throws std::logic_error inside a transaction.
+    void copyTo(const std::filesystem::path& target) const;
+    /// Makes the store hold exactly what the database file `source` holds (a copy made by
+    /// copyTo), in one write of its own: a killed process leaves the store whole, as it was
+    /// or as `source`. `source` is only read, and checked whole first. Throws StoreError naming
+    /// `source` when it is missing or damaged, or the store cannot take it; the store is then
+    /// as it was. Throws std::logic_error inside a transaction.
+    void copyFrom(const std::filesystem::path& source);
+
     /// Rolls back an unfinished transaction, writes the log into the database file and closes it.
     /// Afterwards every operation throws StoreError. Closing twice does nothing.
     void close();
@@ -99,6 +113,7 @@ private:
     bool passesIntegrityCheck();
     void setAsideUnreadableFile(const Clock& clock);
     void setAsideIfDamaged();
+    void requireNoTransaction(const char* what) const;
     void prepareStatements();
     Statement prepare(const char* sql) const;
     void execute(sqlite3_stmt* statement) const;

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <fstream>
 #include <iterator>
+#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -350,3 +352,128 @@ TEST_F(SqliteStoreTest, AKilledWriterNeverLeavesATornSave) {
 }
 
 }  // namespace
+
+// ---- copies ---------------------------------------------------------------------------------
+
+namespace {
+
+// A saved game of a thousand floors: the largest the game loads, a few pages.
+std::vector<StoreEntry> thousandFloors() {
+    std::vector<StoreEntry> entries{StoreEntry::ofInt("Save", 2), StoreEntry::ofInt("LanesQuantity", 1000),
+                                    StoreEntry::ofString("MoneyExact", "3000000000")};
+    for (int i = 0; i < 1000; ++i) entries.push_back(StoreEntry::ofInt("Lane" + std::to_string(i) + "Level", i % 50));
+    std::sort(entries.begin(), entries.end(), [](const StoreEntry& a, const StoreEntry& b) { return a.key < b.key; });
+    return entries;
+}
+
+std::vector<fs::path> filesIn(const fs::path& folder) {
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::directory_iterator(folder)) files.push_back(entry.path().filename());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+}  // namespace
+
+TEST_F(SqliteStoreTest, ACopyIsAWholeFileOfItsOwnWithTheLastCommitAndNoLog) {
+    SqliteStore store(path);
+    store.replaceAll(thousandFloors());
+    fs::create_directory(dir / "copies");
+    store.copyTo(dir / "copies" / "copy.db");
+    // A transaction under way is not part of the copy... and cannot be copied from inside.
+    store.beginTransaction();
+    store.setInt("Save", 9);
+    EXPECT_THROW(store.copyTo(dir / "copies" / "other.db"), std::logic_error);
+    store.rollback();
+
+    EXPECT_EQ(filesIn(dir / "copies"), std::vector<fs::path>{"copy.db"});  // no partial file, no log
+    SqliteStore copy(dir / "copies" / "copy.db", SqliteStore::ReadOnly{});
+    EXPECT_EQ(copy.entries(), thousandFloors());
+    EXPECT_EQ(copy.journalMode(), "delete");
+}
+
+TEST_F(SqliteStoreTest, ACopyThatCannotBeWrittenIsANamedErrorAndLeavesNothing) {
+    SqliteStore store(path);
+    store.setInt("Save", 2);
+    writeBytes(dir / "backups", "a file where the folder should be");
+    for (const fs::path& target : {dir / "missing" / "copy.db", dir / "backups" / "copy.db"}) {
+        SCOPED_TRACE(target.string());
+        EXPECT_NE(storeErrorOf([&] { store.copyTo(target); }).find(target.string()), std::string::npos);
+    }
+    EXPECT_EQ(filesIn(dir.path()), (std::vector<fs::path>{"backups", "save.db", "save.db-shm", "save.db-wal"}));
+}
+
+// A small disk of its own, where the machine lets the tests mount one (as root).
+class SmallDisk {
+public:
+    explicit SmallDisk(const fs::path& where) : path_(where) {
+        fs::create_directories(where);
+        mounted_ = ::mount("tmpfs", where.c_str(), "tmpfs", 0, "size=1m") == 0;
+    }
+    ~SmallDisk() {
+        if (mounted_) ::umount2(path_.c_str(), MNT_DETACH);
+    }
+    bool mounted() const { return mounted_; }
+    /// Fills the disk up to `free` bytes.
+    void fillLeaving(std::uintmax_t free) const {
+        fs::remove(path_ / "filler");
+        const std::uintmax_t available = fs::space(path_).available;
+        writeBytes(path_ / "filler", std::string(available > free ? available - free : 0, '\0'));
+    }
+
+private:
+    fs::path path_;
+    bool mounted_ = false;
+};
+
+TEST_F(SqliteStoreTest, ACopyOnAFullDiskLeavesNothingBehind) {
+    const SmallDisk disk(dir / "disk");
+    if (!disk.mounted()) GTEST_SKIP() << "this machine mounts no disk for the tests";
+    SqliteStore store(path);
+    store.replaceAll(thousandFloors());
+    // The copy runs out of room at every stage (its first pages, its log, its journal), until it fits.
+    int refused = 0;
+    for (std::uintmax_t free = 4096; free < 256 * 1024; free += 4096) {
+        SCOPED_TRACE(free);
+        disk.fillLeaving(free);
+        const fs::path copy = dir / "disk" / "copy.db";
+        const std::string error = storeErrorOf([&] { store.copyTo(copy); });
+        if (error.empty()) {
+            EXPECT_EQ(SqliteStore(copy, SqliteStore::ReadOnly{}).entries(), thousandFloors());
+            EXPECT_EQ(filesIn(dir / "disk"), (std::vector<fs::path>{"copy.db", "filler"}));
+            break;
+        }
+        ++refused;
+        EXPECT_NE(error.find(copy.string()), std::string::npos) << error;
+        EXPECT_EQ(filesIn(dir / "disk"), std::vector<fs::path>{"filler"});
+    }
+    EXPECT_GT(refused, 3);
+}
+
+TEST_F(SqliteStoreTest, CopyingBackReplacesEverythingTheStoreHolds) {
+    SqliteStore store(path);
+    store.replaceAll(thousandFloors());
+    store.copyTo(dir / "copy.db");
+    store.replaceAll({StoreEntry::ofInt("Save", 2), StoreEntry::ofInt("Money", 5)});
+
+    store.copyFrom(dir / "copy.db");
+    EXPECT_EQ(store.entries(), thousandFloors());
+    store.setInt("Money", 7);  // the store goes on as before, in its own log
+    store.close();
+    EXPECT_EQ(SqliteStore(path).getInt("Money"), 7);
+    EXPECT_EQ(SqliteStore(path).journalMode(), "wal");
+}
+
+TEST_F(SqliteStoreTest, ACopyThatIsMissingOrDamagedIsRefusedAndTheStoreStaysAsItWas) {
+    SqliteStore store(path);
+    store.replaceAll({StoreEntry::ofInt("Save", 2), StoreEntry::ofInt("Money", 5)});
+    store.copyTo(dir / "cut.db");
+    writeBytes(dir / "cut.db", readBytes(dir / "cut.db").substr(0, 5000));
+    writeBytes(dir / "garbage.db", std::string(8192, 'x'));
+    for (const fs::path& source : {dir / "missing.db", dir / "cut.db", dir / "garbage.db"}) {
+        SCOPED_TRACE(source.string());
+        EXPECT_NE(storeErrorOf([&] { store.copyFrom(source); }).find(source.string()), std::string::npos);
+        EXPECT_EQ(store.entries(), (std::vector<StoreEntry>{StoreEntry::ofInt("Money", 5), StoreEntry::ofInt("Save", 2)}));
+    }
+    EXPECT_FALSE(fs::exists(dir / "missing.db"));  // only read, never made
+}

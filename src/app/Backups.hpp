@@ -1,0 +1,79 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/SavedGameSummary.hpp"
+#include "platform/system/Clock.hpp"
+
+namespace engine {
+class SqliteStore;
+}  // namespace engine
+
+namespace game {
+
+/// The copies of the saved game kept in "backups" of the data folder, made with SQLite's online
+/// backup before an import, before a restore and once an hour of play.
+///
+/// A copy is named "savegame-YYYYMMDD-HHMMSSZ-NN-REASON.db": the universal time it was made, NN
+/// a count from 00 for copies made in the same second, REASON "hourly", "import" or "restore";
+/// so the names sort by time and no copy is ever written over. After each copy the folder is
+/// rotated: the 8 newest copies stay (the hourly ones), and so does the newest copy of each of
+/// the 7 latest calendar days (universal time) that have copies (the daily ones); every other
+/// copy is removed. Copies made before an import or a restore count like the others. Files
+/// not named so are not the game's: never listed, never removed.
+class Backups {
+public:
+    enum class Reason { Hourly, BeforeImport, BeforeRestore };
+    struct Copy {
+        std::filesystem::path path;
+        std::int64_t universalTime = 0;  ///< seconds since 1970-01-01 00:00:00 UTC
+        int sequence = 0;
+        Reason reason = Reason::Hourly;
+    };
+    /// A copy as it reads: its summary, or why it cannot be read.
+    struct Inspected {
+        Copy copy;
+        std::optional<SavedGameSummary> summary;  ///< none: damaged
+        std::string damage;                       ///< what is wrong with a damaged copy
+    };
+
+    static constexpr std::size_t HourlyKept = 8;
+    static constexpr std::size_t DailyKept = 7;
+
+    explicit Backups(const std::filesystem::path& dataFolder);
+    /// "<data folder>/backups".
+    const std::filesystem::path& folder() const { return folder_; }
+
+    /// The copies, newest first; none when the folder is missing. Throws std::runtime_error
+    /// naming the folder when it is a file or cannot be read.
+    std::vector<Copy> list() const;
+    /// The copies, newest first, each read (only read) for its summary.
+    std::vector<Inspected> inspect() const;
+    /// The newest copy that reads whole and is of a format this build reads, if any.
+    std::optional<Inspected> newestWhole() const;
+    /// Copies `store` into the folder (made when missing) as of `now`, without rotating.
+    /// Throws std::runtime_error naming the copy when it cannot be made; nothing is left then.
+    Copy make(const engine::SqliteStore& store, Reason reason, engine::Clock::TimePoint now) const;
+    /// Removes the copies that the rule does not keep (a copy that cannot be removed is logged).
+    void rotate() const;
+
+    /// For copies made at `universalTimes` (newest first), which ones the rule keeps.
+    static std::vector<bool> Kept(const std::vector<std::int64_t>& universalTimes);
+    /// True when `store` holds anything worth a copy (a new, empty store does not).
+    static bool WorthCopying(const engine::SqliteStore& store);
+    /// "2026-12-24 23:51:20 UTC".
+    static std::string TimeText(std::int64_t universalTime);
+    /// "hourly", "before import", "before restore".
+    static std::string_view ReasonText(Reason reason);
+    /// Whether a copy of `summary` can be put back by this build (not of a newer format).
+    static bool Readable(const Inspected& copy);
+
+private:
+    std::filesystem::path folder_;
+};
+
+}  // namespace game
