@@ -94,4 +94,9 @@ float LevelUpReward(const Settings& s, float level) {
     return Grown(s.LevelUpReward(), s.LevelUpRewardGrowth(), level);
 }
 
+float BossFightSeconds(int level, float base, float bonusPer5Levels, float maximum, float fixed) {
+    if (fixed > 0.0f) return fixed;
+    return std::min(base + bonusPer5Levels * static_cast<float>(level / 5), maximum);
+}
+
 }  // namespace game::balance

@@ -75,5 +75,11 @@ float ExpForLevel(const Settings& s, float level);
 /// $, the money paid on reaching level `level`.
 float LevelUpReward(const Settings& s, float level);
 
+// --- the boss room ----------------------------------------------------------------------------
+
+/// Seconds the boss-room siege lasts at player level `level`: `fixed` when it is above 0;
+/// otherwise `base` plus `bonusPer5Levels` for every full five levels, at most `maximum`.
+float BossFightSeconds(int level, float base, float bonusPer5Levels, float maximum, float fixed);
+
 }  // namespace balance
 }  // namespace game

@@ -42,13 +42,7 @@ constexpr float kRewardStart = 1.5f;
 /// Everything that makes one kind of zombie look and move like itself, drawn facing +x with the
 /// feet at the origin.
 struct Build {
-    struct Palette {
-        Color skin;
-        Color top;     // shirt, hoodie, dress, vest
-        Color bottom;  // trousers, stockings, shorts
-        Color shoes;
-        Color eyes;
-    } color;
+    ZombieFigure::Palette color;
     struct Legs {
         float hipY;
         float width;
@@ -557,6 +551,8 @@ std::shared_ptr<const engine::AnimatorController> ZombieFigure::controller(Zombi
     }();
     return shared[static_cast<std::size_t>(kind)];
 }
+
+const ZombieFigure::Palette& ZombieFigure::paletteOf(ZombieKind kind) { return buildOf(kind).color; }
 
 ZombieFigure ZombieFigure::build(engine::Scene& scene, engine::SceneObject& actorRoot, ZombieKind kind) {
     const Build& b = buildOf(kind);
