@@ -1,7 +1,7 @@
 // The frame cost of the boss room at its busiest: the squad a building of N floors sends (one
 // cop a floor) standing at its posts and firing its volleys, and the zombie stream at its top
-// rate, headless, in the real scene. The bench plays the sniper: a zombie that gets within half
-// a unit of the squad's disc is shot, so the squad holds and the room stays as busy as it gets.
+// rate, headless, in the real scene. The bench plays the sniper: a zombie about to touch a cop
+// is shot, so the squad holds and the room stays as busy as it gets.
 // Reports the median and 99th-percentile frame time and the heap allocations per frame, after
 // the pools of zombies, bullets and routine frames have reached their working size.
 #include <benchmark/benchmark.h>
@@ -32,14 +32,20 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-// The sniper: every zombie within `reach` of the posts' centre is shot. A kill frees the
-// zombie back to the room's pool at the end of its death clip.
-void snipe(game::BossRoom& room, float reach) {
-    const glm::vec3 centre = room._copPosition->position();
+// The sniper: every zombie about to touch a cop is shot (outside the measured step), so the
+// squad holds and zombies keep walking across the room. A kill frees the zombie back to the
+// room's pool at the end of its death clip.
+void snipe(game::BossRoom& room) {
+    constexpr float kReach = 1.3f;
     for (game::IZombie* zombie : room.Zombies()) {
-        const glm::vec3 offset = zombie->SceneObject().position() - centre;
-        if (offset.x * offset.x + offset.z * offset.z < reach * reach)
-            zombie->ReceiveDamage(std::numeric_limits<float>::max(), 0.0f);
+        const glm::vec3 at = zombie->SceneObject().position();
+        for (const game::Cop* cop : room.Cops()) {
+            const glm::vec3 offset = cop->object().position() - at;
+            if (offset.x * offset.x + offset.z * offset.z < kReach * kReach) {
+                zombie->ReceiveDamage(std::numeric_limits<float>::max(), 0.0f);
+                break;
+            }
+        }
     }
 }
 
@@ -61,10 +67,9 @@ void busiestSiege(benchmark::State& state) {
     room._eventDuration = 1e6f;  // the van never comes: the battle goes on
     room._timeToReachMaximumZombieSpawnDelay = 0.0f;  // the stream at its top rate from the start
     game::GameManager::Instance(scene)->BossFight();
-    const float reach = room._copsSpawnRadius + 0.5f;
     // The squad walks in (0.15 s a cop), then a minute of battle fills the pools.
     for (int frame = 0; frame < static_cast<int>((0.15f * static_cast<float>(floors) + 70.0f) * 60.0f); ++frame) {
-        snipe(room, reach);
+        snipe(room);
         scene.step(kFrame);
     }
 
@@ -72,7 +77,7 @@ void busiestSiege(benchmark::State& state) {
     microseconds.reserve(1 << 16);
     const auto before = bench::allocationCount();
     for (auto _ : state) {
-        snipe(room, reach);
+        snipe(room);
         const auto start = std::chrono::steady_clock::now();
         scene.step(kFrame);
         const auto end = std::chrono::steady_clock::now();

@@ -27,12 +27,12 @@ using engine::SceneObject;
 // The plan, in room units (x right, z up on the screen). Walls stand just inside the view's
 // sides; the squad holds the middle, the zombies come from the ring around it, the road with
 // the van's bay runs through the bottom.
-constexpr float kHalfWidth = 4.0f;   // the walls' inner faces
+constexpr float kHalfWidth = 3.7f;   // the walls' inner faces
 constexpr float kTop = 5.0f;
 constexpr float kBottom = -6.4f;
 constexpr float kWall = 0.3f;
 constexpr glm::vec2 kMiddle{0.0f, 0.6f};     // the posts' centre and the zombies' ring
-constexpr float kDoorZ = 3.4f;               // the squad's door, in the left wall
+constexpr float kDoorZ = 2.4f;               // the squad's door, in the right wall, clear of the HUD's buttons
 constexpr float kDoorWidth = 1.3f;
 constexpr float kRoadZ = -4.6f;
 constexpr float kRoadWidth = 2.4f;
@@ -100,7 +100,7 @@ void drawRing(ShapeKit& kit, float radius) {
     }
 }
 
-// Walls around the tiles with a door on the left and gates for the road.
+// Walls around the tiles with a door on the right and gates for the road.
 void drawWalls(ShapeKit& kit) {
     const float roadTop = kRoadZ + 0.5f * kRoadWidth;
     const float roadBottom = kRoadZ - 0.5f * kRoadWidth;
@@ -111,13 +111,13 @@ void drawWalls(ShapeKit& kit) {
         glm::vec2 from, to;
     };
     const Piece pieces[] = {
-        {{-x, kTop + 0.5f * kWall}, {x, kTop + 0.5f * kWall}},      // top
+        {{-x, kTop + 0.5f * kWall}, {x, kTop + 0.5f * kWall}},        // top
         {{-x, kBottom - 0.5f * kWall}, {x, kBottom - 0.5f * kWall}},  // bottom
-        {{-x, doorTop}, {-x, kTop + kWall}},                      // left, above the door
-        {{-x, roadTop}, {-x, doorBottom}},                        // left, between door and gate
-        {{-x, kBottom - kWall}, {-x, roadBottom}},                // left, below the gate
-        {{x, roadTop}, {x, kTop + kWall}},                        // right, above the gate
-        {{x, kBottom - kWall}, {x, roadBottom}},                  // right, below the gate
+        {{-x, roadTop}, {-x, kTop + kWall}},                          // left, above the gate
+        {{-x, kBottom - kWall}, {-x, roadBottom}},                    // left, below the gate
+        {{x, doorTop}, {x, kTop + kWall}},                            // right, above the door
+        {{x, roadTop}, {x, doorBottom}},                              // right, between door and gate
+        {{x, kBottom - kWall}, {x, roadBottom}},                      // right, below the gate
     };
     for (const Piece& piece : pieces) {
         const glm::vec2 centre = 0.5f * (piece.from + piece.to);
@@ -127,8 +127,8 @@ void drawWalls(ShapeKit& kit) {
         wall.outline = engine::RectShape::Outline{kWallTop, 0.05f};
     }
     // The door stands open inward.
-    kit.bar("DoorLeaf", {-kHalfWidth, doorTop}, {-kHalfWidth + 0.9f, doorTop - 0.5f}, 0.12f, 0.12f, kDoorLeaf);
-    kit.text("DoorSign", {-kHalfWidth - 0.55f, kDoorZ}, "IN", 0.36f, kWallTop, true);
+    kit.bar("DoorLeaf", {kHalfWidth, doorTop}, {kHalfWidth - 0.9f, doorTop + 0.45f}, 0.12f, 0.12f, kDoorLeaf);
+    kit.rect("Doormat", {kHalfWidth - 0.3f, kDoorZ}, {0.5f, kDoorWidth - 0.2f}, ShapeKit::shade(kDoorLeaf, 0.6f), 0.05f);
 }
 
 void drawPlan(engine::Scene& scene, SceneObject& room, float ringRadius) {
@@ -172,7 +172,7 @@ BossRoomLayout::Parts BossRoomLayout::build(engine::Scene& scene, SceneObject& c
 
     BossRoom& boss = room.addComponent<BossRoom>();
     drawPlan(scene, room, boss._zombieSpawnRadius);
-    boss._copSpawner = &marker(scene, room, "CopSpawner", {-kHalfWidth - 0.6f, kDoorZ});
+    boss._copSpawner = &marker(scene, room, "CopSpawner", {kHalfWidth + 0.6f, kDoorZ});
     boss._copPosition = &marker(scene, room, "CopPosition", kMiddle);
     boss._zombieSpawner = &marker(scene, room, "ZombieSpawner", kMiddle);
     SceneObject& vanSpawner = marker(scene, room, "VanSpawner", {kVanStartX, kRoadZ});

@@ -12,7 +12,7 @@ namespace game {
 class BossRoom;
 
 /// The boss room as the designer lays it out, seen from above by the boss camera: the floor plan
-/// (tiled floor, walls, the door on the left where the squad comes in, the road through the
+/// (tiled floor, walls, the door on the right where the squad comes in, the road through the
 /// gates at the bottom with the bay where the van stops), its markers (entry point, centre of
 /// the posts, zombie parent, van spawner, the "VanPosition" volume), the BossRoom with its
 /// designer values and templates, and the countdown label riding at the top of the camera's

@@ -193,20 +193,6 @@ engine::SceneObject& addPart(ShapeKit& kit, const Part& part) {
     return group.parent();
 }
 
-// Only one of a kind of part shows at a time, so its alternatives share their layers: each
-// starts from the same depth, and what comes next goes on from the deepest any of them reached.
-template <class Draw>
-void drawAlternatives(ShapeKit& kit, std::size_t count, Draw draw) {
-    const float start = kit.nextDepth();
-    float reached = start;
-    for (std::size_t i = 0; i < count; ++i) {
-        kit.setNextDepth(start);
-        draw(i);
-        reached = std::min(reached, kit.nextDepth());  // depths go down toward the camera
-    }
-    kit.setNextDepth(reached);
-}
-
 }  // namespace
 
 std::shared_ptr<const engine::AnimatorController> CopFigure::controller() {
@@ -245,18 +231,18 @@ CopFigure CopFigure::build(engine::Scene& scene, engine::SceneObject& actorRoot)
     const FigureLimb nearLeg = addLeg(pose, "NearLeg", kFrontHip, 1.0f);
 
     std::vector<ShapeKit> bodies;
-    drawAlternatives(pose, std::size(kUniforms), [&](std::size_t i) {
+    pose.alternatives(std::size(kUniforms), [&](std::size_t i) {
         bodies.push_back(pose.group(std::string("Body") + kUniforms[i].name, {0.0f, 0.0f}, false));
         addTorso(bodies.back(), kUniforms[i]);
         look.bodies.push_back(&bodies.back().parent());
     });
-    drawAlternatives(pose, std::size(kFaces), [&](std::size_t i) { look.heads.push_back(&addHead(pose, kFaces[i])); });
-    drawAlternatives(pose, std::size(kGlasses),
+    pose.alternatives(std::size(kFaces), [&](std::size_t i) { look.heads.push_back(&addHead(pose, kFaces[i])); });
+    pose.alternatives(std::size(kGlasses),
                      [&](std::size_t i) { look.glasses.push_back(&addPart(pose, kGlasses[i])); });
     // The guns and the flash kick back together when the cop fires.
     ShapeKit aim = pose.group("Aim");
-    drawAlternatives(aim, std::size(kGuns), [&](std::size_t i) { look.guns.push_back(&addPart(aim, kGuns[i])); });
-    drawAlternatives(pose, bodies.size(), [&](std::size_t i) { addNearArm(bodies[i], kUniforms[i]); });
+    aim.alternatives(std::size(kGuns), [&](std::size_t i) { look.guns.push_back(&addPart(aim, kGuns[i])); });
+    pose.alternatives(bodies.size(), [&](std::size_t i) { addNearArm(bodies[i], kUniforms[i]); });
     look.muzzleFlash = &addMuzzleFlash(aim);
 
     figure.addComponent<CopFigureAnimation>(*look.animator, facing, pose.parent(), aim.parent(), *look.muzzleFlash,

@@ -26,6 +26,8 @@ using namespace cop_wardrobe;
 // Pieces stack upward, toward the camera above: feet, arms and gun, shoulders, head.
 constexpr float kLayerStep = 0.002f;
 constexpr float kShoulderHeight = 1.3f;
+// Drawn a little larger than life, so that a cop reads beside the room's big zombies.
+constexpr float kPictureScale = 1.3f;
 constexpr float kMuzzleAhead = 0.5f;  // the gunpoint's distance ahead, as in the side view
 constexpr float kHeadRadius = 0.13f;
 constexpr glm::vec2 kLeftHand{-0.02f, 0.3f};
@@ -123,19 +125,6 @@ void addGlasses(ShapeKit& kit, int kind) {
     kit.rect("Frame", {0.0f, kHeadRadius + 0.005f}, {0.22f, 0.035f}, frames[kind], 0.01f);
 }
 
-// Only one of a kind of part shows at a time, so its alternatives start from the same height.
-template <class Draw>
-void drawAlternatives(ShapeKit& kit, std::size_t count, Draw draw) {
-    const float start = kit.nextDepth();
-    float reached = start;
-    for (std::size_t i = 0; i < count; ++i) {
-        kit.setNextDepth(start);
-        draw(i);
-        reached = std::min(reached, kit.nextDepth());
-    }
-    kit.setNextDepth(reached);
-}
-
 constexpr int kGunCount = 3;      // pistol, shotgun, rifle: as the side view counts them
 constexpr int kGlassesCount = 3;  // sunglasses, aviators, mirror shades
 
@@ -147,7 +136,7 @@ TopDownCopFigure TopDownCopFigure::build(engine::Scene& scene, engine::SceneObje
     look.animator = &actorRoot.addComponent<engine::Animator>(CopFigure::controller());
 
     engine::SceneObject& gunpoint = scene.createObject("Gunpoint", &actorRoot);
-    gunpoint.setLocalPosition({0.06f, 0.95f, kMuzzleAhead});
+    gunpoint.setLocalPosition({0.06f * kPictureScale, 0.95f, kMuzzleAhead * kPictureScale});
     look.gunpoint = &gunpoint;
 
     // The picture's plane is the floor's: its y runs along the actor's forward and its depth
@@ -155,6 +144,7 @@ TopDownCopFigure TopDownCopFigure::build(engine::Scene& scene, engine::SceneObje
     engine::SceneObject& figure = scene.createObject("TopDownFigure", &actorRoot);
     figure.setLocalPosition({0.0f, kShoulderHeight, 0.0f});
     figure.setLocalRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(1.0f, 0.0f, 0.0f)));
+    figure.setLocalScale(glm::vec3(kPictureScale));
     look.figure = &figure;
     ShapeKit base(scene, figure, draw_order::actors, kLayerStep);
     base.circle("Shadow", {0.02f, -0.02f}, 0.34f, kShadow);
@@ -165,20 +155,20 @@ TopDownCopFigure TopDownCopFigure::build(engine::Scene& scene, engine::SceneObje
     addFeet(pose, parts);
     ShapeKit aim = pose.group("Aim");
     parts.aim = &aim.parent();
-    drawAlternatives(aim, kGunCount, [&](std::size_t i) {
+    aim.alternatives(kGunCount, [&](std::size_t i) {
         ShapeKit gun = aim.group(std::string("Gun") + std::to_string(i), {0.0f, 0.0f}, false);
         addGun(gun, static_cast<int>(i));
         look.guns.push_back(&gun.parent());
     });
     parts.flash = &addFlash(aim);
-    drawAlternatives(pose, std::size(kUniforms), [&](std::size_t i) {
+    pose.alternatives(std::size(kUniforms), [&](std::size_t i) {
         ShapeKit body = pose.group(std::string("Body") + kUniforms[i].name, {0.0f, 0.0f}, false);
         addArms(body, kUniforms[i]);
         addShoulders(body, kUniforms[i]);
         look.bodies.push_back(&body.parent());
     });
-    drawAlternatives(pose, std::size(kFaces), [&](std::size_t i) { look.heads.push_back(&addHead(pose, kFaces[i])); });
-    drawAlternatives(pose, kGlassesCount, [&](std::size_t i) {
+    pose.alternatives(std::size(kFaces), [&](std::size_t i) { look.heads.push_back(&addHead(pose, kFaces[i])); });
+    pose.alternatives(kGlassesCount, [&](std::size_t i) {
         ShapeKit glasses = pose.group("Glasses" + std::to_string(i), {0.0f, 0.0f}, false);
         addGlasses(glasses, static_cast<int>(i));
         look.glasses.push_back(&glasses.parent());

@@ -14,15 +14,15 @@ namespace game {
 /// has every alternative part built and hidden, in the same order, so that the room's cop i
 /// wears the uniform, head and gun of the i-th floor's cop.
 ///
-/// Layout, in the actor's units: the picture lies flat at shoulder height, about 0.6 across,
-/// facing the actor's forward; the muzzle is half a unit ahead ("Gunpoint").
+/// Layout, in the actor's units: the picture lies flat at shoulder height, about 0.75 across,
+/// facing the actor's forward; the muzzle is 0.65 ahead ("Gunpoint").
 struct TopDownCopFigure {
     std::vector<engine::SceneObject*> bodies;   // uniforms
     std::vector<engine::SceneObject*> heads;
     std::vector<engine::SceneObject*> guns;
     std::vector<engine::SceneObject*> glasses;
     engine::Animator* animator = nullptr;       // on the actor's root ("IsRunning", "Shoot")
-    engine::SceneObject* gunpoint = nullptr;    // child of the root at (0, 0.95, 0.5)
+    engine::SceneObject* gunpoint = nullptr;    // child of the root at the muzzle
     engine::SceneObject* figure = nullptr;      // the picture: child "TopDownFigure" of the root
 
     /// Builds the look under `actorRoot` (tagged "Cop").

@@ -41,6 +41,7 @@ void TopDownFigureAnimation::onCreate() {
 }
 
 void TopDownFigureAnimation::onEnable() {
+    standing_ = false;
     fade(1.0f);
     if (parts_.pose) parts_.pose->setLocalScale(glm::vec3(1.0f));
     update(0.0f);
@@ -50,11 +51,15 @@ void TopDownFigureAnimation::update(float) {
     const std::string& state = animator_->currentState();
     const float t = animator_->normalisedTime();
     if (state == states_.death) {
+        standing_ = false;
         die(t);
         showFlash(false);
         return;
     }
     const bool moving = state == states_.moving;
+    const bool still = !moving && state != states_.fight && state != states_.shot;
+    if (still && standing_) return;
+    standing_ = still;
     step(moving ? t : 0.0f, moving ? kStride : 0.0f);
     if (state == states_.fight) {
         swingArms(kSwipe * std::abs(std::sin(kTau * t)));

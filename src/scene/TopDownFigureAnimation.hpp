@@ -59,6 +59,7 @@ private:
     std::vector<float> opacities_;
     float opacity_ = 1.0f;
     bool flashShown_ = true;
+    bool standing_ = false;  // posed still: a squad of hundreds at their posts costs nothing a frame
 };
 
 }  // namespace game

@@ -26,7 +26,7 @@ using engine::Color;
 constexpr float kLayerStep = 0.002f;
 constexpr float kShoulderHeight = 1.1f;
 constexpr Color kShadow = Color::fromBytes(0, 0, 0, 90);
-constexpr Color kBlood = Color::fromBytes(128, 12, 18);
+constexpr Color kBlood = Color::fromBytes(128, 12, 18);  // the nurse's cross
 constexpr Color kDriedBlood = Color::fromBytes(96, 20, 22);
 
 // The build of a kind from above, in the picture's units.
@@ -150,16 +150,7 @@ TopDownZombieFigure TopDownZombieFigure::build(engine::Scene& scene, engine::Sce
     addTorso(pose, kind, color, shape);
     addHead(pose, kind, color, shape);
 
-    engine::SceneObject& bloodObject = scene.createObject("Blood", &actorRoot);
-    bloodObject.setLocalPosition({0.0f, kShoulderHeight + 0.1f, 0.0f});
-    auto& blood = bloodObject.addComponent<engine::ParticleBurst>(40, 17u + static_cast<std::uint32_t>(kind));
-    blood.color = kBlood;
-    blood.size = 0.075f;
-    blood.speed = 2.0f;
-    blood.spread = 180.0f;
-    blood.lifetime = 0.45f;
-    blood.sortingOrder = draw_order::blood;
-    look.blood = &blood;
+    look.blood = &ZombieFigure::addBlood(scene, actorRoot, kind, kShoulderHeight + 0.1f, 180.0f);
 
     figure.addComponent<TopDownFigureAnimation>(
         *look.animator, parts,

@@ -554,6 +554,20 @@ std::shared_ptr<const engine::AnimatorController> ZombieFigure::controller(Zombi
 
 const ZombieFigure::Palette& ZombieFigure::paletteOf(ZombieKind kind) { return buildOf(kind).color; }
 
+engine::ParticleBurst& ZombieFigure::addBlood(engine::Scene& scene, engine::SceneObject& actorRoot, ZombieKind kind,
+                                              float height, float spread) {
+    engine::SceneObject& bloodObject = scene.createObject("Blood", &actorRoot);
+    bloodObject.setLocalPosition({0.0f, height, 0.0f});
+    auto& blood = bloodObject.addComponent<engine::ParticleBurst>(40, 7u + static_cast<std::uint32_t>(kind));
+    blood.color = kBlood;
+    blood.size = 0.075f;
+    blood.speed = 2.6f;
+    blood.spread = spread;
+    blood.lifetime = 0.55f;
+    blood.sortingOrder = draw_order::blood;
+    return blood;
+}
+
 ZombieFigure ZombieFigure::build(engine::Scene& scene, engine::SceneObject& actorRoot, ZombieKind kind) {
     const Build& b = buildOf(kind);
     ZombieFigure look;
@@ -572,16 +586,7 @@ ZombieFigure ZombieFigure::build(engine::Scene& scene, engine::SceneObject& acto
     addHead(pose, b);
     const FigureLimb nearArm = addArm(pose, "NearArm", b, b.arms.nearShoulder, 1.0f);
 
-    engine::SceneObject& bloodObject = scene.createObject("Blood", &actorRoot);
-    bloodObject.setLocalPosition({0.0f, b.chestY, 0.0f});
-    auto& blood = bloodObject.addComponent<engine::ParticleBurst>(40, 7u + static_cast<std::uint32_t>(kind));
-    blood.color = kBlood;
-    blood.size = 0.075f;
-    blood.speed = 2.6f;
-    blood.spread = 80.0f;
-    blood.lifetime = 0.55f;
-    blood.sortingOrder = draw_order::blood;
-    look.blood = &blood;
+    look.blood = &addBlood(scene, actorRoot, kind, b.chestY, 80.0f);
 
     // The rise of the reward is counted in the node's units: see rewardCanvasScale.
     engine::SceneObject& canvas = scene.createObject("RewardCanvas", &actorRoot);
@@ -592,7 +597,7 @@ ZombieFigure ZombieFigure::build(engine::Scene& scene, engine::SceneObject& acto
         &rewardKit.shadowedText("RewardText", {0.0f, 0.0f}, "$ 12", kRewardHeight / rewardCanvasScale, kReward, true);
     look.rewardText->object().setActive(false);
 
-    figure.addComponent<ZombieFigureAnimation>(*look.animator, facing, pose.parent(), blood, b.motion,
+    figure.addComponent<ZombieFigureAnimation>(*look.animator, facing, pose.parent(), *look.blood, b.motion,
                                                ZombieFigureAnimation::Limbs{farLeg, nearLeg, farArm, nearArm});
     return look;
 }

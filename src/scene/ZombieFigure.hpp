@@ -52,6 +52,10 @@ struct ZombieFigure {
     /// between walking and fighting. Kinds differ in the pace of their walk.
     static std::shared_ptr<const engine::AnimatorController> controller(ZombieKind kind);
     static const Palette& paletteOf(ZombieKind kind);
+    /// The blood that sprays from a hit zombie of `kind`, on a node "Blood" `height` above the
+    /// root's feet, spraying within `spread` degrees.
+    static engine::ParticleBurst& addBlood(engine::Scene& scene, engine::SceneObject& actorRoot, ZombieKind kind,
+                                           float height, float spread);
 };
 
 }  // namespace game

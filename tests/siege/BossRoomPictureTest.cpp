@@ -35,15 +35,16 @@ TEST_F(BossRoomPictureTest, MidFightAndBoarding) {
     OpenBuilding(12, 3);
     Room()._eventDuration = 24.0f;
     SwitchFight();
-    Play(0.6f);
+    PlaySniping(1.2f);
     Picture("room-walk-in.png");
-    Play(11.0f);
+    PlaySniping(12.0f, 2.2f);
     Picture("room-mid-fight.png");
-    ASSERT_TRUE(PlayUntil([this] { return Room().IsVanReady(); }, 30.0f));
-    Play(0.5f);
+    PlaySniping(11.5f);
+    ASSERT_TRUE(PlayUntil([this] { return Room().IsVanReady(); }, 10.0f));
+    PlaySniping(0.4f);
     Picture("room-boarding.png");
     ASSERT_TRUE(PlayUntil([this] { return Room().Cops().empty(); }, 10.0f));
-    Play(0.6f);
+    Play(0.7f);
     Picture("room-van-leaving.png");
 }
 

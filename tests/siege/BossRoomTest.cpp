@@ -148,6 +148,26 @@ TEST_F(BossRoomTest, AZombieWhoseCopHasGoneWalksAtTheNextTarget) {
     EXPECT_LT(glm::distance(zombie.object().position(), last), before - 0.1f);
 }
 
+TEST_F(BossRoomTest, TheRoomsZombiesAreDrawnFromAboveAndComeBackFromTheRoomsOwnPools) {
+    OpenBuilding(1);
+    Quiet();
+    SwitchFight();
+    PlayUntilBattle();
+    game::Zombie& first = SpawnZombieAt(Centre() + glm::vec3(3.0f, 0.0f, 0.0f));
+    EXPECT_NE(first.object().findChild("TopDownFigure"), nullptr);
+    EXPECT_EQ(first.object().findChild("Figure"), nullptr) << "not the building's side view";
+    first.ReceiveDamage(1e9f, 0.0f);
+    Play(1.5f);  // the death clip plays through
+    EXPECT_EQ(Spawner().RoomPooledCount(first.Type()), 1u);
+    EXPECT_EQ(Spawner().PooledCount(first.Type()), 0u) << "the floors' pools take none of the room's";
+    bool reused = false;
+    for (int i = 0; i < 60 && !reused; ++i) reused = &SpawnZombieAt(Centre()) == &first;
+    ASSERT_TRUE(reused);
+    EXPECT_TRUE(first.object().activeSelf());
+    EXPECT_FALSE(first.IsDead());
+    EXPECT_FLOAT_EQ(first.Health(), 11.0f);
+}
+
 // --- the battle ------------------------------------------------------------------------------
 
 struct RampCase {

@@ -5,6 +5,7 @@
 #include "actors/ZombieSpawner.hpp"
 #include "core/EventsManager.hpp"
 #include "core/GameManager.hpp"
+#include "core/IZombie.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "siege/BossRoom.hpp"
 
@@ -48,6 +49,18 @@ bool BossRoomFixture::PlayUntil(const std::function<bool()>& done, float seconds
 
 void BossRoomFixture::PlayUntilBattle() {
     ASSERT_TRUE(PlayUntil([this] { return Room().IsCopsOnPositions(); }, 20.0f)) << "the squad never stood";
+}
+
+void BossRoomFixture::PlaySniping(float seconds, float reach) {
+    const double end = scene->time().unscaledTime() + seconds;
+    while (scene->time().unscaledTime() < end - 1e-9) {
+        const glm::vec3 centre = Object("CopPosition").position();
+        for (game::IZombie* zombie : Room().Zombies()) {
+            const glm::vec3 offset = zombie->SceneObject().position() - centre;
+            if (offset.x * offset.x + offset.z * offset.z < reach * reach) zombie->ReceiveDamage(1e9f, 0.0f);
+        }
+        scene->step(kFrame);
+    }
 }
 
 void BossRoomFixture::Quiet() {

@@ -44,6 +44,8 @@ protected:
     bool PlayUntil(const std::function<bool()>& done, float seconds);
     /// Plays until every cop stands at his post.
     void PlayUntilBattle();
+    /// Plays `seconds` as a sniper who shoots every zombie within `reach` of the posts' centre.
+    void PlaySniping(float seconds, float reach = 2.6f);
     /// A quiet room: no initial group and no stream, unless a test asks for them.
     void Quiet();
 };
