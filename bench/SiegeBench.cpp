@@ -64,7 +64,7 @@ void busiestSiege(benchmark::State& state) {
     for (int frame = 0; frame < 60; ++frame) scene.step(kFrame);
 
     game::BossRoom& room = *scene.findAnywhere("BossRoom")->getComponent<game::BossRoom>();
-    room._eventDuration = 1e6f;  // the van never comes: the battle goes on
+    room._eventDuration = 1e6f;                       // the van never comes: the battle goes on
     room._timeToReachMaximumZombieSpawnDelay = 0.0f;  // the stream at its top rate from the start
     game::GameManager::Instance(scene)->BossFight();
     // The squad walks in (0.15 s a cop), then a minute of battle fills the pools.

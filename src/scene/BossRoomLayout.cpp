@@ -27,18 +27,18 @@ using engine::SceneObject;
 // The plan, in room units (x right, z up on the screen). Walls stand just inside the view's
 // sides; the squad holds the middle, the zombies come from the ring around it, the road with
 // the van's bay runs through the bottom.
-constexpr float kHalfWidth = 3.7f;   // the walls' inner faces
+constexpr float kHalfWidth = 3.7f;  // the walls' inner faces
 constexpr float kTop = 5.0f;
 constexpr float kBottom = -6.4f;
 constexpr float kWall = 0.3f;
-constexpr glm::vec2 kMiddle{0.0f, 0.6f};     // the posts' centre and the zombies' ring
-constexpr float kDoorZ = 2.4f;               // the squad's door, in the right wall, clear of the HUD's buttons
+constexpr glm::vec2 kMiddle{0.0f, 0.6f};  // the posts' centre and the zombies' ring
+constexpr float kDoorZ = 2.4f;            // the squad's door, in the right wall, clear of the HUD's buttons
 constexpr float kDoorWidth = 1.3f;
 constexpr float kRoadZ = -4.6f;
 constexpr float kRoadWidth = 2.4f;
-constexpr float kVanStartX = -10.0f;         // off screen, left of the room
-constexpr float kStopMarkerX = 1.5f;         // the van's front meets it with the van in the bay
-constexpr float kLabelZ = 5.75f;             // from the view's middle: just under the HUD's top bar
+constexpr float kVanStartX = -10.0f;  // off screen, left of the room
+constexpr float kStopMarkerX = 1.5f;  // the van's front meets it with the van in the bay
+constexpr float kLabelZ = 5.75f;      // from the view's middle: just under the HUD's top bar
 constexpr float kLabelHeight = 0.42f;
 
 constexpr Color kOutside = Color::fromBytes(34, 36, 34);
@@ -128,7 +128,8 @@ void drawWalls(ShapeKit& kit) {
     }
     // The door stands open inward.
     kit.bar("DoorLeaf", {kHalfWidth, doorTop}, {kHalfWidth - 0.9f, doorTop + 0.45f}, 0.12f, 0.12f, kDoorLeaf);
-    kit.rect("Doormat", {kHalfWidth - 0.3f, kDoorZ}, {0.5f, kDoorWidth - 0.2f}, ShapeKit::shade(kDoorLeaf, 0.6f), 0.05f);
+    kit.rect("Doormat", {kHalfWidth - 0.3f, kDoorZ}, {0.5f, kDoorWidth - 0.2f}, ShapeKit::shade(kDoorLeaf, 0.6f),
+             0.05f);
 }
 
 void drawPlan(engine::Scene& scene, SceneObject& room, float ringRadius) {
@@ -146,7 +147,8 @@ void drawPlan(engine::Scene& scene, SceneObject& room, float ringRadius) {
 void addStopMarker(engine::Scene& scene, SceneObject& room) {
     SceneObject& stop = marker(scene, room, "VanPosition", {kStopMarkerX, kRoadZ});
     stop.setTag("VanPosition");
-    auto& volume = stop.addComponent<engine::Collider>(engine::Collider::Box{{0.4f, 2.0f, kRoadWidth}, {0.0f, 1.0f, 0.0f}});
+    auto& volume =
+        stop.addComponent<engine::Collider>(engine::Collider::Box{{0.4f, 2.0f, kRoadWidth}, {0.0f, 1.0f, 0.0f}});
     volume.setLayer(ActorTemplates::markerLayer);
     volume.setContactMask(ActorTemplates::vanLayer);
 }
@@ -156,7 +158,8 @@ engine::WorldText& addCounter(engine::Scene& scene, SceneObject& cameraRig) {
     SceneObject& node = scene.createObject("ZombieCounter", &cameraRig);
     node.setLocalPosition({0.0f, -1.0f, kLabelZ});
     ShapeKit kit(scene, node, draw_order::labels);
-    engine::WorldText& text = kit.shadowedText("Text", {0.0f, 0.0f}, "Survive for 60 seconds", kLabelHeight, kLabel, true);
+    engine::WorldText& text =
+        kit.shadowedText("Text", {0.0f, 0.0f}, "Survive for 60 seconds", kLabelHeight, kLabel, true);
     text.object().setActive(false);  // the room shows it while a fight runs
     return text;
 }

@@ -67,7 +67,8 @@ void addGun(ShapeKit& kit, int gun) {
 
 engine::SceneObject& addFlash(ShapeKit& aim) {
     ShapeKit kit = aim.group("MuzzleFlash", {0.06f, kMuzzleAhead}, false);
-    kit.polygon("Spike", {{-0.07f, 0.0f}, {0.0f, 0.32f}, {0.07f, 0.0f}, {0.0f, -0.03f}}, Color::fromBytes(255, 150, 40));
+    kit.polygon("Spike", {{-0.07f, 0.0f}, {0.0f, 0.32f}, {0.07f, 0.0f}, {0.0f, -0.03f}},
+                Color::fromBytes(255, 150, 40));
     kit.circle("Glow", {0.0f, 0.04f}, 0.09f, Color::fromBytes(255, 222, 90, 235));
     kit.circle("Core", {0.0f, 0.03f}, 0.045f, Color::fromBytes(255, 252, 230));
     return kit.parent();
@@ -104,17 +105,13 @@ engine::SceneObject& addHead(ShapeKit& pose, const Face& face) {
             head.circle("Crown", {0.0f, -0.01f}, kHeadRadius * 0.98f, Color::fromBytes(30, 38, 74));
             head.circle("CapBadge", {0.0f, 0.07f}, 0.028f, kGold);
             break;
-        case Face::Top::CrewCut:
-            head.circle("Hair", {0.0f, -0.02f}, kHeadRadius * 0.9f, face.hair);
-            break;
+        case Face::Top::CrewCut: head.circle("Hair", {0.0f, -0.02f}, kHeadRadius * 0.9f, face.hair); break;
         case Face::Top::Curls:
             head.circle("Hair", {0.0f, -0.02f}, kHeadRadius * 0.95f, face.hair);
             for (const glm::vec2 at : {glm::vec2{-0.09f, 0.04f}, glm::vec2{0.09f, 0.04f}, glm::vec2{0.0f, -0.1f}})
                 head.circle("Curl", at, 0.05f, ShapeKit::shade(face.hair, 1.1f));
             break;
-        case Face::Top::Bald:
-            head.circle("Shine", {-0.03f, -0.02f}, 0.04f, ShapeKit::shade(face.skin, 1.25f));
-            break;
+        case Face::Top::Bald: head.circle("Shine", {-0.03f, -0.02f}, 0.04f, ShapeKit::shade(face.skin, 1.25f)); break;
     }
     if (face.beard) head.rect("Beard", {0.0f, 0.11f}, {0.18f, 0.05f}, face.hair, 0.02f);
     return head.parent();
@@ -169,14 +166,13 @@ TopDownCopFigure TopDownCopFigure::build(engine::Scene& scene, engine::SceneObje
     });
     pose.alternatives(std::size(kFaces), [&](std::size_t i) { look.heads.push_back(&addHead(pose, kFaces[i])); });
     pose.alternatives(kGlassesCount, [&](std::size_t i) {
-        ShapeKit glasses = pose.group("Glasses" + std::to_string(i), {0.0f, 0.0f}, false);
-        addGlasses(glasses, static_cast<int>(i));
-        look.glasses.push_back(&glasses.parent());
+        ShapeKit pair = pose.group("Glasses" + std::to_string(i), {0.0f, 0.0f}, false);
+        addGlasses(pair, static_cast<int>(i));
+        look.glasses.push_back(&pair.parent());
     });
 
     figure.addComponent<TopDownFigureAnimation>(
-        *look.animator, parts,
-        TopDownFigureAnimation::States{CopFigure::runState, CopFigure::shootState, "", ""});
+        *look.animator, parts, TopDownFigureAnimation::States{CopFigure::runState, CopFigure::shootState, "", ""});
     return look;
 }
 

@@ -17,13 +17,13 @@ namespace game {
 /// Layout, in the actor's units: the picture lies flat at shoulder height, about 0.75 across,
 /// facing the actor's forward; the muzzle is 0.65 ahead ("Gunpoint").
 struct TopDownCopFigure {
-    std::vector<engine::SceneObject*> bodies;   // uniforms
+    std::vector<engine::SceneObject*> bodies;  // uniforms
     std::vector<engine::SceneObject*> heads;
     std::vector<engine::SceneObject*> guns;
     std::vector<engine::SceneObject*> glasses;
-    engine::Animator* animator = nullptr;       // on the actor's root ("IsRunning", "Shoot")
-    engine::SceneObject* gunpoint = nullptr;    // child of the root at the muzzle
-    engine::SceneObject* figure = nullptr;      // the picture: child "TopDownFigure" of the root
+    engine::Animator* animator = nullptr;     // on the actor's root ("IsRunning", "Shoot")
+    engine::SceneObject* gunpoint = nullptr;  // child of the root at the muzzle
+    engine::SceneObject* figure = nullptr;    // the picture: child "TopDownFigure" of the root
 
     /// Builds the look under `actorRoot` (tagged "Cop").
     static TopDownCopFigure build(engine::Scene& scene, engine::SceneObject& actorRoot);

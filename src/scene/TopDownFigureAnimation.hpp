@@ -20,7 +20,7 @@ class TopDownFigureAnimation : public engine::Component {
 public:
     /// The figure's pieces, in the picture's units (y forward, x right).
     struct Parts {
-        engine::SceneObject* pose = nullptr;   // the whole picture: sprawls and fades in the death
+        engine::SceneObject* pose = nullptr;  // the whole picture: sprawls and fades in the death
         engine::SceneObject* leftFoot = nullptr;
         engine::SceneObject* rightFoot = nullptr;
         engine::SceneObject* leftArm = nullptr;

@@ -38,13 +38,13 @@ struct Shape {
 };
 
 constexpr std::array<Shape, zombieKindCount> kShapes = {{
-    {0.5f, 0.24f, 0.15f, 0.4f},   // Shambler
+    {0.5f, 0.24f, 0.15f, 0.4f},     // Shambler
     {0.48f, 0.22f, 0.145f, 0.38f},  // OfficeWorker
-    {0.4f, 0.2f, 0.13f, 0.42f},   // HoodieRunner
+    {0.4f, 0.2f, 0.13f, 0.42f},     // HoodieRunner
     {0.44f, 0.22f, 0.135f, 0.36f},  // BloodyNurse
-    {0.52f, 0.25f, 0.15f, 0.38f},  // HardHat
-    {0.66f, 0.4f, 0.15f, 0.34f},  // FatOne
-    {0.78f, 0.32f, 0.14f, 0.46f},  // Hulk
+    {0.52f, 0.25f, 0.15f, 0.38f},   // HardHat
+    {0.66f, 0.4f, 0.15f, 0.34f},    // FatOne
+    {0.78f, 0.32f, 0.14f, 0.46f},   // Hulk
 }};
 
 void addFeet(ShapeKit& pose, const ZombieFigure::Palette& color, const Shape& shape,
@@ -83,23 +83,22 @@ void addTorso(ShapeKit& pose, ZombieKind kind, const ZombieFigure::Palette& colo
         case ZombieKind::HardHat:
             pose.rect("Reflector", {0.0f, 0.0f}, {shape.shoulders * 0.9f, 0.04f}, Color::fromBytes(226, 230, 236));
             break;
-        case ZombieKind::FatOne:
-            pose.circle("Belly", {0.0f, 0.12f}, 0.2f, color.skin);
-            break;
+        case ZombieKind::FatOne: pose.circle("Belly", {0.0f, 0.12f}, 0.2f, color.skin); break;
         case ZombieKind::Hulk:
             pose.rect("Back", {0.0f, -0.02f}, {shape.shoulders * 0.7f, shape.depth * 0.6f}, color.skin, 0.08f);
             break;
-        default:
-            break;
+        default: break;
     }
     pose.circle("Stain", {0.08f * shape.shoulders, -0.03f}, 0.05f, kDriedBlood);
 }
 
 void addHead(ShapeKit& pose, ZombieKind kind, const ZombieFigure::Palette& color, const Shape& shape) {
     const float r = shape.head;
-    if (kind == ZombieKind::HoodieRunner) pose.circle("Hood", {0.0f, -0.03f}, r * 1.4f, ShapeKit::shade(color.top, 0.72f));
+    if (kind == ZombieKind::HoodieRunner)
+        pose.circle("Hood", {0.0f, -0.03f}, r * 1.4f, ShapeKit::shade(color.top, 0.72f));
     pose.circle("Skull", {0.0f, 0.02f}, r, color.skin);
-    for (const float side : {-1.0f, 1.0f}) pose.circle("Eye", {side * 0.45f * r, 0.02f + 0.75f * r}, 0.24f * r, color.eyes);
+    for (const float side : {-1.0f, 1.0f})
+        pose.circle("Eye", {side * 0.45f * r, 0.02f + 0.75f * r}, 0.24f * r, color.eyes);
     switch (kind) {
         case ZombieKind::Shambler:
             for (const glm::vec2 at : {glm::vec2{-0.05f, -0.04f}, glm::vec2{0.05f, 0.0f}, glm::vec2{0.0f, -0.09f}})
@@ -118,11 +117,8 @@ void addHead(ShapeKit& pose, ZombieKind kind, const ZombieFigure::Palette& color
             pose.circle("Hat", {0.0f, 0.01f}, r * 0.95f, Color::fromBytes(250, 204, 40));
             pose.rect("Ridge", {0.0f, 0.01f}, {0.03f, r * 1.6f}, Color::fromBytes(220, 170, 30));
             break;
-        case ZombieKind::Hulk:
-            pose.circle("Scar", {0.04f, -0.02f}, 0.03f, Color::fromBytes(120, 40, 40));
-            break;
-        default:
-            break;
+        case ZombieKind::Hulk: pose.circle("Scar", {0.04f, -0.02f}, 0.03f, Color::fromBytes(120, 40, 40)); break;
+        default: break;
     }
 }
 
@@ -154,7 +150,8 @@ TopDownZombieFigure TopDownZombieFigure::build(engine::Scene& scene, engine::Sce
 
     figure.addComponent<TopDownFigureAnimation>(
         *look.animator, parts,
-        TopDownFigureAnimation::States{ZombieFigure::walkState, "", ZombieFigure::meleeState, ZombieFigure::deathState});
+        TopDownFigureAnimation::States{ZombieFigure::walkState, "", ZombieFigure::meleeState,
+                                       ZombieFigure::deathState});
     return look;
 }
 

@@ -224,7 +224,8 @@ void BossRoom::SpawnZombie() {
 engine::Routine BossRoom::SpawnCopsRoutine() {
     if (!_copTemplate || !_copSpawner || !_copPosition) co_return;
     for (int i = 0; i < CopsAmount(); ++i) {
-        Cop& cop = _copTemplate.instantiate(scene(), _copSpawner->position(), glm::quat(1.0f, 0.0f, 0.0f, 0.0f), _copSpawner);
+        Cop& cop =
+            _copTemplate.instantiate(scene(), _copSpawner->position(), glm::quat(1.0f, 0.0f, 0.0f, 0.0f), _copSpawner);
         const glm::vec2 scatter = engine::Random::shared().insideUnitCircle() * _copsSpawnRadius;
         const glm::vec3 post = _copPosition->position() + glm::vec3(scatter.x, 0.0f, scatter.y);
         cop.object().lookAt(post);
@@ -308,7 +309,8 @@ void BossRoom::GameOver() {
 void BossRoom::CopOut() {
     _isCopOut = true;
     if (_vanTemplate && _vanSpawner)
-        _van = &_vanTemplate.instantiate(scene(), _vanSpawner->position(), _vanSpawner->rotation(), _vanSpawner).object();
+        _van =
+            &_vanTemplate.instantiate(scene(), _vanSpawner->position(), _vanSpawner->rotation(), _vanSpawner).object();
     if (AudioManager* audio = AudioManager::Instance(scene())) audio->PlayVanStart(true);
 }
 
@@ -325,7 +327,8 @@ void BossRoom::CheckCopOut(float deltaTime) {
     if (timeSpendAccelerating <= timeToFullSpeed)
         SpeedCoef = timeToFullSpeed > 0.0f ? std::clamp(timeSpendAccelerating / timeToFullSpeed, 0.0f, 1.0f) : 1.0f;
     const glm::vec3 from = van->position();
-    van->setPosition(engine::moveTowards(from, from + van->forward() * kDepartureReach, _vanSpeed * SpeedCoef * deltaTime));
+    van->setPosition(
+        engine::moveTowards(from, from + van->forward() * kDepartureReach, _vanSpeed * SpeedCoef * deltaTime));
 }
 
 void BossRoom::OnVanHasLanded() {

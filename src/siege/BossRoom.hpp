@@ -118,15 +118,15 @@ public:
     float _maximunEventDuration = 180.0f;
     float _baseEventDuration = 60.0f;
     float timeToFullSpeed = 0.75f;
-    engine::SceneObject* _copSpawner = nullptr;    ///< the entry point, parent of the cops
-    engine::SceneObject* _copPosition = nullptr;   ///< the centre of the posts
-    engine::SceneObject* _zombieSpawner = nullptr; ///< the zombies' default parent
+    engine::SceneObject* _copSpawner = nullptr;         ///< the entry point, parent of the cops
+    engine::SceneObject* _copPosition = nullptr;        ///< the centre of the posts
+    engine::SceneObject* _zombieSpawner = nullptr;      ///< the zombies' default parent
     std::vector<engine::SceneObject*> _zombieSpawners;  ///< alternative parents, one drawn per zombie
-    engine::SceneObject* _vanSpawner = nullptr;    ///< where the van appears, facing its road
+    engine::SceneObject* _vanSpawner = nullptr;         ///< where the van appears, facing its road
     engine::Template<Van> _vanTemplate;
     engine::Template<Cop> _copTemplate;
-    engine::WorldText* ZombieCounter = nullptr;    ///< the countdown's label, shown while enabled
-    std::shared_ptr<const Settings> _settings;     ///< loaded at creation when not set
+    engine::WorldText* ZombieCounter = nullptr;  ///< the countdown's label, shown while enabled
+    std::shared_ptr<const Settings> _settings;   ///< loaded at creation when not set
 
     // The van's departure, shown for the tests.
     float timeSpendAccelerating = 0.0f;

@@ -187,7 +187,8 @@ TEST_P(BossRoomRampTest, TheStreamQuickensOverItsRamp) {
 
 INSTANTIATE_TEST_SUITE_P(Siege, BossRoomRampTest,
                          testing::Values(RampCase{"AtTheStart", 0.0f, 2.0f}, RampCase{"After10Seconds", 10.0f, 1.25f},
-                                         RampCase{"After20Seconds", 20.0f, 0.5f}, RampCase{"After30Seconds", 30.0f, 0.5f}),
+                                         RampCase{"After20Seconds", 20.0f, 0.5f},
+                                         RampCase{"After30Seconds", 30.0f, 0.5f}),
                          test::CaseName{});
 
 TEST_F(BossRoomTest, StreamedZombiesComeAtTheRampsInterval) {

@@ -28,13 +28,9 @@ void BossRoomFixture::OpenBuilding(int floors, int level) {
     Open(Saved(0, level, {engine::StoreEntry::ofInt("LanesQuantity", floors)}));
 }
 
-void BossRoomFixture::SwitchFight() {
-    game::GameManager::Instance(*scene)->BossFight();
-}
+void BossRoomFixture::SwitchFight() { game::GameManager::Instance(*scene)->BossFight(); }
 
-game::BossRoom& BossRoomFixture::Room() const {
-    return *Object("BossRoom").getComponent<game::BossRoom>();
-}
+game::BossRoom& BossRoomFixture::Room() const { return *Object("BossRoom").getComponent<game::BossRoom>(); }
 
 game::ZombieSpawner& BossRoomFixture::Spawner() const { return *game::ZombieSpawner::Instance(*scene); }
 
