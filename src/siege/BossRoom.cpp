@@ -166,7 +166,8 @@ float BossRoom::StreamInterval() const {
 // --- the frame ---------------------------------------------------------------------------------
 
 void BossRoom::update(float deltaTime) {
-    if (_run->IsAdPlaying) return;  // the siege stands still behind a video
+    // A second room stays inert until it is gone; the siege stands still behind a video.
+    if (!IsTheInstance() || _run->IsAdPlaying) return;
     if (!_isGameOver) CheckCopOut(deltaTime);
     if (_isCopOut) return;  // once the van is called nobody fires or comes in any more
     CheckEventDuration(deltaTime);

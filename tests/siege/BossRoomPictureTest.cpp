@@ -46,6 +46,14 @@ TEST_F(BossRoomPictureTest, MidFightAndBoarding) {
     ASSERT_TRUE(PlayUntil([this] { return Room().Cops().empty(); }, 10.0f));
     Play(0.7f);
     Picture("room-van-leaving.png");
+    // A second fight left to the zombies: the crowd of kinds around a squad that falls.
+    SwitchFight();
+    Room()._zombieSpawnDelay = 0.4f;
+    Room()._maximumZombieSpawnDelay = 0.2f;
+    SwitchFight();
+    PlayUntilBattle();
+    Play(4.0f);
+    Picture("room-crowd.png");
 }
 
 }  // namespace

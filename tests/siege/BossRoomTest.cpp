@@ -168,6 +168,19 @@ TEST_F(BossRoomTest, TheRoomsZombiesAreDrawnFromAboveAndComeBackFromTheRoomsOwnP
     EXPECT_FLOAT_EQ(first.Health(), 11.0f);
 }
 
+TEST_F(BossRoomTest, ASecondRoomRemovesItselfAndTheFirstStaysInCharge) {
+    OpenBuilding(2);
+    SwitchFight();
+    engine::SceneObject& copy = scene->createObject("BossRoom (copy)");
+    const engine::ObjectHandle handle(&copy);
+    copy.addComponent<game::BossRoom>();
+    Play(kFrame);
+    EXPECT_FALSE(handle);
+    EXPECT_EQ(game::BossRoom::Instance(*scene), &Room());
+    PlayUntilBattle();
+    EXPECT_EQ(Room().CopsInPosition(), 2) << "one room counts the arrivals";
+}
+
 // --- the battle ------------------------------------------------------------------------------
 
 struct RampCase {
