@@ -14,6 +14,8 @@ public:
 
     /// Steps MoveSpeed x frame time (world units) toward the target, never past it, and faces it.
     void Move() override;
+    /// Walks to `target` from now on (a pooled room zombie's next life).
+    void SetTarget(engine::SceneObject* target) { _target = engine::ObjectHandle(target); }
 
 private:
     IZombie& _zombie;

@@ -52,7 +52,7 @@ void ZombieSpawner::Spawn(ILane& lane) {
     }
     const int key = PackFor(lane).ZombieIndex();
     engine::SceneObject& spawnPoint = lane.ZombieParent();
-    IZombie* zombie = TakePooled(key);
+    IZombie* zombie = TakePooled(_spawnableZombies, key);
     if (!zombie) zombie = &GetZombieTemplate(key).instantiate(scene(), &spawnPoint);
 
     engine::SceneObject& body = zombie->SceneObject();
@@ -91,13 +91,18 @@ ZombiePack ZombieSpawner::MakePack(const ILane& lane) const {
     return pack;
 }
 
-IZombie* ZombieSpawner::TakePooled(int type) {
-    const auto pool = _spawnableZombies.find(type);
-    if (pool == _spawnableZombies.end() || pool->second.empty()) return nullptr;
+IZombie* ZombieSpawner::TakePooled(Pools& pools, int type) {
+    const auto pool = pools.find(type);
+    if (pool == pools.end() || pool->second.empty()) return nullptr;
     IZombie* zombie = pool->second.back();
     pool->second.pop_back();
     zombie->SceneObject().setActive(true);  // the enabling reset; it stays under its old parent
     return zombie;
+}
+
+void ZombieSpawner::Pool(Pools& pools, IZombie& zombie) {
+    auto& pool = pools[zombie.Type()];
+    if (std::find(pool.begin(), pool.end(), &zombie) == pool.end()) pool.push_back(&zombie);
 }
 
 const ZombieSpawner::FloorStrategies& ZombieSpawner::StrategiesFor(IZombie& zombie) {
@@ -120,8 +125,13 @@ void ZombieSpawner::Spawn(ILane& lane, float radius, engine::SceneObject& target
     }
     engine::Random& random = engine::Random::shared();
     const int index = random.range(0, static_cast<int>(_zombieTemplates.size()));
-    Zombie& zombie = GetZombieTemplate(index).instantiate(scene());
-    engine::SceneObject& body = zombie.object();
+    Zombie* zombie = static_cast<Zombie*>(TakePooled(_bossRoomZombies, index));
+    if (!zombie) {
+        const bool roomLooks = _bossRoomZombieTemplates.size() == _zombieTemplates.size();
+        zombie = &(roomLooks ? _bossRoomZombieTemplates[static_cast<std::size_t>(index)] : GetZombieTemplate(index))
+                      .instantiate(scene());
+    }
+    engine::SceneObject& body = zombie->object();
     body.setLocalRotation(kSpawnRotation);
 
     const glm::vec2 point = random.insideUnitCircle();
@@ -132,23 +142,35 @@ void ZombieSpawner::Spawn(ILane& lane, float radius, engine::SceneObject& target
     body.setParent(&centre, true);
     body.setLocalScale(glm::vec3(kBossRoomScale));
 
-    _moveBehaviour = std::make_shared<ZombieMoveToTargetBehaviour>(zombie, &target);
-    _meleeBehaviour = std::make_shared<ZombieMeleeBehaviour>(zombie);
+    const RoomStrategies& strategies = RoomStrategiesFor(*zombie, target);
+    _moveBehaviour = strategies.move;
+    _meleeBehaviour = strategies.melee;
     float speed = _zombieSpeedRef;
     if (random.value() < _superZombieProbabilityRef) speed *= _superZombieSpeedMultiplierRef;
-    zombie.Init(lane.ZombieHP(), speed, lane.RewardPerZombie(), _settings->ZombieRewardLifetime(), index,
-                _moveBehaviour, _meleeBehaviour);
+    zombie->Init(lane.ZombieHP(), speed, lane.RewardPerZombie(), _settings->ZombieRewardLifetime(), index,
+                 _moveBehaviour, _meleeBehaviour);
     body.lookAt(target.position());
-    lane.AddZombie(zombie);
+    lane.AddZombie(*zombie);
+}
+
+const ZombieSpawner::RoomStrategies& ZombieSpawner::RoomStrategiesFor(Zombie& zombie, engine::SceneObject& target) {
+    auto found = _roomStrategies.find(&zombie);
+    if (found == _roomStrategies.end()) {
+        RoomStrategies made{std::make_shared<ZombieMoveToTargetBehaviour>(zombie, &target),
+                            std::make_shared<ZombieMeleeBehaviour>(zombie)};
+        found = _roomStrategies.emplace(&zombie, std::move(made)).first;
+    }
+    found->second.move->SetTarget(&target);
+    return found->second;
 }
 
 // --- pools -------------------------------------------------------------------------------------
 
 void ZombieSpawner::Free(IZombie& zombie) {
-    if (!SceneContext::Of(scene()).isBossFight) {
-        auto& pool = _spawnableZombies[zombie.Type()];
-        if (std::find(pool.begin(), pool.end(), &zombie) == pool.end()) pool.push_back(&zombie);
-    }
+    if (!SceneContext::Of(scene()).isBossFight)
+        Pool(_spawnableZombies, zombie);
+    else if (_roomStrategies.contains(&zombie))
+        Pool(_bossRoomZombies, zombie);
     zombie.SceneObject().setActive(false);
 }
 
@@ -160,13 +182,20 @@ void ZombieSpawner::ClearZombies() {
 }
 
 void ZombieSpawner::Forget(IZombie& zombie) {
-    for (auto& [type, pool] : _spawnableZombies) pool.erase(std::remove(pool.begin(), pool.end(), &zombie), pool.end());
+    for (Pools* pools : {&_spawnableZombies, &_bossRoomZombies})
+        for (auto& [type, pool] : *pools) pool.erase(std::remove(pool.begin(), pool.end(), &zombie), pool.end());
     _floorStrategies.erase(&zombie);
+    _roomStrategies.erase(&zombie);
 }
 
 std::size_t ZombieSpawner::PooledCount(int type) const {
     const auto pool = _spawnableZombies.find(type);
     return pool == _spawnableZombies.end() ? 0 : pool->second.size();
+}
+
+std::size_t ZombieSpawner::RoomPooledCount(int type) const {
+    const auto pool = _bossRoomZombies.find(type);
+    return pool == _bossRoomZombies.end() ? 0 : pool->second.size();
 }
 
 const ZombiePack* ZombieSpawner::PackOf(const ILane& lane) const {

@@ -17,6 +17,7 @@ class ILane;
 class IMoveBehaviour;
 class IZombie;
 class Settings;
+class ZombieMoveToTargetBehaviour;
 
 /// Brings every zombie into play: picks each floor's zombie types (its pack), reuses dead
 /// zombies from one last-in-first-out pool per template, places each new zombie, gives it its
@@ -29,10 +30,13 @@ public:
     /// Puts one zombie on `lane` at its ZombieParent, from the pool of a template of the floor's
     /// pack or fresh from that template.
     void Spawn(ILane& lane);
-    /// Puts one fresh zombie of a random template into the boss room `lane`, on a circle of
-    /// `radius` world units around its ZombieParent, walking to `target`.
+    /// Puts one zombie of a random template into the boss room `lane`, on a circle of `radius`
+    /// world units around its ZombieParent, walking to `target`: one of the room's own dead
+    /// zombies of that template when there is one (they are pooled apart from the floors'),
+    /// else a fresh one.
     void Spawn(ILane& lane, float radius, engine::SceneObject& target);
-    /// Takes back a zombie: pooled once (never during a boss fight), and deactivated.
+    /// Takes back a zombie: pooled once, and deactivated. During a boss fight only the room's
+    /// own zombies are pooled, in the room's pools.
     void Free(IZombie& zombie);
     /// Destroys every pooled zombie; the pools' templates and the floors' packs stay.
     void ClearZombies();
@@ -41,11 +45,16 @@ public:
 
     /// Zombies waiting in the pool of template `type`.
     std::size_t PooledCount(int type) const;
+    /// The boss room's zombies of template `type` waiting in its pool.
+    std::size_t RoomPooledCount(int type) const;
     /// The pack of `lane`, or nullptr before its first spawn.
     const ZombiePack* PackOf(const ILane& lane) const;
 
     // Designer values, set by the scene before the object wakes.
     std::vector<engine::Template<Zombie>> _zombieTemplates;  ///< index = the zombie's Type
+    /// The same kinds as the boss room shows them, index for index; when the list is not as long
+    /// as `_zombieTemplates`, the room gets the floors' own.
+    std::vector<engine::Template<Zombie>> _bossRoomZombieTemplates;
     int _safeLanesAmount = 2;      ///< floors below this number are safe floors
     int _safeZombiesAmount = 4;    ///< safe floors draw only from this many first templates
     int _typesOfZombiesPerLane = 1;
@@ -72,14 +81,24 @@ private:
     const engine::Template<Zombie>& GetZombieTemplate(int zombieIndex) const;
     ZombiePack& PackFor(const ILane& lane);
     ZombiePack MakePack(const ILane& lane) const;
-    IZombie* TakePooled(int type);
+    using Pools = std::map<int, std::vector<IZombie*>>;
+    static IZombie* TakePooled(Pools& pools, int type);
+    static void Pool(Pools& pools, IZombie& zombie);
     const FloorStrategies& StrategiesFor(IZombie& zombie);
+    // A room zombie keeps its pair too; its walk is only turned to a new target.
+    struct RoomStrategies {
+        std::shared_ptr<ZombieMoveToTargetBehaviour> move;
+        std::shared_ptr<IMoveBehaviour> melee;
+    };
+    const RoomStrategies& RoomStrategiesFor(Zombie& zombie, engine::SceneObject& target);
 
-    std::map<int, std::vector<IZombie*>> _spawnableZombies;
+    Pools _spawnableZombies;
+    Pools _bossRoomZombies;
     std::map<const ILane*, ZombiePack> _zombiePacks;
     std::shared_ptr<IMoveBehaviour> _moveBehaviour;
     std::shared_ptr<IMoveBehaviour> _meleeBehaviour;
     std::unordered_map<const IZombie*, FloorStrategies> _floorStrategies;
+    std::unordered_map<const IZombie*, RoomStrategies> _roomStrategies;  // the room's zombies, and only they
 };
 
 }  // namespace game

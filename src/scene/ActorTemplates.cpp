@@ -22,6 +22,10 @@
 #include "scene/GameSounds.hpp"
 #include "scene/LockedFloorFigure.hpp"
 #include "scene/CulledLook.hpp"
+#include "scene/TopDownCopFigure.hpp"
+#include "scene/TopDownZombieFigure.hpp"
+#include "scene/VanFigure.hpp"
+#include "siege/Van.hpp"
 #include "scene/ZombieFigure.hpp"
 
 namespace game {
@@ -53,10 +57,10 @@ void addActorVolume(SceneObject& actor, std::uint32_t layer) {
     volume.setContactMask(~layer);
 }
 
-Cop& dressCop(engine::Scene& scene, SceneObject& root) {
-    root.setTag("Cop");
-    const CopFigure look = CopFigure::build(scene, root);
-    cullWhenOffscreen(look.figure, 0.2f, 2.0f);
+// What every cop carries whichever way he is drawn: the volume zombies touch, the shot sound
+// and the Cop with his alternative parts.
+template <class Look>
+Cop& addCop(SceneObject& root, const Look& look) {
     addActorVolume(root, kCopLayer);
     auto& shot = root.addComponent<engine::AudioSource>(GameSounds::shared().CopShot(), 0.55f);
     Cop& cop = root.addComponent<Cop>();
@@ -67,9 +71,24 @@ Cop& dressCop(engine::Scene& scene, SceneObject& root) {
     cop._heads = look.heads;
     cop._guns = look.guns;
     cop._glasses = look.glasses;
+    return cop;
+}
+
+Cop& dressCop(engine::Scene& scene, SceneObject& root) {
+    root.setTag("Cop");
+    const CopFigure look = CopFigure::build(scene, root);
+    cullWhenOffscreen(look.figure, 0.2f, 2.0f);
+    Cop& cop = addCop(root, look);
     // A tap on the cop opens his floor's upgrade popup.
     root.addComponent<engine::WorldButton>().onClick.add([&cop] { cop.CopClicked(); });
     return cop;
+}
+
+// A cop of the boss room's squad, seen from above. Taps in the room are the sniper's, so he
+// has no tap control.
+Cop& buildRoomCop(SceneObject& root) {
+    const TopDownCopFigure look = TopDownCopFigure::build(root.scene(), root);
+    return addCop(root, look);
 }
 
 Lane& buildFloor(SceneObject& root, const std::shared_ptr<const Settings>& settings) {
@@ -112,23 +131,49 @@ LockedRoom& buildLockedFloor(SceneObject& root, const std::shared_ptr<const Sett
     return room;
 }
 
+// What every zombie carries whichever way it is drawn: the volume cops and the van touch, its
+// death groan and the Zombie, handed back to its pool when the death clip has played through.
+template <class Look>
+Zombie& addZombie(SceneObject& root, const Look& look, int index) {
+    addActorVolume(root, kZombieLayer);
+    const auto& deaths = GameSounds::shared().ZombieDeath();
+    auto& groan = root.addComponent<engine::AudioSource>(deaths[static_cast<std::size_t>(index) % deaths.size()], 0.7f);
+    Zombie& zombie = root.addComponent<Zombie>();
+    zombie._blood = look.blood;
+    zombie._audioSource = &groan;
+    zombie._bloodDots = ZombieFigure::bloodPerHit;
+    look.animator->setEndCall(ZombieFigure::deathState, [&zombie] { zombie.OnDied(); });
+    return zombie;
+}
+
 Zombie& buildZombie(SceneObject& root, ZombieKind kind, int index) {
     engine::Scene& scene = root.scene();
     root.setTag("Zombie");
     const ZombieFigure look = ZombieFigure::build(scene, root, kind);
     cullWhenOffscreen(look.figure, 0.5f, 2.2f);
     cullWhenOffscreen(look.blood ? &look.blood->object() : nullptr, 1.5f, 1.5f);
-    addActorVolume(root, kZombieLayer);
-    const auto& deaths = GameSounds::shared().ZombieDeath();
-    auto& groan = root.addComponent<engine::AudioSource>(deaths[static_cast<std::size_t>(index) % deaths.size()], 0.7f);
-    Zombie& zombie = root.addComponent<Zombie>();
-    zombie._blood = look.blood;
+    Zombie& zombie = addZombie(root, look, index);
     zombie._deathReward = look.rewardText;
-    zombie._audioSource = &groan;
-    zombie._bloodDots = ZombieFigure::bloodPerHit;
-    // The death clip hands the zombie back to its pool when it has played through.
-    look.animator->setEndCall(look.deathStateName, [&zombie] { zombie.OnDied(); });
     return zombie;
+}
+
+// The same kind as the boss room's camera sees it, from above; room zombies pay nothing, so
+// no reward rises.
+Zombie& buildRoomZombie(SceneObject& root, ZombieKind kind, int index) {
+    const TopDownZombieFigure look = TopDownZombieFigure::build(root.scene(), root, kind);
+    return addZombie(root, look, index);
+}
+
+// One template per kind, mildest first, each built by `build`.
+template <class Build>
+std::vector<engine::Template<Zombie>> zombieKinds(const char* name, Build build) {
+    std::vector<engine::Template<Zombie>> templates;
+    for (int index = 0; index < zombieKindCount; ++index) {
+        const auto kind = static_cast<ZombieKind>(index);
+        templates.emplace_back(name + std::to_string(index),
+                               [kind, index, build](SceneObject& root) -> Zombie& { return build(root, kind, index); });
+    }
+    return templates;
 }
 
 Bullet& buildBullet(SceneObject& root) {
@@ -166,14 +211,23 @@ engine::Template<LockedRoom> ActorTemplates::lockedFloor(std::shared_ptr<const S
     return {"LockedFloor", [settings](SceneObject& root) -> LockedRoom& { return buildLockedFloor(root, settings); }};
 }
 
-std::vector<engine::Template<Zombie>> ActorTemplates::zombies() {
-    std::vector<engine::Template<Zombie>> templates;
-    for (int index = 0; index < zombieKindCount; ++index) {
-        const auto kind = static_cast<ZombieKind>(index);
-        templates.emplace_back("Zombie" + std::to_string(index),
-                               [kind, index](SceneObject& root) -> Zombie& { return buildZombie(root, kind, index); });
-    }
-    return templates;
+std::vector<engine::Template<Zombie>> ActorTemplates::zombies() { return zombieKinds("Zombie", buildZombie); }
+
+std::vector<engine::Template<Zombie>> ActorTemplates::roomZombies() { return zombieKinds("RoomZombie", buildRoomZombie); }
+
+engine::Template<Cop> ActorTemplates::roomCop() { return {"RoomCop", buildRoomCop}; }
+
+engine::Template<Van> ActorTemplates::van() {
+    return {"Van", [](SceneObject& root) -> Van& {
+                root.setTag("Van");
+                VanFigure::build(root.scene(), root);
+                // Square, so that it covers the van whichever way it drives (volumes stay upright).
+                const float side = VanFigure::length - 0.4f;
+                auto& volume = root.addComponent<engine::Collider>(engine::Collider::Box{{side, 2.0f, side}, {0.0f, 1.0f, 0.0f}});
+                volume.setLayer(vanLayer);
+                volume.setContactMask(kCopLayer | kZombieLayer | markerLayer);
+                return root.addComponent<Van>();
+            }};
 }
 
 engine::Template<Bullet> ActorTemplates::bullet() {

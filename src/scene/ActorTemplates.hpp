@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -12,9 +13,11 @@ namespace game {
 
 class Bonus;
 class Bullet;
+class Cop;
 class Lane;
 class LockedRoom;
 class Settings;
+class Van;
 class Zombie;
 
 /// The designer's templates of everything the building makes at run time: a floor with its cop,
@@ -28,6 +31,17 @@ public:
     static engine::Template<LockedRoom> lockedFloor(std::shared_ptr<const Settings> settings);
     /// One zombie template per kind, mildest first (the index is the zombie's type).
     static std::vector<engine::Template<Zombie>> zombies();
+    /// The same kinds, index for index, drawn from above for the boss room.
+    static std::vector<engine::Template<Zombie>> roomZombies();
+    /// A cop of the boss room's squad, drawn from above.
+    static engine::Template<Cop> roomCop();
+    /// The squad's van: its look from above, a volume that meets cops, zombies and its stopping
+    /// marker, and the Van that turns those contacts into the fight's news.
+    static engine::Template<Van> van();
+
+    /// Contact layers of the van and of its stopping marker (which meets nothing else).
+    static constexpr std::uint32_t vanLayer = 1u << 3;
+    static constexpr std::uint32_t markerLayer = 1u << 4;
     static engine::Template<Bullet> bullet();
     /// The falling bonus icons, drawn in pixels: under the HUD's element (double damage and
     /// double income, each down its own side of the screen) or the street's sky (instant money).

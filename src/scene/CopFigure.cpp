@@ -13,6 +13,7 @@
 #include "platform/scene/Scene.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "scene/CopFigureAnimation.hpp"
+#include "scene/CopWardrobe.hpp"
 #include "scene/DrawOrder.hpp"
 #include "scene/FigureFacing.hpp"
 #include "scene/FigureLimb.hpp"
@@ -26,16 +27,7 @@ using engine::Color;
 
 constexpr float kLayerStep = 0.0004f;  // depth between two parts of the picture
 
-// Legs are shared by every uniform: dark trousers and boots.
-constexpr Color kTrousers = Color::fromBytes(36, 42, 70);
-constexpr Color kBoots = Color::fromBytes(24, 22, 26);
-constexpr Color kGloves = Color::fromBytes(28, 28, 32);
-constexpr Color kGunMetal = Color::fromBytes(80, 86, 98);
-constexpr Color kGunDark = Color::fromBytes(40, 42, 50);
 constexpr Color kGunEdge = Color::fromBytes(150, 158, 172);
-constexpr Color kWood = Color::fromBytes(128, 78, 42);
-constexpr Color kGold = Color::fromBytes(236, 190, 70);
-constexpr Color kSilver = Color::fromBytes(200, 206, 214);
 constexpr Color kEye = Color::fromBytes(30, 24, 24);
 
 constexpr glm::vec2 kBackHip{-0.05f, 0.8f};
@@ -48,36 +40,8 @@ constexpr glm::vec2 kEyeAt{0.115f, 1.455f};
 constexpr glm::vec2 kMuzzle{0.5f, 0.95f};
 constexpr glm::vec3 kTapAreaSize{0.9f, 1.75f, 0.8f};
 
-struct Uniform {
-    const char* name;
-    Color shirt;
-    Color trim;  // collar, tie, vest
-    Color badge;
-    bool vest;  // a tactical vest over the shirt
-};
+using namespace cop_wardrobe;  // the uniforms, faces and shared colours
 
-constexpr Uniform kUniforms[] = {
-    {"Patrol", Color::fromBytes(70, 110, 190), Color::fromBytes(30, 40, 80), kSilver, false},
-    {"Swat", Color::fromBytes(58, 62, 70), Color::fromBytes(26, 28, 32), kSilver, true},
-    {"Sheriff", Color::fromBytes(196, 168, 112), Color::fromBytes(110, 76, 44), kGold, false},
-    {"Traffic", Color::fromBytes(40, 50, 96), Color::fromBytes(220, 236, 60), kSilver, true},
-};
-
-struct Face {
-    const char* name;
-    Color skin;
-    Color hair;
-    enum class Top { Cap, CrewCut, Curls, Bald } top;
-    bool moustache;
-    bool beard;
-};
-
-constexpr Face kFaces[] = {
-    {"CapFair", Color::fromBytes(242, 202, 170), Color::fromBytes(80, 56, 40), Face::Top::Cap, false, false},
-    {"CrewCutBrown", Color::fromBytes(168, 112, 76), Color::fromBytes(24, 20, 20), Face::Top::CrewCut, false, false},
-    {"GingerMoustache", Color::fromBytes(226, 180, 142), Color::fromBytes(196, 96, 40), Face::Top::Curls, true, false},
-    {"BaldBeard", Color::fromBytes(112, 72, 52), Color::fromBytes(50, 44, 42), Face::Top::Bald, false, true},
-};
 
 FigureLimb addLeg(ShapeKit& kit, const char* name, glm::vec2 hip, float shade) {
     ShapeKit leg = kit.group(name);
@@ -229,20 +193,6 @@ engine::SceneObject& addPart(ShapeKit& kit, const Part& part) {
     return group.parent();
 }
 
-// Only one of a kind of part shows at a time, so its alternatives share their layers: each
-// starts from the same depth, and what comes next goes on from the deepest any of them reached.
-template <class Draw>
-void drawAlternatives(ShapeKit& kit, std::size_t count, Draw draw) {
-    const float start = kit.nextDepth();
-    float reached = start;
-    for (std::size_t i = 0; i < count; ++i) {
-        kit.setNextDepth(start);
-        draw(i);
-        reached = std::min(reached, kit.nextDepth());  // depths go down toward the camera
-    }
-    kit.setNextDepth(reached);
-}
-
 }  // namespace
 
 std::shared_ptr<const engine::AnimatorController> CopFigure::controller() {
@@ -281,18 +231,18 @@ CopFigure CopFigure::build(engine::Scene& scene, engine::SceneObject& actorRoot)
     const FigureLimb nearLeg = addLeg(pose, "NearLeg", kFrontHip, 1.0f);
 
     std::vector<ShapeKit> bodies;
-    drawAlternatives(pose, std::size(kUniforms), [&](std::size_t i) {
+    pose.alternatives(std::size(kUniforms), [&](std::size_t i) {
         bodies.push_back(pose.group(std::string("Body") + kUniforms[i].name, {0.0f, 0.0f}, false));
         addTorso(bodies.back(), kUniforms[i]);
         look.bodies.push_back(&bodies.back().parent());
     });
-    drawAlternatives(pose, std::size(kFaces), [&](std::size_t i) { look.heads.push_back(&addHead(pose, kFaces[i])); });
-    drawAlternatives(pose, std::size(kGlasses),
+    pose.alternatives(std::size(kFaces), [&](std::size_t i) { look.heads.push_back(&addHead(pose, kFaces[i])); });
+    pose.alternatives(std::size(kGlasses),
                      [&](std::size_t i) { look.glasses.push_back(&addPart(pose, kGlasses[i])); });
     // The guns and the flash kick back together when the cop fires.
     ShapeKit aim = pose.group("Aim");
-    drawAlternatives(aim, std::size(kGuns), [&](std::size_t i) { look.guns.push_back(&addPart(aim, kGuns[i])); });
-    drawAlternatives(pose, bodies.size(), [&](std::size_t i) { addNearArm(bodies[i], kUniforms[i]); });
+    aim.alternatives(std::size(kGuns), [&](std::size_t i) { look.guns.push_back(&addPart(aim, kGuns[i])); });
+    pose.alternatives(bodies.size(), [&](std::size_t i) { addNearArm(bodies[i], kUniforms[i]); });
     look.muzzleFlash = &addMuzzleFlash(aim);
 
     figure.addComponent<CopFigureAnimation>(*look.animator, facing, pose.parent(), aim.parent(), *look.muzzleFlash,

@@ -21,6 +21,7 @@
 #include "platform/scene/SceneObject.hpp"
 #include "platform/services/HouseAdService.hpp"
 #include "scene/ActorTemplates.hpp"
+#include "scene/BossRoomLayout.hpp"
 #include "scene/DrawOrder.hpp"
 #include "scene/GameSounds.hpp"
 #include "scene/HudLayout.hpp"
@@ -73,6 +74,22 @@ SceneObject& pixelNode(engine::Scene& scene, const char* name, SceneObject* pare
     return node;
 }
 
+// The boss room seen from above, off until a fight starts. The rig ("CameraBoss") stands upright
+// over the room, so the HUD pans it along the world's x and z at a fixed height; the camera below
+// it looks down and is the main camera (taps are cast from it) while the fight is on.
+SceneObject& buildBossCamera(engine::Scene& scene) {
+    SceneObject& rig = scene.createObject("CameraBoss");
+    rig.setLocalPosition(BossRoomLayout::centre + glm::vec3(0.0f, BossRoomLayout::cameraHeight, 0.0f));
+    SceneObject& view = scene.createObject("BossCamera", &rig);
+    view.setTag(engine::Camera::mainTag);
+    view.setLocalRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(1.0f, 0.0f, 0.0f)));
+    auto& camera = view.addComponent<engine::Camera>();
+    camera.orthographicSize = BossRoomLayout::viewHalfHeight;
+    camera.background = kBossFloor;
+    rig.setActive(false);
+    return rig;
+}
+
 // The building seen from the side, its ground floor near the bottom of the screen; the boss
 // room seen from above, off until a fight starts.
 Cameras buildCameras(engine::Scene& scene, float laneSpacing) {
@@ -90,18 +107,7 @@ Cameras buildCameras(engine::Scene& scene, float laneSpacing) {
     // Its origin at the top edge of the view: icons fall from there down the screen.
     cameras.bonusScreen = &pixelNode(scene, "BonusScreen", &field, {0.0f, kViewHalfHeight, kBonusScreenDistance});
 
-    // A level rig that pans over the room, its camera below it looking down (the screen's up is
-    // the room's +z); the main camera while the fight runs, as the building's is switched off.
-    SceneObject& boss = scene.createObject("CameraBoss");
-    boss.setLocalPosition({0.0f, 20.0f, -200.0f});
-    SceneObject& bossView = scene.createObject("BossView", &boss);
-    bossView.setTag(engine::Camera::mainTag);
-    bossView.setLocalRotation(glm::quat(glm::vec3(glm::radians(90.0f), 0.0f, 0.0f)));
-    auto& bossCamera = bossView.addComponent<engine::Camera>();
-    bossCamera.orthographicSize = kViewHalfHeight;
-    bossCamera.background = kBossFloor;
-    boss.setActive(false);
-    cameras.boss = &boss;
+    cameras.boss = &buildBossCamera(scene);
     return cameras;
 }
 
@@ -328,6 +334,7 @@ LaneGenerator& buildBuilding(engine::Scene& scene, const GameContext& context) {
     spawnerObject.setActive(false);
     ZombieSpawner& spawner = spawnerObject.addComponent<ZombieSpawner>();
     spawner._zombieTemplates = ActorTemplates::zombies();
+    spawner._bossRoomZombieTemplates = ActorTemplates::roomZombies();
     spawner._typesOfZombiesPerLane = 2;  // two kinds on every floor: a livelier crowd
     spawnerObject.setActive(true);
 
@@ -346,11 +353,9 @@ LaneGenerator& buildBuilding(engine::Scene& scene, const GameContext& context) {
     return generator;
 }
 
-// The boss room is built by its own fight; until then an empty, inactive room stands in.
-SceneObject& buildBossRoom(engine::Scene& scene) {
-    SceneObject& room = scene.createObject("BossRoom");
-    room.setActive(false);
-    return room;
+// The boss room, inactive until a fight, with its countdown riding on the boss camera.
+SceneObject& buildBossRoom(engine::Scene& scene, const Cameras& cameras) {
+    return *BossRoomLayout::build(scene, *cameras.boss).room;
 }
 
 void buildGameState(engine::Scene& scene, const GameContext& context, const Cameras& cameras, SceneObject& bossRoom) {
@@ -378,7 +383,7 @@ void GameScene::build(engine::Scene& scene, const GameContext& context) {
     buildBonuses(scene);
     addManager<RunningManManager>(scene, "RunningManManager");
     buildBuilding(scene, context);
-    SceneObject& bossRoom = buildBossRoom(scene);
+    SceneObject& bossRoom = buildBossRoom(scene, cameras);
     buildGameState(scene, context, cameras, bossRoom);
 }
 

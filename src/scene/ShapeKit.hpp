@@ -1,4 +1,6 @@
 #pragma once
+#include <algorithm>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,6 +50,19 @@ public:
     /// cop's uniforms) can start from the same depth, and the picture stays thin.
     float nextDepth() const { return *depth_; }
     void setNextDepth(float depth) { *depth_ = depth; }
+    /// Draws `count` alternatives that never show together (`draw(i)` for each): each starts
+    /// from the same depth, and what comes next goes on from the deepest any of them reached.
+    template <class Draw>
+    void alternatives(std::size_t count, Draw draw) {
+        const float start = nextDepth();
+        float reached = start;
+        for (std::size_t i = 0; i < count; ++i) {
+            setNextDepth(start);
+            draw(i);
+            reached = std::min(reached, nextDepth());  // depths go down toward the camera
+        }
+        setNextDepth(reached);
+    }
 
     engine::RectShape& rect(const std::string& name, glm::vec2 center, glm::vec2 size, engine::Color color,
                             float cornerRadius = 0.0f);

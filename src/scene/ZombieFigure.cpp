@@ -42,13 +42,7 @@ constexpr float kRewardStart = 1.5f;
 /// Everything that makes one kind of zombie look and move like itself, drawn facing +x with the
 /// feet at the origin.
 struct Build {
-    struct Palette {
-        Color skin;
-        Color top;     // shirt, hoodie, dress, vest
-        Color bottom;  // trousers, stockings, shorts
-        Color shoes;
-        Color eyes;
-    } color;
+    ZombieFigure::Palette color;
     struct Legs {
         float hipY;
         float width;
@@ -558,6 +552,22 @@ std::shared_ptr<const engine::AnimatorController> ZombieFigure::controller(Zombi
     return shared[static_cast<std::size_t>(kind)];
 }
 
+const ZombieFigure::Palette& ZombieFigure::paletteOf(ZombieKind kind) { return buildOf(kind).color; }
+
+engine::ParticleBurst& ZombieFigure::addBlood(engine::Scene& scene, engine::SceneObject& actorRoot, ZombieKind kind,
+                                              float height, float spread) {
+    engine::SceneObject& bloodObject = scene.createObject("Blood", &actorRoot);
+    bloodObject.setLocalPosition({0.0f, height, 0.0f});
+    auto& blood = bloodObject.addComponent<engine::ParticleBurst>(40, 7u + static_cast<std::uint32_t>(kind));
+    blood.color = kBlood;
+    blood.size = 0.075f;
+    blood.speed = 2.6f;
+    blood.spread = spread;
+    blood.lifetime = 0.55f;
+    blood.sortingOrder = draw_order::blood;
+    return blood;
+}
+
 ZombieFigure ZombieFigure::build(engine::Scene& scene, engine::SceneObject& actorRoot, ZombieKind kind) {
     const Build& b = buildOf(kind);
     ZombieFigure look;
@@ -576,16 +586,7 @@ ZombieFigure ZombieFigure::build(engine::Scene& scene, engine::SceneObject& acto
     addHead(pose, b);
     const FigureLimb nearArm = addArm(pose, "NearArm", b, b.arms.nearShoulder, 1.0f);
 
-    engine::SceneObject& bloodObject = scene.createObject("Blood", &actorRoot);
-    bloodObject.setLocalPosition({0.0f, b.chestY, 0.0f});
-    auto& blood = bloodObject.addComponent<engine::ParticleBurst>(40, 7u + static_cast<std::uint32_t>(kind));
-    blood.color = kBlood;
-    blood.size = 0.075f;
-    blood.speed = 2.6f;
-    blood.spread = 80.0f;
-    blood.lifetime = 0.55f;
-    blood.sortingOrder = draw_order::blood;
-    look.blood = &blood;
+    look.blood = &addBlood(scene, actorRoot, kind, b.chestY, 80.0f);
 
     // The rise of the reward is counted in the node's units: see rewardCanvasScale.
     engine::SceneObject& canvas = scene.createObject("RewardCanvas", &actorRoot);
@@ -596,7 +597,7 @@ ZombieFigure ZombieFigure::build(engine::Scene& scene, engine::SceneObject& acto
         &rewardKit.shadowedText("RewardText", {0.0f, 0.0f}, "$ 12", kRewardHeight / rewardCanvasScale, kReward, true);
     look.rewardText->object().setActive(false);
 
-    figure.addComponent<ZombieFigureAnimation>(*look.animator, facing, pose.parent(), blood, b.motion,
+    figure.addComponent<ZombieFigureAnimation>(*look.animator, facing, pose.parent(), *look.blood, b.motion,
                                                ZombieFigureAnimation::Limbs{farLeg, nearLeg, farArm, nearArm});
     return look;
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 
+#include "platform/drawing/Color.hpp"
 #include "scene/ZombieKind.hpp"
 
 namespace engine {
@@ -29,6 +30,15 @@ struct ZombieFigure {
     static constexpr float rewardCanvasScale = 0.04f;
     static constexpr int bloodPerHit = 14;  // dots to emit on a hit
 
+    /// The colours that make a kind recognisable, whichever way it is drawn.
+    struct Palette {
+        engine::Color skin;
+        engine::Color top;     // shirt, hoodie, dress, vest
+        engine::Color bottom;  // trousers, stockings, shorts
+        engine::Color shoes;
+        engine::Color eyes;
+    };
+
     engine::Animator* animator = nullptr;     // on the actor's root
     engine::ParticleBurst* blood = nullptr;   // at the chest
     engine::WorldText* rewardText = nullptr;  // hidden; reads "$ 12" until the game writes it
@@ -41,6 +51,11 @@ struct ZombieFigure {
     /// The state machine of a kind: "Dead" leads to the death from any state; "Melee" switches
     /// between walking and fighting. Kinds differ in the pace of their walk.
     static std::shared_ptr<const engine::AnimatorController> controller(ZombieKind kind);
+    static const Palette& paletteOf(ZombieKind kind);
+    /// The blood that sprays from a hit zombie of `kind`, on a node "Blood" `height` above the
+    /// root's feet, spraying within `spread` degrees.
+    static engine::ParticleBurst& addBlood(engine::Scene& scene, engine::SceneObject& actorRoot, ZombieKind kind,
+                                           float height, float spread);
 };
 
 }  // namespace game

@@ -7,7 +7,6 @@
 
 #include "audio/AudioManager.hpp"
 #include "bonuses/Bonus.hpp"
-#include "core/Balance.hpp"
 #include "core/Bonuses.hpp"
 #include "core/BuildSettings.hpp"
 #include "core/EventsManager.hpp"
@@ -37,6 +36,7 @@
 #include "platform/system/WebBrowser.hpp"
 #include "services/AdManager.hpp"
 #include "services/FacebookManager.hpp"
+#include "siege/BossRoom.hpp"
 #include "ui/ButtonPulse.hpp"
 #include "ui/UpgradePopup.hpp"
 #include "ui/WelcomeBack.hpp"
@@ -62,15 +62,6 @@ const engine::Color LevelUpWaitingTint = engine::Color::grey();
 constexpr engine::Color BossTimerInk = engine::Color::fromBytes(236, 236, 246);
 constexpr engine::Color BossReadyInk = engine::Color::fromBytes(250, 214, 92);
 
-/// The boss room's designer values for the siege's length. They are the room's defaults for
-/// now; this is the one place to read them from the room once it is in the scene.
-struct BossRoomLength {
-    float _eventDuration = 0.0f;  // a fixed length; 0: from the player level
-    float _baseEventDuration = 60.0f;
-    float _bonusEventDurationPer5Levels = 30.0f;
-    float _maximunEventDuration = 180.0f;
-};
-constexpr BossRoomLength TheBossRoomLength{};
 
 
 std::string MoneyText(engine::Scene& scene, float money) { return "$ " + Utils::StringFromNumber(scene, money); }
@@ -394,11 +385,9 @@ void UIManager::ShowPreBossPopUp() {
 }
 
 float UIManager::BossFightSeconds() const {
-    const GameManager* game = GameManager::Instance(scene());
-    const int level = game ? SavedGame::ToInt(game->CurrentLevel()) : 0;
-    const BossRoomLength& room = TheBossRoomLength;
-    return balance::BossFightSeconds(level, room._baseEventDuration, room._bonusEventDurationPer5Levels,
-                                     room._maximunEventDuration, room._eventDuration);
+    // The room knows its own length (its designer values and the player level).
+    const BossRoom* room = BossRoom::Instance(scene());
+    return room ? room->EventDuration() : 0.0f;
 }
 
 void UIManager::StartBossFight(bool value) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "actors/ZombieMoveToTargetBehaviour.hpp"
+#include "core/IZombieTargets.hpp"
+#include "core/SceneContext.hpp"
 #include "support/FloorFixture.hpp"
 
 namespace {
@@ -34,6 +36,31 @@ TEST_F(ZombieMoveToTargetBehaviourTest, WithoutItsTargetTheZombieStandsStill) {
     game::ZombieMoveToTargetBehaviour aimless(zombie, nullptr);
     aimless.Move();
     EXPECT_EQ(zombie.object().position(), glm::vec3(0.0f));
+}
+
+// The boss room as the zombies see it: where to go once their cop has gone.
+struct NextTarget : game::IZombieTargets {
+    engine::SceneObject* next = nullptr;
+    engine::SceneObject* ZombieTarget() override { return next; }
+};
+
+TEST_F(ZombieMoveToTargetBehaviourTest, WithoutItsTargetTheZombieWalksAtTheRoomsNextOneAndKeepsIt) {
+    NextTarget room;
+    engine::SceneObject& next = scene.createObject("NextTarget");
+    next.setPosition({0.0f, 0.0f, -5.0f});
+    room.next = &next;
+    game::SceneContext::Of(scene).Claim<game::IZombieTargets>(room);
+    target.setPosition({3.0f, 0.0f, 4.0f});
+    zombie.Init(10.0f, 2.0f, 1.0f, 0.5f, 0, nullptr, nullptr);
+    game::ZombieMoveToTargetBehaviour walk(zombie, &target);
+    scene.destroy(target);
+    scene.step(0.1f);
+    walk.Move();
+    EXPECT_NEAR(zombie.object().position().z, -0.2f, 1e-5f);
+    room.next = nullptr;  // asked once: the zombie holds on to what it got
+    walk.Move();
+    EXPECT_NEAR(zombie.object().position().z, -0.4f, 1e-5f);
+    game::SceneContext::Of(scene).Release<game::IZombieTargets>(room);
 }
 
 }  // namespace

@@ -236,7 +236,7 @@ TEST_F(BossSiegeTest, EnteringAndLeavingRestartTheFullCountdownWhichRunsInTheRoo
     OpenWith(8.0f);
     EnterTheRoom();
     EXPECT_TRUE(Object("BossRoom").activeSelf());
-    EXPECT_EQ(&MainCamera()->object(), &Object("BossView")) << "the room is seen from above";
+    EXPECT_EQ(&MainCamera()->object(), &Object("BossCamera")) << "the room is seen from above";
     EXPECT_NEAR(Ui().BossAccessCurrentTimer(), 8.0f, 3.0f * kFrame);
     for (const char* hidden :
          {"BossButton", "DoubleDamage", "DoubleIncome", "AirDrop", "FloorUpButton", "FloorDownButton"})
@@ -382,7 +382,7 @@ TEST_P(BossRetryTest, RetryRestartsTheFightOnlyAfterAWatchedVideoAndLeavesTheCou
     EXPECT_EQ(Shown("BossFailPopUp"), !c.restarts);
     EXPECT_LT(Ui().BossAccessCurrentTimer(), countdown) << "the countdown is not restarted";
     EXPECT_GT(Ui().BossAccessCurrentTimer(), countdown - 7.0f);
-    EXPECT_EQ(&MainCamera()->object(), &Object("BossView"));
+    EXPECT_EQ(&MainCamera()->object(), &Object("BossCamera"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Videos, BossRetryTest,

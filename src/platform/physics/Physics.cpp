@@ -188,7 +188,9 @@ void Physics::refreshSweep() {
         if (i < sortedCount_) settled = kept;
     }
     sweep_.resize(kept);
-    const auto byLowerY = [](const SweepEntry& a, const SweepEntry& b) { return a.min.y < b.min.y; };
+    if (chooseSweepAxis()) settled = 0;  // a new axis: everything is sorted afresh
+    const int axis = sweepAxis_;
+    const auto byLowerY = [axis](const SweepEntry& a, const SweepEntry& b) { return a.min[axis] < b.min[axis]; };
     // Volumes move little between frames, so last step's order is nearly right for those that
     // were there. Volumes added since (a pooled zombie back in play, a dozen a frame in a tall
     // building) belong anywhere: they are sorted apart and merged in.
@@ -201,6 +203,24 @@ void Physics::refreshSweep() {
         sweep_.swap(merged_);
     }
     sortedCount_ = sweep_.size();
+}
+
+bool Physics::chooseSweepAxis() {
+    if (sweep_.empty()) return false;
+    glm::vec3 low = sweep_.front().min;
+    glm::vec3 high = sweep_.front().min;
+    for (const SweepEntry& entry : sweep_) {
+        low = glm::min(low, entry.min);
+        high = glm::max(high, entry.min);
+    }
+    const glm::vec3 spread = high - low;
+    int widest = spread.x > spread.y ? 0 : 1;
+    if (spread.z > spread[widest]) widest = 2;
+    // Only a much wider axis takes over, so that volumes spread about evenly do not make the
+    // sweep change its mind from frame to frame.
+    if (widest == sweepAxis_ || spread[widest] <= 2.0f * spread[sweepAxis_]) return false;
+    sweepAxis_ = widest;
+    return true;
 }
 
 void Physics::prefetchAhead(std::size_t current) const {
@@ -218,9 +238,10 @@ void Physics::prefetchAhead(std::size_t current) const {
 void Physics::findOverlaps() {
     overlapping_.clear();
     const std::size_t count = sweep_.size();
+    const int axis = sweepAxis_;
     for (std::size_t i = 0; i < count; ++i) {
         const SweepEntry& a = sweep_[i];
-        for (std::size_t j = i + 1; j < count && sweep_[j].min.y <= a.max.y; ++j) {
+        for (std::size_t j = i + 1; j < count && sweep_[j].min[axis] <= a.max[axis]; ++j) {
             const SweepEntry& b = sweep_[j];
             if (!(a.layer & b.mask) || !(b.layer & a.mask) || !boxesMeet(a, b)) continue;
             const Proxy& pa = proxies_[a.proxy];

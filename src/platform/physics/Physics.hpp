@@ -36,9 +36,11 @@ class SceneObject;
 /// from a list made before the first call and checks before each call that both sides still
 /// exist. Volumes touching at a single point overlap.
 ///
-/// The broad phase sweeps along y (the building's floors are stacked along y): only volumes
-/// whose vertical extents meet are tested. The sweep order is kept from step to step, so
-/// re-sorting is close to linear, and no step allocates once the lists have grown to size.
+/// The broad phase sweeps along the axis over which the volumes lie widest apart: y for a
+/// building whose floors are stacked along y, x or z for a room seen from above, where every
+/// volume stands at about the same height. Only volumes whose extents meet along that axis are
+/// tested. The sweep order is kept from step to step, so re-sorting is close to linear (a
+/// change of axis sorts once afresh), and no step allocates once the lists have grown to size.
 class Physics {
 public:
     explicit Physics(Scene& scene);
@@ -115,6 +117,8 @@ private:
 
     void sweepOutDeparted();
     void refreshSweep();
+    /// Picks the sweep's axis for this step from the spread of the volumes; true when it changed.
+    bool chooseSweepAxis();
     /// Proxies and their objects lie scattered over memory, a cache miss or two each: asks for
     /// the proxy 16 entries ahead of `current`, its object 8 ahead and that object's parent 4
     /// ahead, so that they have arrived when the refresh reaches them.
@@ -136,7 +140,7 @@ private:
     Scene& scene_;
     std::vector<Proxy> proxies_;
     std::vector<std::uint32_t> freeProxies_;
-    std::vector<SweepEntry> sweep_;     // every enabled collider that meets others, by lower y bound
+    std::vector<SweepEntry> sweep_;     // every enabled collider that meets others, by lower bound along the axis
     std::vector<SweepEntry> merged_;    // the sweep with the volumes added since the last step merged in
     std::size_t sortedCount_ = 0;       // the sweep's entries that the last step put in order
     std::vector<Contact> contacts_;     // pairs overlapping after the last step, sorted
@@ -146,6 +150,7 @@ private:
     std::size_t nextEnded_ = 0;         // the ended pair being reported
     Side exitSide_ = Side::A;           // and which of its sides is being told
     bool reporting_ = false;
+    int sweepAxis_ = 1;  // x, y or z: the sweep's order is by the volumes' lower bounds along it
     // Counts removals: while it has not moved, nothing that a report names can have gone.
     std::uint64_t removals_ = 0;
 };

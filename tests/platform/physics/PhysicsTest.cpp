@@ -290,6 +290,34 @@ TEST_F(PhysicsTest, SweepFindsTheSamePairsAsCheckingEveryPair) {
     }
 }
 
+TEST_F(PhysicsTest, ACrowdOnOneFloorIsSweptAcrossItAndFindsTheSamePairs) {
+    // A room seen from above: every ball at one height, spread over x and z. Then the same
+    // balls stacked up as a building again: the sweep turns back to the height.
+    std::mt19937 random(11);
+    std::uniform_real_distribution<float> across(-4.0f, 4.0f), nudge(-0.3f, 0.3f), height(0.0f, 60.0f);
+    std::vector<SceneObject*> balls;
+    for (int i = 0; i < 200; ++i) {
+        SceneObject& ball = scene.createObject("ball");
+        ball.setPosition({across(random), 1.0f, across(random)});
+        ball.addComponent<Collider>(Collider::Sphere{0.35f});
+        balls.push_back(&ball);
+    }
+    const auto expectedPairs = [&] {
+        std::size_t pairs = 0;
+        for (std::size_t i = 0; i < balls.size(); ++i)
+            for (std::size_t j = i + 1; j < balls.size(); ++j)
+                if (glm::distance(balls[i]->position(), balls[j]->position()) <= 0.7f) ++pairs;
+        return pairs;
+    };
+    for (int stepIndex = 0; stepIndex < 30; ++stepIndex) {
+        if (stepIndex == 15)
+            for (SceneObject* ball : balls) ball->setPosition({ball->position().x * 0.2f, height(random), 0.0f});
+        for (SceneObject* ball : balls) ball->setPosition(ball->position() + glm::vec3(nudge(random), 0.0f, nudge(random)));
+        scene.step(frame);
+        ASSERT_EQ(scene.physics().contactCount(), expectedPairs()) << "step " << stepIndex;
+    }
+}
+
 TEST_F(PhysicsTest, RayHitsTheNearestEnabledVolumeWithinItsLength) {
     actor("Far", {0.0f, 0.0f, 10.0f}, {1.0f});
     SceneObject& nearBox = block("Near", {0.0f, 0.0f, 5.0f}, {{2.0f, 2.0f, 2.0f}});

@@ -1,0 +1,32 @@
+#pragma once
+#include <vector>
+
+namespace engine {
+class Animator;
+class Scene;
+class SceneObject;
+}  // namespace engine
+
+namespace game {
+
+/// A cop seen from above, as the boss room's camera shows him: shoulders in his uniform, his
+/// head (cap, hair or bald crown), both arms out to the gun. Like the side view (CopFigure) it
+/// has every alternative part built and hidden, in the same order, so that the room's cop i
+/// wears the uniform, head and gun of the i-th floor's cop.
+///
+/// Layout, in the actor's units: the picture lies flat at shoulder height, about 0.75 across,
+/// facing the actor's forward; the muzzle is 0.65 ahead ("Gunpoint").
+struct TopDownCopFigure {
+    std::vector<engine::SceneObject*> bodies;  // uniforms
+    std::vector<engine::SceneObject*> heads;
+    std::vector<engine::SceneObject*> guns;
+    std::vector<engine::SceneObject*> glasses;
+    engine::Animator* animator = nullptr;     // on the actor's root ("IsRunning", "Shoot")
+    engine::SceneObject* gunpoint = nullptr;  // child of the root at the muzzle
+    engine::SceneObject* figure = nullptr;    // the picture: child "TopDownFigure" of the root
+
+    /// Builds the look under `actorRoot` (tagged "Cop").
+    static TopDownCopFigure build(engine::Scene& scene, engine::SceneObject& actorRoot);
+};
+
+}  // namespace game

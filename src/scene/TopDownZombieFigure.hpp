@@ -1,0 +1,26 @@
+#pragma once
+#include "scene/ZombieKind.hpp"
+
+namespace engine {
+class Animator;
+class ParticleBurst;
+class Scene;
+class SceneObject;
+}  // namespace engine
+
+namespace game {
+
+/// A zombie seen from above, as the boss room's camera shows it: its shoulders in the kind's
+/// clothes, its head, both arms reaching ahead, and what marks the kind (a hard hat, a hood, a
+/// nurse's cap, a belly). It wears the colours of the side view (ZombieFigure) and plays the
+/// same animator, so a kind is the same zombie in the building and in the room.
+struct TopDownZombieFigure {
+    engine::Animator* animator = nullptr;    // on the actor's root ("Dead", "Melee")
+    engine::ParticleBurst* blood = nullptr;  // at the shoulders
+    engine::SceneObject* figure = nullptr;   // the picture: child "TopDownFigure" of the root
+
+    /// Builds a zombie of `kind` under `actorRoot` (tagged "Zombie"), facing the root's forward.
+    static TopDownZombieFigure build(engine::Scene& scene, engine::SceneObject& actorRoot, ZombieKind kind);
+};
+
+}  // namespace game
