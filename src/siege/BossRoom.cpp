@@ -142,7 +142,8 @@ int BossRoom::CopsAmount() const {
 }
 
 float BossRoom::EventDuration() const {
-    const GameManager* game = _run->Instance<GameManager>();
+    // Also asked by the pre-boss popup before the room has ever been entered.
+    const GameManager* game = SceneContext::Of(scene()).Instance<GameManager>();
     const float level = game ? game->CurrentLevel() : 0.0f;
     const int wholeLevel = level >= static_cast<float>(INT_MAX) ? INT_MAX : std::max(0, static_cast<int>(level));
     return balance::BossFightSeconds(wholeLevel, _baseEventDuration, _bonusEventDurationPer5Levels,

@@ -385,8 +385,10 @@ void UIManager::ShowPreBossPopUp() {
 }
 
 float UIManager::BossFightSeconds() const {
-    // The room knows its own length (its designer values and the player level).
-    const BossRoom* room = BossRoom::Instance(scene());
+    // The room knows its own length (its designer values and the player level). It has not
+    // woken before the first fight, so it is asked through its object.
+    const GameManager* game = GameManager::Instance(scene());
+    const BossRoom* room = game && game->BossRoom ? game->BossRoom->getComponent<BossRoom>() : nullptr;
     return room ? room->EventDuration() : 0.0f;
 }
 
