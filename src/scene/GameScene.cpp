@@ -27,6 +27,7 @@
 #include "services/AdManager.hpp"
 #include "services/FacebookManager.hpp"
 #include "tutorial/TrainingManager.hpp"
+#include "ui/FullscreenSwitch.hpp"
 #include "ui/Quitter.hpp"
 #include "ui/SettingsPopup.hpp"
 #include "ui/UIManager.hpp"
@@ -321,6 +322,7 @@ void GameScene::build(engine::Scene& scene, const GameContext& context) {
     buildBuilding(scene, context);
     SceneObject& bossRoom = buildBossRoom(scene);
     buildGameState(scene, context, cameras, bossRoom);
+    addManager<FullscreenSwitch>(scene, "FullscreenSwitch");
 }
 
 engine::HouseAdService& GameScene::buildHouseAds(engine::Scene& scene, engine::HouseAdMode mode) {
