@@ -46,3 +46,8 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
 set(CPACK_OUTPUT_FILE_PREFIX ${CMAKE_SOURCE_DIR}/dist)
 include(CPack)
+
+# The tests install the build into a temporary prefix and run the installed game.
+target_compile_definitions(deadrise_tests PRIVATE DEADRISE_BUILD_DIR="${CMAKE_BINARY_DIR}"
+                                                  DEADRISE_CMAKE_COMMAND="${CMAKE_COMMAND}")
+add_dependencies(deadrise_tests deadrise_icons)
