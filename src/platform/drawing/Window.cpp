@@ -96,8 +96,19 @@ bool Window::isFullscreen() const { return (SDL_GetWindowFlags(window_) & SDL_WI
 void Window::notePlacement() {
     if ((SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED)) != 0)
         return;
-    SDL_GetWindowPosition(window_, &windowed_.position.x, &windowed_.position.y);
+    glm::ivec2 inside;
+    SDL_GetWindowPosition(window_, &inside.x, &inside.y);
+    windowed_.position = inside - frameOffset();
     SDL_GetWindowSize(window_, &windowed_.size.x, &windowed_.size.y);
+}
+
+// A desktop that frames windows puts a new window's frame where it is asked to open, and SDL
+// tells where the inside is: without this the window would creep down by its title bar on every
+// run.
+glm::ivec2 Window::frameOffset() const {
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) != 0) return {0, 0};
+    return {left, top};
 }
 
 void Window::setIcon(const Pixels& icon) {

@@ -45,7 +45,8 @@ public:
     /// to the window's place and size. False when the desktop refused.
     bool setFullscreen(bool fullscreen);
     bool isFullscreen() const;
-    /// Where the window stands and how large it is when not fullscreen, and whether it is.
+    /// Where the window stands (its frame's top-left corner) and how large its inside is when not
+    /// fullscreen, and whether it is.
     WindowPlacement placement() const { return {windowed_.position, windowed_.size, isFullscreen()}; }
     /// Takes note of the window's new place or size (after the desktop moved or resized it): a
     /// fullscreen or maximised window keeps the place it goes back to.
@@ -57,6 +58,10 @@ public:
     static std::vector<ScreenArea> displays();
 
 private:
+    /// How far the window's inside stands from its frame's top-left corner (the desktop's
+    /// decorations: a border, a title bar); nothing where the desktop draws none.
+    glm::ivec2 frameOffset() const;
+
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     bool software_ = false;

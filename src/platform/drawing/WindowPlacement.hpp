@@ -13,8 +13,8 @@ struct ScreenArea {
 };
 
 /// Where a desktop window stands and how large it is when it is not fullscreen, and whether it
-/// fills the screen. Positions and sizes are the desktop's screen coordinates of the window's
-/// inside (its decorations left aside).
+/// fills the screen, in the desktop's screen coordinates: the position is the top-left corner of
+/// the window with its frame (where the desktop draws one), the size that of its inside.
 struct WindowPlacement {
     /// No window is smaller than this: its texts would be unreadable, its buttons too small.
     static constexpr glm::ivec2 minimumSize{180, 320};
