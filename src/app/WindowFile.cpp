@@ -66,7 +66,8 @@ std::optional<engine::WindowPlacement> WindowFile::read(const std::filesystem::p
     std::error_code error;
     if (!std::filesystem::exists(file, error)) return std::nullopt;
     try {
-        if (std::filesystem::is_directory(file, error)) throw Refusal{"it is a folder"};
+        // A folder, a pipe or a device in its place would fail or block the start: only a file is read.
+        if (!std::filesystem::is_regular_file(file, error)) throw Refusal{"it is not a plain file"};
         std::ifstream in(file, std::ios::binary);
         if (!in) throw Refusal{"it cannot be read"};
         std::string text(static_cast<std::size_t>(kLargestFile) + 1, '\0');

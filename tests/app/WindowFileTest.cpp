@@ -8,6 +8,8 @@
 #include <ostream>
 #include <string>
 
+#include <sys/stat.h>
+
 #include "app/WindowFile.hpp"
 #include "platform/system/Log.hpp"
 #include "support/CaseName.hpp"
@@ -102,9 +104,14 @@ TEST(WindowFile, NoFileIsNoPlaceAndNoWarning) {
     EXPECT_TRUE(engine::Log::recent().empty());
 }
 
-TEST(WindowFile, AFolderInItsPlaceIsIgnoredAndCannotBeWritten) {
+TEST(WindowFile, AFolderOrAPipeInItsPlaceIsIgnored) {
     test::TempDir dir;
     const auto file = WindowFile::in(dir.path());
+    ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+    engine::Log::clearRecent();
+    EXPECT_EQ(WindowFile::read(file), std::nullopt) << "and the start does not wait for a writer";
+    EXPECT_TRUE(engine::Log::contains(engine::Log::Level::Warning, "it is not a plain file"));
+    std::filesystem::remove(file);
     std::filesystem::create_directory(file);
     EXPECT_EQ(WindowFile::read(file), std::nullopt);
     EXPECT_FALSE(WindowFile::write(file, {{0, 0}, {540, 960}, false})) << "a warning, not an exception";
