@@ -9,9 +9,11 @@
 #include <thread>
 #include <utility>
 
+#include "app/AssetFolder.hpp"
 #include "app/BackupOffer.hpp"
 #include "app/BackupSchedule.hpp"
 #include "app/DataFolder.hpp"
+#include "app/DesktopWindow.hpp"
 #include "app/QuitSignals.hpp"
 #include "core/BuildSettings.hpp"
 #include "core/GameManager.hpp"
@@ -133,9 +135,12 @@ int App::run() {
         if (script_) scriptPlayer.emplace(std::move(*std::exchange(script_, std::nullopt)), scene.input());
         lastTicks_ = SDL_GetPerformanceCounter();
         if (!options_.headless) pacer_.emplace(sdlFrameClock());
-        const auto& application = scene.system<engine::Application>();
-        while (!QuitSignals::received() && !application.quitRequested() && pumpEvents(scene, sdlInput) &&
-               !reachedRunLength(scene) && !backupOffer.chosen()) {
+        auto& application = scene.system<engine::Application>();
+        std::optional<DesktopWindow> desktop;  // writes the window's place before the scene goes
+        if (window_) desktop.emplace(*window_, dataDirectory_, application, fonts);
+        while (!QuitSignals::received() && !application.quitRequested() &&
+               pumpEvents(scene, sdlInput, desktop ? &*desktop : nullptr) && !reachedRunLength(scene) &&
+               !backupOffer.chosen()) {
             const double played = scene.time().unscaledTime();
             stepScene(scene, nextFrameTime());
             backups.played(scene.time().unscaledTime() - played);
@@ -144,6 +149,7 @@ int App::run() {
                 renderer.draw(scene);
                 renderer.present();
             }
+            if (desktop) desktop->update();
             waitForNextFrame();
         }
         // The scene goes (saving its new game as it goes) and the next one starts from the backup.
@@ -181,7 +187,7 @@ bool App::loadScript() {
 }
 
 bool App::loadAssets() {
-    if (!options_.assetsDirectory.empty()) engine::DataAssets::setDirectory(options_.assetsDirectory);
+    engine::DataAssets::setDirectory(AssetFolder::resolve(options_.assetsDirectory));
     try {
         // Every asset is read before anything starts, so a mistake in one stops the game at once.
         Settings::Load();
@@ -244,10 +250,13 @@ bool App::startSdl() {
 
 bool App::openRenderTarget() {
     try {
-        if (options_.headless)
+        if (options_.headless) {
             target_ = std::make_unique<engine::HeadlessSurface>();
-        else
-            target_ = std::make_unique<engine::Window>();
+        } else {
+            auto window = std::make_unique<engine::Window>(DesktopWindow::remembered(dataDirectory_));
+            window_ = window.get();
+            target_ = std::move(window);
+        }
         return true;
     } catch (const engine::Window::NoDisplay& error) {
         fail(std::string("no display to open a window on (") + error.what() +
@@ -258,7 +267,7 @@ bool App::openRenderTarget() {
     return false;
 }
 
-bool App::pumpEvents(engine::Scene& scene, engine::SdlInput& sdlInput) {
+bool App::pumpEvents(engine::Scene& scene, engine::SdlInput& sdlInput, DesktopWindow* desktop) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         switch (event.type) {
@@ -266,6 +275,7 @@ bool App::pumpEvents(engine::Scene& scene, engine::SdlInput& sdlInput) {
                 return false;
             case SDL_WINDOWEVENT:
                 tellWindowChange(scene, pacer_ ? &*pacer_ : nullptr, event.window);
+                if (desktop) desktop->handle(event);
                 break;
             default:
                 sdlInput.handle(event);  // the overlay sees the same touches in the frame's input step

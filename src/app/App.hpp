@@ -12,9 +12,12 @@ class RenderTarget;
 class Scene;
 class SdlInput;
 class SqliteStore;
+class Window;
 }  // namespace engine
 
 namespace game {
+
+class DesktopWindow;
 
 /// The game program around the scene: finds its files, opens the window (or the headless
 /// surface), runs the frame loop and shuts down cleanly, saving on the way out.
@@ -33,7 +36,7 @@ private:
     bool openSaveStore();
     bool startSdl();
     bool openRenderTarget();
-    bool pumpEvents(engine::Scene& scene, engine::SdlInput& sdlInput);
+    bool pumpEvents(engine::Scene& scene, engine::SdlInput& sdlInput, DesktopWindow* desktop);
     float nextFrameTime();
     /// Plays `seconds` of the game; see the definition for frames longer than a scene's step.
     void stepScene(engine::Scene& scene, float seconds) const;
@@ -44,6 +47,7 @@ private:
     std::filesystem::path dataDirectory_;
     std::unique_ptr<engine::SqliteStore> store_;
     std::unique_ptr<engine::RenderTarget> target_;
+    engine::Window* window_ = nullptr;  // the target, when it is a window
     std::optional<engine::InputScript> script_;
     bool sdlStarted_ = false;
     std::uint64_t lastTicks_ = 0;

@@ -32,6 +32,7 @@
 #include "services/AdManager.hpp"
 #include "services/FacebookManager.hpp"
 #include "tutorial/TrainingManager.hpp"
+#include "ui/FullscreenSwitch.hpp"
 #include "ui/Quitter.hpp"
 #include "ui/RestoreOffer.hpp"
 #include "ui/SettingsPopup.hpp"
@@ -385,6 +386,7 @@ void GameScene::build(engine::Scene& scene, const GameContext& context) {
     buildBuilding(scene, context);
     SceneObject& bossRoom = buildBossRoom(scene, cameras);
     buildGameState(scene, context, cameras, bossRoom);
+    addManager<FullscreenSwitch>(scene, "FullscreenSwitch");
 }
 
 engine::HouseAdService& GameScene::buildHouseAds(engine::Scene& scene, engine::HouseAdMode mode) {

@@ -7,8 +7,9 @@
 
 namespace engine {
 
-HeadlessSurface::HeadlessSurface(glm::ivec2 size) : size_(size) {
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_RGB888);
+HeadlessSurface::HeadlessSurface(glm::ivec2 size, Alpha alpha) : size_(size) {
+    const Uint32 format = alpha == Alpha::Kept ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGB888;
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, format);
     if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
     if (!renderer_) {
         const std::string reason = SDL_GetError();

@@ -9,8 +9,11 @@ namespace engine {
 /// with no window and no display needed (tests, benchmarks, screenshots on a server).
 class HeadlessSurface final : public RenderTarget {
 public:
+    /// Whether the surface keeps what is transparent (a picture laid over others, an icon).
+    enum class Alpha { Opaque, Kept };
+
     /// A surface of `size` pixels. Throws if SDL cannot make it.
-    explicit HeadlessSurface(glm::ivec2 size = layoutSize);
+    explicit HeadlessSurface(glm::ivec2 size = layoutSize, Alpha alpha = Alpha::Opaque);
     ~HeadlessSurface() override;
     HeadlessSurface(const HeadlessSurface&) = delete;
     HeadlessSurface& operator=(const HeadlessSurface&) = delete;

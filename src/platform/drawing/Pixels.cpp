@@ -117,4 +117,34 @@ Color Pixels::at(int x, int y) const {
     return Color::fromBytes(bytes_[i], bytes_[i + 1], bytes_[i + 2], bytes_[i + 3]);
 }
 
+Pixels Pixels::downsampled(int factor) const {
+    if (factor <= 1) return *this;
+    Pixels result(width_ / factor, height_ / factor);
+    const auto byteAt = [this](int x, int y, int channel) {
+        return static_cast<std::uint32_t>(
+            bytes_[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)) * 4u +
+                   static_cast<std::size_t>(channel)]);
+    };
+    const std::uint32_t count = static_cast<std::uint32_t>(factor * factor);
+    for (int y = 0; y < result.height_; ++y)
+        for (int x = 0; x < result.width_; ++x) {
+            std::uint32_t sums[4] = {0, 0, 0, 0};  // colours weighted by opacity, then opacity
+            for (int dy = 0; dy < factor; ++dy)
+                for (int dx = 0; dx < factor; ++dx) {
+                    const int sx = x * factor + dx, sy = y * factor + dy;
+                    const std::uint32_t alpha = byteAt(sx, sy, 3);
+                    for (int c = 0; c < 3; ++c) sums[c] += byteAt(sx, sy, c) * alpha;
+                    sums[3] += alpha;
+                }
+            std::uint8_t* out =
+                result.bytes_.data() +
+                (static_cast<std::size_t>(y) * static_cast<std::size_t>(result.width_) + static_cast<std::size_t>(x)) *
+                    4u;
+            for (int c = 0; c < 3; ++c)
+                out[c] = sums[3] == 0 ? 0 : static_cast<std::uint8_t>((sums[c] + sums[3] / 2) / sums[3]);
+            out[3] = static_cast<std::uint8_t>((sums[3] + count / 2) / count);
+        }
+    return result;
+}
+
 }  // namespace engine

@@ -28,6 +28,11 @@ public:
     /// Writes a PNG file; logs an error naming the path and gives false if it cannot.
     bool savePng(const std::string& path) const;
 
+    /// The picture `factor` times smaller each way, each pixel the average of the square it
+    /// stands for (weighted by opacity, so transparent pixels lend no colour to the edges): drawn
+    /// large and made small, shapes get smooth edges. Rows and columns left over are dropped.
+    Pixels downsampled(int factor) const;
+
     int width() const { return width_; }
     int height() const { return height_; }
     bool empty() const { return width_ == 0 || height_ == 0; }

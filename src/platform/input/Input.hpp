@@ -23,9 +23,10 @@ struct Touch {
     glm::vec2 deltaPosition{0.0f};
 };
 
-/// The keys the game listens to. Escape is also the phone's back key.
-enum class Key { Escape, Return, Space, Up, Down, Left, Right, M };
-inline constexpr std::size_t kKeyCount = 8;
+/// The keys the game listens to. Escape is also the phone's back key; Alt is either Alt key,
+/// held with another (Alt+Return).
+enum class Key { Escape, Return, Space, Up, Down, Left, Right, M, F11, Alt };
+inline constexpr std::size_t kKeyCount = 10;
 
 /// Touches, the primary pointer button, keys, the mouse wheel and the screen size, as the game
 /// sees them during one frame.

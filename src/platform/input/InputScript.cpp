@@ -56,7 +56,7 @@ struct KeyName {
     std::string_view name;
     Key key;
 };
-constexpr std::array<KeyName, 9> kKeyNames{{{"escape", Key::Escape},
+constexpr std::array<KeyName, 10> kKeyNames{{{"escape", Key::Escape},
                                             {"back", Key::Escape},
                                             {"return", Key::Return},
                                             {"space", Key::Space},
@@ -64,7 +64,8 @@ constexpr std::array<KeyName, 9> kKeyNames{{{"escape", Key::Escape},
                                             {"down", Key::Down},
                                             {"left", Key::Left},
                                             {"right", Key::Right},
-                                            {"m", Key::M}}};
+                                            {"m", Key::M},
+                                            {"f11", Key::F11}}};
 
 std::string readKey(const Arguments& arguments, Action& action) {
     for (const KeyName& known : kKeyNames) {
@@ -74,7 +75,9 @@ std::string readKey(const Arguments& arguments, Action& action) {
             return {};
         }
     }
-    return fmt::format("unknown key '{}' (known: escape, back, return, space, up, down, left, right)", arguments[0]);
+    std::string known;
+    for (const KeyName& name : kKeyNames) known += (known.empty() ? "" : ", ") + std::string(name.name);
+    return fmt::format("unknown key '{}' (known: {})", arguments[0], known);
 }
 
 std::string readWheel(const Arguments& arguments, Action& action) {

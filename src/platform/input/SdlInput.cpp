@@ -23,6 +23,9 @@ bool keyFor(SDL_Keycode code, Key& key) {
         case SDLK_LEFT: key = Key::Left; return true;
         case SDLK_RIGHT: key = Key::Right; return true;
         case SDLK_m: key = Key::M; return true;
+        case SDLK_F11: key = Key::F11; return true;
+        case SDLK_LALT:
+        case SDLK_RALT: key = Key::Alt; return true;
         default: return false;
     }
 }

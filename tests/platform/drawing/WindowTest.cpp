@@ -1,8 +1,10 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "platform/drawing/RectShape.hpp"
 #include "platform/drawing/Window.hpp"
@@ -48,7 +50,8 @@ TEST(Window, ScreenshotKeepsTheLayoutSizeWhateverTheWindowSize) {
     const glm::ivec2 windowSizes[] = {{540, 960}, {270, 480}, {1000, 960}, {540, 1400}};
     for (glm::ivec2 size : windowSizes) {
         SCOPED_TRACE(std::to_string(size.x) + " x " + std::to_string(size.y));
-        Window window(size);
+        Window window;
+        SDL_SetWindowSize(window.sdlWindow(), size.x, size.y);  // beyond the dummy display, as a player may
         Scene scene;
         SceneObject& cameraObject = scene.createObject("camera");
         cameraObject.setPosition({0.0f, 0.0f, -10.0f});
@@ -78,4 +81,37 @@ TEST(Window, PresentingWaitsForTheNextRefreshEvenInSoftware) {
     for (int i = 0; i < 10; ++i) window.present();
     const auto elapsed = std::chrono::steady_clock::now() - start;
     EXPECT_GE(elapsed, std::chrono::milliseconds(120)) << "ten frames at 60 Hz take about 160 ms";
+}
+
+TEST(Window, OpensWhereItStoodLastOrCentredWhenThatIsOnNoDisplay) {
+    VideoDriver dummy("dummy");
+    const Window first;  // the desktop's displays are known while a window is open
+    const std::vector<ScreenArea> displays = Window::displays();
+    ASSERT_FALSE(displays.empty());
+    const WindowPlacement last{displays.front().position + glm::ivec2(40, 30), {300, 500}};
+    EXPECT_EQ(Window(last).placement(), last);
+    const WindowPlacement centred = WindowPlacement::centred(displays.front(), layoutSize);
+    const WindowPlacement unplugged{{100000, 30}, {300, 500}};
+    EXPECT_EQ(Window(unplugged).placement(), centred);
+    EXPECT_EQ(Window().placement(), centred);
+}
+
+TEST(Window, GoesFullscreenAndBackToItsPlace) {
+    VideoDriver dummy("dummy");
+    Window window;
+    const WindowPlacement last{Window::displays().front().position + glm::ivec2(40, 30), {300, 500}};
+    SDL_SetWindowPosition(window.sdlWindow(), last.position.x, last.position.y);
+    SDL_SetWindowSize(window.sdlWindow(), last.size.x, last.size.y);
+    window.notePlacement();
+    ASSERT_TRUE(window.setFullscreen(true));
+    EXPECT_TRUE(window.isFullscreen());
+    window.notePlacement();  // the desktop tells of the new size: the place to go back to stays
+    EXPECT_EQ(window.placement(), (WindowPlacement{last.position, last.size, true}));
+    ASSERT_TRUE(window.setFullscreen(false));
+    EXPECT_EQ(window.placement(), last);
+    WindowPlacement wantsFullscreen = last;
+    wantsFullscreen.fullscreen = true;
+    const Window again(wantsFullscreen);
+    EXPECT_TRUE(again.isFullscreen()) << "a game left fullscreen starts so";
+    EXPECT_EQ(again.placement(), wantsFullscreen);
 }

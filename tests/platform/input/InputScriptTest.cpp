@@ -56,7 +56,7 @@ TEST(InputScript, ErrorNamesTheSourceAndTheLineAndSaysWhatIsWrong) {
         {"1 tap nan 2", "bug.txt:1: 'nan' is not a number"},
         {"1 tap 12px 2", "bug.txt:1: '12px' is not a number"},
         {"1 drag 0 0 1 1 -2", "bug.txt:1: negative duration -2"},
-        {"1 key f13", "bug.txt:1: unknown key 'f13' (known: escape, back, return, space, up, down, left, right)"},
+        {"1 key f13", "bug.txt:1: unknown key 'f13' (known: escape, back, return, space, up, down, left, right, m, f11)"},
         {"1 tap 1 2\n2 tap 3 4\n3 tap x 5", "bug.txt:3: 'x' is not a number"},
     };
     for (const auto& c : cases) {
