@@ -80,7 +80,7 @@ void Bot::levelUp(engine::Scene& scene) const {
     if (ui && ui->_levelUp && ui->LevelUpFraction() >= 1.0f) ui->_levelUp->click();
 }
 
-void Bot::takeBonuses(engine::Scene& scene) const {
+void Bot::takeBonuses(engine::Scene& scene) {
     UIManager* ui = UIManager::Instance(scene);
     if (!ui) return;
     const char* choice = botPolicyWatchesAds(policy_) ? BonusPopupLayout::watchAdName : BonusPopupLayout::takeName;
@@ -89,7 +89,7 @@ void Bot::takeBonuses(engine::Scene& scene) const {
         bonus->OnClick();  // the tap on the icon opens its popup
         for (engine::SceneObject* popup : {ui->_doubleDamagePopUp, ui->_doubleIncomePopUp, ui->_instantMoneyPopUp}) {
             if (!shown(popup)) continue;
-            press(popup, choice);
+            if (press(popup, choice)) ++bonusesTaken_;
             // A video that was watched at once may leave the popup up: its close button ends it.
             if (shown(popup)) press(popup, PopupLayout::closeName);
         }

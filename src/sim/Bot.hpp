@@ -22,15 +22,18 @@ public:
 
     /// Plays one moment of `scene`: returns the purchases it made (upgrades and floors).
     int act(engine::Scene& scene);
+    /// Icons taken so far, plain or through their video.
+    int bonusesTaken() const { return bonusesTaken_; }
 
 private:
     void closeWelcomeBack(engine::Scene& scene) const;
     void levelUp(engine::Scene& scene) const;
-    void takeBonuses(engine::Scene& scene) const;
+    void takeBonuses(engine::Scene& scene);
     /// Buys what pays back soonest while the money suffices; the number bought.
     int buy(engine::Scene& scene) const;
 
     BotPolicy policy_;
+    int bonusesTaken_ = 0;
 };
 
 }  // namespace game

@@ -73,7 +73,8 @@ std::string milestones(const std::vector<const RunSummary*>& runs) {
 std::string waits(const std::vector<const RunSummary*>& runs) {
     double longest = 0.0;
     for (const RunSummary* run : runs) longest = std::max(longest, run->playedSeconds);
-    const int hours = static_cast<int>(std::ceil(longest / 3600.0 - 1e-9));
+    // A run of whole hours ends a hair past its last frame: that is no hour of its own.
+    const int hours = static_cast<int>(std::ceil((longest - 0.01) / 3600.0));
     std::string out = "\nThe longest wait between two purchases (upgrades and floors) in each hour:\n\n" + header(runs, "hour");
     for (int hour = 0; hour < hours; ++hour)
         out += row(runs, std::to_string(hour + 1), [hour](const RunSummary& r) { return r.longestWaitInHour(hour); },
@@ -95,6 +96,7 @@ std::string earnings(const std::vector<const RunSummary*>& runs) {
     out += row(runs, "floors", [](const RunSummary& r) { return r.floors; }, whole);
     out += row(runs, "ranks bought", [](const RunSummary& r) { return r.ranks; }, whole);
     out += row(runs, "purchases", [](const RunSummary& r) { return static_cast<double>(r.purchases.size()); }, whole);
+    out += row(runs, "bonuses taken", [](const RunSummary& r) { return r.bonuses; }, whole);
     out += row(runs, "earned online", [](const RunSummary& r) { return r.earnedOnline; }, amount);
     out += row(runs, "earned offline", [](const RunSummary& r) { return r.earnedOffline; }, amount);
     out += row(runs, "offline share", [](const RunSummary& r) -> Value {
@@ -106,9 +108,6 @@ std::string earnings(const std::vector<const RunSummary*>& runs) {
         std::snprintf(text, sizeof text, "%.2f", v.value_or(0.0));
         return std::string(text);
     });
-    out += row(runs, "speed, x real time", [](const RunSummary& r) -> Value {
-        return r.realSeconds > 0.0 ? r.openSeconds / r.realSeconds : Value{};
-    }, whole);
     return out;
 }
 

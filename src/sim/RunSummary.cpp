@@ -63,6 +63,7 @@ void RunSummary::write(const std::filesystem::path& file) const {
         {"levelReached", optionalTimes(levelReached)},
         {"floorsReached", optionalTimes(floorsReached)},
         {"purchases", purchases},
+        {"bonuses", bonuses},
         {"earnedOnline", earnedOnline},
         {"earnedOffline", earnedOffline},
         {"money", money},
@@ -96,6 +97,7 @@ RunSummary RunSummary::read(const std::filesystem::path& file) {
         summary.levelReached = readOptionalTimes(s.at("levelReached"), maxLevel + 1);
         summary.floorsReached = readOptionalTimes(s.at("floorsReached"), maxFloors + 1);
         summary.purchases = s.at("purchases").get<std::vector<double>>();
+        summary.bonuses = s.at("bonuses").get<int>();
         summary.earnedOnline = s.at("earnedOnline").get<double>();
         summary.earnedOffline = s.at("earnedOffline").get<double>();
         summary.money = s.at("money").get<double>();

@@ -30,6 +30,7 @@ struct RunSummary {
     std::vector<std::optional<double>> levelReached = std::vector<std::optional<double>>(maxLevel + 1);  ///< [L]
     std::vector<std::optional<double>> floorsReached = std::vector<std::optional<double>>(maxFloors + 1); ///< [k]
     std::vector<double> purchases;  ///< when each upgrade or floor was bought
+    int bonuses = 0;                ///< icons taken
     double earnedOnline = 0.0;      ///< $ while open: kills, level-ups, bonuses
     double earnedOffline = 0.0;     ///< $ paid for the time the game was closed
     double money = 0.0;

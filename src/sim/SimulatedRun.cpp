@@ -75,6 +75,7 @@ int SimulatedRun::Play(const RunRequest& run, const PlaySession& play, std::ostr
         summary.playedSeconds = now;
         if (result != 0 || stopRequested()) break;
     }
+    summary.bonuses = bot.bonusesTaken();
     summary.stopped = stopRequested();
     summary.realSeconds = realSecondsSince(started);
     csv.flush();
