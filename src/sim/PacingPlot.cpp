@@ -15,7 +15,7 @@ extern char** environ;
 namespace game {
 namespace {
 
-constexpr const char* kColours[] = {"#1f77b4", "#d62728", "#2ca02c", "#9467bd"};
+constexpr const char* kColours[] = {"#1f77b4", "#ff7f0e", "#2ca02c", "#d62728"};
 
 std::string colourOf(BotPolicy policy) { return kColours[static_cast<int>(policy) % 4]; }
 
@@ -59,6 +59,8 @@ std::string PacingPlot::Script(const std::vector<Line>& lines) {
           "set grid\n"
           "set title 'Deadrise pacing: money and income (log scale, left), level and floors (right)'\n"
           "set xlabel 'simulated hours'\n"
+          "set autoscale xfix\n"
+          "set format x '%g'\n"
           "set ylabel '$ (money), $/s (income over the last minute)'\n"
           "set logscale y\n"
           "set format y '10^{%L}'\n"
@@ -67,19 +69,24 @@ std::string PacingPlot::Script(const std::vector<Line>& lines) {
           "set ytics nomirror\n"
           "set y2range [0:*]\n"
           "plot \\\n";
+    // One policy: a colour for each quantity. Several: a colour for each policy, and the
+    // quantities told apart by their strokes.
+    const bool onePolicy = lines.size() == 1;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const Line& line = lines[i];
-        const std::string colour = colourOf(line.policy);
         const std::string name = botPolicyName(line.policy);
         const std::string file = "'" + line.csvFile + "'";
-        gp << "  " << file << " every ::1 using ($1/3600):($2>0?$2:NaN) with lines lw 2 lc rgb '" << colour
-           << "' title '" << name << ": money', \\\n"
-           << "  " << file << " every ::1 using ($1/3600):($7>0?$7:NaN) with lines lw 1 dt 2 lc rgb '" << colour
-           << "' title '" << name << ": income/s', \\\n"
-           << "  " << file << " every ::1 using ($1/3600):4 axes x1y2 with steps lw 2 dt 3 lc rgb '" << colour
-           << "' title '" << name << ": level', \\\n"
-           << "  " << file << " every ::1 using ($1/3600):5 axes x1y2 with steps lw 3 dt 4 lc rgb '" << colour
-           << "' title '" << name << ": floors'" << (i + 1 < lines.size() ? ", \\\n" : "\n");
+        auto colour = [&](int quantity) {
+            return "lc rgb '" + std::string(onePolicy ? kColours[quantity] : colourOf(line.policy)) + "'";
+        };
+        gp << "  " << file << " every ::1 using ($1/3600):($2>0?$2:NaN) with lines lw 1 " << colour(0) << " title '"
+           << name << ": money', \\\n"
+           << "  " << file << " every ::1 using ($1/3600):($7>0?$7:NaN) with lines lw 2 dt 2 " << colour(1)
+           << " title '" << name << ": income/s', \\\n"
+           << "  " << file << " every ::1 using ($1/3600):4 axes x1y2 with steps lw 2 " << colour(2) << " title '"
+           << name << ": level', \\\n"
+           << "  " << file << " every ::1 using ($1/3600):5 axes x1y2 with steps lw 3 " << colour(3) << " title '"
+           << name << ": floors'" << (i + 1 < lines.size() ? ", \\\n" : "\n");
     }
     return gp.str();
 }

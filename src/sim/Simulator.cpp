@@ -146,6 +146,16 @@ int Simulator::run(std::ostream& out, std::ostream& err) {
     bool failed = false;
     auto lastDrawn = started - std::chrono::seconds(1);
 
+    // Simulated time played over all runs: a run reports its own as it goes.
+    const auto drawProgress = [&] {
+        double simulated = 0.0;
+        for (const PlannedRun& run : runs)
+            if (run.process) simulated += run.process->progress();
+        const double real = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        err << "\r" << ProgressBar::Line(simulated, total, real, running, finished, static_cast<int>(runs.size()))
+            << std::flush;
+    };
+
     while (finished < static_cast<int>(runs.size())) {
         if (!stopping && stopRequested_()) {
             stopping = true;
@@ -191,18 +201,15 @@ int Simulator::run(std::ostream& out, std::ostream& err) {
             }
         }
 
-        const auto now = std::chrono::steady_clock::now();
-        if (onTerminal() && now - lastDrawn >= std::chrono::milliseconds(200)) {
-            double simulated = 0.0;
-            for (const PlannedRun& run : runs)
-                if (run.process) simulated += run.done && run.exitCode == 0 && !stopping ? run.request.hours * 3600.0 : run.process->progress();
-            err << "\r" << ProgressBar::Line(simulated, total, std::chrono::duration<double>(now - started).count(),
-                                             running, finished, static_cast<int>(runs.size()))
-                << std::flush;
-            lastDrawn = now;
+        if (onTerminal() && std::chrono::steady_clock::now() - lastDrawn >= std::chrono::milliseconds(200)) {
+            drawProgress();
+            lastDrawn = std::chrono::steady_clock::now();
         }
     }
-    if (onTerminal()) err << "\n";
+    if (onTerminal()) {
+        drawProgress();
+        err << "\n";
+    }
 
     std::vector<RunSummary> summaries;
     std::vector<PacingPlot::Line> lines;
