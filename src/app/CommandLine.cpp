@@ -5,18 +5,13 @@
 #include <functional>
 #include <map>
 
+#include "sim/NumberArguments.hpp"
 #include "sim/SimulateCommandLine.hpp"
 
 namespace game {
 namespace {
 
-std::optional<double> parseNumber(const std::string& text) {
-    double value = 0.0;
-    const char* end = text.data() + text.size();
-    auto [ptr, error] = std::from_chars(text.data(), end, value);
-    if (error != std::errc() || ptr != end || !std::isfinite(value)) return std::nullopt;
-    return value;
-}
+std::optional<double> parseNumber(const std::string& text) { return finiteNumberArgument(text); }
 
 bool endsWith(const std::string& text, const std::string& suffix) {
     return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;

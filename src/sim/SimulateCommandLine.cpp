@@ -1,31 +1,18 @@
 #include "sim/SimulateCommandLine.hpp"
 
-#include <charconv>
-#include <cmath>
 #include <functional>
 #include <limits>
 #include <map>
 #include <optional>
 #include <sstream>
 
+#include "sim/NumberArguments.hpp"
+
 namespace game {
 namespace {
 
-std::optional<double> parseNumber(const std::string& text) {
-    double value = 0.0;
-    const char* end = text.data() + text.size();
-    auto [ptr, error] = std::from_chars(text.data(), end, value);
-    if (error != std::errc() || ptr != end || !std::isfinite(value)) return std::nullopt;
-    return value;
-}
-
-std::optional<long long> parseWhole(const std::string& text) {
-    long long value = 0;
-    const char* end = text.data() + text.size();
-    auto [ptr, error] = std::from_chars(text.data(), end, value);
-    if (error != std::errc() || ptr != end) return std::nullopt;
-    return value;
-}
+std::optional<double> parseNumber(const std::string& text) { return finiteNumberArgument(text); }
+std::optional<long long> parseWhole(const std::string& text) { return wholeNumberArgument(text); }
 
 std::optional<std::string> readHours(double& hours, const std::string& v) {
     auto n = parseNumber(v);

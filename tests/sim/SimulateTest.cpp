@@ -16,6 +16,7 @@
 #include "sim/PacingBounds.hpp"
 #include "sim/RunSummary.hpp"
 #include "support/RunDeadrise.hpp"
+#include "support/ScopedEnvironmentVariable.hpp"
 #include "support/TempDir.hpp"
 
 namespace fs = std::filesystem;
@@ -130,6 +131,17 @@ TEST(Simulate, AnIdlePlayerNeverBuys) {
     EXPECT_GT(idle.earnedOnline, 0.0);
 }
 
+TEST(Simulate, WithoutGnuplotTheTablesStillCome) {
+    test::TempDir dir;
+    fs::create_directories(dir / "empty-path");
+    const test::ScopedEnvironmentVariable path("PATH", (dir / "empty-path").string());
+    const auto run = runDeadrise({"simulate", "--hours", "0.01", "--out", (dir / "out").string()});
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("gnuplot is not installed"), std::string::npos) << run.output;
+    EXPECT_TRUE(fs::exists(dir / "out" / "pacing.md"));
+    EXPECT_FALSE(fs::exists(dir / "out" / "pacing.png"));
+}
+
 TEST(Simulate, ABadCommandLineExitsWith2) {
     for (const std::vector<std::string>& line : std::vector<std::vector<std::string>>{
              {"simulate", "--hours", "nan"}, {"simulate", "--runs", "10000"}, {"simulate", "--jobs", "0"},
@@ -167,6 +179,19 @@ TEST(Simulate, ABrokenBalanceIsNamedBeforeAnyRun) {
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_NE(run.output.find("CopDamage"), std::string::npos) << run.output;
     EXPECT_FALSE(fs::exists(dir / "out" / "run-1.csv"));
+}
+
+// A run that cannot play (here the house ads' cards are cut off) fails the simulation with the
+// reason its process gave; the tables still come, empty.
+TEST(Simulate, AFailedRunIsSaidWithItsReasonAndExitsWith1) {
+    test::TempDir dir;
+    const fs::path assets = balanceCopy(dir, nlohmann::json::object());
+    std::ofstream(assets / "HouseAds.json", std::ios::trunc) << R"({"Cards": [)";
+    const auto run = runDeadrise({"simulate", "--hours", "0.01", "--assets", assets.string(), "--out", (dir / "out").string()});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.output.find("run 1 (greedy, seed 2) failed with exit code 1"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("HouseAds.json"), std::string::npos) << run.output;
+    EXPECT_TRUE(fs::exists(dir / "out" / "pacing.md"));
 }
 
 // Ctrl+C reaches the simulator and its runs (one process group, as a terminal sends it): each
