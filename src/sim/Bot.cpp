@@ -43,9 +43,9 @@ bool upgrade(UIManager& ui, const PurchasePlanner::Purchase& purchase) {
     UpgradePopup* popup = ui._upgradePopup;
     if (!popup || !popup->_upgradeButton) return false;
     const int rank = purchase.lane->CurrentUpgradeLevel();
-    purchase.lane->UpgradeOnClick();   // the floor's upgrade plate opens the popup
-    popup->_upgradeButton->click();    // UPGRADE
-    popup->Cancel();                   // and CANCEL: the popup is closed again
+    purchase.lane->UpgradeOnClick();  // the floor's upgrade plate opens the popup
+    popup->_upgradeButton->click();   // UPGRADE
+    popup->Cancel();                  // and CANCEL: the popup is closed again
     return purchase.lane->CurrentUpgradeLevel() > rank;
 }
 

@@ -19,7 +19,8 @@ std::vector<std::string> PacingBounds::Check(const RunSummary& run) {
     if (!kill || *kill > firstKillSeconds + kFrame)
         faults.push_back("the first kill comes " + shown(kill) + " after the welcome picture, not within 2 s");
     if (!run.firstUpgradeAffordable || *run.firstUpgradeAffordable > firstUpgradeSeconds)
-        faults.push_back("the first upgrade is affordable at " + shown(run.firstUpgradeAffordable) + ", not within 30 s");
+        faults.push_back("the first upgrade is affordable at " + shown(run.firstUpgradeAffordable) +
+                         ", not within 30 s");
     const std::optional<double> levelFive = run.levelReached[5];
     if (!levelFive || *levelFive < levelFiveEarliest || *levelFive > levelFiveLatest)
         faults.push_back("level 5 (the second floor) comes at " + shown(levelFive) + ", not between 10:00 and 15:00");

@@ -46,8 +46,11 @@ std::string row(const std::vector<const RunSummary*>& runs, const std::string& n
     if (runs.size() > 1) {
         std::sort(values.begin(), values.end());
         const std::size_t n = values.size();
-        const Value median = n == 0 ? Value{} : n % 2 ? Value{values[n / 2]} : Value{(values[n / 2 - 1] + values[n / 2]) / 2};
-        const std::string missing = n < runs.size() && n > 0 ? " (" + std::to_string(n) + " of " + std::to_string(runs.size()) + ")" : "";
+        const Value median = n == 0  ? Value{}
+                             : n % 2 ? Value{values[n / 2]}
+                                     : Value{(values[n / 2 - 1] + values[n / 2]) / 2};
+        const std::string missing =
+            n < runs.size() && n > 0 ? " (" + std::to_string(n) + " of " + std::to_string(runs.size()) + ")" : "";
         out << " " << shown(n ? Value{values.front()} : Value{}) << " | " << shown(median) << missing << " | "
             << shown(n ? Value{values.back()} : Value{}) << " |";
     }
@@ -57,16 +60,25 @@ std::string row(const std::vector<const RunSummary*>& runs, const std::string& n
 std::string milestones(const std::vector<const RunSummary*>& runs) {
     std::string out = "Milestones, in simulated time since the game was first opened:\n\n" + header(runs, "milestone");
     auto time = [](const Value& v) { return PacingReport::Time(v); };
-    out += row(runs, "first kill, after the welcome picture", [](const RunSummary& r) -> Value {
-        if (!r.firstKill) return std::nullopt;
-        return *r.firstKill - r.welcomeSeconds;
-    }, time);
-    out += row(runs, "first upgrade affordable", [](const RunSummary& r) { return r.firstUpgradeAffordable; }, time);
-    out += row(runs, "first upgrade bought", [](const RunSummary& r) { return r.firstUpgrade; }, time);
+    out += row(
+        runs, "first kill, after the welcome picture",
+        [](const RunSummary& r) -> Value {
+            if (!r.firstKill) return std::nullopt;
+            return *r.firstKill - r.welcomeSeconds;
+        },
+        time);
+    out += row(
+        runs, "first upgrade affordable", [](const RunSummary& r) { return r.firstUpgradeAffordable; }, time);
+    out += row(
+        runs, "first upgrade bought", [](const RunSummary& r) { return r.firstUpgrade; }, time);
     for (int level = 1; level <= RunSummary::maxLevel; ++level)
-        out += row(runs, "level " + std::to_string(level), [level](const RunSummary& r) { return r.levelReached[level]; }, time);
+        out += row(
+            runs, "level " + std::to_string(level), [level](const RunSummary& r) { return r.levelReached[level]; },
+            time);
     for (int floors = 2; floors <= RunSummary::maxFloors; ++floors)
-        out += row(runs, std::to_string(floors) + " floors", [floors](const RunSummary& r) { return r.floorsReached[floors]; }, time);
+        out += row(
+            runs, std::to_string(floors) + " floors", [floors](const RunSummary& r) { return r.floorsReached[floors]; },
+            time);
     return out;
 }
 
@@ -75,10 +87,12 @@ std::string waits(const std::vector<const RunSummary*>& runs) {
     for (const RunSummary* run : runs) longest = std::max(longest, run->playedSeconds);
     // A run of whole hours ends a hair past its last frame: that is no hour of its own.
     const int hours = static_cast<int>(std::ceil((longest - 0.01) / 3600.0));
-    std::string out = "\nThe longest wait between two purchases (upgrades and floors) in each hour:\n\n" + header(runs, "hour");
+    std::string out =
+        "\nThe longest wait between two purchases (upgrades and floors) in each hour:\n\n" + header(runs, "hour");
     for (int hour = 0; hour < hours; ++hour)
-        out += row(runs, std::to_string(hour + 1), [hour](const RunSummary& r) { return r.longestWaitInHour(hour); },
-                   [](const Value& v) { return PacingReport::Time(v); });
+        out += row(
+            runs, std::to_string(hour + 1), [hour](const RunSummary& r) { return r.longestWaitInHour(hour); },
+            [](const Value& v) { return PacingReport::Time(v); });
     return out;
 }
 
@@ -91,23 +105,36 @@ std::string earnings(const std::vector<const RunSummary*>& runs) {
         std::snprintf(text, sizeof text, "%.1f %%", v ? *v : 0.0);
         return v ? std::string(text) : std::string("—");
     };
-    out += row(runs, "money", [](const RunSummary& r) { return r.money; }, amount);
-    out += row(runs, "level", [](const RunSummary& r) { return r.level; }, whole);
-    out += row(runs, "floors", [](const RunSummary& r) { return r.floors; }, whole);
-    out += row(runs, "ranks bought", [](const RunSummary& r) { return r.ranks; }, whole);
-    out += row(runs, "purchases", [](const RunSummary& r) { return static_cast<double>(r.purchases.size()); }, whole);
-    out += row(runs, "bonuses taken", [](const RunSummary& r) { return r.bonuses; }, whole);
-    out += row(runs, "earned online", [](const RunSummary& r) { return r.earnedOnline; }, amount);
-    out += row(runs, "earned offline", [](const RunSummary& r) { return r.earnedOffline; }, amount);
-    out += row(runs, "offline share", [](const RunSummary& r) -> Value {
-        const double total = r.earnedOnline + r.earnedOffline;
-        return total > 0.0 ? 100.0 * r.earnedOffline / total : 0.0;
-    }, percent);
-    out += row(runs, "hours open", [](const RunSummary& r) { return r.openSeconds / 3600.0; }, [](const Value& v) {
-        char text[16];
-        std::snprintf(text, sizeof text, "%.2f", v.value_or(0.0));
-        return std::string(text);
-    });
+    out += row(
+        runs, "money", [](const RunSummary& r) { return r.money; }, amount);
+    out += row(
+        runs, "level", [](const RunSummary& r) { return r.level; }, whole);
+    out += row(
+        runs, "floors", [](const RunSummary& r) { return r.floors; }, whole);
+    out += row(
+        runs, "ranks bought", [](const RunSummary& r) { return r.ranks; }, whole);
+    out += row(
+        runs, "purchases", [](const RunSummary& r) { return static_cast<double>(r.purchases.size()); }, whole);
+    out += row(
+        runs, "bonuses taken", [](const RunSummary& r) { return r.bonuses; }, whole);
+    out += row(
+        runs, "earned online", [](const RunSummary& r) { return r.earnedOnline; }, amount);
+    out += row(
+        runs, "earned offline", [](const RunSummary& r) { return r.earnedOffline; }, amount);
+    out += row(
+        runs, "offline share",
+        [](const RunSummary& r) -> Value {
+            const double total = r.earnedOnline + r.earnedOffline;
+            return total > 0.0 ? 100.0 * r.earnedOffline / total : 0.0;
+        },
+        percent);
+    out += row(
+        runs, "hours open", [](const RunSummary& r) { return r.openSeconds / 3600.0; },
+        [](const Value& v) {
+            char text[16];
+            std::snprintf(text, sizeof text, "%.2f", v.value_or(0.0));
+            return std::string(text);
+        });
     return out;
 }
 

@@ -28,7 +28,8 @@ std::string ProgressBar::Line(double simulated, double total, double real, int r
     const double speed = real > 0.0 ? simulated / real : 0.0;
     const double left = speed > 0.0 ? (total - simulated) / speed : 0.0;
     char text[160];
-    std::snprintf(text, sizeof text, " %3.0f%%  %s of %s simulated  %.0fx real time  %s left  (runs: %d done, %d running, of %d)",
+    std::snprintf(text, sizeof text,
+                  " %3.0f%%  %s of %s simulated  %.0fx real time  %s left  (runs: %d done, %d running, of %d)",
                   fraction * 100.0, Duration(simulated).c_str(), Duration(total).c_str(), speed,
                   speed > 0.0 ? Duration(left).c_str() : "?", done, running, runs);
     return bar + text;

@@ -15,17 +15,17 @@ namespace {
 PurchasePlanner::Purchase upgradeOf(const Settings& s, Lane& lane) {
     const float now = PurchasePlanner::IncomePerSecond(lane.DamagePerShot(), lane.CopAttackDelay(), lane.ZombieHP(),
                                                        lane.RewardPerZombie());
-    const float after = PurchasePlanner::IncomePerSecond(
-        balance::DamageAfterUpgrade(s, lane.DamagePerShot()), balance::ShotIntervalAfterUpgrade(s, lane.CopAttackDelay()),
-        balance::ZombieHealthAfterUpgrade(s, lane.ZombieHP()), balance::RewardAfterUpgrade(s, lane.RewardPerZombie()));
+    const float after = PurchasePlanner::IncomePerSecond(balance::DamageAfterUpgrade(s, lane.DamagePerShot()),
+                                                         balance::ShotIntervalAfterUpgrade(s, lane.CopAttackDelay()),
+                                                         balance::ZombieHealthAfterUpgrade(s, lane.ZombieHP()),
+                                                         balance::RewardAfterUpgrade(s, lane.RewardPerZombie()));
     return {PurchasePlanner::Purchase::Kind::Upgrade, &lane, lane.UpgradeCost(), after - now};
 }
 
 PurchasePlanner::Purchase nextFloor(const Settings& s, int floor) {
-    const float gain = PurchasePlanner::IncomePerSecond(balance::DamageAtFloor(s, floor),
-                                                        balance::ShotIntervalAtFloor(s, floor),
-                                                        balance::ZombieHealthAtFloor(s, floor),
-                                                        balance::RewardAtFloor(s, floor));
+    const float gain =
+        PurchasePlanner::IncomePerSecond(balance::DamageAtFloor(s, floor), balance::ShotIntervalAtFloor(s, floor),
+                                         balance::ZombieHealthAtFloor(s, floor), balance::RewardAtFloor(s, floor));
     return {PurchasePlanner::Purchase::Kind::Floor, nullptr, balance::FloorPrice(s, floor), gain};
 }
 

@@ -17,7 +17,8 @@ namespace game {
 RunProcess::RunProcess(const std::string& executable, const std::vector<std::string>& arguments,
                        const std::filesystem::path& logFile) {
     int pipeEnds[2];
-    if (pipe2(pipeEnds, O_CLOEXEC) != 0) throw std::runtime_error(std::string("no pipe for a run: ") + std::strerror(errno));
+    if (pipe2(pipeEnds, O_CLOEXEC) != 0)
+        throw std::runtime_error(std::string("no pipe for a run: ") + std::strerror(errno));
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "core/GameManager.hpp"
-#include "floors/LaneGenerator.hpp"
 #include "core/ILane.hpp"
+#include "floors/LaneGenerator.hpp"
 #include "platform/scene/Scene.hpp"
 #include "ui/UIManager.hpp"
 

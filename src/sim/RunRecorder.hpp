@@ -35,8 +35,8 @@ private:
 
     RunSummary& summary_;
     std::ofstream& csv_;
-    double lastMoney_ = 0.0;   // the money when last looked at
-    bool firstFrame_ = true;   // of the session: it loads the saved game and pays the time away
+    double lastMoney_ = 0.0;  // the money when last looked at
+    bool firstFrame_ = true;  // of the session: it loads the saved game and pays the time away
     double nextRow_ = 0.0;
     std::deque<std::pair<double, double>> earnedAt_;  // (time, earned online) of the session's last minute of rows
 };

@@ -12,8 +12,8 @@ namespace game {
 /// first opened, its purchases and its earnings. Written by the run's process as JSON and read
 /// back by the simulator for the tables.
 struct RunSummary {
-    static constexpr int maxLevel = 20;  ///< levels followed: 1 to 20
-    static constexpr int maxFloors = 10; ///< floors followed: 2 to 10
+    static constexpr int maxLevel = 20;   ///< levels followed: 1 to 20
+    static constexpr int maxFloors = 10;  ///< floors followed: 2 to 10
 
     int number = 1;
     BotPolicy policy = BotPolicy::Greedy;
@@ -27,8 +27,8 @@ struct RunSummary {
     std::optional<double> firstKill;
     std::optional<double> firstUpgradeAffordable;
     std::optional<double> firstUpgrade;
-    std::vector<std::optional<double>> levelReached = std::vector<std::optional<double>>(maxLevel + 1);  ///< [L]
-    std::vector<std::optional<double>> floorsReached = std::vector<std::optional<double>>(maxFloors + 1); ///< [k]
+    std::vector<std::optional<double>> levelReached = std::vector<std::optional<double>>(maxLevel + 1);    ///< [L]
+    std::vector<std::optional<double>> floorsReached = std::vector<std::optional<double>>(maxFloors + 1);  ///< [k]
     std::vector<double> purchases;  ///< when each upgrade or floor was bought
     int bonuses = 0;                ///< icons taken
     double earnedOnline = 0.0;      ///< $ while open: kills, level-ups, bonuses

@@ -142,13 +142,20 @@ std::vector<std::string> SimulateCommandLine::runArguments(const RunRequest& run
     hours.precision(17);
     hours << run.hours;
     std::vector<std::string> arguments{runCommand,
-                                       "--number", std::to_string(run.number),
-                                       "--policy", botPolicyName(run.policy),
-                                       "--seed", std::to_string(run.seed),
-                                       "--hours", hours.str(),
-                                       "--data-dir", run.dataDirectory,
-                                       "--csv", run.csvFile,
-                                       "--summary", run.summaryFile};
+                                       "--number",
+                                       std::to_string(run.number),
+                                       "--policy",
+                                       botPolicyName(run.policy),
+                                       "--seed",
+                                       std::to_string(run.seed),
+                                       "--hours",
+                                       hours.str(),
+                                       "--data-dir",
+                                       run.dataDirectory,
+                                       "--csv",
+                                       run.csvFile,
+                                       "--summary",
+                                       run.summaryFile};
     if (!run.assetsDirectory.empty()) {
         arguments.emplace_back("--assets");
         arguments.push_back(run.assetsDirectory);

@@ -17,8 +17,8 @@ namespace {
 const engine::Clock::TimePoint kFirstOpening = std::chrono::system_clock::from_time_t(1767225600);  // 2026-01-01 UTC
 
 engine::Clock::TimePoint at(double seconds) {
-    return kFirstOpening + std::chrono::duration_cast<std::chrono::system_clock::duration>(
-                               std::chrono::duration<double>(seconds));
+    return kFirstOpening +
+           std::chrono::duration_cast<std::chrono::system_clock::duration>(std::chrono::duration<double>(seconds));
 }
 
 using RealClock = std::chrono::steady_clock;

@@ -9,9 +9,9 @@ namespace game {
 
 /// `deadrise simulate`: what a designer asked the balance simulator for.
 struct SimulationRequest {
-    double hours = 1.0;                          ///< simulated hours of each run
+    double hours = 1.0;                                  ///< simulated hours of each run
     std::vector<BotPolicy> policies{BotPolicy::Greedy};  ///< each plays every run
-    int runs = 1;                                ///< runs per policy; run N plays seed + N
+    int runs = 1;                                        ///< runs per policy; run N plays seed + N
     std::uint32_t seed = 1;
     std::string assetsDirectory;  ///< empty: the game's own assets
     std::string outDirectory = "sim";

@@ -136,7 +136,8 @@ int Simulator::run(std::ostream& out, std::ostream& err) {
         }
     }
 
-    const int jobs = request_.jobs > 0 ? request_.jobs : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    const int jobs =
+        request_.jobs > 0 ? request_.jobs : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     const double total = request_.hours * 3600.0 * static_cast<double>(runs.size());
     const auto started = std::chrono::steady_clock::now();
     std::size_t next = 0;
@@ -165,7 +166,8 @@ int Simulator::run(std::ostream& out, std::ostream& err) {
         while (!stopping && running < jobs && next < runs.size()) {
             PlannedRun& run = runs[next++];
             try {
-                run.process = std::make_unique<RunProcess>(executable_, SimulateCommandLine::runArguments(run.request), run.log);
+                run.process =
+                    std::make_unique<RunProcess>(executable_, SimulateCommandLine::runArguments(run.request), run.log);
                 ++running;
             } catch (const std::exception& error) {
                 err << "deadrise: " << error.what() << "\n";
@@ -197,7 +199,8 @@ int Simulator::run(std::ostream& out, std::ostream& err) {
                 failed = true;
                 err << (onTerminal() ? "\n" : "") << "deadrise: run " << run.request.number << " ("
                     << botPolicyName(run.request.policy) << ", seed " << run.request.seed << ") failed with exit code "
-                    << run.exitCode << "; the end of its log:\n" << tailOf(run.log);
+                    << run.exitCode << "; the end of its log:\n"
+                    << tailOf(run.log);
             }
         }
 

@@ -20,14 +20,14 @@ RunSummary withPurchases(std::vector<double> purchases, double played) {
 
 TEST(RunSummary, TheLongestWaitOfAnHourCountsFromTheFirstPurchaseAndUpToTheHoursEnd) {
     const RunSummary run = withPurchases({30, 90, 300, 3500, 3700, 9000}, 10000);
-    EXPECT_DOUBLE_EQ(*run.longestWaitInHour(0), 3200);  // 300 to 3500
+    EXPECT_DOUBLE_EQ(*run.longestWaitInHour(0), 3200);                // 300 to 3500
     EXPECT_DOUBLE_EQ(*run.longestWaitInHour(1), 3600 + 3600 - 3700);  // still waiting at the hour's end
     EXPECT_DOUBLE_EQ(*run.longestWaitInHour(2), 9000 - 3700);
     EXPECT_FALSE(run.longestWaitInHour(3).has_value());  // not played
 
     EXPECT_FALSE(withPurchases({}, 3600).longestWaitInHour(0).has_value());
     EXPECT_FALSE(withPurchases({4000}, 5000).longestWaitInHour(0).has_value());  // nothing bought in it
-    EXPECT_DOUBLE_EQ(*withPurchases({100}, 600).longestWaitInHour(0), 500);   // a short run: up to its end
+    EXPECT_DOUBLE_EQ(*withPurchases({100}, 600).longestWaitInHour(0), 500);      // a short run: up to its end
 }
 
 TEST(RunSummary, ReadsBackWhatItWrote) {

@@ -10,7 +10,8 @@ using game::SimulationRequest;
 TEST(SimulateCommandLine, ReadsEveryOptionInBothForms) {
     const auto parsed = SimulateCommandLine::parse({"--hours", "2.5", "--policy=greedy,idle", "--runs", "4", "--seed",
                                                     "7", "--assets", "a/", "--out=o/", "--jobs", "3"});
-    ASSERT_TRUE(std::holds_alternative<SimulationRequest>(parsed)) << std::get<SimulateCommandLine::Error>(parsed).message;
+    ASSERT_TRUE(std::holds_alternative<SimulationRequest>(parsed))
+        << std::get<SimulateCommandLine::Error>(parsed).message;
     const auto& request = std::get<SimulationRequest>(parsed);
     EXPECT_DOUBLE_EQ(request.hours, 2.5);
     EXPECT_EQ(request.policies, (std::vector<BotPolicy>{BotPolicy::Greedy, BotPolicy::Idle}));
@@ -68,18 +69,29 @@ INSTANTIATE_TEST_SUITE_P(
     Hostile, SimulateCommandLineRefuses,
     testing::Values(
         BadSimulateLine{"NoHours", {"--hours", "0"}, "--hours needs simulated hours above 0 and at most 1000, not '0'"},
-        BadSimulateLine{"NegativeHours", {"--hours", "-1"}, "--hours needs simulated hours above 0 and at most 1000, not '-1'"},
-        BadSimulateLine{"NaNHours", {"--hours", "NaN"}, "--hours needs simulated hours above 0 and at most 1000, not 'NaN'"},
-        BadSimulateLine{"InfiniteHours", {"--hours", "1e999"}, "--hours needs simulated hours above 0 and at most 1000, not '1e999'"},
-        BadSimulateLine{"TooManyHours", {"--hours", "1001"}, "--hours needs simulated hours above 0 and at most 1000, not '1001'"},
+        BadSimulateLine{
+            "NegativeHours", {"--hours", "-1"}, "--hours needs simulated hours above 0 and at most 1000, not '-1'"},
+        BadSimulateLine{
+            "NaNHours", {"--hours", "NaN"}, "--hours needs simulated hours above 0 and at most 1000, not 'NaN'"},
+        BadSimulateLine{"InfiniteHours",
+                        {"--hours", "1e999"},
+                        "--hours needs simulated hours above 0 and at most 1000, not '1e999'"},
+        BadSimulateLine{
+            "TooManyHours", {"--hours", "1001"}, "--hours needs simulated hours above 0 and at most 1000, not '1001'"},
         BadSimulateLine{"NoRuns", {"--runs", "0"}, "--runs needs a whole number from 1 to 1000, not '0'"},
-        BadSimulateLine{"TenThousandRuns", {"--runs", "10000"}, "--runs needs a whole number from 1 to 1000, not '10000'"},
+        BadSimulateLine{
+            "TenThousandRuns", {"--runs", "10000"}, "--runs needs a whole number from 1 to 1000, not '10000'"},
         BadSimulateLine{"FractionOfARun", {"--runs", "1.5"}, "--runs needs a whole number from 1 to 1000, not '1.5'"},
         BadSimulateLine{"NoJobs", {"--jobs", "0"}, "--jobs needs a whole number from 1 to 256, not '0'"},
         BadSimulateLine{"NegativeSeed", {"--seed", "-1"}, "--seed needs a whole number from 0 to 4294967295, not '-1'"},
-        BadSimulateLine{"HugeSeed", {"--seed", "4294967296"}, "--seed needs a whole number from 0 to 4294967295, not '4294967296'"},
-        BadSimulateLine{"UnknownPolicy", {"--policy", "lazy"}, "--policy needs greedy, idle, casual or ads (or several, comma-separated), not 'lazy'"},
-        BadSimulateLine{"EmptyPolicyInList", {"--policy", "greedy,,idle"}, "--policy needs greedy, idle, casual or ads (or several, comma-separated), not 'greedy,,idle'"},
+        BadSimulateLine{
+            "HugeSeed", {"--seed", "4294967296"}, "--seed needs a whole number from 0 to 4294967295, not '4294967296'"},
+        BadSimulateLine{"UnknownPolicy",
+                        {"--policy", "lazy"},
+                        "--policy needs greedy, idle, casual or ads (or several, comma-separated), not 'lazy'"},
+        BadSimulateLine{"EmptyPolicyInList",
+                        {"--policy", "greedy,,idle"},
+                        "--policy needs greedy, idle, casual or ads (or several, comma-separated), not 'greedy,,idle'"},
         BadSimulateLine{"EmptyOut", {"--out="}, "--out needs a folder"},
         BadSimulateLine{"MissingValue", {"--hours"}, "--hours needs a value"},
         BadSimulateLine{"UnknownOption", {"--headless"}, "unknown option '--headless' for simulate"},

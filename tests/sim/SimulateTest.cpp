@@ -43,8 +43,13 @@ fs::path balanceCopy(const test::TempDir& dir, const nlohmann::json& changes) {
 
 // The greedy player on `assets` for as long as the bounds need, one run of seed 1 + 1.
 RunSummary greedyRun(const test::TempDir& dir, const std::string& assets) {
-    std::vector<std::string> arguments{"simulate", "--hours", std::to_string(PacingBounds::secondsNeeded / 3600.0),
-                                       "--seed", "1", "--out", (dir / "out").string()};
+    std::vector<std::string> arguments{"simulate",
+                                       "--hours",
+                                       std::to_string(PacingBounds::secondsNeeded / 3600.0),
+                                       "--seed",
+                                       "1",
+                                       "--out",
+                                       (dir / "out").string()};
     if (!assets.empty()) arguments.insert(arguments.end(), {"--assets", assets});
     const auto run = runDeadrise(arguments);
     EXPECT_EQ(run.exitCode, 0) << run.output;
@@ -72,7 +77,8 @@ TEST(Simulate, TheShippedBalanceKeepsItsPacing) {
 
     // One row each 10 simulated seconds from the first frame on, under the header.
     const std::string csv = readAll(dir / "out" / "run-1.csv");
-    EXPECT_EQ(csv.rfind("time_s,money,experience,level,floors,ranks,income_per_s,passive_income_per_s,purchases\n", 0), 0u);
+    EXPECT_EQ(csv.rfind("time_s,money,experience,level,floors,ranks,income_per_s,passive_income_per_s,purchases\n", 0),
+              0u);
     EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 1 + 91);
     const std::string pacing = readAll(dir / "out" / "pacing.md");
     EXPECT_NE(pacing.find("| first upgrade affordable |"), std::string::npos) << pacing;
@@ -111,7 +117,8 @@ TEST(Simulate, TheSameCommandGivesTheSameTables) {
 // away and the player goes on buying.
 TEST(Simulate, ACasualPlayerIsPaidForTheTimeAwayThroughTheSavedGame) {
     test::TempDir dir;
-    const auto run = runDeadrise({"simulate", "--hours", "3.05", "--policy", "casual", "--out", (dir / "out").string()});
+    const auto run =
+        runDeadrise({"simulate", "--hours", "3.05", "--policy", "casual", "--out", (dir / "out").string()});
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const RunSummary casual = RunSummary::read(dir / "out" / "run-1.json");
     EXPECT_NEAR(casual.openSeconds, 300.0 + 180.0, 0.1);
@@ -143,9 +150,10 @@ TEST(Simulate, WithoutGnuplotTheTablesStillCome) {
 }
 
 TEST(Simulate, ABadCommandLineExitsWith2) {
-    for (const std::vector<std::string>& line : std::vector<std::vector<std::string>>{
-             {"simulate", "--hours", "nan"}, {"simulate", "--runs", "10000"}, {"simulate", "--jobs", "0"},
-             {"--headless", "simulate"}}) {
+    for (const std::vector<std::string>& line : std::vector<std::vector<std::string>>{{"simulate", "--hours", "nan"},
+                                                                                      {"simulate", "--runs", "10000"},
+                                                                                      {"simulate", "--jobs", "0"},
+                                                                                      {"--headless", "simulate"}}) {
         const auto run = runDeadrise(line);
         EXPECT_EQ(run.exitCode, 2) << run.output;
         EXPECT_NE(run.output.find("deadrise: "), std::string::npos) << run.output;
@@ -165,7 +173,8 @@ TEST(Simulate, AnOutputThatCannotTakeTheFilesIsSaidAtOnce) {
     fs::permissions(dir.path(), fs::perms::all);
     fs::permissions(readOnly, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
                                   fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
-    const auto intoReadOnly = test::runDeadriseWithoutOwnership({"simulate", "--hours", "0.01", "--out", readOnly.string()});
+    const auto intoReadOnly =
+        test::runDeadriseWithoutOwnership({"simulate", "--hours", "0.01", "--out", readOnly.string()});
     EXPECT_EQ(intoReadOnly.exitCode, 1);
     EXPECT_NE(intoReadOnly.output.find("the output folder " + readOnly.string() + " cannot be written to"),
               std::string::npos)
@@ -175,7 +184,8 @@ TEST(Simulate, AnOutputThatCannotTakeTheFilesIsSaidAtOnce) {
 TEST(Simulate, ABrokenBalanceIsNamedBeforeAnyRun) {
     test::TempDir dir;
     const fs::path assets = balanceCopy(dir, {{"CopDamage", "a lot"}});
-    const auto run = runDeadrise({"simulate", "--hours", "0.01", "--assets", assets.string(), "--out", (dir / "out").string()});
+    const auto run =
+        runDeadrise({"simulate", "--hours", "0.01", "--assets", assets.string(), "--out", (dir / "out").string()});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_NE(run.output.find("CopDamage"), std::string::npos) << run.output;
     EXPECT_FALSE(fs::exists(dir / "out" / "run-1.csv"));
@@ -187,7 +197,8 @@ TEST(Simulate, AFailedRunIsSaidWithItsReasonAndExitsWith1) {
     test::TempDir dir;
     const fs::path assets = balanceCopy(dir, nlohmann::json::object());
     std::ofstream(assets / "HouseAds.json", std::ios::trunc) << R"({"Cards": [)";
-    const auto run = runDeadrise({"simulate", "--hours", "0.01", "--assets", assets.string(), "--out", (dir / "out").string()});
+    const auto run =
+        runDeadrise({"simulate", "--hours", "0.01", "--assets", assets.string(), "--out", (dir / "out").string()});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_NE(run.output.find("run 1 (greedy, seed 2) failed with exit code 1"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("HouseAds.json"), std::string::npos) << run.output;
@@ -209,7 +220,8 @@ TEST(Simulate, CtrlCStopsWithTheTablesOfWhatRan) {
     }
     setpgid(pid, pid);
     // Wait until both runs are under way, then interrupt the whole group.
-    for (int i = 0; i < 300 && !(fs::exists(dir / "out" / "run-2.csv") && fs::file_size(dir / "out" / "run-2.csv") > 200); ++i)
+    for (int i = 0;
+         i < 300 && !(fs::exists(dir / "out" / "run-2.csv") && fs::file_size(dir / "out" / "run-2.csv") > 200); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     kill(-pid, SIGINT);
     int status = 0;
