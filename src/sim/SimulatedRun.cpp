@@ -3,6 +3,7 @@
 #include <chrono>
 #include <fstream>
 #include <ostream>
+#include <stdexcept>
 
 #include "platform/scene/Scene.hpp"
 #include "platform/system/ManualClock.hpp"
@@ -81,6 +82,8 @@ int SimulatedRun::Play(const RunRequest& run, const PlaySession& play, std::ostr
     csv.flush();
     summary.write(run.summaryFile);
     progress << "progress " << summary.playedSeconds << std::endl;
+    // A full disk must not pass for a short run.
+    if (!csv) throw std::runtime_error("could not write " + run.csvFile);
     return result;
 }
 

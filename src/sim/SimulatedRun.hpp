@@ -40,7 +40,7 @@ public:
 
     /// Plays `run`; `progress` hears "progress SECONDS" lines now and then, and `stopRequested`
     /// (Ctrl+C) ends the run after the frame, with what was played written. The result is 0, or
-    /// the failing session's exit code.
+    /// the failing session's exit code; a file that cannot be written throws std::runtime_error.
     static int Play(const RunRequest& run, const PlaySession& play, std::ostream& progress,
                     const std::function<bool()>& stopRequested);
 };
