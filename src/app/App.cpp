@@ -92,6 +92,8 @@ void tellWindowChange(engine::Scene& scene, engine::FramePacer* pacer, const SDL
 
 App::App(Options options) : options_(std::move(options)) {}
 
+App::App(Options options, Hooks hooks) : options_(std::move(options)), hooks_(std::move(hooks)) {}
+
 App::~App() {
     target_.reset();
     if (sdlStarted_) SDL_Quit();
@@ -109,26 +111,16 @@ int App::run() {
 
     engine::Fonts fonts;
     engine::Renderer renderer(*target_, fonts);
-    const engine::SystemClock clock;  // outlives the scene, whose last save reads it
+    const engine::SystemClock systemClock;  // outlives the scene, whose last save reads it
+    const engine::Clock& clock = hooks_.clock ? *hooks_.clock : systemClock;
     engine::JsonLinesAnalytics analytics(dataDirectory_, clock);
     BackupSchedule backups(dataDirectory_, *store_, clock);
     backups.start();
     BackupOffer backupOffer(*store_, dataDirectory_);
     do {
         engine::Scene scene;
-        if (!options_.headless) {
-            scene.system<engine::Audio>().openDevice();  // silent if there is none
-            // The privacy policy and the terms open in the desktop's browser; headless they are only logged.
-            scene.system<engine::WebBrowser>().setMode(engine::WebBrowser::Mode::System);
-        }
-        scene.input().feedScreenSize(target_->size().x, target_->size().y);
-        // A fixed step longer than the usual clamp is what a simulation asked for: honour it.
-        if (options_.fixedDeltaTime)
-            scene.time().setMaxDeltaTime(std::max(scene.time().maxDeltaTime(), *options_.fixedDeltaTime));
-        // The service first: its card lies above the whole game, in the window and headless alike.
-        engine::AdService& ads = GameScene::buildHouseAds(scene, options_.ads);
-        GameScene::build(scene, GameContext{Settings::Load(), *store_, dataDirectory_, clock, &ads, &analytics,
-                                            backupOffer.damagedSave()});
+        buildScene(scene, clock, analytics, backupOffer.damagedSave());
+        if (hooks_.sceneBuilt) hooks_.sceneBuilt(scene);
 
         engine::SdlInput sdlInput(scene.input());
         std::optional<engine::InputScriptPlayer> scriptPlayer;  // goes before the scene's input
@@ -144,6 +136,7 @@ int App::run() {
             const double played = scene.time().unscaledTime();
             stepScene(scene, nextFrameTime());
             backups.played(scene.time().unscaledTime() - played);
+            if (hooks_.frameDone) hooks_.frameDone(scene);
             // Headless, nobody sees the frames: only the screenshot's, after the loop, is drawn.
             if (!options_.headless) {
                 renderer.draw(scene);
@@ -173,6 +166,22 @@ int App::run() {
         }
     } while (backupOffer.restoreChosen());
     return 0;
+}
+
+void App::buildScene(engine::Scene& scene, const engine::Clock& clock, engine::AnalyticsService& analytics,
+                     const DamagedSave* damagedSave) {
+    if (!options_.headless) {
+        scene.system<engine::Audio>().openDevice();  // silent if there is none
+        // The privacy policy and the terms open in the desktop's browser; headless they are only logged.
+        scene.system<engine::WebBrowser>().setMode(engine::WebBrowser::Mode::System);
+    }
+    scene.input().feedScreenSize(target_->size().x, target_->size().y);
+    // A fixed step longer than the usual clamp is what a simulation asked for: honour it.
+    if (options_.fixedDeltaTime)
+        scene.time().setMaxDeltaTime(std::max(scene.time().maxDeltaTime(), *options_.fixedDeltaTime));
+    // The service first: its card lies above the whole game, in the window and headless alike.
+    engine::AdService& ads = GameScene::buildHouseAds(scene, options_.ads);
+    GameScene::build(scene, GameContext{Settings::Load(), *store_, dataDirectory_, clock, &ads, &analytics, damagedSave});
 }
 
 bool App::loadScript() {

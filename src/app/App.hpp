@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -8,6 +9,8 @@
 #include "platform/system/FramePacer.hpp"
 
 namespace engine {
+class AnalyticsService;
+class Clock;
 class RenderTarget;
 class Scene;
 class SdlInput;
@@ -18,12 +21,22 @@ class Window;
 namespace game {
 
 class DesktopWindow;
+struct DamagedSave;
 
 /// The game program around the scene: finds its files, opens the window (or the headless
 /// surface), runs the frame loop and shuts down cleanly, saving on the way out.
 class App {
 public:
+    /// What a program that drives the game (the balance simulator) adds to a run: the wall clock
+    /// in place of the system's, and a call once the scene is built and after every frame.
+    struct Hooks {
+        const engine::Clock* clock = nullptr;  ///< none: the system's clock
+        std::function<void(engine::Scene&)> sceneBuilt;
+        std::function<void(engine::Scene&)> frameDone;
+    };
+
     explicit App(Options options);
+    App(Options options, Hooks hooks);
     ~App();
 
     /// Runs the game; the result is the process exit code (0 done, 1 could not start or save,
@@ -42,8 +55,12 @@ private:
     void stepScene(engine::Scene& scene, float seconds) const;
     void waitForNextFrame();
     bool reachedRunLength(const engine::Scene& scene) const;
+    /// The game's scene as the program makes it: the ad service first, then the designer's scene.
+    void buildScene(engine::Scene& scene, const engine::Clock& clock, engine::AnalyticsService& analytics,
+                    const DamagedSave* damagedSave);
 
     Options options_;
+    Hooks hooks_;
     std::filesystem::path dataDirectory_;
     std::unique_ptr<engine::SqliteStore> store_;
     std::unique_ptr<engine::RenderTarget> target_;

@@ -6,16 +6,13 @@
 #include <functional>
 #include <map>
 
+#include "sim/NumberArguments.hpp"
+#include "sim/SimulateCommandLine.hpp"
+
 namespace game {
 namespace {
 
-std::optional<double> parseNumber(const std::string& text) {
-    double value = 0.0;
-    const char* end = text.data() + text.size();
-    auto [ptr, error] = std::from_chars(text.data(), end, value);
-    if (error != std::errc() || ptr != end || !std::isfinite(value)) return std::nullopt;
-    return value;
-}
+std::optional<double> parseNumber(const std::string& text) { return finiteNumberArgument(text); }
 
 bool endsWith(const std::string& text, const std::string& suffix) {
     return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
@@ -118,9 +115,34 @@ CommandLine::Result parseSaveCommand(Options options, const std::vector<std::str
     return options;
 }
 
+// `simulate` takes options of its own, so it comes first: deadrise simulate --hours 10.
+CommandLine::Result parseSimulateCommand(const std::vector<std::string>& arguments) {
+    Options options;
+    const std::vector<std::string> rest(arguments.begin() + 1, arguments.end());
+    if (arguments.front() == SimulateCommandLine::runCommand) {
+        auto run = SimulateCommandLine::parseRun(rest);
+        if (auto* error = std::get_if<SimulateCommandLine::Error>(&run)) return CommandLine::Error{error->message};
+        options.simulateRun = std::get<RunRequest>(run);
+        return options;
+    }
+    for (const std::string& word : rest)
+        if (word == "--help" || word == "-h") {
+            options.help = true;
+            options.simulate = SimulationRequest{};
+            return options;
+        }
+    auto request = SimulateCommandLine::parse(rest);
+    if (auto* error = std::get_if<SimulateCommandLine::Error>(&request)) return CommandLine::Error{error->message};
+    options.simulate = std::get<SimulationRequest>(request);
+    return options;
+}
+
 }  // namespace
 
 CommandLine::Result CommandLine::parse(const std::vector<std::string>& arguments) {
+    if (!arguments.empty() &&
+        (arguments.front() == SimulateCommandLine::command || arguments.front() == SimulateCommandLine::runCommand))
+        return parseSimulateCommand(arguments);
     Options options;
     std::vector<std::string> words;        // what is not an option: a command and its file
     std::vector<std::string> gameOptions;  // options that only the game itself takes
@@ -158,6 +180,8 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& arguments
     if (options.help) return options;
     if (!words.empty()) {
         const std::string& command = words.front();
+        if (command == SimulateCommandLine::command)
+            return Error{"simulate comes first: deadrise simulate [options]"};
         if (command != "save" && command != "analytics") return Error{"unknown command '" + command + "'"};
         if (!gameOptions.empty())
             return Error{gameOptions.front() + " does not go with " + command + " (it takes only --data-dir)"};
@@ -183,6 +207,7 @@ std::string CommandLine::usage() {
     return "Usage: deadrise [options]\n"
            "       deadrise save show|export FILE|import FILE|backups|restore N [--data-dir DIR]\n"
            "       deadrise analytics [--data-dir DIR]\n"
+           "       deadrise simulate [--hours H] [--policy NAME] [--runs N] [--seed S] ...\n"
            "\n"
            "Deadrise: hold the building. A cop on every floor, zombies on every stair.\n"
            "\n"
@@ -227,6 +252,10 @@ std::string CommandLine::usage() {
            "The analytics log (analytics.jsonl in the data folder, or in --data-dir DIR):\n"
            "  analytics          count the events by name and by source, and the activations;\n"
            "                     damaged lines are skipped and counted\n"
+           "\n"
+           "The balance simulator (deadrise simulate --help for its options):\n"
+           "  simulate           play the game headless with a bot for hours and write the\n"
+           "                     pacing tables and plot\n"
            "\n"
            "Exit codes: 0 done, 1 the game could not start or save (or a save command was\n"
            "refused or failed, or there is no analytics log to read), 2 a bad command line or\n"

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/services/HouseAdMode.hpp"
+#include "sim/SimulationRequest.hpp"
 
 namespace game {
 
@@ -28,6 +29,8 @@ struct Options {
     engine::HouseAdMode ads = engine::HouseAdMode::House;  ///< how the rewarded-video service behaves
     std::optional<SaveRequest> save;        ///< a save command to run instead of the game
     bool analytics = false;                 ///< `analytics`: summarise the analytics log instead of playing
+    std::optional<SimulationRequest> simulate;  ///< `simulate`: the balance simulator
+    std::optional<RunRequest> simulateRun;      ///< one of its runs, in the process it started
 };
 
 /// Parses the command line: the game's options, `save` with its command and --data-dir, or

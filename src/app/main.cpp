@@ -4,6 +4,8 @@
 #include "app/App.hpp"
 #include "app/CommandLine.hpp"
 #include "app/SaveCommand.hpp"
+#include "app/SimulateCommand.hpp"
+#include "sim/SimulateCommandLine.hpp"
 
 int main(int argc, char** argv) {
     auto parsed = game::CommandLine::parse(argc, argv);
@@ -13,6 +15,12 @@ int main(int argc, char** argv) {
     }
     try {
         const auto& options = std::get<game::Options>(parsed);
+        if (options.simulate && options.help) {
+            std::cout << game::SimulateCommandLine::usage();
+            return 0;
+        }
+        if (options.simulate) return game::SimulateCommand::Simulate(*options.simulate, std::cout, std::cerr);
+        if (options.simulateRun) return game::SimulateCommand::PlayRun(*options.simulateRun, std::cout);
         if (options.save && !options.help)
             return game::SaveCommand(*options.save, options.dataDirectory).run(std::cout, std::cerr);
         if (options.analytics && !options.help)

@@ -49,9 +49,9 @@ BonusPopupLayout BonusPopupLayout::build(const OverlayLayout& popups, const std:
     actions.label("TakeHint", Place::at({0.0f, 0.5f}, {0.0f, 0.5f}, {0.0f, 0.0f}, kTakeSize),
                   "Catch a falling\nicon to take it free", 20, PopupLayout::softInk, engine::HorizontalAlignment::Center,
                   false);
-    parts.take = &offerButton(actions, "Take", Place::at({0.0f, 0.5f}, {0.0f, 0.5f}, {0.0f, 0.0f}, kTakeSize), kTakeSize,
+    parts.take = &offerButton(actions, takeName, Place::at({0.0f, 0.5f}, {0.0f, 0.5f}, {0.0f, 0.0f}, kTakeSize), kTakeSize,
                               PopupLayout::calmLook, "TAKE", takeNote, parts.takeNote);
-    parts.watchAd = &offerButton(actions, "WatchAd", Place::at({1.0f, 0.5f}, {1.0f, 0.5f}, {0.0f, 0.0f}, kWatchAdSize),
+    parts.watchAd = &offerButton(actions, watchAdName, Place::at({1.0f, 0.5f}, {1.0f, 0.5f}, {0.0f, 0.0f}, kWatchAdSize),
                                  kWatchAdSize, PopupLayout::goLook, "\u25B6 WATCH AD", watchAdNote, parts.watchAdNote);
     parts.root->addComponent<PopUp>();
     return parts;

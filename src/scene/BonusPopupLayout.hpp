@@ -20,6 +20,9 @@ class OverlayLayout;
 struct BonusPopupLayout {
     /// How many plain bonuses a watched video gives: the coefficient of every WATCH AD button.
     static constexpr int videoCoefficient = 3;
+    /// The names of the two buttons, as a driver of the game finds them.
+    static constexpr const char* takeName = "Take";
+    static constexpr const char* watchAdName = "WatchAd";
 
     engine::SceneObject* root = nullptr;  // hidden; carries a PopUp
     engine::Text* message = nullptr;      // what the bonus gives ("Your reward is ...")

@@ -318,7 +318,7 @@ void buildBonuses(engine::Scene& scene) {
     spawner._doubleDamageTemplate = ActorTemplates::doubleDamageBonus();
     spawner._doubleIncomeTemplate = ActorTemplates::doubleIncomeBonus();
     spawner._instantMoneyTemplate = ActorTemplates::instantMoneyBonus();
-    spawner._instantMoneyParent = &pixelNode(scene, "BonusSky", nullptr, {0.0f, 0.0f, 0.0f});
+    spawner._instantMoneyParent = &pixelNode(scene, GameScene::bonusSkyName, nullptr, {0.0f, 0.0f, 0.0f});
     object.addComponent<ExtraBonusDrops>();
     object.setActive(true);
 }

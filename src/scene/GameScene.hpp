@@ -13,6 +13,9 @@ namespace game {
 /// the overlay on top.
 class GameScene {
 public:
+    /// The node at the world's origin where the instant-money icons fall past the floors.
+    static constexpr const char* bonusSkyName = "BonusSky";
+
     /// Builds the whole scene into the empty `scene`.
     static void build(engine::Scene& scene, const GameContext& context);
     /// The game's own rewarded-video service in `mode`, with the cards of the "HouseAds" asset

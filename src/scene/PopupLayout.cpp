@@ -28,7 +28,7 @@ PopupLayout PopupLayout::build(const OverlayLayout& popups, const std::string& n
     const OverlayLayout onPanel = inside.under(parts.panel->object());
     parts.title = &onPanel.label("Title", Place::top(22.0f, {panelSize.x - 2.0f * (kCloseSize + 22.0f), 52.0f}), title,
                                  40, ink);
-    parts.close = &onPanel.button("Close", Place::topRight(14.0f, 14.0f, {kCloseSize, kCloseSize}), quietLook,
+    parts.close = &onPanel.button(closeName, Place::topRight(14.0f, 14.0f, {kCloseSize, kCloseSize}), quietLook,
                                   "\u2715", 30);
     return parts;
 }

@@ -20,6 +20,9 @@ namespace game {
 /// every press, so nothing behind the popup is tapped by mistake, and a rounded panel in the
 /// middle with a title and a close button in its corner.
 struct PopupLayout {
+    /// The close button's name, as a driver of the game finds it.
+    static constexpr const char* closeName = "Close";
+
     engine::SceneObject* root = nullptr;
     engine::Image* panel = nullptr;
     engine::Text* title = nullptr;

@@ -20,7 +20,7 @@ WelcomeBackPopupLayout WelcomeBackPopupLayout::build(const OverlayLayout& popups
     // Two lines at 28 px; a long absence or a large amount shrinks the text rather than spills.
     parts.message = &panel.label("Message", Place::top(100.0f, {410.0f, 110.0f}), "", 28, PopupLayout::ink,
                                  engine::HorizontalAlignment::Center, false);
-    parts.ok = &panel.button("OK", Place::bottom(28.0f, {200.0f, 84.0f}), PopupLayout::goLook, "OK", 32);
+    parts.ok = &panel.button(okName, Place::bottom(28.0f, {200.0f, 84.0f}), PopupLayout::goLook, "OK", 32);
     parts.root->addComponent<PopUp>();
     return parts;
 }

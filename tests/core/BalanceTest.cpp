@@ -15,7 +15,7 @@ namespace {
 //   reward 50 x 2.0^floor x 1.09^rank, damage 100 x 1.9^floor x 1.08^rank,
 //   zombie health 100 x 1.9^floor x 1.07^rank, shot interval 0.4 x 1.0^floor x 0.99^rank,
 //   upgrade price 3000 x 2.2^floor x 1.16^rank, floor price 30000 x 2.0^floor,
-//   experience 30000 x 1.25^level, level-up reward 1250 x 1.25^level, one starting floor.
+//   experience 75000 x 1.25^level, level-up reward 1250 x 1.25^level, one starting floor.
 // Retuning the asset moves them, and that is the point: they are the balance the player gets.
 class BalanceTest : public ::testing::Test {
 protected:
@@ -110,12 +110,12 @@ TEST_F(BalanceTest, TheExperienceCurveAndTheLevelUpRewardGrowByAQuarterALevel) {
         float level, experience, reward;
     };
     const Case cases[] = {
-        {0, 30000, 1250},  // never paid: level 0 is where a game starts
-        {1, 37500, 1562.5},
-        {2, 46875, 1953.125},
-        {3, 58593.75, 2441.40625},
-        {4, 73242.1875, 3051.7578125},
-        {5, 91552.734375, 3814.697265625},
+        {0, 75000, 1250},  // never paid: level 0 is where a game starts
+        {1, 93750, 1562.5},
+        {2, 117187.5, 1953.125},
+        {3, 146484.375, 2441.40625},
+        {4, 183105.46875, 3051.7578125},
+        {5, 228881.8359375, 3814.697265625},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "level " << c.level);

@@ -1,0 +1,114 @@
+#include "sim/Bot.hpp"
+
+#include <vector>
+
+#include "bonuses/Bonus.hpp"
+#include "core/GameManager.hpp"
+#include "floors/Lane.hpp"
+#include "floors/LaneGenerator.hpp"
+#include "floors/LockedRoom.hpp"
+#include "platform/overlay/Button.hpp"
+#include "platform/scene/Scene.hpp"
+#include "platform/scene/SceneObject.hpp"
+#include "scene/BonusPopupLayout.hpp"
+#include "scene/GameScene.hpp"
+#include "scene/PopupLayout.hpp"
+#include "scene/WelcomeBackPopupLayout.hpp"
+#include "sim/PurchasePlanner.hpp"
+#include "ui/UIManager.hpp"
+#include "ui/UpgradePopup.hpp"
+
+namespace game {
+namespace {
+
+// A press on the button named `name` under `popup`, as a tap on it would: a button that is
+// hidden or refuses presses does nothing.
+bool press(engine::SceneObject* popup, const char* name) {
+    engine::SceneObject* object = popup ? popup->findDescendant(name) : nullptr;
+    auto* button = object ? object->getComponent<engine::Button>() : nullptr;
+    return button && button->click();
+}
+
+bool shown(const engine::SceneObject* object) { return object && object->activeInHierarchy(); }
+
+// Every icon falling now: down the HUD, and in the sky above the building.
+std::vector<Bonus*> fallingBonuses(engine::Scene& scene, const UIManager& ui) {
+    std::vector<Bonus*> bonuses;
+    for (engine::SceneObject* parent : {ui.BonusScreen(), scene.findRoot(GameScene::bonusSkyName)})
+        if (parent) parent->getComponentsInChildren(bonuses);
+    return bonuses;
+}
+
+bool upgrade(UIManager& ui, const PurchasePlanner::Purchase& purchase) {
+    UpgradePopup* popup = ui._upgradePopup;
+    if (!popup || !popup->_upgradeButton) return false;
+    const int rank = purchase.lane->CurrentUpgradeLevel();
+    purchase.lane->UpgradeOnClick();  // the floor's upgrade plate opens the popup
+    popup->_upgradeButton->click();   // UPGRADE
+    popup->Cancel();                  // and CANCEL: the popup is closed again
+    return purchase.lane->CurrentUpgradeLevel() > rank;
+}
+
+bool unlock(engine::Scene& scene) {
+    LaneGenerator* building = LaneGenerator::Instance(scene);
+    engine::SceneObject* locked = building ? building->LockedLane() : nullptr;
+    auto* room = locked ? locked->getComponent<LockedRoom>() : nullptr;
+    if (!room) return false;
+    const int floors = building->LaneAmount();
+    room->Unlock();  // the locked floor's UNLOCK
+    return building->LaneAmount() > floors;
+}
+
+}  // namespace
+
+int Bot::act(engine::Scene& scene) {
+    if (!botPolicyActs(policy_)) return 0;
+    closeWelcomeBack(scene);
+    levelUp(scene);
+    takeBonuses(scene);
+    return buy(scene);
+}
+
+void Bot::closeWelcomeBack(engine::Scene& scene) const {
+    UIManager* ui = UIManager::Instance(scene);
+    if (ui && shown(ui->_welcomeBackPopUp)) press(ui->_welcomeBackPopUp, WelcomeBackPopupLayout::okName);
+}
+
+void Bot::levelUp(engine::Scene& scene) const {
+    UIManager* ui = UIManager::Instance(scene);
+    // The button takes presses exactly while the experience bar is full.
+    if (ui && ui->_levelUp && ui->LevelUpFraction() >= 1.0f) ui->_levelUp->click();
+}
+
+void Bot::takeBonuses(engine::Scene& scene) {
+    UIManager* ui = UIManager::Instance(scene);
+    if (!ui) return;
+    const char* choice = botPolicyWatchesAds(policy_) ? BonusPopupLayout::watchAdName : BonusPopupLayout::takeName;
+    for (Bonus* bonus : fallingBonuses(scene, *ui)) {
+        if (!bonus->isActiveAndEnabled()) continue;
+        bonus->OnClick();  // the tap on the icon opens its popup
+        for (engine::SceneObject* popup : {ui->_doubleDamagePopUp, ui->_doubleIncomePopUp, ui->_instantMoneyPopUp}) {
+            if (!shown(popup)) continue;
+            if (press(popup, choice)) ++bonusesTaken_;
+            // A video that was watched at once may leave the popup up: its close button ends it.
+            if (shown(popup)) press(popup, PopupLayout::closeName);
+        }
+    }
+}
+
+int Bot::buy(engine::Scene& scene) const {
+    UIManager* ui = UIManager::Instance(scene);
+    if (!ui) return 0;
+    int bought = 0;
+    // A handful a moment at most: an affordable chain is bought over a few frames, as taps would.
+    for (int i = 0; i < 8; ++i) {
+        const auto best = PurchasePlanner::Best(scene);
+        if (!best || best->price > GameManager::Money(scene)) break;
+        const bool done = best->kind == PurchasePlanner::Purchase::Kind::Upgrade ? upgrade(*ui, *best) : unlock(scene);
+        if (!done) break;
+        ++bought;
+    }
+    return bought;
+}
+
+}  // namespace game

@@ -1,0 +1,36 @@
+#include "sim/BotPolicy.hpp"
+
+#include <array>
+#include <utility>
+
+namespace game {
+namespace {
+
+constexpr std::array<std::pair<BotPolicy, const char*>, 4> kNames{{
+    {BotPolicy::Greedy, "greedy"},
+    {BotPolicy::Idle, "idle"},
+    {BotPolicy::Casual, "casual"},
+    {BotPolicy::Ads, "ads"},
+}};
+
+}  // namespace
+
+std::optional<BotPolicy> botPolicyNamed(const std::string& name) {
+    for (const auto& [policy, text] : kNames)
+        if (name == text) return policy;
+    return std::nullopt;
+}
+
+std::string botPolicyName(BotPolicy policy) {
+    for (const auto& [known, text] : kNames)
+        if (known == policy) return text;
+    return "?";
+}
+
+std::string botPolicyList() { return "greedy, idle, casual or ads"; }
+
+bool botPolicyActs(BotPolicy policy) { return policy != BotPolicy::Idle; }
+
+bool botPolicyWatchesAds(BotPolicy policy) { return policy == BotPolicy::Ads; }
+
+}  // namespace game

@@ -1,0 +1,26 @@
+#pragma once
+#include <optional>
+#include <string>
+
+namespace game {
+
+/// How the simulator's player plays.
+enum class BotPolicy {
+    Greedy,  ///< always open; buys what pays back soonest, levels up, takes bonuses plain
+    Idle,    ///< always open; never touches anything
+    Casual,  ///< a few minutes every few hours, greedy while open; closed in between
+    Ads,     ///< greedy, and every bonus through the video (ads are watched at once)
+};
+
+/// The policy of that name ("greedy", "idle", "casual", "ads"), or none.
+std::optional<BotPolicy> botPolicyNamed(const std::string& name);
+std::string botPolicyName(BotPolicy policy);
+/// "greedy, idle, casual or ads", for messages.
+std::string botPolicyList();
+
+/// Whether the player of `policy` ever acts (buys, levels up, takes bonuses).
+bool botPolicyActs(BotPolicy policy);
+/// Whether the player of `policy` takes every bonus through its video.
+bool botPolicyWatchesAds(BotPolicy policy);
+
+}  // namespace game

@@ -1,0 +1,176 @@
+#include "sim/PacingReport.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <sstream>
+
+#include "core/Utils.hpp"
+
+namespace game {
+namespace {
+
+using Value = std::optional<double>;
+using Column = std::function<Value(const RunSummary&)>;
+
+// Runs beyond this many are shown by their spread alone.
+constexpr std::size_t kMostRunColumns = 8;
+
+std::string money(double amount) { return "$ " + Utils::StringFromNumber(amount); }
+
+std::string header(const std::vector<const RunSummary*>& runs, const std::string& first) {
+    std::ostringstream out;
+    out << "| " << first << " |";
+    if (runs.size() <= kMostRunColumns)
+        for (const RunSummary* run : runs) out << " run " << run->number << " |";
+    if (runs.size() > 1) out << " min | median | max |";
+    out << "\n|---|";
+    const std::size_t columns = (runs.size() <= kMostRunColumns ? runs.size() : 0) + (runs.size() > 1 ? 3 : 0);
+    for (std::size_t i = 0; i < columns; ++i) out << "---:|";
+    return out.str() + "\n";
+}
+
+// One row: each run's value, then the spread of the runs that have one.
+std::string row(const std::vector<const RunSummary*>& runs, const std::string& name, const Column& value,
+                const std::function<std::string(const Value&)>& shown) {
+    std::ostringstream out;
+    out << "| " << name << " |";
+    std::vector<double> values;
+    for (const RunSummary* run : runs) {
+        const Value v = value(*run);
+        if (v) values.push_back(*v);
+        if (runs.size() <= kMostRunColumns) out << " " << shown(v) << " |";
+    }
+    if (runs.size() > 1) {
+        std::sort(values.begin(), values.end());
+        const std::size_t n = values.size();
+        const Value median = n == 0  ? Value{}
+                             : n % 2 ? Value{values[n / 2]}
+                                     : Value{(values[n / 2 - 1] + values[n / 2]) / 2};
+        const std::string missing =
+            n < runs.size() && n > 0 ? " (" + std::to_string(n) + " of " + std::to_string(runs.size()) + ")" : "";
+        out << " " << shown(n ? Value{values.front()} : Value{}) << " | " << shown(median) << missing << " | "
+            << shown(n ? Value{values.back()} : Value{}) << " |";
+    }
+    return out.str() + "\n";
+}
+
+std::string milestones(const std::vector<const RunSummary*>& runs) {
+    std::string out = "Milestones, in simulated time since the game was first opened:\n\n" + header(runs, "milestone");
+    auto time = [](const Value& v) { return PacingReport::Time(v); };
+    out += row(
+        runs, "first kill, after the welcome picture",
+        [](const RunSummary& r) -> Value {
+            if (!r.firstKill) return std::nullopt;
+            return *r.firstKill - r.welcomeSeconds;
+        },
+        time);
+    out += row(
+        runs, "first upgrade affordable", [](const RunSummary& r) { return r.firstUpgradeAffordable; }, time);
+    out += row(
+        runs, "first upgrade bought", [](const RunSummary& r) { return r.firstUpgrade; }, time);
+    for (int level = 1; level <= RunSummary::maxLevel; ++level)
+        out += row(
+            runs, "level " + std::to_string(level), [level](const RunSummary& r) { return r.levelReached[level]; },
+            time);
+    for (int floors = 2; floors <= RunSummary::maxFloors; ++floors)
+        out += row(
+            runs, std::to_string(floors) + " floors", [floors](const RunSummary& r) { return r.floorsReached[floors]; },
+            time);
+    return out;
+}
+
+std::string waits(const std::vector<const RunSummary*>& runs) {
+    double longest = 0.0;
+    for (const RunSummary* run : runs) longest = std::max(longest, run->playedSeconds);
+    // A run of whole hours ends a hair past its last frame: that is no hour of its own.
+    const int hours = static_cast<int>(std::ceil((longest - 0.01) / 3600.0));
+    std::string out =
+        "\nThe longest wait between two purchases (upgrades and floors) in each hour:\n\n" + header(runs, "hour");
+    for (int hour = 0; hour < hours; ++hour)
+        out += row(
+            runs, std::to_string(hour + 1), [hour](const RunSummary& r) { return r.longestWaitInHour(hour); },
+            [](const Value& v) { return PacingReport::Time(v); });
+    return out;
+}
+
+std::string earnings(const std::vector<const RunSummary*>& runs) {
+    std::string out = "\nAt the end, and what was earned:\n\n" + header(runs, "");
+    auto amount = [](const Value& v) { return v ? money(*v) : std::string("—"); };
+    auto whole = [](const Value& v) { return v ? std::to_string(static_cast<long long>(*v)) : std::string("—"); };
+    auto percent = [](const Value& v) {
+        char text[16];
+        std::snprintf(text, sizeof text, "%.1f %%", v ? *v : 0.0);
+        return v ? std::string(text) : std::string("—");
+    };
+    out += row(
+        runs, "money", [](const RunSummary& r) { return r.money; }, amount);
+    out += row(
+        runs, "level", [](const RunSummary& r) { return r.level; }, whole);
+    out += row(
+        runs, "floors", [](const RunSummary& r) { return r.floors; }, whole);
+    out += row(
+        runs, "ranks bought", [](const RunSummary& r) { return r.ranks; }, whole);
+    out += row(
+        runs, "purchases", [](const RunSummary& r) { return static_cast<double>(r.purchases.size()); }, whole);
+    out += row(
+        runs, "bonuses taken", [](const RunSummary& r) { return r.bonuses; }, whole);
+    out += row(
+        runs, "earned online", [](const RunSummary& r) { return r.earnedOnline; }, amount);
+    out += row(
+        runs, "earned offline", [](const RunSummary& r) { return r.earnedOffline; }, amount);
+    out += row(
+        runs, "offline share",
+        [](const RunSummary& r) -> Value {
+            const double total = r.earnedOnline + r.earnedOffline;
+            return total > 0.0 ? 100.0 * r.earnedOffline / total : 0.0;
+        },
+        percent);
+    out += row(
+        runs, "hours open", [](const RunSummary& r) { return r.openSeconds / 3600.0; },
+        [](const Value& v) {
+            char text[16];
+            std::snprintf(text, sizeof text, "%.2f", v.value_or(0.0));
+            return std::string(text);
+        });
+    return out;
+}
+
+}  // namespace
+
+std::string PacingReport::Time(const std::optional<double>& seconds) {
+    if (!seconds) return "—";
+    char text[32];
+    const double s = std::max(0.0, *seconds);
+    if (s < 60.0) {
+        std::snprintf(text, sizeof text, "%.1f s", s);
+    } else {
+        const long long whole = static_cast<long long>(std::llround(s));
+        if (whole < 3600)
+            std::snprintf(text, sizeof text, "%lld:%02lld", whole / 60, whole % 60);
+        else
+            std::snprintf(text, sizeof text, "%lld:%02lld:%02lld", whole / 3600, whole / 60 % 60, whole % 60);
+    }
+    return text;
+}
+
+std::string PacingReport::Markdown(const std::vector<RunSummary>& runs, bool stopped) {
+    std::map<BotPolicy, std::vector<const RunSummary*>> byPolicy;
+    for (const RunSummary& run : runs) byPolicy[run.policy].push_back(&run);
+    std::ostringstream out;
+    out << "# Pacing\n\n";
+    if (stopped) out << "Stopped by Ctrl+C: the tables hold what was played until then.\n\n";
+    out << "Times are simulated (h:mm:ss, or seconds under a minute); run N plays seed S+N; a casual player\n"
+           "opens the game for 5 minutes every 3 hours and the time between counts.\n";
+    for (const auto& [policy, list] : byPolicy) {
+        out << "\n## " << botPolicyName(policy) << ": " << list.size() << (list.size() == 1 ? " run" : " runs")
+            << " of " << list.front()->hours << " h, seeds";
+        for (const RunSummary* run : list) out << " " << run->seed;
+        out << "\n\n" << milestones(list) << waits(list) << earnings(list);
+    }
+    return out.str();
+}
+
+}  // namespace game

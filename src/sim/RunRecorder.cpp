@@ -1,0 +1,118 @@
+#include "sim/RunRecorder.hpp"
+
+#include <algorithm>
+
+#include "core/GameManager.hpp"
+#include "core/ILane.hpp"
+#include "floors/LaneGenerator.hpp"
+#include "platform/scene/Scene.hpp"
+#include "ui/UIManager.hpp"
+
+namespace game {
+namespace {
+
+int ranksOf(const LaneGenerator* building) {
+    int ranks = 0;
+    if (building)
+        for (const ILane* lane : building->Lanes()) ranks += lane->CurrentUpgradeLevel();
+    return ranks;
+}
+
+float cheapestUpgrade(const LaneGenerator* building) {
+    float cheapest = -1.0f;
+    if (building)
+        for (const ILane* lane : building->Lanes())
+            if (cheapest < 0.0f || lane->UpgradeCost() < cheapest) cheapest = lane->UpgradeCost();
+    return cheapest;
+}
+
+void noteFirst(std::optional<double>& milestone, double time) {
+    if (!milestone) milestone = time;
+}
+
+}  // namespace
+
+RunRecorder::RunRecorder(RunSummary& summary, std::ofstream& csv) : summary_(summary), csv_(csv) {
+    csv_.precision(10);
+    csv_ << "time_s,money,experience,level,floors,ranks,income_per_s,passive_income_per_s,purchases\n";
+}
+
+void RunRecorder::sessionStarted(engine::Scene& scene, double time) {
+    firstFrame_ = true;
+    nextRow_ = time;
+    earnedAt_.clear();
+    if (const UIManager* ui = UIManager::Instance(scene)) summary_.welcomeSeconds = ui->_startSequenceDuration;
+}
+
+void RunRecorder::framePlayed(engine::Scene& scene, double time) {
+    const GameManager* game = GameManager::Instance(scene);
+    if (!game) return;
+    double earned = game->Money() - lastMoney_;
+    if (firstFrame_) {
+        // The first frame loads the saved game, and with it the pay for the time away.
+        summary_.earnedOffline += game->OfflinePayment();
+        earned -= game->OfflinePayment();
+        firstFrame_ = false;
+    }
+    if (earned > 0.0) {
+        summary_.earnedOnline += earned;
+        // Only kills pay before the player has ever acted: the first rise is the first kill.
+        noteFirst(summary_.firstKill, time);
+    }
+    lastMoney_ = game->Money();
+    noteState(scene, time);
+    if (time + 1e-9 >= nextRow_) {
+        writeRow(scene, time);
+        nextRow_ += rowSeconds;
+    }
+}
+
+void RunRecorder::playerActed(engine::Scene& scene, double time, int purchases) {
+    const GameManager* game = GameManager::Instance(scene);
+    if (!game) return;
+    // A level-up pays, a purchase costs: only what came in is earned.
+    const double change = game->Money() - lastMoney_;
+    if (change > 0.0) summary_.earnedOnline += change;
+    lastMoney_ = game->Money();
+    for (int i = 0; i < purchases; ++i) summary_.purchases.push_back(time);
+    if (purchases > 0) {
+        const LaneGenerator* building = LaneGenerator::Instance(scene);
+        if (ranksOf(building) > 0) noteFirst(summary_.firstUpgrade, time);
+    }
+    noteState(scene, time);
+}
+
+void RunRecorder::noteState(engine::Scene& scene, double time) {
+    const GameManager* game = GameManager::Instance(scene);
+    const LaneGenerator* building = LaneGenerator::Instance(scene);
+    if (!game || !building) return;
+    summary_.money = game->Money();
+    summary_.level = static_cast<int>(game->CurrentLevel());
+    summary_.floors = building->LaneAmount();
+    summary_.ranks = ranksOf(building);
+    const float cheapest = cheapestUpgrade(building);
+    if (cheapest >= 0.0f && game->Money() >= cheapest) noteFirst(summary_.firstUpgradeAffordable, time);
+    for (int level = 1; level <= std::min(summary_.level, RunSummary::maxLevel); ++level)
+        noteFirst(summary_.levelReached[level], time);
+    for (int floors = 1; floors <= std::min(summary_.floors, RunSummary::maxFloors); ++floors)
+        noteFirst(summary_.floorsReached[floors], time);
+}
+
+void RunRecorder::writeRow(engine::Scene& scene, double time) {
+    const GameManager* game = GameManager::Instance(scene);
+    const LaneGenerator* building = LaneGenerator::Instance(scene);
+    earnedAt_.emplace_back(time, summary_.earnedOnline);
+    while (earnedAt_.size() > 1 && earnedAt_.front().first < time - 60.0 - 1e-6) earnedAt_.pop_front();
+    csv_ << time << ',' << game->Money() << ',' << game->CurrentExp() << ',' << game->CurrentLevel() << ','
+         << building->LaneAmount() << ',' << ranksOf(building) << ',' << incomeLastMinute(time) << ','
+         << game->PassiveIncome() << ',' << summary_.purchases.size() << '\n';
+}
+
+double RunRecorder::incomeLastMinute(double time) const {
+    // Over the session's last minute, or what it has played of one.
+    const auto& [since, earnedThen] = earnedAt_.front();
+    const double span = time - since;
+    return span > 0.0 ? (summary_.earnedOnline - earnedThen) / span : 0.0;
+}
+
+}  // namespace game

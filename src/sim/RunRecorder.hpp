@@ -1,0 +1,44 @@
+#pragma once
+#include <deque>
+#include <fstream>
+#include <utility>
+
+#include "sim/RunSummary.hpp"
+
+namespace engine {
+class Scene;
+}
+
+namespace game {
+
+/// Watches a simulated run as a designer would: after every frame it reads what the HUD shows
+/// (money, experience, level, floors and their ranks), notes the milestones and the purchases
+/// into the run's summary and writes a CSV row every 10 simulated seconds.
+class RunRecorder {
+public:
+    static constexpr double rowSeconds = 10.0;
+
+    /// Rows go to `csv`, whose header is written at once.
+    RunRecorder(RunSummary& summary, std::ofstream& csv);
+
+    /// A session begins at `time` (simulated seconds since the first opening).
+    void sessionStarted(engine::Scene& scene, double time);
+    /// A frame of the session has been played; `time` is now.
+    void framePlayed(engine::Scene& scene, double time);
+    /// The player has acted after the frame, making `purchases` purchases.
+    void playerActed(engine::Scene& scene, double time, int purchases);
+
+private:
+    void noteState(engine::Scene& scene, double time);
+    void writeRow(engine::Scene& scene, double time);
+    double incomeLastMinute(double time) const;
+
+    RunSummary& summary_;
+    std::ofstream& csv_;
+    double lastMoney_ = 0.0;  // the money when last looked at
+    bool firstFrame_ = true;  // of the session: it loads the saved game and pays the time away
+    double nextRow_ = 0.0;
+    std::deque<std::pair<double, double>> earnedAt_;  // (time, earned online) of the session's last minute of rows
+};
+
+}  // namespace game

@@ -1,0 +1,113 @@
+#include "sim/RunSummary.hpp"
+
+#include <algorithm>
+#include <fstream>
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
+
+namespace game {
+namespace {
+
+using nlohmann::json;
+
+json optionalTime(const std::optional<double>& time) { return time ? json(*time) : json(nullptr); }
+
+std::optional<double> readOptional(const json& value) {
+    if (value.is_null()) return std::nullopt;
+    return value.get<double>();
+}
+
+json optionalTimes(const std::vector<std::optional<double>>& times) {
+    json list = json::array();
+    for (const auto& time : times) list.push_back(optionalTime(time));
+    return list;
+}
+
+std::vector<std::optional<double>> readOptionalTimes(const json& list, std::size_t size) {
+    std::vector<std::optional<double>> times(size);
+    for (std::size_t i = 0; i < std::min(size, list.size()); ++i) times[i] = readOptional(list[i]);
+    return times;
+}
+
+}  // namespace
+
+std::optional<double> RunSummary::longestWaitInHour(int hour) const {
+    const double start = hour * 3600.0;
+    const double end = std::min((hour + 1) * 3600.0, playedSeconds);
+    if (start >= playedSeconds || purchases.empty() || purchases.front() >= end) return std::nullopt;
+    double longest = 0.0;
+    for (std::size_t i = 0; i < purchases.size(); ++i) {
+        const double from = purchases[i];
+        if (from >= end) break;
+        const double to = i + 1 < purchases.size() ? std::min(purchases[i + 1], end) : end;
+        if (to > start) longest = std::max(longest, to - from);
+    }
+    return longest;
+}
+
+void RunSummary::write(const std::filesystem::path& file) const {
+    const json summary{
+        {"number", number},
+        {"policy", botPolicyName(policy)},
+        {"seed", seed},
+        {"hours", hours},
+        {"playedSeconds", playedSeconds},
+        {"openSeconds", openSeconds},
+        {"stopped", stopped},
+        {"welcomeSeconds", welcomeSeconds},
+        {"realSeconds", realSeconds},
+        {"firstKill", optionalTime(firstKill)},
+        {"firstUpgradeAffordable", optionalTime(firstUpgradeAffordable)},
+        {"firstUpgrade", optionalTime(firstUpgrade)},
+        {"levelReached", optionalTimes(levelReached)},
+        {"floorsReached", optionalTimes(floorsReached)},
+        {"purchases", purchases},
+        {"bonuses", bonuses},
+        {"earnedOnline", earnedOnline},
+        {"earnedOffline", earnedOffline},
+        {"money", money},
+        {"level", level},
+        {"floors", floors},
+        {"ranks", ranks},
+    };
+    std::ofstream out(file);
+    out << summary.dump(1) << "\n";
+    if (!out) throw std::runtime_error("could not write " + file.string());
+}
+
+RunSummary RunSummary::read(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    if (!in) throw std::runtime_error("could not read " + file.string());
+    try {
+        const json s = json::parse(in);
+        RunSummary summary;
+        summary.number = s.at("number").get<int>();
+        summary.policy = botPolicyNamed(s.at("policy").get<std::string>()).value_or(BotPolicy::Greedy);
+        summary.seed = s.at("seed").get<unsigned>();
+        summary.hours = s.at("hours").get<double>();
+        summary.playedSeconds = s.at("playedSeconds").get<double>();
+        summary.openSeconds = s.at("openSeconds").get<double>();
+        summary.stopped = s.at("stopped").get<bool>();
+        summary.welcomeSeconds = s.at("welcomeSeconds").get<double>();
+        summary.realSeconds = s.at("realSeconds").get<double>();
+        summary.firstKill = readOptional(s.at("firstKill"));
+        summary.firstUpgradeAffordable = readOptional(s.at("firstUpgradeAffordable"));
+        summary.firstUpgrade = readOptional(s.at("firstUpgrade"));
+        summary.levelReached = readOptionalTimes(s.at("levelReached"), maxLevel + 1);
+        summary.floorsReached = readOptionalTimes(s.at("floorsReached"), maxFloors + 1);
+        summary.purchases = s.at("purchases").get<std::vector<double>>();
+        summary.bonuses = s.at("bonuses").get<int>();
+        summary.earnedOnline = s.at("earnedOnline").get<double>();
+        summary.earnedOffline = s.at("earnedOffline").get<double>();
+        summary.money = s.at("money").get<double>();
+        summary.level = s.at("level").get<int>();
+        summary.floors = s.at("floors").get<int>();
+        summary.ranks = s.at("ranks").get<int>();
+        return summary;
+    } catch (const json::exception& error) {
+        throw std::runtime_error(file.string() + ": " + error.what());
+    }
+}
+
+}  // namespace game

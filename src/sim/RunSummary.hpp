@@ -1,0 +1,51 @@
+#pragma once
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "sim/BotPolicy.hpp"
+
+namespace game {
+
+/// What one simulated run came to: its milestones in simulated seconds since the game was
+/// first opened, its purchases and its earnings. Written by the run's process as JSON and read
+/// back by the simulator for the tables.
+struct RunSummary {
+    static constexpr int maxLevel = 20;   ///< levels followed: 1 to 20
+    static constexpr int maxFloors = 10;  ///< floors followed: 2 to 10
+
+    int number = 1;
+    BotPolicy policy = BotPolicy::Greedy;
+    unsigned seed = 0;
+    double hours = 0.0;           ///< asked for
+    double playedSeconds = 0.0;   ///< simulated seconds from the first opening to the end
+    double openSeconds = 0.0;     ///< of which the game was open
+    bool stopped = false;         ///< ended early by Ctrl+C
+    double welcomeSeconds = 0.0;  ///< the welcome picture's length
+    double realSeconds = 0.0;     ///< time it took
+    std::optional<double> firstKill;
+    std::optional<double> firstUpgradeAffordable;
+    std::optional<double> firstUpgrade;
+    std::vector<std::optional<double>> levelReached = std::vector<std::optional<double>>(maxLevel + 1);    ///< [L]
+    std::vector<std::optional<double>> floorsReached = std::vector<std::optional<double>>(maxFloors + 1);  ///< [k]
+    std::vector<double> purchases;  ///< when each upgrade or floor was bought
+    int bonuses = 0;                ///< icons taken
+    double earnedOnline = 0.0;      ///< $ while open: kills, level-ups, bonuses
+    double earnedOffline = 0.0;     ///< $ paid for the time the game was closed
+    double money = 0.0;
+    int level = 0;
+    int floors = 0;
+    int ranks = 0;
+
+    /// The longest wait between two purchases that ends in hour `hour` (0-based) of the run,
+    /// counting from the first purchase; a wait still running at the hour's end counts up to it.
+    /// None when the hour was not played or nothing was bought before its end.
+    std::optional<double> longestWaitInHour(int hour) const;
+
+    void write(const std::filesystem::path& file) const;
+    /// The summary in `file`; throws std::runtime_error naming the file when it cannot be read.
+    static RunSummary read(const std::filesystem::path& file);
+};
+
+}  // namespace game

@@ -1,0 +1,237 @@
+// The balance simulator as a designer meets it: `deadrise simulate` on the shipped balance and
+// on copies of it, its files, its answers to bad input and to Ctrl+C.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <iterator>
+#include <thread>
+
+#include <nlohmann/json.hpp>
+
+#include "sim/PacingBounds.hpp"
+#include "sim/RunSummary.hpp"
+#include "support/RunDeadrise.hpp"
+#include "support/ScopedEnvironmentVariable.hpp"
+#include "support/TempDir.hpp"
+
+namespace fs = std::filesystem;
+using game::PacingBounds;
+using game::RunSummary;
+using test::runDeadrise;
+
+namespace {
+
+std::string readAll(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
+// A copy of the shipped assets with some balance fields changed.
+fs::path balanceCopy(const test::TempDir& dir, const nlohmann::json& changes) {
+    const fs::path assets = dir / "assets";
+    fs::copy(DEADRISE_SOURCE_ASSETS, assets, fs::copy_options::recursive);
+    nlohmann::json settings = nlohmann::json::parse(std::ifstream(assets / "Settings.json"));
+    settings.update(changes);
+    std::ofstream(assets / "Settings.json") << settings.dump(2);
+    return assets;
+}
+
+// The greedy player on `assets` for as long as the bounds need, one run of seed 1 + 1.
+RunSummary greedyRun(const test::TempDir& dir, const std::string& assets) {
+    std::vector<std::string> arguments{"simulate",
+                                       "--hours",
+                                       std::to_string(PacingBounds::secondsNeeded / 3600.0),
+                                       "--seed",
+                                       "1",
+                                       "--out",
+                                       (dir / "out").string()};
+    if (!assets.empty()) arguments.insert(arguments.end(), {"--assets", assets});
+    const auto run = runDeadrise(arguments);
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    return RunSummary::read(dir / "out" / "run-1.json");
+}
+
+std::string faultsOf(const RunSummary& run) {
+    std::string all;
+    for (const std::string& fault : PacingBounds::Check(run)) all += fault + "\n";
+    return all;
+}
+
+}  // namespace
+
+// The pacing a new player gets from the shipped balance. The run plays the quarter hour the
+// bounds need; the wait between purchases is checked over that quarter (the README's table
+// shows the whole first hour).
+TEST(Simulate, TheShippedBalanceKeepsItsPacing) {
+    test::TempDir dir;
+    const RunSummary run = greedyRun(dir, "");
+    EXPECT_EQ(faultsOf(run), "");
+    EXPECT_FALSE(run.stopped);
+    EXPECT_GT(run.purchases.size(), 10u);
+    EXPECT_GE(run.floors, 2);
+
+    // One row each 10 simulated seconds from the first frame on, under the header.
+    const std::string csv = readAll(dir / "out" / "run-1.csv");
+    EXPECT_EQ(csv.rfind("time_s,money,experience,level,floors,ranks,income_per_s,passive_income_per_s,purchases\n", 0),
+              0u);
+    EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 1 + 91);
+    const std::string pacing = readAll(dir / "out" / "pacing.md");
+    EXPECT_NE(pacing.find("| first upgrade affordable |"), std::string::npos) << pacing;
+    EXPECT_NE(pacing.find("| level 5 |"), std::string::npos);
+}
+
+// The check itself, against a deliberately slow balance: upgrades four times dearer and levels
+// four times longer.
+TEST(Simulate, ASlowBalanceLeavesTheBounds) {
+    test::TempDir dir;
+    const fs::path assets = balanceCopy(dir, {{"UpgradeCost", 12000}, {"EXPForLevel", 300000}});
+    const std::vector<std::string> faults = PacingBounds::Check(greedyRun(dir, assets.string()));
+    ASSERT_EQ(faults.size(), 2u) << testing::PrintToString(faults);
+    EXPECT_EQ(faults[0].rfind("the first upgrade is affordable at 1:", 0), 0u) << faults[0];
+    EXPECT_EQ(faults[1], "level 5 (the second floor) comes at —, not between 10:00 and 15:00");
+}
+
+TEST(Simulate, TheSameCommandGivesTheSameTables) {
+    test::TempDir dir;
+    for (const char* out : {"first", "second"}) {
+        const auto run = runDeadrise({"simulate", "--hours", "0.05", "--runs", "2", "--policy", "greedy,idle", "--seed",
+                                      "9", "--jobs", "2", "--out", (dir / out).string()});
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+    }
+    for (const char* file : {"pacing.md", "run-1-greedy.csv", "run-2-greedy.csv", "run-2-idle.csv"}) {
+        SCOPED_TRACE(file);
+        EXPECT_FALSE(readAll(dir / "first" / file).empty());
+        EXPECT_EQ(readAll(dir / "first" / file), readAll(dir / "second" / file));
+    }
+    // Each run plays its own seed: seed 9 + N.
+    EXPECT_EQ(RunSummary::read(dir / "first" / "run-2-idle.json").seed, 11u);
+    EXPECT_NE(readAll(dir / "first" / "run-1-greedy.csv"), readAll(dir / "first" / "run-2-greedy.csv"));
+}
+
+// Five minutes every three hours: the second opening loads the saved game, pays for the time
+// away and the player goes on buying.
+TEST(Simulate, ACasualPlayerIsPaidForTheTimeAwayThroughTheSavedGame) {
+    test::TempDir dir;
+    const auto run =
+        runDeadrise({"simulate", "--hours", "3.05", "--policy", "casual", "--out", (dir / "out").string()});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const RunSummary casual = RunSummary::read(dir / "out" / "run-1.json");
+    EXPECT_NEAR(casual.openSeconds, 300.0 + 180.0, 0.1);
+    EXPECT_NEAR(casual.playedSeconds, 3.05 * 3600.0, 0.1);
+    EXPECT_GT(casual.earnedOffline, 0.0);
+    ASSERT_FALSE(casual.purchases.empty());
+    EXPECT_GT(casual.purchases.back(), 3.0 * 3600.0);
+}
+
+TEST(Simulate, AnIdlePlayerNeverBuys) {
+    test::TempDir dir;
+    const auto run = runDeadrise({"simulate", "--hours", "0.05", "--policy", "idle", "--out", (dir / "out").string()});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const RunSummary idle = RunSummary::read(dir / "out" / "run-1.json");
+    EXPECT_TRUE(idle.purchases.empty());
+    EXPECT_EQ(idle.level, 0);
+    EXPECT_GT(idle.earnedOnline, 0.0);
+}
+
+TEST(Simulate, WithoutGnuplotTheTablesStillCome) {
+    test::TempDir dir;
+    fs::create_directories(dir / "empty-path");
+    const test::ScopedEnvironmentVariable path("PATH", (dir / "empty-path").string());
+    const auto run = runDeadrise({"simulate", "--hours", "0.01", "--out", (dir / "out").string()});
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("gnuplot is not installed"), std::string::npos) << run.output;
+    EXPECT_TRUE(fs::exists(dir / "out" / "pacing.md"));
+    EXPECT_FALSE(fs::exists(dir / "out" / "pacing.png"));
+}
+
+TEST(Simulate, ABadCommandLineExitsWith2) {
+    for (const std::vector<std::string>& line : std::vector<std::vector<std::string>>{{"simulate", "--hours", "nan"},
+                                                                                      {"simulate", "--runs", "10000"},
+                                                                                      {"simulate", "--jobs", "0"},
+                                                                                      {"--headless", "simulate"}}) {
+        const auto run = runDeadrise(line);
+        EXPECT_EQ(run.exitCode, 2) << run.output;
+        EXPECT_NE(run.output.find("deadrise: "), std::string::npos) << run.output;
+    }
+}
+
+TEST(Simulate, AnOutputThatCannotTakeTheFilesIsSaidAtOnce) {
+    test::TempDir dir;
+    std::ofstream(dir / "file") << "not a folder";
+    const auto intoFile = runDeadrise({"simulate", "--hours", "0.01", "--out", (dir / "file").string()});
+    EXPECT_EQ(intoFile.exitCode, 1);
+    EXPECT_NE(intoFile.output.find("--out " + (dir / "file").string() + " is a file, not a folder"), std::string::npos)
+        << intoFile.output;
+
+    const fs::path readOnly = dir / "read-only";
+    fs::create_directories(readOnly);
+    fs::permissions(dir.path(), fs::perms::all);
+    fs::permissions(readOnly, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                  fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    const auto intoReadOnly =
+        test::runDeadriseWithoutOwnership({"simulate", "--hours", "0.01", "--out", readOnly.string()});
+    EXPECT_EQ(intoReadOnly.exitCode, 1);
+    EXPECT_NE(intoReadOnly.output.find("the output folder " + readOnly.string() + " cannot be written to"),
+              std::string::npos)
+        << intoReadOnly.output;
+}
+
+TEST(Simulate, ABrokenBalanceIsNamedBeforeAnyRun) {
+    test::TempDir dir;
+    const fs::path assets = balanceCopy(dir, {{"CopDamage", "a lot"}});
+    const auto run =
+        runDeadrise({"simulate", "--hours", "0.01", "--assets", assets.string(), "--out", (dir / "out").string()});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.output.find("CopDamage"), std::string::npos) << run.output;
+    EXPECT_FALSE(fs::exists(dir / "out" / "run-1.csv"));
+}
+
+// A run that cannot play (here the house ads' cards are cut off) fails the simulation with the
+// reason its process gave; the tables still come, empty.
+TEST(Simulate, AFailedRunIsSaidWithItsReasonAndExitsWith1) {
+    test::TempDir dir;
+    const fs::path assets = balanceCopy(dir, nlohmann::json::object());
+    std::ofstream(assets / "HouseAds.json", std::ios::trunc) << R"({"Cards": [)";
+    const auto run =
+        runDeadrise({"simulate", "--hours", "0.01", "--assets", assets.string(), "--out", (dir / "out").string()});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.output.find("run 1 (greedy, seed 2) failed with exit code 1"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("HouseAds.json"), std::string::npos) << run.output;
+    EXPECT_TRUE(fs::exists(dir / "out" / "pacing.md"));
+}
+
+// Ctrl+C reaches the simulator and its runs (one process group, as a terminal sends it): each
+// run ends after its frame and the tables hold what was played.
+TEST(Simulate, CtrlCStopsWithTheTablesOfWhatRan) {
+    test::TempDir dir;
+    const std::string out = (dir / "out").string();
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        setpgid(0, 0);
+        execl(DEADRISE_EXE, DEADRISE_EXE, "simulate", "--hours", "100", "--runs", "2", "--out", out.c_str(),
+              static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    setpgid(pid, pid);
+    // Wait until both runs are under way, then interrupt the whole group.
+    for (int i = 0;
+         i < 300 && !(fs::exists(dir / "out" / "run-2.csv") && fs::file_size(dir / "out" / "run-2.csv") > 200); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    kill(-pid, SIGINT);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    const std::string pacing = readAll(dir / "out" / "pacing.md");
+    EXPECT_NE(pacing.find("Stopped by Ctrl+C"), std::string::npos) << pacing;
+    const RunSummary first = RunSummary::read(dir / "out" / "run-1.json");
+    EXPECT_TRUE(first.stopped);
+    EXPECT_GT(first.playedSeconds, 0.0);
+    EXPECT_LT(first.playedSeconds, 100 * 3600.0);
+}
