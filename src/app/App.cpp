@@ -40,6 +40,9 @@ namespace game {
 namespace {
 
 constexpr float kHeadlessFrameTime = 1.0f / 60.0f;
+// The looks that remember earlier frames (a trail, a spray of blood) settle within this much of
+// drawn frames before a headless run's screenshot.
+constexpr double kLooksSettleSeconds = 1.0;
 
 void fail(const std::string& message) { std::cerr << "deadrise: " << message << "\n"; }
 
@@ -129,6 +132,7 @@ int App::run() {
         const auto& application = scene.system<engine::Application>();
         while (!QuitSignals::received() && !application.quitRequested() && pumpEvents(scene, sdlInput) &&
                !reachedRunLength(scene)) {
+            chooseWhetherDrawn(scene);
             stepScene(scene, nextFrameTime());
             // Headless, nobody sees the frames: only the screenshot's, after the loop, is drawn.
             if (!options_.headless) {
@@ -140,6 +144,7 @@ int App::run() {
         // A window's back buffer is gone once presented: the last frame is drawn again to be kept.
         bool screenshotWritten = true;
         if (!options_.screenshotPath.empty()) {
+            if (!scene.drawn()) scene.updateLooks();  // the run ended early: pose what is shown
             renderer.draw(scene);
             screenshotWritten = renderer.screenshot(options_.screenshotPath);
         }
@@ -296,6 +301,13 @@ float App::nextFrameTime() {
     const float seconds = static_cast<float>(now - lastTicks_) / static_cast<float>(SDL_GetPerformanceFrequency());
     lastTicks_ = now;
     return seconds;
+}
+
+void App::chooseWhetherDrawn(engine::Scene& scene) const {
+    if (!options_.headless) return;
+    const bool screenshotSoon = !options_.screenshotPath.empty() && options_.seconds &&
+                                scene.time().unscaledTime() >= *options_.seconds - kLooksSettleSeconds;
+    scene.setDrawn(screenshotSoon);
 }
 
 bool App::reachedRunLength(const engine::Scene& scene) const {

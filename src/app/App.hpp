@@ -39,6 +39,8 @@ private:
     void stepScene(engine::Scene& scene, float seconds) const;
     void waitForNextFrame();
     bool reachedRunLength(const engine::Scene& scene) const;
+    /// Headless, nobody sees a frame but the screenshot's: the looks wait until then.
+    void chooseWhetherDrawn(engine::Scene& scene) const;
 
     Options options_;
     std::filesystem::path dataDirectory_;

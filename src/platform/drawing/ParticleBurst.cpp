@@ -15,6 +15,7 @@ ParticleBurst::ParticleBurst(std::size_t capacity, std::uint32_t seed)
     : particles_(std::max<std::size_t>(capacity, 1)), random_(seed) {
     dots_.reserve(particles_.size());
     color = Color::fromBytes(170, 10, 20);
+    markAsLook();
 }
 
 void ParticleBurst::emit(int count) {
@@ -34,6 +35,7 @@ void ParticleBurst::emit(int count) {
         p.life = std::max(lifetime * random_.range(0.6f, 1.0f), 1e-3f);
     }
     updateBounds();
+    if (alive_ > 0) resumeUpdates();
 }
 
 glm::vec3 ParticleBurst::randomDirection() {
@@ -63,6 +65,8 @@ void ParticleBurst::update(float deltaTime) {
     }
     if (nextVictim_ >= alive_) nextVictim_ = 0;
     updateBounds();
+    // Nothing flies: no update until the next spray (most bursts of a building, most of the time).
+    if (alive_ == 0) pauseUpdates();
 }
 
 void ParticleBurst::updateBounds() {

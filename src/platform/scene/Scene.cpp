@@ -19,6 +19,7 @@ Scene::Scene()
       tweens_(std::make_unique<Tweens>(*this)) {
     updateOrder_.reserve(1024);
     liveWords_.reserve(1024 / 64);
+    lookWords_.reserve(1024 / 64);
 }
 
 Scene::~Scene() {
@@ -147,8 +148,24 @@ void Scene::removeRoot(SceneObject& object) {
 void Scene::registerComponent(Component& component) {
     component.updateIndex_ = updateOrder_.size();
     updateOrder_.push_back(&component);
-    if (liveWords_.size() * 64 < updateOrder_.size()) liveWords_.push_back(0);
+    if (liveWords_.size() * 64 < updateOrder_.size()) {
+        liveWords_.push_back(0);
+        lookWords_.push_back(0);
+    }
     markLive(component.updateIndex_, component.live_);
+    markLook(component.updateIndex_, component.look_);
+}
+
+void Scene::markLook(std::size_t entry, bool look) {
+    const std::uint64_t bit = std::uint64_t{1} << (entry % 64);
+    if (look)
+        lookWords_[entry / 64] |= bit;
+    else
+        lookWords_[entry / 64] &= ~bit;
+}
+
+void Scene::setUpdateLook(Component& component) {
+    if (component.updateIndex_ != Component::notUpdated) markLook(component.updateIndex_, component.look_);
 }
 
 void Scene::markLive(std::size_t entry, bool live) {
@@ -184,10 +201,12 @@ void Scene::compactUpdateOrder() {
         if (!component) continue;
         component->updateIndex_ = kept;
         markLive(kept, (liveWords_[i / 64] >> (i % 64)) & 1u);
+        markLook(kept, component->look_);
         updateOrder_[kept++] = component;
     }
     updateOrder_.resize(kept);
     liveWords_.resize((kept + 63) / 64);
+    lookWords_.resize(liveWords_.size());
     if (kept % 64 != 0) liveWords_.back() &= (std::uint64_t{1} << (kept % 64)) - 1;  // no flags past the end
     updateOrderHoles_ = 0;
 }
@@ -197,23 +216,40 @@ void Scene::compactUpdateOrder() {
 void Scene::updateComponents(float deltaTime) {
     // Components made during this step get their first update next frame.
     const std::size_t count = updateOrder_.size();
+    std::size_t updates = 0;
     for (std::size_t i = nextLive(0, count); i < count; i = nextLive(i + 1, count)) {
         updateCursor_ = i + 1;
-        Component* component = updateOrder_[i];
-        if (!component->started_) {
-            component->started_ = true;
-            component->start();
-            if (!component->live_) continue;
-        }
-        component->update(deltaTime);
-        // Most components (every shape) have nothing to do each frame: after their first
-        // update they leave the list, so a building of thousands of shapes costs nothing here.
-        if (!component->hasUpdate_) dropFromUpdates(*component);
+        ++updates;
+        updateOne(*updateOrder_[i], deltaTime);
     }
     updateCursor_ = kAllPassed;
+    updatesLastFrame_ = updates;
     // Holes cost a skipped byte each; closing them moves the whole list, so it waits until
     // they are an eighth of it (new zombies of a tall building make a few every second).
     if (updateOrderHoles_ * 8 > updateOrder_.size()) compactUpdateOrder();
+}
+
+void Scene::updateOne(Component& component, float deltaTime) {
+    if (!component.started_) {
+        component.started_ = true;
+        component.start();
+        if (!component.live_) return;
+    }
+    component.update(deltaTime);
+    // Most components (every shape) have nothing to do each frame: after their first update
+    // they leave the list, so a building of thousands of shapes costs nothing here.
+    if (!component.hasUpdate_) dropFromUpdates(component);
+}
+
+void Scene::updateLooks() {
+    // Looks made or woken by these updates (a culled figure switched back on) pose themselves
+    // when enabled; the list may grow meanwhile, so it is walked as it stood.
+    const std::size_t count = updateOrder_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* component = updateOrder_[i];
+        if (component && component->look_ && component->live_ && !component->updatesPaused_)
+            updateOne(*component, 0.0f);
+    }
 }
 
 void Scene::invoke(float delaySeconds, std::function<void()> call) {
