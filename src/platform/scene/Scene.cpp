@@ -1,6 +1,7 @@
 #include "platform/scene/Scene.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <limits>
 
 #include "platform/scene/Component.hpp"
@@ -26,7 +27,8 @@ Scene::~Scene() {
     // Components see onDisable and onDestroy as if every root were destroyed, before
     // the services they use go away.
     while (!roots_.empty()) destroyNow(*roots_.back());
-    systems_.clear();
+    // One at a time from the back: a system that looks for another as it goes finds it or nothing.
+    while (!systems_.empty()) systems_.pop_back();
 }
 
 void Scene::step(float realSeconds) {
@@ -40,6 +42,11 @@ void Scene::step(float realSeconds) {
     tweens_->advance(time_.deltaTime());  // 5. value animations
     runDelayedCalls();                  // 6. delayed calls and destroys
     destroyRequested();
+}
+
+std::size_t Scene::nextSystemIndex() {
+    static std::atomic<std::size_t> next{0};
+    return next++;
 }
 
 // --- objects -------------------------------------------------------------------------------

@@ -106,17 +106,20 @@ public:
     /// frame is running): its update for the current frame has been made or will not be.
     bool updatePassed(const Component& component) const;
 
-    /// The scene's single T, made on first use.
+    /// The scene's single T, made on first use. Every shape that is switched on or off asks for
+    /// the draw list, so this is a look-up by a number kept per type, not by hashing the type.
     template <class T>
     T& system() {
-        auto& slot = systems_[std::type_index(typeid(T))];
+        const std::size_t index = systemIndex<T>();
+        if (index >= systems_.size()) systems_.resize(index + 1);
+        auto& slot = systems_[index];
         if (!slot) slot = std::make_unique<T>(*this);
         return static_cast<T&>(*slot);
     }
     template <class T>
     T* findSystem() const {
-        auto it = systems_.find(std::type_index(typeid(T)));
-        return it == systems_.end() ? nullptr : static_cast<T*>(it->second.get());
+        const std::size_t index = systemIndex<T>();
+        return index < systems_.size() ? static_cast<T*>(systems_[index].get()) : nullptr;
     }
 
     /// The values of one run that would otherwise be process-wide (the game's single instances
@@ -172,7 +175,15 @@ private:
     std::unique_ptr<Input> input_;
     std::unique_ptr<Physics> physics_;
     std::unique_ptr<Tweens> tweens_;
-    std::unordered_map<std::type_index, std::unique_ptr<SceneSystem>> systems_;
+    // The number of each kind of system, the same in every scene of the process: handed out on
+    // first use (thread-safe, so scenes on several threads agree).
+    static std::size_t nextSystemIndex();
+    template <class T>
+    static std::size_t systemIndex() {
+        static const std::size_t index = nextSystemIndex();
+        return index;
+    }
+    std::vector<std::unique_ptr<SceneSystem>> systems_;  // by systemIndex
     std::unique_ptr<SceneSystem> context_;
     const std::type_info* contextType_ = nullptr;
 
