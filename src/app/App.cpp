@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <iostream>
 #include <thread>
@@ -43,6 +44,7 @@ constexpr float kHeadlessFrameTime = 1.0f / 60.0f;
 // The looks that remember earlier frames (a trail, a spray of blood) settle within this much of
 // drawn frames before a headless run's screenshot.
 constexpr double kLooksSettleSeconds = 1.0;
+constexpr std::uint64_t kHeadlessFramesPerEventPump = 60;
 
 void fail(const std::string& message) { std::cerr << "deadrise: " << message << "\n"; }
 
@@ -253,6 +255,9 @@ bool App::openRenderTarget() {
 }
 
 bool App::pumpEvents(engine::Scene& scene, engine::SdlInput& sdlInput) {
+    // Headless there is no window to send events (quit signals are ours): a look once a second
+    // of frames is plenty, and the queue costs a frame nothing in between.
+    if (options_.headless && scene.time().frameCount() % kHeadlessFramesPerEventPump != 0) return true;
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         switch (event.type) {
