@@ -163,24 +163,24 @@ void Scene::registerComponent(Component& component) {
     markLook(component.updateIndex_, component.look_);
 }
 
-void Scene::markLook(std::size_t entry, bool look) {
+namespace {
+
+void setFlag(std::vector<std::uint64_t>& words, std::size_t entry, bool on) {
     const std::uint64_t bit = std::uint64_t{1} << (entry % 64);
-    if (look)
-        lookWords_[entry / 64] |= bit;
+    if (on)
+        words[entry / 64] |= bit;
     else
-        lookWords_[entry / 64] &= ~bit;
+        words[entry / 64] &= ~bit;
 }
+
+}  // namespace
+
+void Scene::markLook(std::size_t entry, bool look) { setFlag(lookWords_, entry, look); }
+
+void Scene::markLive(std::size_t entry, bool live) { setFlag(liveWords_, entry, live); }
 
 void Scene::setUpdateLook(Component& component) {
     if (component.updateIndex_ != Component::notUpdated) markLook(component.updateIndex_, component.look_);
-}
-
-void Scene::markLive(std::size_t entry, bool live) {
-    const std::uint64_t bit = std::uint64_t{1} << (entry % 64);
-    if (live)
-        liveWords_[entry / 64] |= bit;
-    else
-        liveWords_[entry / 64] &= ~bit;
 }
 
 void Scene::dropFromUpdates(Component& component) {
