@@ -7,6 +7,7 @@
 #include <glm/geometric.hpp>
 
 #include "platform/drawing/CameraView.hpp"
+#include "platform/scene/Scene.hpp"
 #include "platform/scene/SceneObject.hpp"
 
 namespace engine {
@@ -19,6 +20,12 @@ ParticleBurst::ParticleBurst(std::size_t capacity, std::uint32_t seed)
 }
 
 void ParticleBurst::emit(int count) {
+    // Nobody sees this frame: no dot flies, but the draws are used up as a spray would use them
+    // (four a dot), so that a spray seen later looks as it would have.
+    if (!scene().drawn()) {
+        random_.skipFloats(4ull * static_cast<unsigned long long>(std::max(count, 0)));
+        return;
+    }
     const glm::vec3 origin = object().position();
     for (int i = 0; i < count; ++i) {
         std::size_t slot = alive_;
