@@ -53,8 +53,9 @@ std::shared_ptr<const game::Settings> livingBalance() {
 }
 
 // With `bonuses`, both timed effects run through the measured frames (their countdowns and HUD
-// timers) and an icon of each kind falls.
-void livingBuilding(benchmark::State& state, bool bonuses) {
+// timers) and an icon of each kind falls. Without `drawn`, the frames are those of a headless run
+// that nobody watches (the scene skips the looks), as `--headless` and the simulator play them.
+void livingBuilding(benchmark::State& state, bool bonuses, bool drawn = true) {
     const auto floors = static_cast<int>(state.range(0));
     bench::ScratchFolder folder;
     engine::SqliteStore store(folder.path / "savegame.db");
@@ -80,18 +81,24 @@ void livingBuilding(benchmark::State& state, bool bonuses) {
             scene.step(kFrame);
         }
 
+        scene.setDrawn(drawn);
         std::vector<double> microseconds;
         microseconds.reserve(1 << 16);
         const auto before = bench::allocationCount();
+        std::size_t updates = 0;
         CALLGRIND_START_INSTRUMENTATION;
         for (auto _ : state) {
             const auto start = std::chrono::steady_clock::now();
             scene.step(kFrame);
             const auto end = std::chrono::steady_clock::now();
+            updates += scene.updatesLastFrame();
             if (microseconds.size() < microseconds.capacity())
                 microseconds.push_back(std::chrono::duration<double, std::micro>(end - start).count());
         }
         CALLGRIND_STOP_INSTRUMENTATION;
+        // What a frame touches: the component updates it made.
+        state.counters["updates/frame"] =
+            benchmark::Counter(static_cast<double>(updates) / static_cast<double>(state.iterations()));
         const auto allocations = bench::allocationCount() - before;
         state.counters["allocs/frame"] =
             benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
@@ -106,9 +113,12 @@ void livingBuilding(benchmark::State& state, bool bonuses) {
 }
 void BM_LivingBuilding(benchmark::State& state) { livingBuilding(state, false); }
 void BM_LivingBuildingWithBonuses(benchmark::State& state) { livingBuilding(state, true); }
+void BM_LivingBuildingHeadless(benchmark::State& state) { livingBuilding(state, false, false); }
 
 // A fixed count of frames (ten seconds of play), so the two minutes of warm-up run once per size.
 BENCHMARK(BM_LivingBuilding)->Arg(10)->Arg(100)->Arg(300)->Arg(1000)->Iterations(600)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LivingBuildingWithBonuses)->Arg(300)->Iterations(600)->Unit(benchmark::kMicrosecond);
+// The same games, undrawn: the money and objects must come out as above.
+BENCHMARK(BM_LivingBuildingHeadless)->Arg(10)->Arg(100)->Arg(300)->Arg(1000)->Iterations(600)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

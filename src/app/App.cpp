@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <iostream>
 #include <thread>
@@ -45,6 +46,10 @@ namespace game {
 namespace {
 
 constexpr float kHeadlessFrameTime = 1.0f / 60.0f;
+// The looks that remember earlier frames (a trail, a spray of blood) settle within this much of
+// drawn frames before a headless run's screenshot.
+constexpr double kLooksSettleSeconds = 1.0;
+constexpr std::uint64_t kHeadlessFramesPerEventPump = 60;
 
 void fail(const std::string& message) { std::cerr << "deadrise: " << message << "\n"; }
 
@@ -134,6 +139,7 @@ int App::run() {
                pumpEvents(scene, sdlInput, desktop ? &*desktop : nullptr) && !reachedRunLength(scene) &&
                !backupOffer.chosen()) {
             const double played = scene.time().unscaledTime();
+            chooseWhetherDrawn(scene);
             stepScene(scene, nextFrameTime());
             backups.played(scene.time().unscaledTime() - played);
             if (hooks_.frameDone) hooks_.frameDone(scene);
@@ -150,6 +156,7 @@ int App::run() {
         // A window's back buffer is gone once presented: the last frame is drawn again to be kept.
         bool screenshotWritten = true;
         if (!options_.screenshotPath.empty()) {
+            if (!scene.drawn()) scene.updateLooks();  // the run ended early: pose what is shown
             renderer.draw(scene);
             screenshotWritten = renderer.screenshot(options_.screenshotPath);
         }
@@ -277,6 +284,9 @@ bool App::openRenderTarget() {
 }
 
 bool App::pumpEvents(engine::Scene& scene, engine::SdlInput& sdlInput, DesktopWindow* desktop) {
+    // Headless there is no window to send events (quit signals are ours): a look once a second
+    // of frames is plenty, and the queue costs a frame nothing in between.
+    if (options_.headless && scene.time().frameCount() % kHeadlessFramesPerEventPump != 0) return true;
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         switch (event.type) {
@@ -326,6 +336,13 @@ float App::nextFrameTime() {
     const float seconds = static_cast<float>(now - lastTicks_) / static_cast<float>(SDL_GetPerformanceFrequency());
     lastTicks_ = now;
     return seconds;
+}
+
+void App::chooseWhetherDrawn(engine::Scene& scene) const {
+    if (!options_.headless) return;
+    const bool screenshotSoon = !options_.screenshotPath.empty() && options_.seconds &&
+                                scene.time().unscaledTime() >= *options_.seconds - kLooksSettleSeconds;
+    scene.setDrawn(screenshotSoon);
 }
 
 bool App::reachedRunLength(const engine::Scene& scene) const {

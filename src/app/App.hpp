@@ -58,6 +58,8 @@ private:
     /// The game's scene as the program makes it: the ad service first, then the designer's scene.
     void buildScene(engine::Scene& scene, const engine::Clock& clock, engine::AnalyticsService& analytics,
                     const DamagedSave* damagedSave);
+    /// Headless, nobody sees a frame but the screenshot's: the looks wait until then.
+    void chooseWhetherDrawn(engine::Scene& scene) const;
 
     Options options_;
     Hooks hooks_;

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/scene/Component.hpp"
+#include "scene/FigureAnimation.hpp"
 #include "scene/FigureLimb.hpp"
 
 namespace engine {
@@ -13,7 +13,7 @@ class FigureFacing;
 
 /// Poses a cop's picture from his animator each frame: a slow breath while idle, the gun's kick
 /// and the muzzle flash while the shot plays, the legs' stride while running.
-class CopFigureAnimation : public engine::Component {
+class CopFigureAnimation : public FigureAnimation {
 public:
     /// Every object must outlive this component (they are the cop's own parts).
     CopFigureAnimation(const engine::Animator& animator, const FigureFacing& facing, engine::SceneObject& pose,

@@ -10,6 +10,8 @@ namespace game {
 /// forward points to -x. Every figure is drawn facing +x.
 class FigureFacing : public engine::Component {
 public:
+    FigureFacing() { markAsLook(); }
+
     /// A turn of the whole picture about the feet, in radians, counter-clockwise as drawn facing
     /// +x (a fall on the face is negative); mirrored with the picture.
     float tilt = 0.0f;

@@ -12,6 +12,7 @@ namespace game {
 
 OffscreenCulling::OffscreenCulling(engine::Camera& camera, float margin) : _camera(camera), _margin(margin) {
     _looks.reserve(4096);
+    markAsLook();  // what nobody draws need not be culled
 }
 
 void OffscreenCulling::onCreate() { ClaimInstance(); }
@@ -65,7 +66,12 @@ void OffscreenCulling::update(float) {
     float bottom = 0.0f;
     float top = 0.0f;
     if (!ViewBand(bottom, top) || _looks.empty()) return;  // the building is not being watched
-    const std::size_t count = (_looks.size() + kRounds - 1) / kRounds;
+    // After frames that nobody drew (or that it slept through), every look is checked at once.
+    const std::uint64_t frame = scene().time().frameCount();
+    const bool inStep = frame == _lastFrame + 1;
+    _lastFrame = frame;
+    const std::size_t count = inStep ? (_looks.size() + kRounds - 1) / kRounds : _looks.size();
+    if (!inStep) _next = 0;
     if (_next >= _looks.size()) _next = 0;
     const std::size_t end = std::min(_looks.size(), _next + count);
     for (std::size_t i = _next; i < end; ++i) {

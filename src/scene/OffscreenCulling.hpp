@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "core/SingleInstance.hpp"
@@ -51,7 +52,8 @@ private:
     engine::Handle<engine::Camera> _camera;
     float _margin;
     std::vector<CulledLook*> _looks;
-    std::size_t _next = 0;  // where this frame's round starts
+    std::size_t _next = 0;         // where this frame's round starts
+    std::uint64_t _lastFrame = 0;  // the frame of its last check
 };
 
 }  // namespace game

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/scene/Component.hpp"
+#include "scene/FigureAnimation.hpp"
 
 namespace engine {
 class Animator;
@@ -15,8 +15,8 @@ namespace game {
 /// Poses a figure seen from above (a cop or a zombie in the boss room) from its animator each
 /// frame: the feet step and the arms swing while it moves, the gun kicks and the muzzle flashes
 /// while a shot plays, the arms swipe while it fights, and in its death it sprawls and fades.
-/// Parts it is not given are left alone.
-class TopDownFigureAnimation : public engine::Component {
+/// Parts it is not given are left alone. A look: frames nobody draws skip it.
+class TopDownFigureAnimation : public FigureAnimation {
 public:
     /// The figure's pieces, in the picture's units (y forward, x right).
     struct Parts {

@@ -6,6 +6,7 @@
 
 #include "platform/animation/Animator.hpp"
 #include "platform/drawing/ParticleBurst.hpp"
+#include "platform/scene/Scene.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "platform/drawing/Shape.hpp"
 #include "scene/FigureFacing.hpp"
@@ -64,6 +65,9 @@ void ZombieFigureAnimation::onCreate() {
 }
 
 void ZombieFigureAnimation::onEnable() {
+    // Nobody sees it: the first drawn frame's update stands it up (it fades in and untilts the
+    // living, and FigureFacing places the picture).
+    if (!scene().drawn()) return;
     // A zombie back from its pool stands up again, whole and opaque.
     fade(1.0f);
     facing_->tilt = 0.0f;

@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "platform/scene/Component.hpp"
+#include "scene/FigureAnimation.hpp"
 #include "scene/FigureLimb.hpp"
 
 namespace engine {
@@ -18,7 +18,7 @@ class FigureFacing;
 /// Poses a zombie's picture from its animator each frame: the shamble of the walk (legs and arms
 /// swing, the body bobs), the swipes of the fight, and the death (a jolt, a fall on the face,
 /// then the body fades). It also aims the blood away from the shooter.
-class ZombieFigureAnimation : public engine::Component {
+class ZombieFigureAnimation : public FigureAnimation {
 public:
     /// How a kind of zombie moves; angles in degrees from hanging straight down, forward positive.
     struct Motion {

@@ -7,6 +7,7 @@
 #include <glm/geometric.hpp>
 
 #include "platform/drawing/CameraView.hpp"
+#include "platform/scene/Scene.hpp"
 #include "platform/scene/SceneObject.hpp"
 
 namespace engine {
@@ -15,9 +16,16 @@ ParticleBurst::ParticleBurst(std::size_t capacity, std::uint32_t seed)
     : particles_(std::max<std::size_t>(capacity, 1)), random_(seed) {
     dots_.reserve(particles_.size());
     color = Color::fromBytes(170, 10, 20);
+    markAsLook();
 }
 
 void ParticleBurst::emit(int count) {
+    // Nobody sees this frame: no dot flies, but the draws are used up as a spray would use them
+    // (four a dot), so that a spray seen later looks as it would have.
+    if (!scene().drawn()) {
+        random_.skipFloats(4ull * static_cast<unsigned long long>(std::max(count, 0)));
+        return;
+    }
     const glm::vec3 origin = object().position();
     for (int i = 0; i < count; ++i) {
         std::size_t slot = alive_;
@@ -34,6 +42,7 @@ void ParticleBurst::emit(int count) {
         p.life = std::max(lifetime * random_.range(0.6f, 1.0f), 1e-3f);
     }
     updateBounds();
+    if (alive_ > 0) resumeUpdates();
 }
 
 glm::vec3 ParticleBurst::randomDirection() {
@@ -63,6 +72,8 @@ void ParticleBurst::update(float deltaTime) {
     }
     if (nextVictim_ >= alive_) nextVictim_ = 0;
     updateBounds();
+    // Nothing flies: no update until the next spray (most bursts of a building, most of the time).
+    if (alive_ == 0) pauseUpdates();
 }
 
 void ParticleBurst::updateBounds() {

@@ -26,7 +26,7 @@ public:
     float gravity = 9.0f;                // world units per second squared, downward (-y)
     float size = 0.08f;                  // world units, the edge of a dot
 
-    /// Sprays `count` dots at once.
+    /// Sprays `count` dots at once (in a frame that nobody draws, none: see Scene::setDrawn).
     void emit(int count);
     /// Removes every dot.
     void clear() { alive_ = 0; }

@@ -13,6 +13,7 @@ namespace engine {
 
 Trail::Trail(std::size_t capacity) : points_(std::max<std::size_t>(capacity, 2)) {
     strip_.reserve(points_.size() + 1);
+    markAsLook();
 }
 
 const Trail::Point& Trail::at(std::size_t index) const { return points_[(first_ + index) % points_.size()]; }

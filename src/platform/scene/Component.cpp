@@ -52,6 +52,12 @@ void Component::resumeUpdates() {
     object_->scene().setUpdateLive(*this, live_);
 }
 
+void Component::markAsLook() {
+    if (look_) return;
+    look_ = true;
+    if (object_) object_->scene().setUpdateLook(*this);
+}
+
 RoutineHandle Component::startRoutine(Routine routine) {
     return scene().routines().start(std::move(routine), *this);
 }

@@ -40,6 +40,9 @@ public:
     /// True between onEnable and onDisable: enabled, on an active object, and told so.
     bool isLive() const { return live_; }
 
+    /// True for a look (see `markAsLook`): frames that nobody draws skip its update.
+    bool isLook() const { return look_; }
+
     /// Starts a routine owned by this component; it runs at once up to its first wait.
     /// Only a live component can start one (otherwise a warning is logged and the handle is empty).
     RoutineHandle startRoutine(Routine routine);
@@ -74,6 +77,13 @@ protected:
     void resumeUpdates();
     bool updatesPaused() const { return updatesPaused_; }
 
+    /// For a component whose update changes only what is drawn (a figure's pose, a spray of
+    /// dots, which of a building's looks are switched on) and sets nothing that the game reads:
+    /// frames that nobody draws skip its update (see `Scene::setDrawn`). Every other hook runs
+    /// as before. A look that remembers what earlier frames showed (a trail) must settle within
+    /// a second of drawn frames.
+    void markAsLook();
+
 private:
     friend class SceneObject;
     friend class Scene;
@@ -93,6 +103,7 @@ private:
     bool started_ = false;
     bool live_ = false;  // onEnable has run and onDisable has not
     bool updatesPaused_ = false;
+    bool look_ = false;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "platform/scene/Scene.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <limits>
 
 #include "platform/scene/Component.hpp"
@@ -19,13 +20,15 @@ Scene::Scene()
       tweens_(std::make_unique<Tweens>(*this)) {
     updateOrder_.reserve(1024);
     liveWords_.reserve(1024 / 64);
+    lookWords_.reserve(1024 / 64);
 }
 
 Scene::~Scene() {
     // Components see onDisable and onDestroy as if every root were destroyed, before
     // the services they use go away.
     while (!roots_.empty()) destroyNow(*roots_.back());
-    systems_.clear();
+    // One at a time from the back: a system that looks for another as it goes finds it or nothing.
+    while (!systems_.empty()) systems_.pop_back();
 }
 
 void Scene::step(float realSeconds) {
@@ -39,6 +42,11 @@ void Scene::step(float realSeconds) {
     tweens_->advance(time_.deltaTime());  // 5. value animations
     runDelayedCalls();                  // 6. delayed calls and destroys
     destroyRequested();
+}
+
+std::size_t Scene::nextSystemIndex() {
+    static std::atomic<std::size_t> next{0};
+    return next++;
 }
 
 // --- objects -------------------------------------------------------------------------------
@@ -147,16 +155,32 @@ void Scene::removeRoot(SceneObject& object) {
 void Scene::registerComponent(Component& component) {
     component.updateIndex_ = updateOrder_.size();
     updateOrder_.push_back(&component);
-    if (liveWords_.size() * 64 < updateOrder_.size()) liveWords_.push_back(0);
+    if (liveWords_.size() * 64 < updateOrder_.size()) {
+        liveWords_.push_back(0);
+        lookWords_.push_back(0);
+    }
     markLive(component.updateIndex_, component.live_);
+    markLook(component.updateIndex_, component.look_);
 }
 
-void Scene::markLive(std::size_t entry, bool live) {
+namespace {
+
+void setFlag(std::vector<std::uint64_t>& words, std::size_t entry, bool on) {
     const std::uint64_t bit = std::uint64_t{1} << (entry % 64);
-    if (live)
-        liveWords_[entry / 64] |= bit;
+    if (on)
+        words[entry / 64] |= bit;
     else
-        liveWords_[entry / 64] &= ~bit;
+        words[entry / 64] &= ~bit;
+}
+
+}  // namespace
+
+void Scene::markLook(std::size_t entry, bool look) { setFlag(lookWords_, entry, look); }
+
+void Scene::markLive(std::size_t entry, bool live) { setFlag(liveWords_, entry, live); }
+
+void Scene::setUpdateLook(Component& component) {
+    if (component.updateIndex_ != Component::notUpdated) markLook(component.updateIndex_, component.look_);
 }
 
 void Scene::dropFromUpdates(Component& component) {
@@ -184,10 +208,12 @@ void Scene::compactUpdateOrder() {
         if (!component) continue;
         component->updateIndex_ = kept;
         markLive(kept, (liveWords_[i / 64] >> (i % 64)) & 1u);
+        markLook(kept, component->look_);
         updateOrder_[kept++] = component;
     }
     updateOrder_.resize(kept);
     liveWords_.resize((kept + 63) / 64);
+    lookWords_.resize(liveWords_.size());
     if (kept % 64 != 0) liveWords_.back() &= (std::uint64_t{1} << (kept % 64)) - 1;  // no flags past the end
     updateOrderHoles_ = 0;
 }
@@ -197,23 +223,40 @@ void Scene::compactUpdateOrder() {
 void Scene::updateComponents(float deltaTime) {
     // Components made during this step get their first update next frame.
     const std::size_t count = updateOrder_.size();
+    std::size_t updates = 0;
     for (std::size_t i = nextLive(0, count); i < count; i = nextLive(i + 1, count)) {
         updateCursor_ = i + 1;
-        Component* component = updateOrder_[i];
-        if (!component->started_) {
-            component->started_ = true;
-            component->start();
-            if (!component->live_) continue;
-        }
-        component->update(deltaTime);
-        // Most components (every shape) have nothing to do each frame: after their first
-        // update they leave the list, so a building of thousands of shapes costs nothing here.
-        if (!component->hasUpdate_) dropFromUpdates(*component);
+        ++updates;
+        updateOne(*updateOrder_[i], deltaTime);
     }
     updateCursor_ = kAllPassed;
+    updatesLastFrame_ = updates;
     // Holes cost a skipped byte each; closing them moves the whole list, so it waits until
     // they are an eighth of it (new zombies of a tall building make a few every second).
     if (updateOrderHoles_ * 8 > updateOrder_.size()) compactUpdateOrder();
+}
+
+void Scene::updateOne(Component& component, float deltaTime) {
+    if (!component.started_) {
+        component.started_ = true;
+        component.start();
+        if (!component.live_) return;
+    }
+    component.update(deltaTime);
+    // Most components (every shape) have nothing to do each frame: after their first update
+    // they leave the list, so a building of thousands of shapes costs nothing here.
+    if (!component.hasUpdate_) dropFromUpdates(component);
+}
+
+void Scene::updateLooks() {
+    // Looks made or woken by these updates (a culled figure switched back on) pose themselves
+    // when enabled; the list may grow meanwhile, so it is walked as it stood.
+    const std::size_t count = updateOrder_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* component = updateOrder_[i];
+        if (component && component->look_ && component->live_ && !component->updatesPaused_)
+            updateOne(*component, 0.0f);
+    }
 }
 
 void Scene::invoke(float delaySeconds, std::function<void()> call) {

@@ -88,21 +88,38 @@ public:
     Physics& physics() { return *physics_; }
     Tweens& tweens() { return *tweens_; }
 
+    /// Whether anybody draws the frames to come (true until told otherwise). A headless run that
+    /// shows nothing sets false: the update step then skips the looks (`Component::markAsLook`),
+    /// and the game computes exactly what it would have. Drawing again, the looks catch up in
+    /// their next update; those that remember earlier frames (trails, sprays) within a second.
+    void setDrawn(bool drawn) { lookMask_ = drawn ? 0 : ~std::uint64_t{0}; }
+    bool drawn() const { return lookMask_ == 0; }
+    /// Runs the update of every live look once with no time passing, in update order: a frame
+    /// about to be drawn after undrawn ones shows the poses of this moment.
+    void updateLooks();
+
+    /// How many component updates the last frame made (looks skipped in an undrawn frame not
+    /// counted): what a frame touches, for benchmarks.
+    std::size_t updatesLastFrame() const { return updatesLastFrame_; }
+
     /// True once this frame's update step has come past `component`'s place (or is over, or no
     /// frame is running): its update for the current frame has been made or will not be.
     bool updatePassed(const Component& component) const;
 
-    /// The scene's single T, made on first use.
+    /// The scene's single T, made on first use. Every shape that is switched on or off asks for
+    /// the draw list, so this is a look-up by a number kept per type, not by hashing the type.
     template <class T>
     T& system() {
-        auto& slot = systems_[std::type_index(typeid(T))];
+        const std::size_t index = systemIndex<T>();
+        if (index >= systems_.size()) systems_.resize(index + 1);
+        auto& slot = systems_[index];
         if (!slot) slot = std::make_unique<T>(*this);
         return static_cast<T&>(*slot);
     }
     template <class T>
     T* findSystem() const {
-        auto it = systems_.find(std::type_index(typeid(T)));
-        return it == systems_.end() ? nullptr : static_cast<T*>(it->second.get());
+        const std::size_t index = systemIndex<T>();
+        return index < systems_.size() ? static_cast<T*>(systems_[index].get()) : nullptr;
     }
 
     /// The values of one run that would otherwise be process-wide (the game's single instances
@@ -134,12 +151,15 @@ private:
 
     void registerComponent(Component& component);
     void updateComponents(float deltaTime);
+    void updateOne(Component& component, float deltaTime);
     /// The first entry of the update order from `from` on whose component is live, or `count`.
     /// Inline: it runs once per live component every frame.
     std::size_t nextLive(std::size_t from, std::size_t count) const;
     void dropFromUpdates(Component& component);
     void setUpdateLive(Component& component, bool live);
+    void setUpdateLook(Component& component);
     void markLive(std::size_t entry, bool live);
+    void markLook(std::size_t entry, bool look);
     void compactUpdateOrder();
     void runDelayedCalls();
     void destroyRequested();
@@ -155,7 +175,15 @@ private:
     std::unique_ptr<Input> input_;
     std::unique_ptr<Physics> physics_;
     std::unique_ptr<Tweens> tweens_;
-    std::unordered_map<std::type_index, std::unique_ptr<SceneSystem>> systems_;
+    // The number of each kind of system, the same in every scene of the process: handed out on
+    // first use (thread-safe, so scenes on several threads agree).
+    static std::size_t nextSystemIndex();
+    template <class T>
+    static std::size_t systemIndex() {
+        static const std::size_t index = nextSystemIndex();
+        return index;
+    }
+    std::vector<std::unique_ptr<SceneSystem>> systems_;  // by systemIndex
     std::unique_ptr<SceneSystem> context_;
     const std::type_info* contextType_ = nullptr;
 
@@ -168,6 +196,11 @@ private:
     // Beside it, whether each entry is live, a bit each: the frame skips the many inactive
     // components (a cop's spare uniforms, pooled zombies) without touching their memory.
     std::vector<std::uint64_t> liveWords_;
+    // And whether it is a look; while nothing is drawn the mask is all ones and looks are skipped
+    // with the sleeping, at the cost of one more word read per 64 entries.
+    std::vector<std::uint64_t> lookWords_;
+    std::uint64_t lookMask_ = 0;
+    std::size_t updatesLastFrame_ = 0;
     std::size_t updateOrderHoles_ = 0;
     // Entries of the update order before this one have had their update in this frame.
     static constexpr std::size_t kAllPassed = static_cast<std::size_t>(-1);
@@ -184,10 +217,10 @@ inline std::size_t Scene::nextLive(std::size_t from, std::size_t count) const {
     // zombies, a cop's spare uniforms), in long runs: skip them 64 at a time.
     if (from >= count) return count;
     std::size_t word = from / 64;
-    std::uint64_t bits = liveWords_[word] & (~std::uint64_t{0} << (from % 64));
+    std::uint64_t bits = liveWords_[word] & ~(lookWords_[word] & lookMask_) & (~std::uint64_t{0} << (from % 64));
     while (bits == 0) {
         if (++word * 64 >= count) return count;
-        bits = liveWords_[word];
+        bits = liveWords_[word] & ~(lookWords_[word] & lookMask_);
     }
     return std::min(count, word * 64 + static_cast<std::size_t>(std::countr_zero(bits)));
 }

@@ -25,6 +25,9 @@ public:
     float value();
     /// A point inside the unit disc (its length is at most 1), evenly spread.
     glm::vec2 insideUnitCircle();
+    /// Passes over the next `count` draws of `range(float, float)` or `value()`, as if they had
+    /// been made: what follows comes out as it would have.
+    void skipFloats(unsigned long long count) { engine_.discard(count); }
 
 private:
     std::mt19937 engine_;

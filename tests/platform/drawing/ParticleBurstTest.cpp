@@ -67,3 +67,25 @@ TEST_F(ParticleBurstTest, WhilePausedTheDotsHangInTheAir) {
     for (int i = 0; i < 30; ++i) scene.step(0.05f);
     EXPECT_EQ(blood.aliveCount(), 8u);
 }
+
+// Two bursts with the same seed at the same place: one sprays while nobody draws, the other
+// while the frames are drawn. Seen again, the next spray of each is drawn the same, dot for dot.
+TEST_F(ParticleBurstTest, ASprayThatNobodySeesFliesNoDotYetTheNextSeenSprayIsAsItWouldHaveBeen) {
+    ParticleBurst& unseen = burst();
+    ParticleBurst& seen = burst();
+    scene.setDrawn(false);
+    unseen.emit(5);
+    EXPECT_EQ(unseen.aliveCount(), 0u);
+    scene.setDrawn(true);
+    seen.emit(5);
+    seen.clear();
+
+    unseen.emit(6);
+    const Pixels first = frame();
+    unseen.clear();
+    seen.emit(6);
+    const Pixels second = frame();
+    EXPECT_EQ(seen.aliveCount(), 6u);
+    EXPECT_GT(redPixels(), 0);
+    EXPECT_TRUE(first.bytes() == second.bytes());
+}

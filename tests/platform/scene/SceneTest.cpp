@@ -352,3 +352,73 @@ TEST(Scene, UpdatePassedTellsWhereTheFrameIsForEachComponent) {
     EXPECT_EQ(early.seen, (std::vector<bool>{false, false}));
     EXPECT_EQ(late.seen, (std::vector<bool>{false, true}));
 }
+
+namespace {
+
+// A look: its update only places what is drawn. It counts its updates and the time they saw.
+struct Pose : Component {
+    explicit Pose(bool markedAtOnce = true) {
+        if (markedAtOnce) markAsLook();
+    }
+    void markNow() { markAsLook(); }
+    int updates = 0;
+    float lastDeltaTime = -1.0f;
+    void update(float deltaTime) override {
+        ++updates;
+        lastDeltaTime = deltaTime;
+    }
+};
+
+struct Counter : Component {
+    int updates = 0;
+    void update(float) override { ++updates; }
+};
+
+}  // namespace
+
+// Across words of flags and after holes are closed, an undrawn frame updates every component but
+// the looks, and the frame that is to be drawn poses every live look once, with no time passing.
+TEST(Scene, UndrawnFramesSkipTheLooksAndUpdateLooksPosesTheLiveOnesOnce) {
+    Scene scene;
+    std::vector<Pose*> looks;
+    std::vector<Counter*> others;
+    std::vector<SceneObject*> doomed;
+    for (int i = 0; i < 200; ++i) {
+        SceneObject& object = scene.createObject("o");
+        if (i % 4 == 0) {
+            looks.push_back(&object.addComponent<Pose>());
+        } else if (i % 4 == 1) {
+            looks.push_back(&object.addComponent<Pose>(false));
+            looks.back()->markNow();  // a look made one after it was added
+        } else if (i % 4 == 2 && i < 120) {
+            doomed.push_back(&object);
+            object.addComponent<Counter>();
+        } else {
+            others.push_back(&object.addComponent<Counter>());
+        }
+    }
+    for (SceneObject* object : doomed) scene.destroy(*object);
+    scene.step(0.1f);  // drawn: everyone
+    EXPECT_TRUE(scene.drawn());
+    EXPECT_EQ(scene.updatesLastFrame(), 200u);
+
+    scene.setDrawn(false);
+    scene.step(0.1f);  // the holes close at the end of the update step
+    scene.step(0.1f);
+    EXPECT_EQ(scene.updatesLastFrame(), others.size());
+    for (const Pose* look : looks) EXPECT_EQ(look->updates, 1);
+    for (const Counter* other : others) EXPECT_EQ(other->updates, 3);
+
+    looks[1]->object().setActive(false);
+    scene.updateLooks();
+    for (std::size_t i = 0; i < looks.size(); ++i) {
+        EXPECT_EQ(looks[i]->updates, i == 1 ? 1 : 2) << i;
+        if (i != 1) {
+            EXPECT_EQ(looks[i]->lastDeltaTime, 0.0f) << i;
+        }
+    }
+    scene.setDrawn(true);
+    scene.step(0.1f);
+    EXPECT_EQ(looks[0]->updates, 3);
+    EXPECT_EQ(scene.updatesLastFrame(), others.size() + looks.size() - 1);
+}

@@ -32,3 +32,11 @@ TEST(Random, TheSameSeedGivesTheSameDraws) {
     Random a(123), b(123);
     for (int i = 0; i < 20; ++i) ASSERT_EQ(a.range(0, 500), b.range(0, 500));
 }
+
+TEST(Random, SkippedFloatsAreTheDrawsThatWouldHaveBeenMade) {
+    engine::Random drawn(5);
+    engine::Random skipped(5);
+    for (int i = 0; i < 7; ++i) (void)drawn.range(0.0f, 3.0f);
+    skipped.skipFloats(7);
+    EXPECT_EQ(skipped.value(), drawn.value());
+}
