@@ -193,6 +193,7 @@ class BossRoomRampTest : public test::BossRoomFixture, public testing::WithParam
 
 TEST_P(BossRoomRampTest, TheStreamQuickensOverItsRamp) {
     OpenBuilding(1);
+    Room()._maximumZombieSpawnDelay = 0.5f;  // the component's own value; the scene's room is gentler
     SwitchFight();
     Play(GetParam().seconds);
     EXPECT_NEAR(Room().StreamInterval(), GetParam().interval, 0.01f);
@@ -206,6 +207,7 @@ INSTANTIATE_TEST_SUITE_P(Siege, BossRoomRampTest,
 
 TEST_F(BossRoomTest, StreamedZombiesComeAtTheRampsInterval) {
     OpenBuilding(1);
+    Room()._maximumZombieSpawnDelay = 0.5f;
     SwitchFight();
     Room()._initialZombiesAmount = 0;
     PlayUntilBattle();

@@ -374,7 +374,10 @@ TEST_P(BossRetryTest, RetryRestartsTheFightOnlyAfterAWatchedVideoAndLeavesTheCou
     const float countdown = Ui().BossAccessCurrentTimer();
 
     TapWidget("Retry", "BossFailPopUp");
-    Play(6.0f);  // past any video's end
+    // Looked at as soon as any video is over: a fresh one-cop squad left to the zombies would
+    // soon lose again and bring the fail screen back.
+    for (int frame = 0; frame < 6 * 60 && Run().IsAdPlaying; ++frame) scene->step(kFrame);
+    Play(0.5f);
     EXPECT_TRUE(Run().isBossFight) << "still in the room";
     EXPECT_FALSE(Run().IsAdPlaying);
     EXPECT_EQ(room.disabled, c.restarts ? 1 : 0);

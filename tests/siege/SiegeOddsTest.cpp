@@ -1,0 +1,123 @@
+// Whether a player can win the siege: a bot plays whole fights on the real scene, headless,
+// tapping the zombie nearest to a cop whenever the sniper is ready, and another player lets
+// the squad fight alone. The first must win the first levels' fights, the second lose them.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+#include "audio/AudioManager.hpp"
+#include "core/EventsType.hpp"
+#include "core/IZombie.hpp"
+#include "platform/scene/SceneObject.hpp"
+#include "platform/system/Random.hpp"
+#include "siege/BossRoom.hpp"
+#include "support/BossRoomFixture.hpp"
+
+namespace {
+
+using game::EventsType;
+using test::EventCounter;
+
+enum class Outcome { Won, Lost, Undecided };
+
+class SiegeOddsTest : public test::BossRoomFixture {
+protected:
+    /// The living zombie of the room nearest to any standing cop, or none.
+    game::IZombie* Nearest() const {
+        game::IZombie* nearest = nullptr;
+        float best = std::numeric_limits<float>::max();
+        for (game::IZombie* zombie : Room().Zombies()) {
+            const glm::vec3 at = zombie->SceneObject().position();
+            for (const game::Cop* cop : Room().Cops()) {
+                const glm::vec3 offset = at - cop->object().position();
+                const float distance = offset.x * offset.x + offset.z * offset.z;
+                if (distance < best) best = distance, nearest = zombie;
+            }
+        }
+        return nearest;
+    }
+
+    /// One fight from entering the room to its outcome, the sniper tapping when `snipes`.
+    Outcome Fight(bool snipes) {
+        EventCounter won(EventsType::BossKilled, *scene);
+        EventCounter lost(EventsType::BossFailed, *scene);
+        SwitchFight();
+        const game::AudioManager& audio = *game::AudioManager::Instance(*scene);
+        const double end = scene->time().unscaledTime() + Room().EventDuration() + 30.0;
+        while (won.count == 0 && lost.count == 0 && scene->time().unscaledTime() < end) {
+            game::IZombie* target = snipes && audio.IsSniperShotReady() ? Nearest() : nullptr;
+            if (target)
+                Tap(ScreenOf(target->SceneObject().position()));
+            else
+                scene->step(kFrame);
+        }
+        // Back to the building through the screen, the room cleaned for the next fight.
+        const Outcome outcome = won.count > 0 ? Outcome::Won : lost.count > 0 ? Outcome::Lost : Outcome::Undecided;
+        if (outcome == Outcome::Won)
+            TapWidget("BackToBuilding", "BossWinPopUp");
+        else if (outcome == Outcome::Lost)
+            TapWidget("Leave", "BossFailPopUp");
+        else
+            SwitchFight();
+        return outcome;
+    }
+
+    /// Fights `fights` times with a building of `floors` floors; the share won.
+    float WinShare(int floors, bool snipes, int fights, unsigned seed) {
+        OpenBuilding(floors);
+        engine::Random::shared().setSeed(seed);
+        int wins = 0;
+        for (int i = 0; i < fights; ++i) wins += Fight(snipes) == Outcome::Won ? 1 : 0;
+        return static_cast<float>(wins) / static_cast<float>(fights);
+    }
+};
+
+// Kept quick: a few fights of three floors, each way.
+TEST_F(SiegeOddsTest, ASnipingPlayerWinsTheFirstLevelsFightAndAnIdleOneLosesIt) {
+    EXPECT_GE(WinShare(3, true, 3, 11), 2.0f / 3.0f) << "sniping well wins";
+    EXPECT_EQ(WinShare(3, false, 3, 11), 0.0f) << "the squad alone does not hold out";
+}
+
+// A cop's volume and a room zombie's (scaled up with its figure) meet from this far apart on the
+// floor, their chests standing at different heights.
+constexpr float kTouching = 0.75f;
+
+TEST_F(SiegeOddsTest, ZombiesNeverAppearTouchingACop) {
+    OpenBuilding(10);
+    engine::Random::shared().setSeed(5);
+    Room()._zombieSpawnDelay = Room()._maximumZombieSpawnDelay = 0.1f;  // many zombies in a short fight
+    SwitchFight();
+    PlayUntilBattle();
+    float nearest = std::numeric_limits<float>::max();
+    int appeared = 0;
+    for (int frame = 0; frame < 60 * 10; ++frame) {
+        for (game::IZombie* zombie : Room().Zombies()) {
+            ++appeared;
+            for (const game::Cop* cop : Room().Cops()) {
+                const glm::vec3 offset = zombie->SceneObject().position() - cop->object().position();
+                nearest = std::min(nearest, std::hypot(offset.x, offset.z));
+            }
+            zombie->ReceiveDamage(1e9f, 0.0f);  // seen where it came in, and gone: the squad stays
+        }
+        scene->step(kFrame);
+    }
+    EXPECT_GT(appeared, 50);
+    EXPECT_GT(nearest, kTouching + 0.5f);
+}
+
+// Not run with the suite: the figures for squads of 1, 3 and 10 floors.
+//   ./build/deadrise_tests --gtest_also_run_disabled_tests --gtest_filter='SiegeOddsTest.DISABLED_*'
+TEST_F(SiegeOddsTest, DISABLED_PrintsTheShareOfFightsWon) {
+    constexpr int kFights = 20;
+    for (int floors : {1, 3, 10}) {
+        const float sniping = WinShare(floors, true, kFights, 100 + floors);
+        const float idle = WinShare(floors, false, kFights, 200 + floors);
+        std::printf("%2d floors: sniping wins %3.0f%%, idle wins %3.0f%% (%d fights each)\n", floors,
+                    100.0f * sniping, 100.0f * idle, kFights);
+    }
+}
+
+}  // namespace
