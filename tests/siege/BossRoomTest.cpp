@@ -15,6 +15,7 @@
 #include "core/EventsManager.hpp"
 #include "core/GameManager.hpp"
 #include "core/SceneContext.hpp"
+#include "floors/Lane.hpp"
 #include "platform/drawing/Camera.hpp"
 #include "platform/drawing/RenderTarget.hpp"
 #include "platform/drawing/WorldText.hpp"
@@ -166,6 +167,28 @@ TEST_F(BossRoomTest, TheRoomsZombiesAreDrawnFromAboveAndComeBackFromTheRoomsOwnP
     EXPECT_TRUE(first.object().activeSelf());
     EXPECT_FALSE(first.IsDead());
     EXPECT_FLOAT_EQ(first.Health(), 11.0f);
+}
+
+// The room's zombies, switched off with the room as the player leaves, go back to the room's
+// pool and are destroyed with it; back in the floors' pool, the floors would take them up and
+// keep them after their end.
+TEST_F(BossRoomTest, TheRoomsZombiesNeverComeBackOnAFloor) {
+    OpenBuilding(3);
+    SwitchFight();
+    PlayUntilBattle();
+    Quiet();
+    for (int i = 0; i < 4; ++i) SpawnZombieAt(Centre() + glm::vec3(3.0f, 0.0f, static_cast<float>(i)));
+    engine::SceneObject& roomZombies = Object("ZombieSpawner", "BossRoom");
+    SwitchFight();
+    Play(8.0f);  // the floors spawn again
+    int walking = 0;
+    for (int floor = 0; floor < 3; ++floor)
+        for (const game::IZombie* zombie : Floor(floor).Zombies()) {
+            EXPECT_NE(zombie->SceneObject().parent(), &roomZombies) << "floor " << floor;
+            ++walking;
+        }
+    EXPECT_GT(walking, 0);
+    for (int floor = 0; floor < 3; ++floor) Floor(floor).LaneClicked();  // each floor shoots at its first zombie
 }
 
 TEST_F(BossRoomTest, ASecondRoomRemovesItselfAndTheFirstStaysInCharge) {
