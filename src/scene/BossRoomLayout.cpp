@@ -154,14 +154,15 @@ void addStopMarker(engine::Scene& scene, SceneObject& room) {
 }
 
 // The fight's balance, measured by a bot that snipes the zombie nearest to a cop whenever the
-// sniper has reloaded (0.8 s): it wins nearly every first-level fight, a squad left alone loses
-// every one. A cop stops up to 0.71 from his post and a room zombie touches him from 0.75, so
-// posts within 1.2 of the centre and a ring of 3.4 leave a new zombie at least 0.7 short of any
-// cop. The stream tops out at one zombie a second: quicker than that outruns the sniper's reload.
+// sniper has reloaded (0.8 s): it wins nearly every first-level fight, and most of them when it
+// takes 0.3 s longer over every shot; a squad left alone loses every one. A cop stops up to 0.71
+// from his post and a room zombie touches him from 0.75, so posts within 1 of the centre and a
+// ring of 3.5 leave a new zombie a second's walk from the nearest cop. The stream tops out at a
+// zombie every 1.25 s: much quicker than that outruns the sniper's reload.
 void tune(BossRoom& boss) {
-    boss._copsSpawnRadius = 1.2f;
-    boss._zombieSpawnRadius = 3.4f;
-    boss._maximumZombieSpawnDelay = 1.0f;
+    boss._copsSpawnRadius = 1.0f;
+    boss._zombieSpawnRadius = 3.5f;
+    boss._maximumZombieSpawnDelay = 1.25f;
     boss._initialZombiesAmount = BossRoomLayout::initialZombies;
 }
 

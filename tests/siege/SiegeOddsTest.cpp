@@ -1,6 +1,7 @@
 // Whether a player can win the siege: a bot plays whole fights on the real scene, headless,
-// tapping the zombie nearest to a cop whenever the sniper is ready, and another player lets
-// the squad fight alone. The first must win the first levels' fights, the second lose them.
+// tapping the zombie nearest to a cop whenever the sniper is ready (or a moment later, as a
+// person would), and another player lets the squad fight alone. The first must win the first
+// levels' fights, the second lose them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -40,15 +41,19 @@ protected:
         return nearest;
     }
 
-    /// One fight from entering the room to its outcome, the sniper tapping when `snipes`.
-    Outcome Fight(bool snipes) {
+    /// One fight from entering the room to its outcome, the sniper tapping when `snipes`,
+    /// `reaction` seconds after he has reloaded.
+    Outcome Fight(bool snipes, float reaction = 0.0f) {
         EventCounter won(EventsType::BossKilled, *scene);
         EventCounter lost(EventsType::BossFailed, *scene);
         SwitchFight();
         const game::AudioManager& audio = *game::AudioManager::Instance(*scene);
         const double end = scene->time().unscaledTime() + Room().EventDuration() + 30.0;
+        double readySince = scene->time().unscaledTime();
         while (won.count == 0 && lost.count == 0 && scene->time().unscaledTime() < end) {
-            game::IZombie* target = snipes && audio.IsSniperShotReady() ? Nearest() : nullptr;
+            if (!audio.IsSniperShotReady()) readySince = scene->time().unscaledTime();
+            const bool reacted = scene->time().unscaledTime() - readySince >= reaction - 1e-6;
+            game::IZombie* target = snipes && audio.IsSniperShotReady() && reacted ? Nearest() : nullptr;
             if (target)
                 Tap(ScreenOf(target->SceneObject().position()));
             else
@@ -66,11 +71,11 @@ protected:
     }
 
     /// Fights `fights` times with a building of `floors` floors; the share won.
-    float WinShare(int floors, bool snipes, int fights, unsigned seed) {
+    float WinShare(int floors, bool snipes, int fights, unsigned seed, float reaction = 0.0f) {
         OpenBuilding(floors);
         engine::Random::shared().setSeed(seed);
         int wins = 0;
-        for (int i = 0; i < fights; ++i) wins += Fight(snipes) == Outcome::Won ? 1 : 0;
+        for (int i = 0; i < fights; ++i) wins += Fight(snipes, reaction) == Outcome::Won ? 1 : 0;
         return static_cast<float>(wins) / static_cast<float>(fights);
     }
 };
@@ -114,9 +119,10 @@ TEST_F(SiegeOddsTest, DISABLED_PrintsTheShareOfFightsWon) {
     constexpr int kFights = 20;
     for (int floors : {1, 3, 10}) {
         const float sniping = WinShare(floors, true, kFights, 100 + floors);
+        const float slower = WinShare(floors, true, kFights, 300 + floors, 0.3f);
         const float idle = WinShare(floors, false, kFights, 200 + floors);
-        std::printf("%2d floors: sniping wins %3.0f%%, idle wins %3.0f%% (%d fights each)\n", floors,
-                    100.0f * sniping, 100.0f * idle, kFights);
+        std::printf("%2d floors: sniping wins %3.0f%%, 0.3 s slower %3.0f%%, idle %3.0f%% (%d fights each)\n", floors,
+                    100.0f * sniping, 100.0f * slower, 100.0f * idle, kFights);
     }
 }
 
