@@ -7,15 +7,23 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
 #include <limits>
 
 #include "audio/AudioManager.hpp"
 #include "core/EventsType.hpp"
 #include "core/IZombie.hpp"
+#include "platform/drawing/Fonts.hpp"
+#include "platform/drawing/HeadlessSurface.hpp"
+#include "platform/drawing/Renderer.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "platform/system/Random.hpp"
 #include "siege/BossRoom.hpp"
 #include "support/BossRoomFixture.hpp"
+#include "ui/UIManager.hpp"
 
 namespace {
 
@@ -43,14 +51,15 @@ protected:
 
     /// One fight from entering the room to its outcome, the sniper tapping when `snipes`,
     /// `reaction` seconds after he has reloaded.
-    Outcome Fight(bool snipes, float reaction = 0.0f) {
+    Outcome Fight(bool snipes, float reaction = 0.0f, const std::function<void()>& everyFrame = {}) {
         EventCounter won(EventsType::BossKilled, *scene);
         EventCounter lost(EventsType::BossFailed, *scene);
-        SwitchFight();
+        game::UIManager::Instance(*scene)->StartBossFight(false);  // as FIGHT does
         const game::AudioManager& audio = *game::AudioManager::Instance(*scene);
         const double end = scene->time().unscaledTime() + Room().EventDuration() + 30.0;
         double readySince = scene->time().unscaledTime();
         while (won.count == 0 && lost.count == 0 && scene->time().unscaledTime() < end) {
+            if (everyFrame) everyFrame();
             if (!audio.IsSniperShotReady()) readySince = scene->time().unscaledTime();
             const bool reacted = scene->time().unscaledTime() - readySince >= reaction - 1e-6;
             game::IZombie* target = snipes && audio.IsSniperShotReady() && reacted ? Nearest() : nullptr;
@@ -59,6 +68,7 @@ protected:
             else
                 scene->step(kFrame);
         }
+        if (everyFrame) everyFrame();
         // Back to the building through the screen, the room cleaned for the next fight.
         const Outcome outcome = won.count > 0 ? Outcome::Won : lost.count > 0 ? Outcome::Lost : Outcome::Undecided;
         if (outcome == Outcome::Won)
@@ -66,7 +76,7 @@ protected:
         else if (outcome == Outcome::Lost)
             TapWidget("Leave", "BossFailPopUp");
         else
-            SwitchFight();
+            game::UIManager::Instance(*scene)->StartBossFight(true);
         return outcome;
     }
 
@@ -124,6 +134,36 @@ TEST_F(SiegeOddsTest, DISABLED_PrintsTheShareOfFightsWon) {
         std::printf("%2d floors: sniping wins %3.0f%%, 0.3 s slower %3.0f%%, idle %3.0f%% (%d fights each)\n", floors,
                     100.0f * sniping, 100.0f * slower, 100.0f * idle, kFights);
     }
+}
+
+// Pictures of a first-level fight of three floors won by sniping, for a designer to look at:
+// set DEADRISE_ROOM_PICTURES to a folder and run `build/deadrise_tests
+// --gtest_filter='SiegeOddsTest.Pictures*'`. Without it the test is skipped.
+TEST_F(SiegeOddsTest, PicturesOfAFightWonBySniping) {
+    const char* wanted = std::getenv("DEADRISE_ROOM_PICTURES");
+    if (!wanted) GTEST_SKIP() << "set DEADRISE_ROOM_PICTURES to a folder to get the pictures";
+    const std::filesystem::path folder = wanted;
+    std::filesystem::create_directories(folder);
+    engine::HeadlessSurface surface;
+    engine::Fonts fonts;
+    auto picture = [&](const std::string& name) {
+        engine::Renderer renderer(surface, fonts);
+        renderer.draw(*scene);
+        EXPECT_TRUE(renderer.screenshot((folder / name).string())) << name;
+    };
+    OpenBuilding(3, 3);
+    engine::Random::shared().setSeed(3);
+    double vanStopped = -1.0;
+    bool midFight = false, boarding = false;
+    const Outcome outcome = Fight(true, 0.0f, [&] {
+        const double now = scene->time().unscaledTime();
+        if (!midFight && Room().EventDurationLeft() < 30.0f) midFight = (picture("sniped-mid-fight.png"), true);
+        if (Room().IsVanReady() && vanStopped < 0.0) vanStopped = now;
+        if (!boarding && vanStopped >= 0.0 && now > vanStopped + 0.4)
+            boarding = (picture("sniped-boarding.png"), true);
+        if (Shown("BossWinPopUp")) picture("sniped-won.png");
+    });
+    EXPECT_EQ(outcome, Outcome::Won);
 }
 
 }  // namespace
