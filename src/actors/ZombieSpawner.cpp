@@ -109,8 +109,9 @@ const ZombieSpawner::FloorStrategies& ZombieSpawner::StrategiesFor(IZombie& zomb
     auto found = _floorStrategies.find(&zombie);
     if (found == _floorStrategies.end()) {
         // Beside the zombie's own pieces, which its every step reads with them.
-        FloorStrategies made{std::allocate_shared<ZombieMoveBehaviour>(engine::ArenaAllocator<ZombieMoveBehaviour>{}, zombie),
-                             std::allocate_shared<ZombieMeleeBehaviour>(engine::ArenaAllocator<ZombieMeleeBehaviour>{}, zombie)};
+        FloorStrategies made{
+            std::allocate_shared<ZombieMoveBehaviour>(engine::ArenaAllocator<ZombieMoveBehaviour>{}, zombie),
+            std::allocate_shared<ZombieMeleeBehaviour>(engine::ArenaAllocator<ZombieMeleeBehaviour>{}, zombie)};
         found = _floorStrategies.emplace(&zombie, std::move(made)).first;
     }
     return found->second;

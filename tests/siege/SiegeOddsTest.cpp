@@ -10,8 +10,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
-#include <string>
 #include <limits>
+#include <string>
 
 #include "audio/AudioManager.hpp"
 #include "core/EventsType.hpp"
@@ -159,8 +159,7 @@ TEST_F(SiegeOddsTest, PicturesOfAFightWonBySniping) {
         const double now = scene->time().unscaledTime();
         if (!midFight && Room().EventDurationLeft() < 30.0f) midFight = (picture("sniped-mid-fight.png"), true);
         if (Room().IsVanReady() && vanStopped < 0.0) vanStopped = now;
-        if (!boarding && vanStopped >= 0.0 && now > vanStopped + 0.4)
-            boarding = (picture("sniped-boarding.png"), true);
+        if (!boarding && vanStopped >= 0.0 && now > vanStopped + 0.4) boarding = (picture("sniped-boarding.png"), true);
         if (Shown("BossWinPopUp")) picture("sniped-won.png");
     });
     EXPECT_EQ(outcome, Outcome::Won);
