@@ -109,8 +109,9 @@ const ZombieSpawner::FloorStrategies& ZombieSpawner::StrategiesFor(IZombie& zomb
     auto found = _floorStrategies.find(&zombie);
     if (found == _floorStrategies.end()) {
         // Beside the zombie's own pieces, which its every step reads with them.
-        FloorStrategies made{std::allocate_shared<ZombieMoveBehaviour>(engine::ArenaAllocator<ZombieMoveBehaviour>{}, zombie),
-                             std::allocate_shared<ZombieMeleeBehaviour>(engine::ArenaAllocator<ZombieMeleeBehaviour>{}, zombie)};
+        FloorStrategies made{
+            std::allocate_shared<ZombieMoveBehaviour>(engine::ArenaAllocator<ZombieMoveBehaviour>{}, zombie),
+            std::allocate_shared<ZombieMeleeBehaviour>(engine::ArenaAllocator<ZombieMeleeBehaviour>{}, zombie)};
         found = _floorStrategies.emplace(&zombie, std::move(made)).first;
     }
     return found->second;
@@ -167,10 +168,13 @@ const ZombieSpawner::RoomStrategies& ZombieSpawner::RoomStrategiesFor(Zombie& zo
 // --- pools -------------------------------------------------------------------------------------
 
 void ZombieSpawner::Free(IZombie& zombie) {
-    if (!SceneContext::Of(scene()).isBossFight)
-        Pool(_spawnableZombies, zombie);
-    else if (_roomStrategies.contains(&zombie))
+    // A room zombie goes back to the room's pool whenever its death ends: one sniped just before
+    // the player left would otherwise be taken by a floor while it still lies under the room's
+    // node, which destroys it at the next cleanup.
+    if (_roomStrategies.contains(&zombie))
         Pool(_bossRoomZombies, zombie);
+    else if (!SceneContext::Of(scene()).isBossFight)
+        Pool(_spawnableZombies, zombie);
     zombie.SceneObject().setActive(false);
 }
 

@@ -153,6 +153,19 @@ void addStopMarker(engine::Scene& scene, SceneObject& room) {
     volume.setContactMask(ActorTemplates::vanLayer);
 }
 
+// The fight's balance, measured by a bot that snipes the zombie nearest to a cop whenever the
+// sniper has reloaded (0.8 s): it wins nearly every first-level fight, and most of them when it
+// takes 0.3 s longer over every shot; a squad left alone loses every one. A cop stops up to 0.71
+// from his post and a room zombie touches him from 0.75, so posts within 1 of the centre and a
+// ring of 3.5 leave a new zombie a second's walk from the nearest cop. The stream tops out at a
+// zombie every 1.25 s: much quicker than that outruns the sniper's reload.
+void tune(BossRoom& boss) {
+    boss._copsSpawnRadius = 1.0f;
+    boss._zombieSpawnRadius = 3.5f;
+    boss._maximumZombieSpawnDelay = 1.25f;
+    boss._initialZombiesAmount = BossRoomLayout::initialZombies;
+}
+
 engine::WorldText& addCounter(engine::Scene& scene, SceneObject& cameraRig) {
     // Just below the camera, so that it is drawn over the whole room.
     SceneObject& node = scene.createObject("ZombieCounter", &cameraRig);
@@ -174,6 +187,7 @@ BossRoomLayout::Parts BossRoomLayout::build(engine::Scene& scene, SceneObject& c
     parts.room = &room;
 
     BossRoom& boss = room.addComponent<BossRoom>();
+    tune(boss);
     drawPlan(scene, room, boss._zombieSpawnRadius);
     boss._copSpawner = &marker(scene, room, "CopSpawner", {kHalfWidth + 0.6f, kDoorZ});
     boss._copPosition = &marker(scene, room, "CopPosition", kMiddle);
@@ -184,7 +198,6 @@ BossRoomLayout::Parts BossRoomLayout::build(engine::Scene& scene, SceneObject& c
     addStopMarker(scene, room);
     boss._copTemplate = ActorTemplates::roomCop();
     boss._vanTemplate = ActorTemplates::van();
-    boss._initialZombiesAmount = initialZombies;
     parts.counter = &addCounter(scene, cameraRig);
     boss.ZombieCounter = parts.counter;
     parts.bossRoom = &boss;

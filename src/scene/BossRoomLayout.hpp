@@ -27,8 +27,9 @@ public:
     static constexpr float cameraHeight = 20.0f;
     /// Half the boss camera's view in world units, top to bottom (its width follows the screen).
     static constexpr float viewHalfHeight = 7.5f;
-    /// The size of the first group of zombies: enough to make the first seconds busy.
-    static constexpr int initialZombies = 5;
+    /// The size of the first group of zombies: enough to make the first seconds busy, few
+    /// enough for the sniper to clear before they reach the squad.
+    static constexpr int initialZombies = 2;
 
     struct Parts {
         engine::SceneObject* room = nullptr;  // inactive: only a fight enables it

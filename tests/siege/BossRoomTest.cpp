@@ -15,6 +15,7 @@
 #include "core/EventsManager.hpp"
 #include "core/GameManager.hpp"
 #include "core/SceneContext.hpp"
+#include "floors/Lane.hpp"
 #include "platform/drawing/Camera.hpp"
 #include "platform/drawing/RenderTarget.hpp"
 #include "platform/drawing/WorldText.hpp"
@@ -168,6 +169,28 @@ TEST_F(BossRoomTest, TheRoomsZombiesAreDrawnFromAboveAndComeBackFromTheRoomsOwnP
     EXPECT_FLOAT_EQ(first.Health(), 11.0f);
 }
 
+// The room's zombies, switched off with the room as the player leaves, go back to the room's
+// pool and are destroyed with it; back in the floors' pool, the floors would take them up and
+// keep them after their end.
+TEST_F(BossRoomTest, TheRoomsZombiesNeverComeBackOnAFloor) {
+    OpenBuilding(3);
+    SwitchFight();
+    PlayUntilBattle();
+    Quiet();
+    for (int i = 0; i < 4; ++i) SpawnZombieAt(Centre() + glm::vec3(3.0f, 0.0f, static_cast<float>(i)));
+    engine::SceneObject& roomZombies = Object("ZombieSpawner", "BossRoom");
+    SwitchFight();
+    Play(8.0f);  // the floors spawn again
+    int walking = 0;
+    for (int floor = 0; floor < 3; ++floor)
+        for (const game::IZombie* zombie : Floor(floor).Zombies()) {
+            EXPECT_NE(zombie->SceneObject().parent(), &roomZombies) << "floor " << floor;
+            ++walking;
+        }
+    EXPECT_GT(walking, 0);
+    for (int floor = 0; floor < 3; ++floor) Floor(floor).LaneClicked();  // each floor shoots at its first zombie
+}
+
 TEST_F(BossRoomTest, ASecondRoomRemovesItselfAndTheFirstStaysInCharge) {
     OpenBuilding(2);
     SwitchFight();
@@ -193,6 +216,7 @@ class BossRoomRampTest : public test::BossRoomFixture, public testing::WithParam
 
 TEST_P(BossRoomRampTest, TheStreamQuickensOverItsRamp) {
     OpenBuilding(1);
+    Room()._maximumZombieSpawnDelay = 0.5f;  // the component's own value; the scene's room is gentler
     SwitchFight();
     Play(GetParam().seconds);
     EXPECT_NEAR(Room().StreamInterval(), GetParam().interval, 0.01f);
@@ -206,6 +230,7 @@ INSTANTIATE_TEST_SUITE_P(Siege, BossRoomRampTest,
 
 TEST_F(BossRoomTest, StreamedZombiesComeAtTheRampsInterval) {
     OpenBuilding(1);
+    Room()._maximumZombieSpawnDelay = 0.5f;
     SwitchFight();
     Room()._initialZombiesAmount = 0;
     PlayUntilBattle();

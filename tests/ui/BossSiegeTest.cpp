@@ -22,11 +22,11 @@
 #include "platform/audio/Audio.hpp"
 #include "platform/audio/AudioClip.hpp"
 #include "platform/audio/SilentAudioBackend.hpp"
-#include "platform/input/SdlInput.hpp"
 #include "platform/drawing/Camera.hpp"
 #include "platform/drawing/HeadlessSurface.hpp"
 #include "platform/drawing/Pixels.hpp"
 #include "platform/drawing/Renderer.hpp"
+#include "platform/input/SdlInput.hpp"
 #include "platform/overlay/Text.hpp"
 #include "platform/physics/Collider.hpp"
 #include "platform/scene/SceneObject.hpp"
@@ -374,7 +374,10 @@ TEST_P(BossRetryTest, RetryRestartsTheFightOnlyAfterAWatchedVideoAndLeavesTheCou
     const float countdown = Ui().BossAccessCurrentTimer();
 
     TapWidget("Retry", "BossFailPopUp");
-    Play(6.0f);  // past any video's end
+    // Looked at as soon as any video is over: a fresh one-cop squad left to the zombies would
+    // soon lose again and bring the fail screen back.
+    for (int frame = 0; frame < 6 * 60 && Run().IsAdPlaying; ++frame) scene->step(kFrame);
+    Play(0.5f);
     EXPECT_TRUE(Run().isBossFight) << "still in the room";
     EXPECT_FALSE(Run().IsAdPlaying);
     EXPECT_EQ(room.disabled, c.restarts ? 1 : 0);
@@ -391,6 +394,35 @@ INSTANTIATE_TEST_SUITE_P(Videos, BossRetryTest,
                                          RetryCase{"Failed", HouseAdMode::Fail, false},
                                          RetryCase{"NoneReady", HouseAdMode::Never, false}),
                          test::CaseName{});
+
+// A restless player: in and out of the room a frame or two apart, then lost fights retried one
+// after another. Each visit leaves nothing of itself behind.
+TEST_F(BossSiegeTest, QuickVisitsAndRepeatedRetriesLeaveNothingBehind) {
+    adMode = HouseAdMode::Instant;
+    OpenWith(900.0f);
+    engine::SceneObject& roomZombies = Object("ZombieSpawner", "BossRoom");
+    for (int visit = 0; visit < 20; ++visit) {
+        Ui().StartBossFight(false);
+        for (int frame = 0; frame <= visit % 3; ++frame) scene->step(kFrame);
+        Ui().StartBossFight(true);
+        scene->step(kFrame);
+    }
+    EXPECT_FALSE(Run().isBossFight);
+    EXPECT_FALSE(Object("BossRoom").activeSelf());
+    EXPECT_TRUE(roomZombies.children().empty());
+
+    Ui().StartBossFight(false);
+    Play(4.0f);  // the first video is ready 3 s after the start
+    for (int retry = 0; retry < 5; ++retry) {
+        for (int frame = 0; frame < 60 * 30 && !Shown("BossFailPopUp"); ++frame) scene->step(kFrame);
+        ASSERT_TRUE(Shown("BossFailPopUp")) << "the squad left alone is overrun, retry " << retry;
+        TapWidget("Retry", "BossFailPopUp");
+        for (int frame = 0; frame < 6 * 60 && Run().IsAdPlaying; ++frame) scene->step(kFrame);
+        EXPECT_FALSE(Shown("BossFailPopUp")) << "retry " << retry;
+    }
+    TapWidget("Leave", "BossFailPopUp");  // not up: the last retry started a fight
+    EXPECT_TRUE(Run().isBossFight);
+}
 
 TEST_F(BossSiegeTest, WithNoVideoReadyRetryShowsTheNoticeOverTheFailScreen) {
     adMode = HouseAdMode::Never;
