@@ -167,10 +167,13 @@ const ZombieSpawner::RoomStrategies& ZombieSpawner::RoomStrategiesFor(Zombie& zo
 // --- pools -------------------------------------------------------------------------------------
 
 void ZombieSpawner::Free(IZombie& zombie) {
-    if (!SceneContext::Of(scene()).isBossFight)
-        Pool(_spawnableZombies, zombie);
-    else if (_roomStrategies.contains(&zombie))
+    // A room zombie goes back to the room's pool even when it is freed after the fight has
+    // ended (the room's clean-up frees its zombies as the player leaves): in a floor's pool it
+    // would be handed to a floor and destroyed under it.
+    if (_roomStrategies.contains(&zombie))
         Pool(_bossRoomZombies, zombie);
+    else if (!SceneContext::Of(scene()).isBossFight)
+        Pool(_spawnableZombies, zombie);
     zombie.SceneObject().setActive(false);
 }
 
