@@ -167,14 +167,16 @@ const ZombieSpawner::RoomStrategies& ZombieSpawner::RoomStrategiesFor(Zombie& zo
 // --- pools -------------------------------------------------------------------------------------
 
 void ZombieSpawner::Free(IZombie& zombie) {
-    // A room zombie goes back to the room's pool even when it is freed after the fight has
-    // ended (the room's clean-up frees its zombies as the player leaves): in a floor's pool it
-    // would be handed to a floor and destroyed under it.
-    if (_roomStrategies.contains(&zombie))
-        Pool(_bossRoomZombies, zombie);
-    else if (!SceneContext::Of(scene()).isBossFight)
+    engine::SceneObject& body = zombie.SceneObject();
+    // A zombie on its way out (the room's clean-up frees its zombies as the player leaves or
+    // the fight restarts) is pooled nowhere: the next floor or fight would take it and be left
+    // holding it destroyed at the end of the frame.
+    const bool leaving = body.destroyRequested();
+    if (!leaving && !SceneContext::Of(scene()).isBossFight)
         Pool(_spawnableZombies, zombie);
-    zombie.SceneObject().setActive(false);
+    else if (!leaving && _roomStrategies.contains(&zombie))
+        Pool(_bossRoomZombies, zombie);
+    body.setActive(false);
 }
 
 void ZombieSpawner::ClearZombies() {

@@ -35,8 +35,8 @@ public:
     /// zombies of that template when there is one (they are pooled apart from the floors'),
     /// else a fresh one.
     void Spawn(ILane& lane, float radius, engine::SceneObject& target);
-    /// Takes back a zombie: pooled once, and deactivated. The room's own zombies go to the
-    /// room's pools, at any time; a floor's zombie is pooled only outside a boss fight.
+    /// Takes back a zombie: pooled once, and deactivated. During a boss fight only the room's
+    /// own zombies are pooled, in the room's pools; one whose destruction is asked for is not.
     void Free(IZombie& zombie);
     /// Destroys every pooled zombie; the pools' templates and the floors' packs stay.
     void ClearZombies();
