@@ -168,14 +168,19 @@ const ZombieSpawner::RoomStrategies& ZombieSpawner::RoomStrategiesFor(Zombie& zo
 // --- pools -------------------------------------------------------------------------------------
 
 void ZombieSpawner::Free(IZombie& zombie) {
-    // A room zombie goes back to the room's pool whenever its death ends: one sniped just before
-    // the player left would otherwise be taken by a floor while it still lies under the room's
-    // node, which destroys it at the next cleanup.
-    if (_roomStrategies.contains(&zombie))
-        Pool(_bossRoomZombies, zombie);
-    else if (!SceneContext::Of(scene()).isBossFight)
-        Pool(_spawnableZombies, zombie);
-    zombie.SceneObject().setActive(false);
+    engine::SceneObject& body = zombie.SceneObject();
+    // A zombie on its way out (the room's clean-up frees its zombies as the player leaves or the
+    // fight restarts) is pooled nowhere: the next floor or fight would take it and be left
+    // holding it destroyed at the end of the frame. A room zombie goes back to the room's pool
+    // whenever its death ends: one sniped just before the player left would otherwise be taken
+    // by a floor while it still lies under the room's node, which destroys it at the next cleanup.
+    if (!body.destroyRequested()) {
+        if (_roomStrategies.contains(&zombie))
+            Pool(_bossRoomZombies, zombie);
+        else if (!SceneContext::Of(scene()).isBossFight)
+            Pool(_spawnableZombies, zombie);
+    }
+    body.setActive(false);
 }
 
 void ZombieSpawner::ClearZombies() {

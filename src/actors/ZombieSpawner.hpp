@@ -36,7 +36,7 @@ public:
     /// else a fresh one.
     void Spawn(ILane& lane, float radius, engine::SceneObject& target);
     /// Takes back a zombie: pooled once, and deactivated. During a boss fight only the room's
-    /// own zombies are pooled, in the room's pools.
+    /// own zombies are pooled, in the room's pools; one whose destruction is asked for is not.
     void Free(IZombie& zombie);
     /// Destroys every pooled zombie; the pools' templates and the floors' packs stay.
     void ClearZombies();

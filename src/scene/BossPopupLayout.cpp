@@ -54,18 +54,18 @@ BossPopupLayout BossPopupLayout::build(const OverlayLayout& popups) {
                parts.preBoss);
     parts.preBossDuration = &preBoss.label("Duration", Place::top(352.0f, {420.0f, 44.0f}), "", 30, PopupLayout::gold);
     parts.notNow = &preBoss.button("NotNow", leftButton(), PopupLayout::quietLook, "NOT NOW", 28);
-    parts.fight = &preBoss.button("Fight", rightButton(), PopupLayout::stopLook, "FIGHT", 32);
+    parts.fight = &preBoss.button(fightName, rightButton(), PopupLayout::stopLook, "FIGHT", 32);
 
     const OverlayLayout win = screen(popups, "BossWinPopUp", {470.0f, 470.0f}, "YOU MADE IT!", "\u2605", kCheer,
                                      "The siege is survived:\nthe van got your squad out.", parts.win);
-    parts.backToBuilding = &win.button("BackToBuilding", Place::bottom(28.0f, {330.0f, 84.0f}), PopupLayout::goLook,
+    parts.backToBuilding = &win.button(backToBuildingName, Place::bottom(28.0f, {330.0f, 84.0f}), PopupLayout::goLook,
                                        "BACK TO BUILDING", 28);
 
     const OverlayLayout fail =
         screen(popups, "BossFailPopUp", {470.0f, 470.0f}, "OVERRUN", "\u2620", kDanger,
                "Every cop has fallen.\nWatch a video to fight again,\nor go back to the building.", parts.fail);
-    parts.leave = &fail.button("Leave", leftButton(), PopupLayout::quietLook, "LEAVE", 30);
-    parts.retry = &fail.button("Retry", rightButton(), PopupLayout::goLook, "\u25B6 RETRY", 30);
+    parts.leave = &fail.button(leaveName, leftButton(), PopupLayout::quietLook, "LEAVE", 30);
+    parts.retry = &fail.button(retryName, rightButton(), PopupLayout::goLook, "\u25B6 RETRY", 30);
 
     for (engine::SceneObject* root : {parts.preBoss, parts.win, parts.fail}) root->addComponent<PopUp>();
     return parts;

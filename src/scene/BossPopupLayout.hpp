@@ -27,6 +27,12 @@ struct BossPopupLayout {
     engine::Button* retry = nullptr;
     engine::Button* leave = nullptr;
 
+    /// The buttons' names, for whatever presses them by name (the simulator's player).
+    static constexpr const char* fightName = "Fight";
+    static constexpr const char* backToBuildingName = "BackToBuilding";
+    static constexpr const char* retryName = "Retry";
+    static constexpr const char* leaveName = "Leave";
+
     static BossPopupLayout build(const OverlayLayout& popups);
 };
 

@@ -126,7 +126,7 @@ std::string DurationNote(float seconds) {
 void buildBossButton(const OverlayLayout& hud, HudLayout::Parts& parts) {
     engine::Widget& boss = hud.box("BossButton", Place::topRightCentred(kMargin, kSideTop, {84.0f, 112.0f}));
     const OverlayLayout inside = hud.under(boss.object());
-    engine::Button& icon = inside.button("Icon", Place::top(0.0f, {80.0f, 80.0f}), HudLayout::tileLook);
+    engine::Button& icon = inside.button(HudLayout::bossPressName, Place::top(0.0f, {80.0f, 80.0f}), HudLayout::tileLook);
     const OverlayLayout face = inside.under(icon.object());
     face.label("Skull", Place::top(4.0f, {70.0f, 46.0f}), "\u2620", 40, kBossInk);
     face.label("Caption", Place::bottom(6.0f, {70.0f, 24.0f}), "BOSS", 20, kBossInk);

@@ -65,6 +65,9 @@ public:
         BossPopupLayout bossPopups;  // the pre-boss popup, the win and fail screens
     };
 
+    /// The boss button's pressable tile, under `Parts::bossButton`.
+    static constexpr const char* bossPressName = "Icon";
+
     /// How many grants of each timed bonus a watched air-drop video gives.
     static constexpr int airDropCoefficient = 2;
 

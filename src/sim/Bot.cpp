@@ -1,19 +1,30 @@
 #include "sim/Bot.hpp"
 
+#include <limits>
 #include <vector>
 
+#include <glm/geometric.hpp>
+
 #include "bonuses/Bonus.hpp"
+#include "audio/AudioManager.hpp"
 #include "core/GameManager.hpp"
+#include "core/IZombie.hpp"
+#include "core/SceneContext.hpp"
 #include "floors/Lane.hpp"
 #include "floors/LaneGenerator.hpp"
 #include "floors/LockedRoom.hpp"
+#include "platform/drawing/Camera.hpp"
+#include "platform/input/Input.hpp"
 #include "platform/overlay/Button.hpp"
 #include "platform/scene/Scene.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "scene/BonusPopupLayout.hpp"
+#include "scene/BossPopupLayout.hpp"
 #include "scene/GameScene.hpp"
+#include "scene/HudLayout.hpp"
 #include "scene/PopupLayout.hpp"
 #include "scene/WelcomeBackPopupLayout.hpp"
+#include "siege/BossRoom.hpp"
 #include "sim/PurchasePlanner.hpp"
 #include "ui/UIManager.hpp"
 #include "ui/UpgradePopup.hpp"
@@ -59,11 +70,30 @@ bool unlock(engine::Scene& scene) {
     return building->LaneAmount() > floors;
 }
 
+// The room's zombie standing nearest to any of its cops: the next to kill one.
+IZombie* mostDangerous(const BossRoom& room) {
+    IZombie* nearest = nullptr;
+    float best = std::numeric_limits<float>::max();
+    for (IZombie* zombie : room.Zombies()) {
+        const engine::SceneObject& body = zombie->SceneObject();
+        if (!body.activeInHierarchy()) continue;
+        for (const Cop* cop : room.Cops()) {
+            const float distance = glm::distance(body.position(), cop->object().position());
+            if (distance < best) {
+                best = distance;
+                nearest = zombie;
+            }
+        }
+    }
+    return nearest;
+}
+
 }  // namespace
 
 int Bot::act(engine::Scene& scene) {
     if (!botPolicyActs(policy_)) return 0;
     closeWelcomeBack(scene);
+    if (besiege(scene)) return 0;
     levelUp(scene);
     takeBonuses(scene);
     return buy(scene);
@@ -72,6 +102,54 @@ int Bot::act(engine::Scene& scene) {
 void Bot::closeWelcomeBack(engine::Scene& scene) const {
     UIManager* ui = UIManager::Instance(scene);
     if (ui && shown(ui->_welcomeBackPopUp)) press(ui->_welcomeBackPopUp, WelcomeBackPopupLayout::okName);
+}
+
+bool Bot::besiege(engine::Scene& scene) {
+    UIManager* ui = UIManager::Instance(scene);
+    if (!ui) return false;
+    const SceneContext& run = SceneContext::Of(scene);
+    if (!run.isBossFight) {
+        enterBossRoom(scene);
+        return run.isBossFight;
+    }
+    if (run.IsAdPlaying) return true;  // the RETRY's video: the fight starts over once it ends
+    if (shown(ui->_bossWinPopUp)) {
+        press(ui->_bossWinPopUp, BossPopupLayout::backToBuildingName);
+    } else if (shown(ui->_bossFailPopUp)) {
+        if (botPolicyRetriesLostFights(policy_) && !retriedThisFight_) {
+            retriedThisFight_ = true;
+            press(ui->_bossFailPopUp, BossPopupLayout::retryName);
+        } else {
+            press(ui->_bossFailPopUp, BossPopupLayout::leaveName);  // also when no video was ready
+        }
+    } else {
+        snipe(scene);
+    }
+    return true;
+}
+
+void Bot::enterBossRoom(engine::Scene& scene) {
+    UIManager* ui = UIManager::Instance(scene);
+    if (!ui || ui->BossAccessCurrentTimer() > 0.0f) return;  // the button does not read "Ready!" yet
+    if (!press(ui->_bossButton, HudLayout::bossPressName)) return;
+    if (press(ui->_preBossPopUp, BossPopupLayout::fightName)) retriedThisFight_ = false;
+}
+
+// The shot goes through the scene's input as a finger's tap at the zombie's screen point: the
+// operation a tap reaches is the HUD's own (the ray from the boss camera, what it hits, the
+// sniper's reload), and no other way in exists. One tap at a time: the next once the finger
+// is up again.
+void Bot::snipe(engine::Scene& scene) const {
+    const AudioManager* audio = AudioManager::Instance(scene);
+    const BossRoom* room = BossRoom::Instance(scene);
+    engine::Input& input = scene.input();
+    if (!audio || !room || !audio->IsSniperShotReady() || input.touchCount() > 0) return;
+    const engine::Camera* camera = engine::Camera::main(scene);
+    const IZombie* zombie = mostDangerous(*room);
+    if (!camera || !zombie) return;
+    const glm::vec3 screen = camera->worldToScreen(zombie->SceneObject().position());
+    input.feedTouchDown(0, {screen.x, screen.y});
+    input.feedTouchUp(0, {screen.x, screen.y});
 }
 
 void Bot::levelUp(engine::Scene& scene) const {

@@ -13,9 +13,13 @@ namespace game {
 /// welcome-back popup's OK. It reads what a player sees (money, prices, level) and never sets
 /// the game's state itself.
 ///
-/// The boss room and the running man's event zombies are not in the game yet: once they are,
-/// entering the room when it opens and sniping the event's zombies belong in `act` beside the
-/// bonuses.
+/// When the boss button reads "Ready!" it goes into the room (the button, then FIGHT) and
+/// snipes there, by a tap on the zombie nearest to a cop whenever the sniper is ready; the win
+/// or fail screen takes it back to the building (a policy that retries, first through RETRY).
+/// The building is hidden while the room is shown, so nothing else is done meanwhile.
+///
+/// The running man's event zombies are not in the game yet: once they are, sniping them
+/// belongs in `act` beside the bonuses.
 class Bot {
 public:
     explicit Bot(BotPolicy policy) : policy_(policy) {}
@@ -27,6 +31,12 @@ public:
 
 private:
     void closeWelcomeBack(engine::Scene& scene) const;
+    /// Enters the boss room once it is open, fights and leaves; true while the siege holds the
+    /// player (the room or its screens are shown).
+    bool besiege(engine::Scene& scene);
+    void enterBossRoom(engine::Scene& scene);
+    /// A tap on the room's zombie nearest to a cop, when the sniper is ready.
+    void snipe(engine::Scene& scene) const;
     void levelUp(engine::Scene& scene) const;
     void takeBonuses(engine::Scene& scene);
     /// Buys what pays back soonest while the money suffices; the number bought.
@@ -34,6 +44,7 @@ private:
 
     BotPolicy policy_;
     int bonusesTaken_ = 0;
+    bool retriedThisFight_ = false;
 };
 
 }  // namespace game

@@ -33,4 +33,6 @@ bool botPolicyActs(BotPolicy policy) { return policy != BotPolicy::Idle; }
 
 bool botPolicyWatchesAds(BotPolicy policy) { return policy == BotPolicy::Ads; }
 
+bool botPolicyRetriesLostFights(BotPolicy policy) { return botPolicyWatchesAds(policy); }
+
 }  // namespace game

@@ -9,7 +9,7 @@ enum class BotPolicy {
     Greedy,  ///< always open; buys what pays back soonest, levels up, takes bonuses plain
     Idle,    ///< always open; never touches anything
     Casual,  ///< a few minutes every few hours, greedy while open; closed in between
-    Ads,     ///< greedy, and every bonus through the video (ads are watched at once)
+    Ads,     ///< greedy, every bonus through the video (ads are watched at once), a lost boss fight retried once
 };
 
 /// The policy of that name ("greedy", "idle", "casual", "ads"), or none.
@@ -18,9 +18,11 @@ std::string botPolicyName(BotPolicy policy);
 /// "greedy, idle, casual or ads", for messages.
 std::string botPolicyList();
 
-/// Whether the player of `policy` ever acts (buys, levels up, takes bonuses).
+/// Whether the player of `policy` ever acts (buys, levels up, takes bonuses, enters the boss room).
 bool botPolicyActs(BotPolicy policy);
 /// Whether the player of `policy` takes every bonus through its video.
 bool botPolicyWatchesAds(BotPolicy policy);
+/// Whether the player of `policy` fights a lost boss fight again through its video (once).
+bool botPolicyRetriesLostFights(BotPolicy policy);
 
 }  // namespace game

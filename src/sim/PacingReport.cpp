@@ -71,6 +71,8 @@ std::string milestones(const std::vector<const RunSummary*>& runs) {
         runs, "first upgrade affordable", [](const RunSummary& r) { return r.firstUpgradeAffordable; }, time);
     out += row(
         runs, "first upgrade bought", [](const RunSummary& r) { return r.firstUpgrade; }, time);
+    out += row(
+        runs, "first boss fight", [](const RunSummary& r) { return r.firstBossFight; }, time);
     for (int level = 1; level <= RunSummary::maxLevel; ++level)
         out += row(
             runs, "level " + std::to_string(level), [level](const RunSummary& r) { return r.levelReached[level]; },
@@ -118,6 +120,17 @@ std::string earnings(const std::vector<const RunSummary*>& runs) {
     out += row(
         runs, "bonuses taken", [](const RunSummary& r) { return r.bonuses; }, whole);
     out += row(
+        runs, "boss fights won", [](const RunSummary& r) { return r.bossFightsWon; }, whole);
+    out += row(
+        runs, "boss fights lost", [](const RunSummary& r) { return r.bossFightsLost; }, whole);
+    out += row(
+        runs, "sniper shots", [](const RunSummary& r) { return r.snipes; }, whole);
+    out += row(
+        runs, "time in the boss room", [](const RunSummary& r) { return r.secondsInBossRoom; },
+        [](const Value& v) { return PacingReport::Time(v); });
+    out += row(
+        runs, "earned in the boss room", [](const RunSummary& r) { return r.earnedInBossRoom; }, amount);
+    out += row(
         runs, "earned online", [](const RunSummary& r) { return r.earnedOnline; }, amount);
     out += row(
         runs, "earned offline", [](const RunSummary& r) { return r.earnedOffline; }, amount);
@@ -136,6 +149,23 @@ std::string earnings(const std::vector<const RunSummary*>& runs) {
             return std::string(text);
         });
     return out;
+}
+
+// Whether the building went on earning while the boss room was shown, as these runs saw it.
+std::string bossRoomNote(const std::vector<const RunSummary*>& runs) {
+    double seconds = 0.0;
+    double earned = 0.0;
+    for (const RunSummary* run : runs) {
+        seconds += run->secondsInBossRoom;
+        earned += run->earnedInBossRoom;
+    }
+    if (seconds <= 0.0) return "\nThe boss room was never entered.\n";
+    if (earned <= 0.0)
+        return "\nThe building stands still during a boss fight: nothing came in while the room was shown.\n";
+    char text[160];
+    std::snprintf(text, sizeof text, "\nThe building goes on earning during a boss fight: %s a second while the room was shown.\n",
+                  money(earned / seconds).c_str());
+    return text;
 }
 
 }  // namespace
@@ -168,7 +198,7 @@ std::string PacingReport::Markdown(const std::vector<RunSummary>& runs, bool sto
         out << "\n## " << botPolicyName(policy) << ": " << list.size() << (list.size() == 1 ? " run" : " runs")
             << " of " << list.front()->hours << " h, seeds";
         for (const RunSummary* run : list) out << " " << run->seed;
-        out << "\n\n" << milestones(list) << waits(list) << earnings(list);
+        out << "\n\n" << milestones(list) << waits(list) << earnings(list) << bossRoomNote(list);
     }
     return out.str();
 }

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 
+#include "audio/AudioManager.hpp"
 #include "core/GameManager.hpp"
 #include "core/ILane.hpp"
+#include "core/SceneContext.hpp"
 #include "floors/LaneGenerator.hpp"
 #include "platform/scene/Scene.hpp"
+#include "platform/scene/SceneObject.hpp"
 #include "ui/UIManager.hpp"
 
 namespace game {
@@ -30,16 +33,20 @@ void noteFirst(std::optional<double>& milestone, double time) {
     if (!milestone) milestone = time;
 }
 
+bool shown(const engine::SceneObject* object) { return object && object->activeInHierarchy(); }
+
 }  // namespace
 
 RunRecorder::RunRecorder(RunSummary& summary, std::ofstream& csv) : summary_(summary), csv_(csv) {
     csv_.precision(10);
-    csv_ << "time_s,money,experience,level,floors,ranks,income_per_s,passive_income_per_s,purchases\n";
+    csv_ << "time_s,money,experience,level,floors,ranks,income_per_s,passive_income_per_s,purchases,"
+            "boss_fights_won,boss_fights_lost\n";
 }
 
 void RunRecorder::sessionStarted(engine::Scene& scene, double time) {
     firstFrame_ = true;
     nextRow_ = time;
+    lastFrame_ = time;
     earnedAt_.clear();
     if (const UIManager* ui = UIManager::Instance(scene)) summary_.welcomeSeconds = ui->_startSequenceDuration;
 }
@@ -61,6 +68,8 @@ void RunRecorder::framePlayed(engine::Scene& scene, double time) {
     }
     lastMoney_ = game->Money();
     noteState(scene, time);
+    noteSiege(scene, time, time - lastFrame_, earned);
+    lastFrame_ = time;
     if (time + 1e-9 >= nextRow_) {
         writeRow(scene, time);
         nextRow_ += rowSeconds;
@@ -98,6 +107,29 @@ void RunRecorder::noteState(engine::Scene& scene, double time) {
         noteFirst(summary_.floorsReached[floors], time);
 }
 
+void RunRecorder::noteSiege(engine::Scene& scene, double time, double seconds, double earned) {
+    const UIManager* ui = UIManager::Instance(scene);
+    const AudioManager* audio = AudioManager::Instance(scene);
+    if (!ui) return;
+    const bool inRoom = SceneContext::Of(scene).isBossFight;
+    if (inRoom) {
+        noteFirst(summary_.firstBossFight, time);
+        summary_.secondsInBossRoom += seconds;
+        if (earned > 0.0) summary_.earnedInBossRoom += earned;
+    }
+    // A fight ends on one of its screens: each one that comes up is a fight won or lost.
+    const bool win = shown(ui->_bossWinPopUp);
+    const bool fail = shown(ui->_bossFailPopUp);
+    if (win && !winShown_) ++summary_.bossFightsWon;
+    if (fail && !failShown_) ++summary_.bossFightsLost;
+    winShown_ = win;
+    failShown_ = fail;
+    // The sniper reloads after every shot it fires.
+    const bool ready = !audio || audio->IsSniperShotReady();
+    if (inRoom && sniperReady_ && !ready) ++summary_.snipes;
+    sniperReady_ = ready;
+}
+
 void RunRecorder::writeRow(engine::Scene& scene, double time) {
     const GameManager* game = GameManager::Instance(scene);
     const LaneGenerator* building = LaneGenerator::Instance(scene);
@@ -105,7 +137,8 @@ void RunRecorder::writeRow(engine::Scene& scene, double time) {
     while (earnedAt_.size() > 1 && earnedAt_.front().first < time - 60.0 - 1e-6) earnedAt_.pop_front();
     csv_ << time << ',' << game->Money() << ',' << game->CurrentExp() << ',' << game->CurrentLevel() << ','
          << building->LaneAmount() << ',' << ranksOf(building) << ',' << incomeLastMinute(time) << ','
-         << game->PassiveIncome() << ',' << summary_.purchases.size() << '\n';
+         << game->PassiveIncome() << ',' << summary_.purchases.size() << ',' << summary_.bossFightsWon << ','
+         << summary_.bossFightsLost << '\n';
 }
 
 double RunRecorder::incomeLastMinute(double time) const {

@@ -60,10 +60,16 @@ void RunSummary::write(const std::filesystem::path& file) const {
         {"firstKill", optionalTime(firstKill)},
         {"firstUpgradeAffordable", optionalTime(firstUpgradeAffordable)},
         {"firstUpgrade", optionalTime(firstUpgrade)},
+        {"firstBossFight", optionalTime(firstBossFight)},
         {"levelReached", optionalTimes(levelReached)},
         {"floorsReached", optionalTimes(floorsReached)},
         {"purchases", purchases},
         {"bonuses", bonuses},
+        {"bossFightsWon", bossFightsWon},
+        {"bossFightsLost", bossFightsLost},
+        {"snipes", snipes},
+        {"secondsInBossRoom", secondsInBossRoom},
+        {"earnedInBossRoom", earnedInBossRoom},
         {"earnedOnline", earnedOnline},
         {"earnedOffline", earnedOffline},
         {"money", money},
@@ -94,10 +100,16 @@ RunSummary RunSummary::read(const std::filesystem::path& file) {
         summary.firstKill = readOptional(s.at("firstKill"));
         summary.firstUpgradeAffordable = readOptional(s.at("firstUpgradeAffordable"));
         summary.firstUpgrade = readOptional(s.at("firstUpgrade"));
+        summary.firstBossFight = readOptional(s.at("firstBossFight"));
         summary.levelReached = readOptionalTimes(s.at("levelReached"), maxLevel + 1);
         summary.floorsReached = readOptionalTimes(s.at("floorsReached"), maxFloors + 1);
         summary.purchases = s.at("purchases").get<std::vector<double>>();
         summary.bonuses = s.at("bonuses").get<int>();
+        summary.bossFightsWon = s.at("bossFightsWon").get<int>();
+        summary.bossFightsLost = s.at("bossFightsLost").get<int>();
+        summary.snipes = s.at("snipes").get<int>();
+        summary.secondsInBossRoom = s.at("secondsInBossRoom").get<double>();
+        summary.earnedInBossRoom = s.at("earnedInBossRoom").get<double>();
         summary.earnedOnline = s.at("earnedOnline").get<double>();
         summary.earnedOffline = s.at("earnedOffline").get<double>();
         summary.money = s.at("money").get<double>();

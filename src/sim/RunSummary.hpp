@@ -27,10 +27,16 @@ struct RunSummary {
     std::optional<double> firstKill;
     std::optional<double> firstUpgradeAffordable;
     std::optional<double> firstUpgrade;
+    std::optional<double> firstBossFight;  ///< the first time the boss room was entered
     std::vector<std::optional<double>> levelReached = std::vector<std::optional<double>>(maxLevel + 1);    ///< [L]
     std::vector<std::optional<double>> floorsReached = std::vector<std::optional<double>>(maxFloors + 1);  ///< [k]
     std::vector<double> purchases;  ///< when each upgrade or floor was bought
     int bonuses = 0;                ///< icons taken
+    int bossFightsWon = 0;          ///< win screens seen
+    int bossFightsLost = 0;         ///< fail screens seen (a retried fight that is lost again counts twice)
+    int snipes = 0;                 ///< sniper shots fired in the boss room
+    double secondsInBossRoom = 0.0;
+    double earnedInBossRoom = 0.0;  ///< $ that came in while the room was shown
     double earnedOnline = 0.0;      ///< $ while open: kills, level-ups, bonuses
     double earnedOffline = 0.0;     ///< $ paid for the time the game was closed
     double money = 0.0;

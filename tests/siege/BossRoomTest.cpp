@@ -530,3 +530,21 @@ TEST_F(BossRoomTest, TheSnipersTapOnARoomZombieKillsIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// The room's clean-up frees its walking zombies as the player leaves: they must go back to the
+// room's pools, not to the floors', whose next zombie would be one destroyed under its floor.
+TEST_F(BossRoomTest, LeavingTheRoomHandsNoneOfItsZombiesToTheFloors) {
+    OpenBuilding(1);
+    Quiet();
+    SwitchFight();
+    PlayUntilBattle();
+    const int type = SpawnZombieAt(Centre() + glm::vec3(3.0f, 0.0f, 0.0f)).Type();
+    SwitchFight();  // out: the zombie is freed now and destroyed at the end of the frame
+    EXPECT_EQ(Spawner().PooledCount(type), 0u);
+    Play(0.05f);
+    EXPECT_EQ(Spawner().PooledCount(type) + Spawner().RoomPooledCount(type), 0u) << "and gone from every pool";
+}
+
+}  // namespace

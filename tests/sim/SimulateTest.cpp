@@ -77,7 +77,9 @@ TEST(Simulate, TheShippedBalanceKeepsItsPacing) {
 
     // One row each 10 simulated seconds from the first frame on, under the header.
     const std::string csv = readAll(dir / "out" / "run-1.csv");
-    EXPECT_EQ(csv.rfind("time_s,money,experience,level,floors,ranks,income_per_s,passive_income_per_s,purchases\n", 0),
+    EXPECT_EQ(csv.rfind("time_s,money,experience,level,floors,ranks,income_per_s,passive_income_per_s,purchases,"
+                        "boss_fights_won,boss_fights_lost\n",
+                        0),
               0u);
     EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 1 + 91);
     const std::string pacing = readAll(dir / "out" / "pacing.md");
@@ -128,14 +130,39 @@ TEST(Simulate, ACasualPlayerIsPaidForTheTimeAwayThroughTheSavedGame) {
     EXPECT_GT(casual.purchases.back(), 3.0 * 3600.0);
 }
 
-TEST(Simulate, AnIdlePlayerNeverBuys) {
+// The boss room opens after half its countdown: 10 s here. The greedy player goes in, snipes,
+// sees the fight end and comes back to buying; the idle one never goes in.
+TEST(Simulate, TheGreedyPlayerFightsInTheBossRoomAndTheIdleOneNeverBuysNorEnters) {
     test::TempDir dir;
-    const auto run = runDeadrise({"simulate", "--hours", "0.05", "--policy", "idle", "--out", (dir / "out").string()});
+    const fs::path assets = balanceCopy(dir, {{"BossAccessTimer", 20}});
+    const auto run = runDeadrise({"simulate", "--hours", "0.05", "--policy", "greedy,idle", "--jobs", "2", "--assets",
+                                  assets.string(), "--out", (dir / "out").string()});
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    const RunSummary idle = RunSummary::read(dir / "out" / "run-1.json");
+
+    const RunSummary greedy = RunSummary::read(dir / "out" / "run-1-greedy.json");
+    ASSERT_TRUE(greedy.firstBossFight.has_value());
+    EXPECT_NEAR(*greedy.firstBossFight, 10.0, 0.5);
+    EXPECT_GT(greedy.snipes, 0);
+    EXPECT_GE(greedy.bossFightsWon + greedy.bossFightsLost, 1);
+    EXPECT_GT(greedy.secondsInBossRoom, 0.0);
+    ASSERT_FALSE(greedy.purchases.empty());
+    EXPECT_GT(greedy.purchases.back(), *greedy.firstBossFight + greedy.secondsInBossRoom) << "back in the building";
+    const std::string csv = readAll(dir / "out" / "run-1-greedy.csv");
+    const std::string lastRow = csv.substr(csv.rfind('\n', csv.size() - 2) + 1);
+    EXPECT_NE(lastRow.find("," + std::to_string(greedy.bossFightsWon) + "," + std::to_string(greedy.bossFightsLost) +
+                           "\n"),
+              std::string::npos)
+        << lastRow;
+    const std::string pacing = readAll(dir / "out" / "pacing.md");
+    EXPECT_NE(pacing.find("| first boss fight |"), std::string::npos) << pacing;
+    EXPECT_NE(pacing.find("The building stands still during a boss fight"), std::string::npos) << pacing;
+
+    const RunSummary idle = RunSummary::read(dir / "out" / "run-1-idle.json");
     EXPECT_TRUE(idle.purchases.empty());
     EXPECT_EQ(idle.level, 0);
     EXPECT_GT(idle.earnedOnline, 0.0);
+    EXPECT_FALSE(idle.firstBossFight.has_value());
+    EXPECT_EQ(idle.bossFightsWon + idle.bossFightsLost + idle.snipes, 0);
 }
 
 TEST(Simulate, WithoutGnuplotTheTablesStillCome) {

@@ -40,6 +40,8 @@ public:
     bool activeSelf() const { return activeSelf_; }
     /// Active itself and every parent active.
     bool activeInHierarchy() const { return activeInHierarchy_; }
+    /// Its destruction has been asked for (it goes at the end of the frame).
+    bool destroyRequested() const { return destroyRequested_; }
     /// Activating runs onCreate/onEnable down the hierarchy; deactivating runs onDisable
     /// and stops the routines of every component that goes inactive.
     void setActive(bool active);
