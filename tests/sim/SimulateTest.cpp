@@ -93,7 +93,9 @@ TEST(Simulate, ASlowBalanceLeavesTheBounds) {
     test::TempDir dir;
     const fs::path assets = balanceCopy(dir, {{"UpgradeCost", 12000}, {"EXPForLevel", 300000}});
     const std::vector<std::string> faults = PacingBounds::Check(greedyRun(dir, assets.string()));
-    ASSERT_EQ(faults.size(), 2u) << testing::PrintToString(faults);
+    // The dearer upgrades may also stretch the waits between purchases past the bound (they do
+    // once the bot spends a won siege in the room); the first two faults are the ones it must show.
+    ASSERT_GE(faults.size(), 2u) << testing::PrintToString(faults);
     EXPECT_EQ(faults[0].rfind("the first upgrade is affordable at 1:", 0), 0u) << faults[0];
     EXPECT_EQ(faults[1], "level 5 (the second floor) comes at —, not between 10:00 and 15:00");
 }
