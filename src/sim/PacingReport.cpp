@@ -90,7 +90,7 @@ std::string waits(const std::vector<const RunSummary*>& runs) {
     // A run of whole hours ends a hair past its last frame: that is no hour of its own.
     const int hours = static_cast<int>(std::ceil((longest - 0.01) / 3600.0));
     std::string out =
-        "\nThe longest wait between two purchases (upgrades and floors) in each hour:\n\n" + header(runs, "hour");
+        "\nThe longest wait between two purchases (upgrades and floors) in each hour, time in the boss room left out:\n\n" + header(runs, "hour");
     for (int hour = 0; hour < hours; ++hour)
         out += row(
             runs, std::to_string(hour + 1), [hour](const RunSummary& r) { return r.longestWaitInHour(hour); },

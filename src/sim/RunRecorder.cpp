@@ -112,6 +112,10 @@ void RunRecorder::noteSiege(engine::Scene& scene, double time, double seconds, d
     const AudioManager* audio = AudioManager::Instance(scene);
     if (!ui) return;
     const bool inRoom = SceneContext::Of(scene).isBossFight;
+    // Each visit is kept from its first frame to its last.
+    if (inRoom && !inRoom_) summary_.bossRoomVisits.emplace_back(time - seconds, time);
+    if (inRoom) summary_.bossRoomVisits.back().second = time;
+    inRoom_ = inRoom;
     if (inRoom) {
         noteFirst(summary_.firstBossFight, time);
         summary_.secondsInBossRoom += seconds;

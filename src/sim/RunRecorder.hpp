@@ -45,6 +45,7 @@ private:
     bool winShown_ = false;        // the boss screens as the last frame left them
     bool failShown_ = false;
     bool sniperReady_ = true;
+    bool inRoom_ = false;  // the last frame was played in the boss room
     std::deque<std::pair<double, double>> earnedAt_;  // (time, earned online) of the session's last minute of rows
 };
 

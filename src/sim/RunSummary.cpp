@@ -32,6 +32,12 @@ std::vector<std::optional<double>> readOptionalTimes(const json& list, std::size
 
 }  // namespace
 
+double RunSummary::secondsInBossRoomBetween(double from, double to) const {
+    double seconds = 0.0;
+    for (const auto& [entered, left] : bossRoomVisits) seconds += std::max(0.0, std::min(left, to) - std::max(entered, from));
+    return seconds;
+}
+
 std::optional<double> RunSummary::longestWaitInHour(int hour) const {
     const double start = hour * 3600.0;
     const double end = std::min((hour + 1) * 3600.0, playedSeconds);
@@ -41,7 +47,7 @@ std::optional<double> RunSummary::longestWaitInHour(int hour) const {
         const double from = purchases[i];
         if (from >= end) break;
         const double to = i + 1 < purchases.size() ? std::min(purchases[i + 1], end) : end;
-        if (to > start) longest = std::max(longest, to - from);
+        if (to > start) longest = std::max(longest, to - from - secondsInBossRoomBetween(from, to));
     }
     return longest;
 }
@@ -69,6 +75,7 @@ void RunSummary::write(const std::filesystem::path& file) const {
         {"bossFightsLost", bossFightsLost},
         {"snipes", snipes},
         {"secondsInBossRoom", secondsInBossRoom},
+        {"bossRoomVisits", bossRoomVisits},
         {"earnedInBossRoom", earnedInBossRoom},
         {"earnedOnline", earnedOnline},
         {"earnedOffline", earnedOffline},
@@ -109,6 +116,7 @@ RunSummary RunSummary::read(const std::filesystem::path& file) {
         summary.bossFightsLost = s.at("bossFightsLost").get<int>();
         summary.snipes = s.at("snipes").get<int>();
         summary.secondsInBossRoom = s.at("secondsInBossRoom").get<double>();
+        summary.bossRoomVisits = s.at("bossRoomVisits").get<std::vector<std::pair<double, double>>>();
         summary.earnedInBossRoom = s.at("earnedInBossRoom").get<double>();
         summary.earnedOnline = s.at("earnedOnline").get<double>();
         summary.earnedOffline = s.at("earnedOffline").get<double>();

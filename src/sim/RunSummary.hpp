@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "sim/BotPolicy.hpp"
@@ -36,6 +37,7 @@ struct RunSummary {
     int bossFightsLost = 0;         ///< fail screens seen (a retried fight that is lost again counts twice)
     int snipes = 0;                 ///< sniper shots fired in the boss room
     double secondsInBossRoom = 0.0;
+    std::vector<std::pair<double, double>> bossRoomVisits;  ///< when the room was entered and left
     double earnedInBossRoom = 0.0;  ///< $ that came in while the room was shown
     double earnedOnline = 0.0;      ///< $ while open: kills, level-ups, bonuses
     double earnedOffline = 0.0;     ///< $ paid for the time the game was closed
@@ -46,8 +48,12 @@ struct RunSummary {
 
     /// The longest wait between two purchases that ends in hour `hour` (0-based) of the run,
     /// counting from the first purchase; a wait still running at the hour's end counts up to it.
+    /// Time in the boss room is play, not waiting: it does not count.
     /// None when the hour was not played or nothing was bought before its end.
     std::optional<double> longestWaitInHour(int hour) const;
+
+    /// Seconds of [from, to) spent in the boss room.
+    double secondsInBossRoomBetween(double from, double to) const;
 
     void write(const std::filesystem::path& file) const;
     /// The summary in `file`; throws std::runtime_error naming the file when it cannot be read.

@@ -30,6 +30,13 @@ TEST(RunSummary, TheLongestWaitOfAnHourCountsFromTheFirstPurchaseAndUpToTheHours
     EXPECT_DOUBLE_EQ(*withPurchases({100}, 600).longestWaitInHour(0), 500);      // a short run: up to its end
 }
 
+TEST(RunSummary, TimeInTheBossRoomIsNoWait) {
+    RunSummary run = withPurchases({100, 400, 500}, 600);
+    run.bossRoomVisits = {{150, 250}, {450, 700}};  // the second one past the run's end
+    EXPECT_DOUBLE_EQ(*run.longestWaitInHour(0), 300 - 100);  // 100 to 400, less the first visit
+    EXPECT_DOUBLE_EQ(run.secondsInBossRoomBetween(400, 600), 150);
+}
+
 TEST(RunSummary, ReadsBackWhatItWrote) {
     test::TempDir dir;
     RunSummary run = withPurchases({1.5, 2.5}, 900);
@@ -38,6 +45,7 @@ TEST(RunSummary, ReadsBackWhatItWrote) {
     run.firstKill = 2.25;
     run.levelReached[5] = 700;
     run.earnedOffline = 12.5;
+    run.bossRoomVisits = {{450, 540.5}};
     run.write(dir / "run.json");
     const RunSummary back = RunSummary::read(dir / "run.json");
     EXPECT_EQ(back.number, 3);
@@ -48,6 +56,7 @@ TEST(RunSummary, ReadsBackWhatItWrote) {
     EXPECT_FALSE(back.levelReached[6].has_value());
     EXPECT_EQ(back.purchases, run.purchases);
     EXPECT_EQ(back.earnedOffline, 12.5);
+    EXPECT_EQ(back.bossRoomVisits, run.bossRoomVisits);
 
     std::ofstream(dir / "cut.json") << R"({"number": 1, "policy": )";
     EXPECT_THROW(RunSummary::read(dir / "cut.json"), std::runtime_error);
