@@ -190,16 +190,16 @@ void Physics::refreshSweep() {
     sweep_.resize(kept);
     if (chooseSweepAxis()) settled = 0;  // a new axis: everything is sorted afresh
     const int axis = sweepAxis_;
-    const auto byLowerY = [axis](const SweepEntry& a, const SweepEntry& b) { return a.min[axis] < b.min[axis]; };
+    const auto byLowerEdge = [axis](const SweepEntry& a, const SweepEntry& b) { return a.min[axis] < b.min[axis]; };
     // Volumes move little between frames, so last step's order is nearly right for those that
     // were there. Volumes added since (a pooled zombie back in play, a dozen a frame in a tall
     // building) belong anywhere: they are sorted apart and merged in.
-    sortNearlySorted(std::span(sweep_).first(settled), byLowerY);
+    sortNearlySorted(std::span(sweep_).first(settled), byLowerEdge);
     if (settled < kept) {
         const auto added = sweep_.begin() + static_cast<std::ptrdiff_t>(settled);
-        std::sort(added, sweep_.end(), byLowerY);
+        std::sort(added, sweep_.end(), byLowerEdge);
         merged_.resize(sweep_.size());
-        std::merge(sweep_.begin(), added, added, sweep_.end(), merged_.begin(), byLowerY);
+        std::merge(sweep_.begin(), added, added, sweep_.end(), merged_.begin(), byLowerEdge);
         sweep_.swap(merged_);
     }
     sortedCount_ = sweep_.size();
