@@ -14,6 +14,10 @@ public:
     void StartEvent() override;
     /// Sends one lone event zombie onto the ground floor.
     void SpawnSoloZombie() override;
+    /// Seconds the reminder popup stays up.
+    float EventReminderDuration() const { return _eventReminderDuration; }
+
+    float _eventReminderDuration = 1.0f;
 
 protected:
     void onCreate() override;

@@ -17,6 +17,10 @@ void TrainingManager::OfferHint(engine::Scene& scene, bool offered, engine::Scen
     if (offered) IsTrainingInProgress = true;
 }
 
+void TrainingManager::TrainingRunningMan() {
+    // The running-man hint is not made yet.
+}
+
 void TrainingManager::onDestroy() { ReleaseInstance(); }
 
 }  // namespace game

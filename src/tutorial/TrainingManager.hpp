@@ -13,6 +13,9 @@ namespace game {
 /// saved) says that a hint taking part in the rule is showing.
 class TrainingManager : public engine::Component, public SingleInstance<TrainingManager> {
 public:
+    /// The running-man lesson's hint, asked for each frame while the lone event zombie passes the
+    /// middle of the street.
+    void TrainingRunningMan();
 
     /// A lesson's hint (its pointing hand and dimming layer) while the lesson is `offered`:
     /// shown and holding the flag when no other hint is showing, left as it is while another
