@@ -10,6 +10,7 @@
 #include "core/SingleInstance.hpp"
 #include "floors/ILaneUpgradeOpener.hpp"
 #include "services/IAdNotices.hpp"
+#include "tutorial/ITrainingHud.hpp"
 #include "platform/scene/Component.hpp"
 #include "platform/scene/Handle.hpp"
 #include "platform/scene/Routine.hpp"
@@ -44,7 +45,8 @@ class UIManager : public engine::Component,
                   public ILaneUpgradeOpener,
                   public IAdNotices,
                   public IBonusHud,
-                  public SingleInstance<UIManager, IHud, ILaneUpgradeOpener, IAdNotices, IBonusHud> {
+                  public ITrainingHud,
+                  public SingleInstance<UIManager, IHud, ILaneUpgradeOpener, IAdNotices, IBonusHud, ITrainingHud> {
 public:
     /// True while an animated floor-to-floor camera move runs.
     bool isCameraMoving = false;
@@ -92,8 +94,8 @@ public:
     // --- camera and taps --------------------------------------------------------------------------
     /// The floor-up and floor-down buttons: an animated move of one floor spacing in 0.2 s.
     void SwitchLane(bool up);
-    /// The building camera jumps back to where it started.
-    void ResetCamera();
+    /// The building camera jumps back to where it started (the running-man hint's way to the street).
+    void ResetCamera() override;
     /// The height at which a falling instant-money bonus is placed.
     float MaxCameraY() const override;
     /// True when the main camera stands more than 2.5 above its start.
