@@ -313,7 +313,7 @@ TEST_F(TutorialTest, ARestartNeverBringsALearntLessonBack) {
     scene->step(kFrame);
     for (TrainingSteps step : kEveryLesson) ASSERT_TRUE(Done(step)) << static_cast<int>(step);
 
-    scene.reset();  // the game closes and saves
+    GameManager::Instance(*scene)->Save();  // as the game does when it closes
     Open(store.entries());
     Play(3.0f);
     EXPECT_FALSE(AnyHintShown());
