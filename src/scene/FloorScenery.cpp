@@ -1,0 +1,109 @@
+#include "scene/FloorScenery.hpp"
+
+#include <initializer_list>
+#include <utility>
+
+#include "platform/scene/Scene.hpp"
+#include "platform/scene/SceneObject.hpp"
+#include "scene/BackWallFigure.hpp"
+#include "scene/CulledLook.hpp"
+#include "scene/DrawOrder.hpp"
+#include "scene/FurnitureFigure.hpp"
+#include "scene/ShapeKit.hpp"
+#include "scene/WindowFigure.hpp"
+#include "scenery/BackWallSpawner.hpp"
+#include "scenery/PropSpawner.hpp"
+#include "scenery/WindowSpawner.hpp"
+
+namespace game {
+
+namespace {
+
+using Kind = FurnitureFigure::Kind;
+using Decoration = FloorScenery::Decoration;
+
+// How often each spot is dressed: most floors show a back wall and windows, fewer a piece of
+// furniture at each place, so that floors differ in how full they are too.
+constexpr float kBackWallChance = 0.75f;
+constexpr float kWindowChance = 0.85f;
+constexpr float kWideChance = 0.7f;
+constexpr float kNarrowChance = 0.55f;
+constexpr float kSmallChance = 0.5f;
+
+// A decoration drawn by `draw` into a kit at `order`, culled with its floor: it reaches from the
+// slab below the floorboards to the ceiling.
+template <class Draw>
+Decoration decoration(const char* name, int order, float floorSpacing, Draw draw) {
+    return {name, [order, floorSpacing, draw](engine::SceneObject& root) -> engine::SceneObject& {
+                ShapeKit kit(root.scene(), root, order);
+                draw(kit);
+                root.addComponent<CulledLook>(0.3f, floorSpacing + 0.3f);
+                return root;
+            }};
+}
+
+std::vector<Decoration> furniture(std::initializer_list<std::pair<const char*, Kind>> kinds, float floorSpacing) {
+    std::vector<Decoration> list;
+    for (const auto& [name, kind] : kinds)
+        list.push_back(decoration(name, draw_order::roomFurniture, floorSpacing,
+                                  [kind](ShapeKit& kit) { FurnitureFigure::build(kit, kind); }));
+    return list;
+}
+
+template <class Spawner>
+void addSpot(engine::Scene& scene, engine::SceneObject& parent, const char* name, float x,
+             const std::vector<Decoration>& props, float chance) {
+    engine::SceneObject& spot = scene.createObject(name, &parent);
+    spot.setLocalPosition({x, 0.0f, 0.0f});
+    auto& spawner = spot.addComponent<Spawner>();
+    spawner._props = props;
+    spawner._chanceToSpawn = chance;
+}
+
+}  // namespace
+
+FloorScenery::FloorScenery(float floorSpacing) {
+    using Wall = BackWallFigure::Kind;
+    for (const auto& [name, kind] : {std::pair{"Stripes", Wall::Stripes}, {"Wainscot", Wall::Wainscot},
+                                     {"Bricks", Wall::Bricks}, {"Tiles", Wall::Tiles},
+                                     {"NoticeBoard", Wall::NoticeBoard}, {"Damage", Wall::Damage},
+                                     {"Pictures", Wall::Pictures}})
+        _backWalls.push_back(decoration(name, draw_order::roomWallpaper, floorSpacing,
+                                        [kind](ShapeKit& kit) { BackWallFigure::build(kit, kind); }));
+    using Window = WindowFigure::Kind;
+    for (const auto& [name, kind] : {std::pair{"PanedWindow", Window::Paned}, {"ArchedWindow", Window::Arched},
+                                     {"BlindsWindow", Window::Blinds}, {"CurtainedWindow", Window::Curtains},
+                                     {"BoardedWindow", Window::Boarded}, {"LitBlindWindow", Window::LitBlind},
+                                     {"TwinWindow", Window::Twin}})
+        _windows.push_back(decoration(name, draw_order::roomDecor, floorSpacing,
+                                      [kind](ShapeKit& kit) { WindowFigure::build(kit, kind); }));
+    _wide = furniture({{"Desk", Kind::Desk}, {"Bookshelf", Kind::Bookshelf}, {"Sofa", Kind::Sofa},
+                       {"FilingCabinets", Kind::FilingCabinets}, {"VendingMachine", Kind::VendingMachine},
+                       {"MeetingTable", Kind::MeetingTable}, {"Photocopier", Kind::Photocopier},
+                       {"Barricade", Kind::Barricade}},
+                      floorSpacing);
+    _narrow = furniture({{"WaterCooler", Kind::WaterCooler}, {"TallPlant", Kind::TallPlant},
+                         {"FloorLamp", Kind::FloorLamp}, {"CoatRack", Kind::CoatRack}},
+                        floorSpacing);
+    _byTheDoor = furniture({{"Crates", Kind::Crates}, {"Bin", Kind::Bin}, {"SmallPlant", Kind::SmallPlant},
+                            {"FireExtinguisher", Kind::FireExtinguisher}, {"Bucket", Kind::Bucket}},
+                           floorSpacing);
+    // The corner is narrow, between the outer wall and the cop.
+    _inTheCorner = furniture({{"Bin", Kind::Bin}, {"SmallPlant", Kind::SmallPlant},
+                              {"FireExtinguisher", Kind::FireExtinguisher}, {"Bucket", Kind::Bucket}},
+                             floorSpacing);
+}
+
+void FloorScenery::addSpawners(engine::Scene& scene, engine::SceneObject& floorRoot) const {
+    engine::SceneObject& scenery = scene.createObject("Scenery", &floorRoot);
+    // They act in this order, so the back wall and the windows follow those of the floor below.
+    addSpot<BackWallSpawner>(scene, scenery, "BackWallSpot", 0.0f, _backWalls, kBackWallChance);
+    addSpot<WindowSpawner>(scene, scenery, "WindowSpot", 0.45f, _windows, kWindowChance);
+    addSpot<WindowSpawner>(scene, scenery, "WindowSpot", 2.2f, _windows, kWindowChance);
+    addSpot<PropSpawner>(scene, scenery, "CornerSpot", -3.62f, _inTheCorner, kSmallChance);
+    addSpot<PropSpawner>(scene, scenery, "WideSpot", -1.75f, _wide, kWideChance);
+    addSpot<PropSpawner>(scene, scenery, "NarrowSpot", 1.3f, _narrow, kNarrowChance);
+    addSpot<PropSpawner>(scene, scenery, "DoorSpot", 2.75f, _byTheDoor, kSmallChance);
+}
+
+}  // namespace game
