@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <memory>
 #include <vector>
 
 #include "AllocationCounter.hpp"
@@ -27,6 +28,7 @@
 #include "platform/system/Random.hpp"
 #include "platform/scene/Scene.hpp"
 #include "platform/store/SqliteStore.hpp"
+#include "scene/FloorScenery.hpp"
 #include "scene/GameContext.hpp"
 #include "scene/GameScene.hpp"
 
@@ -120,5 +122,55 @@ BENCHMARK(BM_LivingBuilding)->Arg(10)->Arg(100)->Arg(300)->Arg(1000)->Iterations
 BENCHMARK(BM_LivingBuildingWithBonuses)->Arg(300)->Iterations(600)->Unit(benchmark::kMicrosecond);
 // The same games, undrawn: the money and objects must come out as above.
 BENCHMARK(BM_LivingBuildingHeadless)->Arg(10)->Arg(100)->Arg(300)->Arg(1000)->Iterations(600)->Unit(benchmark::kMicrosecond);
+
+// What a building of `floors` costs to make: the floors bought one after the other through the
+// generator, then the frame on which every floor's scenery spawners place their decorations.
+void BM_BuildFloors(benchmark::State& state) {
+    const auto floors = static_cast<int>(state.range(0));
+    bench::ScratchFolder folder;
+    engine::SqliteStore store(folder.path / "savegame.db");
+    engine::ManualClock clock;
+    const auto balance = livingBalance();
+    double objects = 0.0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        engine::Random::shared().setSeed(7);
+        auto scene = std::make_unique<engine::Scene>();
+        game::GameScene::build(*scene, game::GameContext{balance, store, folder.path, clock});
+        scene->step(kFrame);
+        game::LaneGenerator* building = game::LaneGenerator::Instance(*scene);
+        state.ResumeTiming();
+        while (building && building->LaneAmount() < floors) building->GenerateLane();
+        scene->step(kFrame);
+        state.PauseTiming();
+        objects = static_cast<double>(scene->objectCount());
+        scene.reset();
+        state.ResumeTiming();
+    }
+    state.counters["objects"] = objects;
+}
+BENCHMARK(BM_BuildFloors)->Arg(1000)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// The scenery's share of that: the spots of `floors` bare floors and the decorations they place.
+void BM_DressFloors(benchmark::State& state) {
+    const auto floors = static_cast<int>(state.range(0));
+    const game::FloorScenery scenery(2.5f);
+    double objects = 0.0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto scene = std::make_unique<engine::Scene>();
+        std::vector<engine::SceneObject*> roots;
+        for (int floor = 0; floor < floors; ++floor) roots.push_back(&scene->createObject("Floor"));
+        state.ResumeTiming();
+        for (engine::SceneObject* root : roots) scenery.addSpawners(*scene, *root);
+        scene->step(kFrame);
+        state.PauseTiming();
+        objects = static_cast<double>(scene->objectCount());
+        scene.reset();
+        state.ResumeTiming();
+    }
+    state.counters["objects"] = objects;
+}
+BENCHMARK(BM_DressFloors)->Arg(1000)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace

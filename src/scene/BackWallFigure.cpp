@@ -31,7 +31,8 @@ void wainscot(ShapeKit& wall) {
     constexpr Color wood = Color::fromBytes(96, 64, 44, 230);
     wall.rect("Panelling", {0.0f, 0.5f * (kBottom + top)}, {kRight - kLeft, top - kBottom}, wood);
     for (float x = kLeft + 0.55f; x < kRight - 0.3f; x += 1.1f) {
-        auto& inset = wall.rect("Panel", {x, 0.5f * (kBottom + top)}, {0.86f, 0.5f}, ShapeKit::shade(wood, 0.9f), 0.03f);
+        auto& inset =
+            wall.rect("Panel", {x, 0.5f * (kBottom + top)}, {0.86f, 0.5f}, ShapeKit::shade(wood, 0.9f), 0.03f);
         inset.outline = engine::RectShape::Outline{ShapeKit::shade(wood, 1.25f), 0.025f};
     }
     wall.rect("Rail", {0.0f, top + 0.03f}, {kRight - kLeft, 0.07f}, Color::fromBytes(128, 88, 60));
@@ -44,15 +45,20 @@ void brickPatch(ShapeKit& wall, glm::vec2 at, int rows, int columns) {
     const float width = static_cast<float>(columns) * (brick.x + 0.03f);
     const float height = static_cast<float>(rows) * (brick.y + 0.03f);
     patch.polygon("Hole",
-                  {{-0.5f * width, -0.3f * height}, {-0.2f * width, -0.6f * height}, {0.45f * width, -0.55f * height},
-                   {0.6f * width, 0.1f * height}, {0.3f * width, 0.6f * height}, {-0.4f * width, 0.5f * height}},
+                  {{-0.5f * width, -0.3f * height},
+                   {-0.2f * width, -0.6f * height},
+                   {0.45f * width, -0.55f * height},
+                   {0.6f * width, 0.1f * height},
+                   {0.3f * width, 0.6f * height},
+                   {-0.4f * width, 0.5f * height}},
                   Color::fromBytes(70, 60, 58, 200));
     for (int row = 0; row < rows; ++row) {
         const float y = (static_cast<float>(row) - 0.5f * static_cast<float>(rows - 1)) * (brick.y + 0.03f);
         const float shift = (row % 2 == 0) ? 0.0f : 0.5f * (brick.x + 0.03f);
         const int count = columns - (row == 0 || row == rows - 1 ? 1 : 0);
         for (int column = 0; column < count; ++column) {
-            const float x = (static_cast<float>(column) - 0.5f * static_cast<float>(count - 1)) * (brick.x + 0.03f) + shift * 0.5f;
+            const float x =
+                (static_cast<float>(column) - 0.5f * static_cast<float>(count - 1)) * (brick.x + 0.03f) + shift * 0.5f;
             const float tone = 0.85f + 0.06f * static_cast<float>((row * 3 + column * 5) % 4);
             patch.rect("Brick", {x, y}, brick, ShapeKit::shade(Color::fromBytes(150, 74, 56), tone), 0.015f);
         }
@@ -116,7 +122,8 @@ void damage(ShapeKit& wall) {
     hand.circle("Palm", {0.0f, 0.0f}, 0.08f, blood);
     for (int finger = 0; finger < 4; ++finger) {
         const float x = -0.075f + 0.05f * static_cast<float>(finger);
-        hand.bar("Finger", {x, 0.05f}, {x * 1.3f, 0.17f - 0.02f * static_cast<float>(finger % 3)}, 0.035f, 0.028f, blood);
+        hand.bar("Finger", {x, 0.05f}, {x * 1.3f, 0.17f - 0.02f * static_cast<float>(finger % 3)}, 0.035f, 0.028f,
+                 blood);
     }
     hand.bar("Smear", {-0.04f, -0.05f}, {0.02f, -0.55f}, 0.12f, 0.03f, blood.withAlpha(0.55f));
 }
@@ -126,8 +133,11 @@ void framedPicture(ShapeKit& wall, glm::vec2 at, glm::vec2 size, Color sky, Colo
     picture.rect("Frame", {0.0f, 0.0f}, size + glm::vec2(0.1f, 0.1f), Color::fromBytes(150, 116, 52), 0.02f);
     picture.rect("Canvas", {0.0f, 0.0f}, size, sky);
     picture.circle("Moon", {0.25f * size.x, 0.2f * size.y}, 0.08f * size.y / 0.4f, moon);
-    picture.polygon("Hill", {{-0.5f * size.x, -0.5f * size.y}, {0.5f * size.x, -0.5f * size.y}, {0.3f * size.x, -0.1f * size.y},
-                             {-0.2f * size.x, 0.05f * size.y}},
+    picture.polygon("Hill",
+                    {{-0.5f * size.x, -0.5f * size.y},
+                     {0.5f * size.x, -0.5f * size.y},
+                     {0.3f * size.x, -0.1f * size.y},
+                     {-0.2f * size.x, 0.05f * size.y}},
                     land);
 }
 

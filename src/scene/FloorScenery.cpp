@@ -64,33 +64,50 @@ void addSpot(engine::Scene& scene, engine::SceneObject& parent, const char* name
 
 FloorScenery::FloorScenery(float floorSpacing) {
     using Wall = BackWallFigure::Kind;
-    for (const auto& [name, kind] : {std::pair{"Stripes", Wall::Stripes}, {"Wainscot", Wall::Wainscot},
-                                     {"Bricks", Wall::Bricks}, {"Tiles", Wall::Tiles},
-                                     {"NoticeBoard", Wall::NoticeBoard}, {"Damage", Wall::Damage},
+    for (const auto& [name, kind] : {std::pair{"Stripes", Wall::Stripes},
+                                     {"Wainscot", Wall::Wainscot},
+                                     {"Bricks", Wall::Bricks},
+                                     {"Tiles", Wall::Tiles},
+                                     {"NoticeBoard", Wall::NoticeBoard},
+                                     {"Damage", Wall::Damage},
                                      {"Pictures", Wall::Pictures}})
         _backWalls.push_back(decoration(name, draw_order::roomWallpaper, floorSpacing,
                                         [kind](ShapeKit& kit) { BackWallFigure::build(kit, kind); }));
     using Window = WindowFigure::Kind;
-    for (const auto& [name, kind] : {std::pair{"PanedWindow", Window::Paned}, {"ArchedWindow", Window::Arched},
-                                     {"BlindsWindow", Window::Blinds}, {"CurtainedWindow", Window::Curtains},
-                                     {"BoardedWindow", Window::Boarded}, {"LitBlindWindow", Window::LitBlind},
+    for (const auto& [name, kind] : {std::pair{"PanedWindow", Window::Paned},
+                                     {"ArchedWindow", Window::Arched},
+                                     {"BlindsWindow", Window::Blinds},
+                                     {"CurtainedWindow", Window::Curtains},
+                                     {"BoardedWindow", Window::Boarded},
+                                     {"LitBlindWindow", Window::LitBlind},
                                      {"TwinWindow", Window::Twin}})
         _windows.push_back(decoration(name, draw_order::roomDecor, floorSpacing,
                                       [kind](ShapeKit& kit) { WindowFigure::build(kit, kind); }));
-    _wide = furniture({{"Desk", Kind::Desk}, {"Bookshelf", Kind::Bookshelf}, {"Sofa", Kind::Sofa},
-                       {"FilingCabinets", Kind::FilingCabinets}, {"VendingMachine", Kind::VendingMachine},
-                       {"MeetingTable", Kind::MeetingTable}, {"Photocopier", Kind::Photocopier},
+    _wide = furniture({{"Desk", Kind::Desk},
+                       {"Bookshelf", Kind::Bookshelf},
+                       {"Sofa", Kind::Sofa},
+                       {"FilingCabinets", Kind::FilingCabinets},
+                       {"VendingMachine", Kind::VendingMachine},
+                       {"MeetingTable", Kind::MeetingTable},
+                       {"Photocopier", Kind::Photocopier},
                        {"Barricade", Kind::Barricade}},
                       floorSpacing);
-    _narrow = furniture({{"WaterCooler", Kind::WaterCooler}, {"TallPlant", Kind::TallPlant},
-                         {"FloorLamp", Kind::FloorLamp}, {"CoatRack", Kind::CoatRack}},
+    _narrow = furniture({{"WaterCooler", Kind::WaterCooler},
+                         {"TallPlant", Kind::TallPlant},
+                         {"FloorLamp", Kind::FloorLamp},
+                         {"CoatRack", Kind::CoatRack}},
                         floorSpacing);
-    _byTheDoor = furniture({{"Crates", Kind::Crates}, {"Bin", Kind::Bin}, {"SmallPlant", Kind::SmallPlant},
-                            {"FireExtinguisher", Kind::FireExtinguisher}, {"Bucket", Kind::Bucket}},
+    _byTheDoor = furniture({{"Crates", Kind::Crates},
+                            {"Bin", Kind::Bin},
+                            {"SmallPlant", Kind::SmallPlant},
+                            {"FireExtinguisher", Kind::FireExtinguisher},
+                            {"Bucket", Kind::Bucket}},
                            floorSpacing);
     // The corner is narrow, between the outer wall and the cop.
-    _inTheCorner = furniture({{"Bin", Kind::Bin}, {"SmallPlant", Kind::SmallPlant},
-                              {"FireExtinguisher", Kind::FireExtinguisher}, {"Bucket", Kind::Bucket}},
+    _inTheCorner = furniture({{"Bin", Kind::Bin},
+                              {"SmallPlant", Kind::SmallPlant},
+                              {"FireExtinguisher", Kind::FireExtinguisher},
+                              {"Bucket", Kind::Bucket}},
                              floorSpacing);
 }
 

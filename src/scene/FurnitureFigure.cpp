@@ -85,8 +85,7 @@ void vendingMachine(ShapeKit& kit) {
     for (int row = 0; row < 4; ++row)
         for (int column = 0; column < 3; ++column)
             kit.rect("Can", {-0.26f + 0.16f * static_cast<float>(column), 0.7f + 0.24f * static_cast<float>(row)},
-                     {0.08f, 0.14f},
-                     row % 2 == 0 ? Color::fromBytes(200, 190, 80) : Color::fromBytes(90, 160, 200));
+                     {0.08f, 0.14f}, row % 2 == 0 ? Color::fromBytes(200, 190, 80) : Color::fromBytes(90, 160, 200));
     kit.rect("Buttons", {0.27f, 1.2f}, {0.12f, 0.4f}, Color::fromBytes(60, 60, 66));
     kit.rect("Slot", {0.0f, 0.28f}, {0.5f, 0.12f}, Color::fromBytes(24, 24, 28));
     kit.rect("Glow", {-0.1f, 1.05f}, {0.5f, 1.0f}, Color::fromBytes(180, 230, 255, 30));
@@ -107,7 +106,8 @@ void meetingTable(ShapeKit& kit) {
     kit.rect("Leg", {-0.42f, 0.34f}, {0.06f, 0.66f}, kDarkWood);
     kit.rect("Leg", {0.42f, 0.34f}, {0.06f, 0.66f}, kDarkWood);
     kit.rect("Papers", {-0.15f, 0.75f}, {0.26f, 0.03f}, Color::fromBytes(230, 228, 216));
-    kit.polygon("Jug", {{0.12f, 0.74f}, {0.24f, 0.74f}, {0.22f, 0.92f}, {0.14f, 0.92f}}, Color::fromBytes(150, 190, 220, 200));
+    kit.polygon("Jug", {{0.12f, 0.74f}, {0.24f, 0.74f}, {0.22f, 0.92f}, {0.14f, 0.92f}},
+                Color::fromBytes(150, 190, 220, 200));
 }
 
 void photocopier(ShapeKit& kit) {
@@ -149,7 +149,8 @@ void tallPlant(ShapeKit& kit) {
     const glm::vec2 leaves[] = {{-0.2f, 0.7f}, {0.22f, 0.85f}, {-0.18f, 1.05f}, {0.2f, 1.2f}, {0.0f, 1.35f}};
     for (std::size_t i = 0; i < std::size(leaves); ++i) {
         const glm::vec2 tip = leaves[i];
-        kit.polygon("Leaf", {{0.0f, tip.y - 0.12f}, {tip.x, tip.y - 0.05f}, {tip.x * 1.4f, tip.y + 0.05f}, {0.0f, tip.y}},
+        kit.polygon("Leaf",
+                    {{0.0f, tip.y - 0.12f}, {tip.x, tip.y - 0.05f}, {tip.x * 1.4f, tip.y + 0.05f}, {0.0f, tip.y}},
                     ShapeKit::shade(kLeaf, 0.85f + 0.07f * static_cast<float>(i % 3)));
     }
 }
@@ -177,7 +178,8 @@ void crates(ShapeKit& kit) {
     auto box = [&](glm::vec2 at, float side) {
         auto& body = kit.rect("Crate", at, {side, side}, crate);
         body.outline = engine::RectShape::Outline{ShapeKit::shade(crate, 0.7f), 0.03f};
-        kit.bar("Brace", at - glm::vec2(0.45f * side), at + glm::vec2(0.45f * side), 0.04f, 0.04f, ShapeKit::shade(crate, 0.8f));
+        kit.bar("Brace", at - glm::vec2(0.45f * side), at + glm::vec2(0.45f * side), 0.04f, 0.04f,
+                ShapeKit::shade(crate, 0.8f));
     };
     box({-0.12f, 0.2f}, 0.4f);
     box({0.22f, 0.16f}, 0.32f);
@@ -207,10 +209,12 @@ void fireExtinguisher(ShapeKit& kit) {
 }
 
 void bucket(ShapeKit& kit) {
-    kit.polygon("Bucket", {{-0.13f, 0.0f}, {0.13f, 0.0f}, {0.17f, 0.3f}, {-0.17f, 0.3f}}, Color::fromBytes(210, 170, 40));
+    kit.polygon("Bucket", {{-0.13f, 0.0f}, {0.13f, 0.0f}, {0.17f, 0.3f}, {-0.17f, 0.3f}},
+                Color::fromBytes(210, 170, 40));
     kit.line("Handle", {{-0.16f, 0.3f}, {0.0f, 0.42f}, {0.16f, 0.3f}}, 0.02f, kDarkMetal);
     kit.bar("Mop", {0.05f, 0.2f}, {0.3f, 1.2f}, 0.04f, 0.04f, Color::fromBytes(150, 120, 80));
-    kit.polygon("MopHead", {{-0.02f, 0.1f}, {0.14f, 0.1f}, {0.12f, 0.3f}, {0.02f, 0.3f}}, Color::fromBytes(200, 196, 180));
+    kit.polygon("MopHead", {{-0.02f, 0.1f}, {0.14f, 0.1f}, {0.12f, 0.3f}, {0.02f, 0.3f}},
+                Color::fromBytes(200, 196, 180));
 }
 
 }  // namespace

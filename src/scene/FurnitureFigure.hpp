@@ -13,11 +13,13 @@ class ShapeKit;
 ///     narrow (about 0.6):       water cooler, tall plant, floor lamp, coat rack
 ///     small (about 0.4):        crates, bin, small plant, fire extinguisher, bucket
 struct FurnitureFigure {
+    // clang-format off
     enum class Kind {
-        Desk, Bookshelf, Sofa, FilingCabinets, VendingMachine, MeetingTable, Photocopier, Barricade,
-        WaterCooler, TallPlant, FloorLamp, CoatRack,
-        Crates, Bin, SmallPlant, FireExtinguisher, Bucket,
+        Desk, Bookshelf, Sofa, FilingCabinets, VendingMachine, MeetingTable, Photocopier, Barricade,  // wide
+        WaterCooler, TallPlant, FloorLamp, CoatRack,                                                // narrow
+        Crates, Bin, SmallPlant, FireExtinguisher, Bucket,                                          // small
     };
+    // clang-format on
 
     static void build(ShapeKit& kit, Kind kind);
 };

@@ -97,7 +97,8 @@ void boarded(ShapeKit& window) {
     window.bar("Plank", {-0.62f, 0.18f}, {0.62f, 0.34f}, 0.16f, 0.16f, plank);
     window.bar("Plank", {-0.62f, -0.24f}, {0.62f, 0.02f}, 0.15f, 0.15f, ShapeKit::shade(plank, 0.85f));
     window.bar("Plank", {-0.5f, -0.4f}, {0.5f, 0.4f}, 0.13f, 0.13f, ShapeKit::shade(plank, 1.1f));
-    for (float x : {-0.52f, 0.52f}) window.circle("Nail", {x, x < 0.0f ? 0.2f : 0.32f}, 0.02f, Color::fromBytes(40, 40, 44));
+    for (float x : {-0.52f, 0.52f})
+        window.circle("Nail", {x, x < 0.0f ? 0.2f : 0.32f}, 0.02f, Color::fromBytes(40, 40, 44));
     addSill(window, 1.1f, -0.5f, kFrame);
 }
 

@@ -119,7 +119,8 @@ TEST_F(FloorDecorationTest, DecorationsOutOfViewAreSwitchedOffWithTheirFloor) {
     };
     ASSERT_FALSE(placedOn(0).empty());
     ASSERT_FALSE(placedOn(kFloors - 1).empty());
-    for (const engine::SceneObject* decoration : placedOn(0)) EXPECT_TRUE(decoration->activeSelf()) << decoration->name();
+    for (const engine::SceneObject* decoration : placedOn(0))
+        EXPECT_TRUE(decoration->activeSelf()) << decoration->name();
     for (const engine::SceneObject* decoration : placedOn(kFloors - 1))
         EXPECT_FALSE(decoration->activeSelf()) << decoration->name();
     EXPECT_FALSE(FloorRoot(kFloors - 1).findChild("Room")->activeSelf());

@@ -160,9 +160,12 @@ TEST_F(PropSpawnerTest, TwoBackWallsOrWindowsPlacedInTurnAreNeverTheSameVariant)
             BackWallSpawner& wall = Add<BackWallSpawner>(candidates, 0.5f);
             WindowSpawner& window = Add<WindowSpawner>(candidates, 0.5f);
             scene.step(kFrame);
-            for (auto [spawner, list] : {std::pair<PropSpawner*, std::vector<int>*>{&wall, &walls}, {&window, &windows}}) {
-                if (placedVariant(*spawner) < 0) ++emptySpots;
-                else list->push_back(placedVariant(*spawner));
+            for (auto [spawner, list] :
+                 {std::pair<PropSpawner*, std::vector<int>*>{&wall, &walls}, {&window, &windows}}) {
+                if (placedVariant(*spawner) < 0)
+                    ++emptySpots;
+                else
+                    list->push_back(placedVariant(*spawner));
             }
         }
         EXPECT_GT(emptySpots, 200) << "spots that placed nothing came in between";
