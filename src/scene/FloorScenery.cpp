@@ -42,12 +42,21 @@ Decoration decoration(const char* name, int order, float floorSpacing, Draw draw
             }};
 }
 
-std::vector<Decoration> furniture(std::initializer_list<std::pair<const char*, Kind>> kinds, float floorSpacing) {
+// One decoration for each named kind of a figure, each drawn by `build(kit, kind)`.
+template <class Kind>
+std::vector<Decoration> decorations(std::initializer_list<std::pair<const char*, Kind>> kinds,
+                                    void (*build)(ShapeKit&, Kind), int order, float floorSpacing) {
     std::vector<Decoration> list;
-    for (const auto& [name, kind] : kinds)
-        list.push_back(decoration(name, draw_order::roomFurniture, floorSpacing,
-                                  [kind](ShapeKit& kit) { FurnitureFigure::build(kit, kind); }));
+    for (const auto& entry : kinds) {
+        const Kind kind = entry.second;
+        list.push_back(
+            decoration(entry.first, order, floorSpacing, [build, kind](ShapeKit& kit) { build(kit, kind); }));
+    }
     return list;
+}
+
+std::vector<Decoration> furniture(std::initializer_list<std::pair<const char*, Kind>> kinds, float floorSpacing) {
+    return decorations(kinds, &FurnitureFigure::build, draw_order::roomFurniture, floorSpacing);
 }
 
 template <class Spawner>
@@ -64,25 +73,23 @@ void addSpot(engine::Scene& scene, engine::SceneObject& parent, const char* name
 
 FloorScenery::FloorScenery(float floorSpacing) {
     using Wall = BackWallFigure::Kind;
-    for (const auto& [name, kind] : {std::pair{"Stripes", Wall::Stripes},
-                                     {"Wainscot", Wall::Wainscot},
-                                     {"Bricks", Wall::Bricks},
-                                     {"Tiles", Wall::Tiles},
-                                     {"NoticeBoard", Wall::NoticeBoard},
-                                     {"Damage", Wall::Damage},
-                                     {"Pictures", Wall::Pictures}})
-        _backWalls.push_back(decoration(name, draw_order::roomWallpaper, floorSpacing,
-                                        [kind](ShapeKit& kit) { BackWallFigure::build(kit, kind); }));
+    _backWalls = decorations<Wall>({{"Stripes", Wall::Stripes},
+                                    {"Wainscot", Wall::Wainscot},
+                                    {"Bricks", Wall::Bricks},
+                                    {"Tiles", Wall::Tiles},
+                                    {"NoticeBoard", Wall::NoticeBoard},
+                                    {"Damage", Wall::Damage},
+                                    {"Pictures", Wall::Pictures}},
+                                   &BackWallFigure::build, draw_order::roomWallpaper, floorSpacing);
     using Window = WindowFigure::Kind;
-    for (const auto& [name, kind] : {std::pair{"PanedWindow", Window::Paned},
-                                     {"ArchedWindow", Window::Arched},
-                                     {"BlindsWindow", Window::Blinds},
-                                     {"CurtainedWindow", Window::Curtains},
-                                     {"BoardedWindow", Window::Boarded},
-                                     {"LitBlindWindow", Window::LitBlind},
-                                     {"TwinWindow", Window::Twin}})
-        _windows.push_back(decoration(name, draw_order::roomDecor, floorSpacing,
-                                      [kind](ShapeKit& kit) { WindowFigure::build(kit, kind); }));
+    _windows = decorations<Window>({{"PanedWindow", Window::Paned},
+                                    {"ArchedWindow", Window::Arched},
+                                    {"BlindsWindow", Window::Blinds},
+                                    {"CurtainedWindow", Window::Curtains},
+                                    {"BoardedWindow", Window::Boarded},
+                                    {"LitBlindWindow", Window::LitBlind},
+                                    {"TwinWindow", Window::Twin}},
+                                   &WindowFigure::build, draw_order::roomDecor, floorSpacing);
     _wide = furniture({{"Desk", Kind::Desk},
                        {"Bookshelf", Kind::Bookshelf},
                        {"Sofa", Kind::Sofa},
