@@ -6,7 +6,7 @@
 #include "platform/scene/Scene.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "scene/BackWallFigure.hpp"
-#include "scene/CulledLook.hpp"
+#include "scene/CulledAfterFirstFrame.hpp"
 #include "scene/DrawOrder.hpp"
 #include "scene/FurnitureFigure.hpp"
 #include "scene/ShapeKit.hpp"
@@ -30,14 +30,12 @@ constexpr float kWideChance = 0.7f;
 constexpr float kNarrowChance = 0.55f;
 constexpr float kSmallChance = 0.5f;
 
-// A decoration drawn by `draw` into a kit at `order`, culled with its floor: it reaches from the
-// slab below the floorboards to the ceiling.
+// A decoration drawn by `draw` into a kit at `order`.
 template <class Draw>
-Decoration decoration(const char* name, int order, float floorSpacing, Draw draw) {
-    return {name, [order, floorSpacing, draw](engine::SceneObject& root) -> engine::SceneObject& {
+Decoration decoration(const char* name, int order, Draw draw) {
+    return {name, [order, draw](engine::SceneObject& root) -> engine::SceneObject& {
                 ShapeKit kit(root.scene(), root, order);
                 draw(kit);
-                root.addComponent<CulledLook>(0.3f, floorSpacing + 0.3f);
                 return root;
             }};
 }
@@ -45,18 +43,17 @@ Decoration decoration(const char* name, int order, float floorSpacing, Draw draw
 // One decoration for each named kind of a figure, each drawn by `build(kit, kind)`.
 template <class Kind>
 std::vector<Decoration> decorations(std::initializer_list<std::pair<const char*, Kind>> kinds,
-                                    void (*build)(ShapeKit&, Kind), int order, float floorSpacing) {
+                                    void (*build)(ShapeKit&, Kind), int order) {
     std::vector<Decoration> list;
     for (const auto& entry : kinds) {
         const Kind kind = entry.second;
-        list.push_back(
-            decoration(entry.first, order, floorSpacing, [build, kind](ShapeKit& kit) { build(kit, kind); }));
+        list.push_back(decoration(entry.first, order, [build, kind](ShapeKit& kit) { build(kit, kind); }));
     }
     return list;
 }
 
-std::vector<Decoration> furniture(std::initializer_list<std::pair<const char*, Kind>> kinds, float floorSpacing) {
-    return decorations(kinds, &FurnitureFigure::build, draw_order::roomFurniture, floorSpacing);
+std::vector<Decoration> furniture(std::initializer_list<std::pair<const char*, Kind>> kinds) {
+    return decorations(kinds, &FurnitureFigure::build, draw_order::roomFurniture);
 }
 
 template <class Spawner>
@@ -71,7 +68,7 @@ void addSpot(engine::Scene& scene, engine::SceneObject& parent, const char* name
 
 }  // namespace
 
-FloorScenery::FloorScenery(float floorSpacing) {
+FloorScenery::FloorScenery(float floorSpacing) : _floorSpacing(floorSpacing) {
     using Wall = BackWallFigure::Kind;
     _backWalls = decorations<Wall>({{"Stripes", Wall::Stripes},
                                     {"Wainscot", Wall::Wainscot},
@@ -80,7 +77,7 @@ FloorScenery::FloorScenery(float floorSpacing) {
                                     {"NoticeBoard", Wall::NoticeBoard},
                                     {"Damage", Wall::Damage},
                                     {"Pictures", Wall::Pictures}},
-                                   &BackWallFigure::build, draw_order::roomWallpaper, floorSpacing);
+                                   &BackWallFigure::build, draw_order::roomWallpaper);
     using Window = WindowFigure::Kind;
     _windows = decorations<Window>({{"PanedWindow", Window::Paned},
                                     {"ArchedWindow", Window::Arched},
@@ -89,7 +86,7 @@ FloorScenery::FloorScenery(float floorSpacing) {
                                     {"BoardedWindow", Window::Boarded},
                                     {"LitBlindWindow", Window::LitBlind},
                                     {"TwinWindow", Window::Twin}},
-                                   &WindowFigure::build, draw_order::roomDecor, floorSpacing);
+                                   &WindowFigure::build, draw_order::roomDecor);
     _wide = furniture({{"Desk", Kind::Desk},
                        {"Bookshelf", Kind::Bookshelf},
                        {"Sofa", Kind::Sofa},
@@ -97,25 +94,21 @@ FloorScenery::FloorScenery(float floorSpacing) {
                        {"VendingMachine", Kind::VendingMachine},
                        {"MeetingTable", Kind::MeetingTable},
                        {"Photocopier", Kind::Photocopier},
-                       {"Barricade", Kind::Barricade}},
-                      floorSpacing);
+                       {"Barricade", Kind::Barricade}});
     _narrow = furniture({{"WaterCooler", Kind::WaterCooler},
                          {"TallPlant", Kind::TallPlant},
                          {"FloorLamp", Kind::FloorLamp},
-                         {"CoatRack", Kind::CoatRack}},
-                        floorSpacing);
+                         {"CoatRack", Kind::CoatRack}});
     _byTheDoor = furniture({{"Crates", Kind::Crates},
                             {"Bin", Kind::Bin},
                             {"SmallPlant", Kind::SmallPlant},
                             {"FireExtinguisher", Kind::FireExtinguisher},
-                            {"Bucket", Kind::Bucket}},
-                           floorSpacing);
+                            {"Bucket", Kind::Bucket}});
     // The corner is narrow, between the outer wall and the cop.
     _inTheCorner = furniture({{"Bin", Kind::Bin},
                               {"SmallPlant", Kind::SmallPlant},
                               {"FireExtinguisher", Kind::FireExtinguisher},
-                              {"Bucket", Kind::Bucket}},
-                             floorSpacing);
+                              {"Bucket", Kind::Bucket}});
 }
 
 void FloorScenery::addSpawners(engine::Scene& scene, engine::SceneObject& floorRoot) const {
@@ -128,6 +121,9 @@ void FloorScenery::addSpawners(engine::Scene& scene, engine::SceneObject& floorR
     addSpot<PropSpawner>(scene, scenery, "WideSpot", -1.75f, _wide, kWideChance);
     addSpot<PropSpawner>(scene, scenery, "NarrowSpot", 1.3f, _narrow, kNarrowChance);
     addSpot<PropSpawner>(scene, scenery, "DoorSpot", 2.75f, _byTheDoor, kSmallChance);
+    // Once they have acted, what they placed is culled with the floor, from the slab below the
+    // floorboards to the ceiling.
+    scenery.addComponent<CulledAfterFirstFrame>(0.3f, _floorSpacing + 0.3f);
 }
 
 }  // namespace game

@@ -11,8 +11,8 @@ class SceneObject;
 namespace game {
 
 /// The spots of a floor where its scenery spawners stand, and what each may place there: a back
-/// wall, two windows, furniture at four places along the floor. Each decoration is a look, switched
-/// off with the rest of its floor while the camera is elsewhere. The lists are made once for a
+/// wall, two windows, furniture at four places along the floor. The decorations are looks, switched
+/// off with the rest of their floor while the camera is elsewhere. The lists are made once for a
 /// building and handed to every floor made from its template.
 ///
 ///     x = -3.62  a small thing in the corner behind the cop
@@ -34,6 +34,7 @@ public:
     const std::vector<Decoration>& windows() const { return _windows; }
 
 private:
+    float _floorSpacing;
     std::vector<Decoration> _backWalls;
     std::vector<Decoration> _windows;
     std::vector<Decoration> _wide;

@@ -94,7 +94,6 @@ TEST_F(FloorDecorationTest, DecorationsAreLooksBehindTheActorsWithoutTapVolumes)
             const engine::SceneObject* placed = spawner->Placed();
             if (!placed) continue;
             SCOPED_TRACE(placed->name());
-            EXPECT_NE(placed->getComponent<game::CulledLook>(), nullptr);
             std::vector<engine::Shape*> shapes;
             placed->getComponentsInChildren(shapes);
             std::vector<engine::Collider*> volumes;
@@ -105,6 +104,7 @@ TEST_F(FloorDecorationTest, DecorationsAreLooksBehindTheActorsWithoutTapVolumes)
             ++checked;
         }
     EXPECT_GT(checked, 0);
+    EXPECT_NE(FloorRoot(0).findChild("Scenery")->getComponent<game::CulledLook>(), nullptr) << "culled with its floor";
 }
 
 // With the camera on the ground floor, the top floors' decorations are switched off like their
@@ -120,9 +120,9 @@ TEST_F(FloorDecorationTest, DecorationsOutOfViewAreSwitchedOffWithTheirFloor) {
     ASSERT_FALSE(placedOn(0).empty());
     ASSERT_FALSE(placedOn(kFloors - 1).empty());
     for (const engine::SceneObject* decoration : placedOn(0))
-        EXPECT_TRUE(decoration->activeSelf()) << decoration->name();
+        EXPECT_TRUE(decoration->activeInHierarchy()) << decoration->name();
     for (const engine::SceneObject* decoration : placedOn(kFloors - 1))
-        EXPECT_FALSE(decoration->activeSelf()) << decoration->name();
+        EXPECT_FALSE(decoration->activeInHierarchy()) << decoration->name();
     EXPECT_FALSE(FloorRoot(kFloors - 1).findChild("Room")->activeSelf());
 }
 
