@@ -126,4 +126,21 @@ TEST_F(FloorDecorationTest, DecorationsOutOfViewAreSwitchedOffWithTheirFloor) {
     EXPECT_FALSE(FloorRoot(kFloors - 1).findChild("Room")->activeSelf());
 }
 
+// A floor made far out of view is dressed on its first frame all the same, even when that frame
+// follows undrawn ones (the culling then checks every look at once, before the spawners act),
+// and its scenery is switched off from then on.
+TEST_F(FloorDecorationTest, AFloorMadeOutOfViewIsDressedOnItsFirstFrame) {
+    Open();
+    scene->setDrawn(false);
+    scene->step(kFrame);
+    game::LaneGenerator::Instance(*scene)->GenerateLane();
+    scene->setDrawn(true);
+    scene->step(kFrame);
+    int placed = 0;
+    for (const game::PropSpawner* spawner : Spawners(kFloors)) placed += spawner->Placed() ? 1 : 0;
+    EXPECT_GT(placed, 0);
+    for (int frame = 0; frame < 4; ++frame) scene->step(kFrame);
+    EXPECT_FALSE(FloorRoot(kFloors).findChild("Scenery")->activeSelf());
+}
+
 }  // namespace
