@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <memory>
 #include <vector>
 
 #include "AllocationCounter.hpp"
@@ -27,6 +28,7 @@
 #include "platform/system/Random.hpp"
 #include "platform/scene/Scene.hpp"
 #include "platform/store/SqliteStore.hpp"
+#include "scene/FloorScenery.hpp"
 #include "scene/GameContext.hpp"
 #include "scene/GameScene.hpp"
 
@@ -120,5 +122,64 @@ BENCHMARK(BM_LivingBuilding)->Arg(10)->Arg(100)->Arg(300)->Arg(1000)->Iterations
 BENCHMARK(BM_LivingBuildingWithBonuses)->Arg(300)->Iterations(600)->Unit(benchmark::kMicrosecond);
 // The same games, undrawn: the money and objects must come out as above.
 BENCHMARK(BM_LivingBuildingHeadless)->Arg(10)->Arg(100)->Arg(300)->Arg(1000)->Iterations(600)->Unit(benchmark::kMicrosecond);
+
+// Times `work` on a fresh scene each iteration: `prepare` makes the scene ready and the scene is
+// dropped afterwards, both untimed. Counts the objects the work left.
+template <class Prepare, class Work>
+void timeOnFreshScenes(benchmark::State& state, Prepare prepare, Work work) {
+    double objects = 0.0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto scene = std::make_unique<engine::Scene>();
+        prepare(*scene);
+        state.ResumeTiming();
+        work(*scene);
+        scene->step(kFrame);
+        state.PauseTiming();
+        objects = static_cast<double>(scene->objectCount());
+        scene.reset();
+        state.ResumeTiming();
+    }
+    state.counters["objects"] = objects;
+}
+
+// What a building of `floors` costs to make: the floors bought one after the other through the
+// generator, then the frame on which every floor's scenery spawners place their decorations.
+void BM_BuildFloors(benchmark::State& state) {
+    const auto floors = static_cast<int>(state.range(0));
+    bench::ScratchFolder folder;
+    engine::SqliteStore store(folder.path / "savegame.db");
+    engine::ManualClock clock;
+    const auto balance = livingBalance();
+    timeOnFreshScenes(
+        state,
+        [&](engine::Scene& scene) {
+            engine::Random::shared().setSeed(7);
+            game::GameScene::build(scene, game::GameContext{balance, store, folder.path, clock});
+            scene.step(kFrame);
+        },
+        [&](engine::Scene& scene) {
+            game::LaneGenerator* building = game::LaneGenerator::Instance(scene);
+            while (building && building->LaneAmount() < floors) building->GenerateLane();
+        });
+}
+BENCHMARK(BM_BuildFloors)->Arg(1000)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// The scenery's share of that: the spots of `floors` bare floors and the decorations they place.
+void BM_DressFloors(benchmark::State& state) {
+    const auto floors = static_cast<int>(state.range(0));
+    const game::FloorScenery scenery(2.5f);
+    std::vector<engine::SceneObject*> roots;
+    timeOnFreshScenes(
+        state,
+        [&](engine::Scene& scene) {
+            roots.clear();
+            for (int floor = 0; floor < floors; ++floor) roots.push_back(&scene.createObject("Floor"));
+        },
+        [&](engine::Scene& scene) {
+            for (engine::SceneObject* root : roots) scenery.addSpawners(scene, *root);
+        });
+}
+BENCHMARK(BM_DressFloors)->Arg(1000)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace

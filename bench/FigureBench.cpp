@@ -17,15 +17,17 @@
 #include "platform/scene/SceneObject.hpp"
 #include "scene/CopFigure.hpp"
 #include "scene/FloorFigure.hpp"
+#include "scene/FloorScenery.hpp"
 #include "scene/ZombieFigure.hpp"
 
 using namespace engine;
 
 namespace {
 
-// A building of `floors` dressed floors: each with its room, a cop and four zombies of different
-// kinds, one of them fighting; the game's camera looks at the bottom floors.
+// A building of `floors` dressed floors: each with its room and its scenery, a cop and four
+// zombies of different kinds, one of them fighting; the game's camera looks at the bottom floors.
 void buildDressedBuilding(Scene& scene, int floors) {
+    const game::FloorScenery scenery(2.5f);
     SceneObject& cameraObject = scene.createObject("CameraGameField");
     cameraObject.setPosition({0.0f, 5.5f, -10.0f});
     cameraObject.addComponent<Camera>().orthographicSize = 8.0f;
@@ -33,6 +35,7 @@ void buildDressedBuilding(Scene& scene, int floors) {
         SceneObject& root = scene.createObject("Floor");
         root.setPosition({0.0f, 2.5f * static_cast<float>(f), 0.0f});
         const game::FloorFigure floor = game::FloorFigure::build(scene, root);
+        scenery.addSpawners(scene, root);
         const game::CopFigure cop = game::CopFigure::build(scene, *floor.copRoot);
         cop.bodies[0]->setActive(true);
         cop.heads[0]->setActive(true);

@@ -19,6 +19,7 @@
 #include "scene/BulletFigure.hpp"
 #include "scene/CopFigure.hpp"
 #include "scene/FloorFigure.hpp"
+#include "scene/FloorScenery.hpp"
 #include "scene/GameSounds.hpp"
 #include "scene/LockedFloorFigure.hpp"
 #include "scene/CulledLook.hpp"
@@ -91,9 +92,10 @@ Cop& buildRoomCop(SceneObject& root) {
     return addCop(root, look);
 }
 
-Lane& buildFloor(SceneObject& root, const std::shared_ptr<const Settings>& settings) {
+Lane& buildFloor(SceneObject& root, const std::shared_ptr<const Settings>& settings, const FloorScenery& scenery) {
     engine::Scene& scene = root.scene();
     const FloorFigure look = FloorFigure::build(scene, root, settings->LaneSpacing());
+    scenery.addSpawners(scene, root);
     look.tapVolume->setContactMask(0);  // taps find the floor by ray
     for (const char* part : {"Room", "Shell", "Labels"})
         cullWhenOffscreen(root.findChild(part), 0.3f, settings->LaneSpacing() + 0.3f);
@@ -204,7 +206,8 @@ engine::Template<Bonus> bonusIcon(const char* name, engine::Color accent, const 
 }  // namespace
 
 engine::Template<Lane> ActorTemplates::floor(std::shared_ptr<const Settings> settings) {
-    return {"Floor", [settings](SceneObject& root) -> Lane& { return buildFloor(root, settings); }};
+    auto scenery = std::make_shared<const FloorScenery>(settings->LaneSpacing());
+    return {"Floor", [settings, scenery](SceneObject& root) -> Lane& { return buildFloor(root, settings, *scenery); }};
 }
 
 engine::Template<LockedRoom> ActorTemplates::lockedFloor(std::shared_ptr<const Settings> settings) {

@@ -9,11 +9,13 @@ namespace game {
 /// zombies a little apart in depth do not mix their arms and legs.
 namespace draw_order {
 
-inline constexpr int roomBack = -30;   // back walls
-inline constexpr int roomDecor = -28;  // windows, doors, skirting, lamps
-inline constexpr int roomLight = -26;  // light washes over the room
-inline constexpr int actors = 0;       // cops and zombies
-inline constexpr int vehicles = 2;     // the boss room's van, over the cops climbing in
+inline constexpr int roomBack = -30;       // back walls
+inline constexpr int roomWallpaper = -29;  // what a back wall wears: patterns, panels, pictures
+inline constexpr int roomDecor = -28;      // windows, doors, skirting, lamps
+inline constexpr int roomFurniture = -27;  // desks, shelves, plants, in front of the windows
+inline constexpr int roomLight = -26;      // light washes over the room
+inline constexpr int actors = 0;           // cops and zombies
+inline constexpr int vehicles = 2;         // the boss room's van, over the cops climbing in
 inline constexpr int bullets = 4;
 inline constexpr int blood = 6;
 inline constexpr int shell = 10;        // outer walls and floor slabs

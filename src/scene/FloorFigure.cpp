@@ -34,9 +34,6 @@ constexpr float kUpgradePlateX = -0.55f;
 constexpr glm::vec2 kUpgradePlateSize{1.5f, 0.34f};
 
 constexpr Color kFloorBoards = Color::fromBytes(84, 64, 52);
-constexpr Color kWindowFrame = Color::fromBytes(150, 142, 132);
-constexpr Color kNightGlass = Color::fromBytes(26, 36, 74);
-constexpr Color kCityGlow = Color::fromBytes(70, 58, 96);
 constexpr Color kLabel = Color::fromBytes(242, 234, 212);
 constexpr Color kGold = Color::fromBytes(236, 190, 70);
 constexpr Color kGreen = Color::fromBytes(58, 186, 78);
@@ -53,21 +50,6 @@ constexpr float kCopCameraSize = 1.6f;
 // the upgrade plate's tap box stands in front of them, so that a tap on the plate is the plate's.
 constexpr float kTapVolumeDepth = 1.0f;
 constexpr float kPlateTapDepth = -0.6f;
-
-void addWindow(ShapeKit& room, const char* name, glm::vec2 center, float seed) {
-    ShapeKit window = room.group(name, center);
-    window.rect("Frame", {0.0f, 0.0f}, {1.1f, 1.0f}, kWindowFrame, 0.03f);
-    window.rect("Glass", {0.0f, 0.0f}, {0.96f, 0.86f}, kNightGlass);
-    window.rect("CityGlow", {0.0f, -0.3f}, {0.96f, 0.26f}, kCityGlow);
-    window.rect("Skyline", {-0.2f + seed * 0.1f, -0.31f}, {0.2f, 0.24f}, Color::fromBytes(22, 20, 34));
-    window.rect("Skyline", {0.22f - seed * 0.08f, -0.26f}, {0.26f, 0.34f}, Color::fromBytes(22, 20, 34));
-    window.rect("LitWindow", {0.22f - seed * 0.08f, -0.2f}, {0.04f, 0.04f}, Color::fromBytes(250, 210, 120));
-    window.circle("Star", {-0.3f + seed * 0.2f, 0.28f}, 0.018f, Color::fromBytes(230, 230, 255));
-    window.circle("Star", {0.25f, 0.15f + seed * 0.1f}, 0.014f, Color::fromBytes(230, 230, 255));
-    window.rect("Mullion", {0.0f, 0.0f}, {0.05f, 0.86f}, kWindowFrame);
-    window.rect("Transom", {0.0f, 0.1f}, {0.96f, 0.05f}, kWindowFrame);
-    window.rect("Sill", {0.0f, -0.52f}, {1.22f, 0.06f}, ShapeKit::shade(kWindowFrame, 1.1f));
-}
 
 void addLamp(ShapeKit& room, float x, float ceiling) {
     ShapeKit light = room.withOrder(draw_order::roomLight).group("LampLight", {x, 0.0f});
@@ -101,10 +83,6 @@ void addRoom(ShapeKit& room, float height, float floorSpacing) {
     auto& skirting = room.rect("Skirting", {0.0f, 0.14f}, {BuildingShell::roomWidth, 0.28f}, Color::grey());
     auto& cornice = room.rect("Cornice", {0.0f, ceiling - 0.04f}, {BuildingShell::roomWidth, 0.08f}, Color::grey());
     room.rect("FloorBoards", {0.0f, 0.02f}, {BuildingShell::roomWidth, 0.04f}, kFloorBoards);
-    addWindow(room, "Window", {0.45f, 1.22f}, 0.0f);
-    addWindow(room, "Window", {2.2f, 1.22f}, 1.0f);
-    room.rect("Poster", {-3.55f, 1.05f}, {0.42f, 0.56f}, Color::fromBytes(200, 60, 50), 0.02f);
-    room.rect("PosterPrint", {-3.55f, 1.1f}, {0.3f, 0.3f}, Color::fromBytes(240, 210, 140), 0.02f);
     addDoor(room);
     addLamp(room, 1.35f, ceiling);
     room.parent().addComponent<RoomPalette>(std::vector<engine::Shape*>{&wall},

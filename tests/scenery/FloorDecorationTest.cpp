@@ -1,0 +1,146 @@
+// The scenery of the game's own building, headless on a real saved game: every floor of a
+// tall building is dressed from its spots, as looks behind the actors, culled with the floor.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/ILane.hpp"
+#include "core/Settings.hpp"
+#include "floors/LaneGenerator.hpp"
+#include "platform/drawing/Shape.hpp"
+#include "platform/physics/Collider.hpp"
+#include "platform/scene/Scene.hpp"
+#include "platform/scene/SceneObject.hpp"
+#include "platform/store/SqliteStore.hpp"
+#include "platform/store/StoreEntry.hpp"
+#include "platform/system/DateTimeText.hpp"
+#include "platform/system/ManualClock.hpp"
+#include "scene/CulledLook.hpp"
+#include "scene/DrawOrder.hpp"
+#include "scene/FloorScenery.hpp"
+#include "scene/GameContext.hpp"
+#include "scene/GameScene.hpp"
+#include "scenery/PropSpawner.hpp"
+#include "support/TempDir.hpp"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr int kFloors = 12;
+
+class FloorDecorationTest : public ::testing::Test {
+protected:
+    void Open() {
+        store.replaceAll({engine::StoreEntry::ofInt("Save", 2), engine::StoreEntry::ofInt("LanesQuantity", kFloors),
+                          engine::StoreEntry::ofString("Time", engine::DateTimeText::format(clock.now()))});
+        scene = std::make_unique<engine::Scene>();
+        game::GameScene::build(*scene, game::GameContext{settings, store, dir.path(), clock});
+        for (int frame = 0; frame < 10; ++frame) scene->step(kFrame);
+    }
+    engine::SceneObject& FloorRoot(int index) const {
+        return game::LaneGenerator::Instance(*scene)->Lanes().at(static_cast<std::size_t>(index))->SceneObject();
+    }
+    // The spawners of a floor, in the order they act.
+    std::vector<game::PropSpawner*> Spawners(int index) const {
+        std::vector<game::PropSpawner*> spawners;
+        if (const engine::SceneObject* scenery = FloorRoot(index).findChild("Scenery"))
+            scenery->getComponentsInChildren(spawners);
+        return spawners;
+    }
+    // The name of what the floor's spot `spot` placed, or "" when it placed nothing.
+    std::string PlacedAt(int floor, const std::string& spot) const {
+        for (const game::PropSpawner* spawner : Spawners(floor))
+            if (spawner->object().name() == spot && spawner->Placed()) return spawner->Placed()->name();
+        return {};
+    }
+
+    test::TempDir dir;
+    engine::SqliteStore store{dir / "savegame.db"};
+    engine::ManualClock clock{std::chrono::sys_days{std::chrono::year{2025} / 6 / 1} + std::chrono::hours{9}};
+    std::shared_ptr<const game::Settings> settings = game::Settings::Load();
+    std::unique_ptr<engine::Scene> scene;
+};
+
+TEST_F(FloorDecorationTest, EveryFloorIsDressedFromItsSpotsAndNoTwoBackWallsInARowAlike) {
+    Open();
+    int decorations = 0;
+    std::vector<std::string> walls;
+    for (int floor = 0; floor < kFloors; ++floor) {
+        SCOPED_TRACE(floor);
+        const std::vector<game::PropSpawner*> spawners = Spawners(floor);
+        ASSERT_EQ(spawners.size(), 7u) << "a back wall, two windows and four places for furniture";
+        for (const game::PropSpawner* spawner : spawners) decorations += spawner->Placed() ? 1 : 0;
+        if (std::string wall = PlacedAt(floor, "BackWallSpot"); !wall.empty()) walls.push_back(wall);
+        EXPECT_EQ(FloorRoot(floor).findChild("Room")->findChild("Poster"), nullptr) << "no fixed decoration is left";
+    }
+    EXPECT_GT(decorations, kFloors * 3) << "most spots are dressed";
+    EXPECT_GE(walls.size(), static_cast<std::size_t>(kFloors / 2));
+    for (std::size_t i = 1; i < walls.size(); ++i) EXPECT_NE(walls[i], walls[i - 1]) << "at " << i;
+    EXPECT_GE(std::set<std::string>(walls.begin(), walls.end()).size(), 4u) << "the building is not repetitive";
+}
+
+// A decoration never stands in the way of play: it is drawn behind the cop, the zombies and the
+// floor's plates, and has no volume that a tap could hit instead of a zombie or the floor.
+TEST_F(FloorDecorationTest, DecorationsAreLooksBehindTheActorsWithoutTapVolumes) {
+    Open();
+    int checked = 0;
+    for (int floor = 0; floor < kFloors; ++floor)
+        for (const game::PropSpawner* spawner : Spawners(floor)) {
+            const engine::SceneObject* placed = spawner->Placed();
+            if (!placed) continue;
+            SCOPED_TRACE(placed->name());
+            std::vector<engine::Shape*> shapes;
+            placed->getComponentsInChildren(shapes);
+            std::vector<engine::Collider*> volumes;
+            placed->getComponentsInChildren(volumes);
+            EXPECT_FALSE(shapes.empty());
+            EXPECT_TRUE(volumes.empty());
+            for (const engine::Shape* shape : shapes) EXPECT_LT(shape->sortingOrder, game::draw_order::actors);
+            ++checked;
+        }
+    EXPECT_GT(checked, 0);
+    EXPECT_NE(FloorRoot(0).findChild("Scenery")->getComponent<game::CulledLook>(), nullptr) << "culled with its floor";
+}
+
+// With the camera on the ground floor, the top floors' decorations are switched off like their
+// rooms, and those in view are on.
+TEST_F(FloorDecorationTest, DecorationsOutOfViewAreSwitchedOffWithTheirFloor) {
+    Open();
+    auto placedOn = [&](int floor) {
+        std::vector<const engine::SceneObject*> placed;
+        for (const game::PropSpawner* spawner : Spawners(floor))
+            if (spawner->Placed()) placed.push_back(spawner->Placed());
+        return placed;
+    };
+    ASSERT_FALSE(placedOn(0).empty());
+    ASSERT_FALSE(placedOn(kFloors - 1).empty());
+    for (const engine::SceneObject* decoration : placedOn(0))
+        EXPECT_TRUE(decoration->activeInHierarchy()) << decoration->name();
+    for (const engine::SceneObject* decoration : placedOn(kFloors - 1))
+        EXPECT_FALSE(decoration->activeInHierarchy()) << decoration->name();
+    EXPECT_FALSE(FloorRoot(kFloors - 1).findChild("Room")->activeSelf());
+}
+
+// A floor made far out of view is dressed on its first frame all the same, even when that frame
+// follows undrawn ones (the culling then checks every look at once, before the spawners act),
+// and its scenery is switched off from then on.
+TEST_F(FloorDecorationTest, AFloorMadeOutOfViewIsDressedOnItsFirstFrame) {
+    Open();
+    scene->setDrawn(false);
+    scene->step(kFrame);
+    game::LaneGenerator::Instance(*scene)->GenerateLane();
+    scene->setDrawn(true);
+    scene->step(kFrame);
+    int placed = 0;
+    for (const game::PropSpawner* spawner : Spawners(kFloors)) placed += spawner->Placed() ? 1 : 0;
+    EXPECT_GT(placed, 0);
+    for (int frame = 0; frame < 4; ++frame) scene->step(kFrame);
+    EXPECT_FALSE(FloorRoot(kFloors).findChild("Scenery")->activeSelf());
+}
+
+}  // namespace
