@@ -14,8 +14,8 @@ namespace game {
 
 namespace {
 
-constexpr float kReticleHeight = 2.15f;  // over the tallest kind's head
-constexpr float kReticleRadius = 0.17f;
+constexpr float kReticleHeight = 1.02f;  // on the chest, where the sniper aims
+constexpr float kReticleRadius = 0.19f;
 
 std::vector<glm::vec2> ellipse(glm::vec2 centre, glm::vec2 radii, int steps) {
     std::vector<glm::vec2> points;
@@ -29,11 +29,11 @@ std::vector<glm::vec2> ellipse(glm::vec2 centre, glm::vec2 radii, int steps) {
 // Behind every actor: the glow never covers the civilian or another zombie.
 void addGlow(engine::Scene& scene, engine::SceneObject& pose) {
     ShapeKit glow(scene, pose, draw_order::actors - 1, 0.0005f);
-    glow.polygon("Glow", ellipse({0.05f, 0.9f}, {0.5f, 1.02f}, 20), EventZombieFigure::glow.withAlpha(0.22f));
-    glow.polygon("GlowCore", ellipse({0.05f, 0.9f}, {0.36f, 0.86f}, 20), EventZombieFigure::glow.withAlpha(0.28f));
+    glow.polygon("Glow", ellipse({0.05f, 0.9f}, {0.5f, 1.02f}, 20), EventZombieFigure::glow.withAlpha(0.16f));
+    glow.polygon("GlowCore", ellipse({0.05f, 0.9f}, {0.36f, 0.86f}, 20), EventZombieFigure::glow.withAlpha(0.2f));
 }
 
-// A ring with four ticks pointing in: where the sniper's shot goes.
+// A ring with four ticks pointing in, over the chest: where the sniper's shot goes.
 void addReticle(engine::Scene& scene, engine::SceneObject& pose) {
     ShapeKit reticle(scene, pose, draw_order::actors + 1, 0.0005f);
     const glm::vec2 c{0.05f, kReticleHeight};

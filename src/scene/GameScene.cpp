@@ -30,6 +30,7 @@
 #include "scene/OffscreenCulling.hpp"
 #include "scene/RestoreOfferPopupLayout.hpp"
 #include "scene/ShapeKit.hpp"
+#include "scene/StreetFigure.hpp"
 #include "services/AdManager.hpp"
 #include "services/FacebookManager.hpp"
 #include "tutorial/TrainingManager.hpp"
@@ -155,6 +156,7 @@ SceneObject& streetMarker(engine::Scene& scene, SceneObject& parent, const char*
 }
 
 void buildStreetEvents(engine::Scene& scene, const GameContext& context) {
+    StreetFigure::build(scene, scene.createObject("StreetMarkings"));
     SceneObject& object = scene.createObject("RunningManManager");
     object.setActive(false);
     RunningManManager& chase = object.addComponent<RunningManManager>();
