@@ -19,13 +19,16 @@
 #include "core/SceneContext.hpp"
 #include "events/EventZombie.hpp"
 #include "events/IEventScreens.hpp"
+#include "events/RunningMan.hpp"
 #include "events/RunningManManager.hpp"
 #include "platform/audio/Audio.hpp"
 #include "platform/audio/AudioClip.hpp"
 #include "platform/audio/SilentAudioBackend.hpp"
 #include "platform/scene/Scene.hpp"
 #include "platform/scene/SceneObject.hpp"
+#include "platform/physics/Collider.hpp"
 #include "platform/system/Log.hpp"
+#include "scene/CulledLook.hpp"
 #include "support/UiFlowFixture.hpp"
 
 using game::EventsManager;
@@ -165,6 +168,43 @@ protected:
     CountedScreens screens;
     RecordingBackend* sounds = nullptr;
 };
+
+// --- the street's templates -------------------------------------------------------------------
+
+TEST_F(RunningManManagerTest, TheStreetsTemplatesCarryWhatTheChaseNeeds) {
+    ASSERT_GE(Chase()._runningMen.size(), 3u);
+    ASSERT_GE(Chase()._eventZombies.size(), 2u);
+    const engine::SceneObject* trigger = Chase().object().findChild("RunningManTrigger");
+    ASSERT_NE(trigger, nullptr);
+    const auto* marker = trigger->getComponent<engine::Collider>();
+    ASSERT_NE(marker, nullptr);
+    for (const auto& civilian : Chase()._runningMen) {
+        SCOPED_TRACE(civilian.name());
+        engine::SceneObject& root = civilian.instantiate(*scene).object();
+        const auto* volume = root.getComponent<engine::Collider>();
+        ASSERT_NE(volume, nullptr);
+        EXPECT_TRUE((volume->contactMask() & marker->layer()) && (marker->contactMask() & volume->layer()))
+            << "he meets the street's markers";
+        EXPECT_NE(root.findChild("Figure")->getComponent<game::CulledLook>(), nullptr) << "a look, culled off screen";
+        scene->destroy(root);
+    }
+    for (const auto& kind : Chase()._eventZombies) {
+        SCOPED_TRACE(kind.name());
+        game::EventZombie& zombie = kind.instantiate(*scene);
+        engine::SceneObject& root = zombie.object();
+        EXPECT_EQ(root.tag(), "Zombie");
+        EXPECT_TRUE(static_cast<IZombie&>(zombie).EventZombie()) << "the sniper may hit it";
+        const auto* volume = root.getComponent<engine::Collider>();
+        ASSERT_NE(volume, nullptr);
+        EXPECT_TRUE((volume->contactMask() & marker->layer()) && (marker->contactMask() & volume->layer()));
+        EXPECT_NE(root.findChild("Figure")->getComponent<game::CulledLook>(), nullptr);
+        // The death clip ends in OnDied, which takes the zombie away for good.
+        zombie.Die();
+        const engine::ObjectId id = root.id();
+        Play(1.2f);
+        EXPECT_FALSE(scene->isAlive(id));
+    }
+}
 
 // --- the pack ----------------------------------------------------------------------------------
 
