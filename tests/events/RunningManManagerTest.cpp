@@ -21,14 +21,12 @@
 #include "events/IEventScreens.hpp"
 #include "events/RunningMan.hpp"
 #include "events/RunningManManager.hpp"
-#include "platform/audio/Audio.hpp"
-#include "platform/audio/AudioClip.hpp"
-#include "platform/audio/SilentAudioBackend.hpp"
 #include "platform/scene/Scene.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "platform/physics/Collider.hpp"
 #include "platform/system/Log.hpp"
 #include "scene/CulledLook.hpp"
+#include "support/RecordingAudio.hpp"
 #include "support/UiFlowFixture.hpp"
 
 using game::EventsManager;
@@ -38,20 +36,6 @@ using game::RunningManManager;
 using game::SceneContext;
 
 namespace {
-
-/// The silent back end, counting the clips it starts by name.
-struct RecordingBackend : engine::SilentAudioBackend {
-    using SilentAudioBackend::SilentAudioBackend;
-    std::vector<std::string> started;
-    engine::VoiceId play(const engine::AudioClip& clip, float volume, bool loop) override {
-        started.push_back(clip.name());
-        return SilentAudioBackend::play(clip, volume, loop);
-    }
-    int Count(const std::string& prefix) const {
-        return static_cast<int>(std::count_if(started.begin(), started.end(),
-                                              [&](const std::string& name) { return name.rfind(prefix, 0) == 0; }));
-    }
-};
 
 /// The HUD's two screens of the chase, counted.
 struct CountedScreens : game::IEventScreens {
@@ -112,9 +96,7 @@ protected:
         settings = SettingsWith(
             R"({"RunningManEventDelay": 100000, "SoloZombieSpawnDelay": 100000, "ZombieAmbientSoundIntervals": 100000})");
         Open(Saved(0, 1));
-        auto owned = std::make_unique<RecordingBackend>(scene->system<engine::Audio>().sceneClock());
-        sounds = owned.get();
-        scene->system<engine::Audio>().setBackend(std::move(owned));
+        sounds = &test::RecordingBackend::Install(*scene);
         Replace<game::IEventScreens>(*scene, screens);
     }
 
@@ -166,7 +148,7 @@ protected:
     float X(const engine::SceneObject* object) const { return object->position().x; }
 
     CountedScreens screens;
-    RecordingBackend* sounds = nullptr;
+    test::RecordingBackend* sounds = nullptr;
 };
 
 // --- the street's templates -------------------------------------------------------------------
