@@ -197,6 +197,7 @@ void buildPopups(engine::Scene& scene, HudLayout::Parts& parts, std::shared_ptr<
     parts.settingsPopup = SettingsPopupLayout::build(popups);
     parts.welcomeBackPopup = WelcomeBackPopupLayout::build(popups);
     parts.bossPopups = BossPopupLayout::build(popups);
+    parts.eventWinPopup = EventWinPopupLayout::build(popups);
     parts.quitPopup = QuitPopupLayout::build(popups);  // it may open over any other popup
     // Above the popups: a bonus popup stays open under it when its video is not ready.
     buildAdNotReady(popups, parts);
@@ -233,6 +234,7 @@ HudLayout::Parts HudLayout::build(engine::Scene& scene, std::shared_ptr<const Se
     // After the darkening layer: the hints put their button above it by moving both to the end.
     buildLevelUp(hud, parts);
     buildBossButton(hud, parts);
+    parts.eventReminder = EventReminderLayout::build(hud);
     buildPopups(scene, parts, std::move(settings));
     buildWelcomeScreen(scene, parts);
     return parts;

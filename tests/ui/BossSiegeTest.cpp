@@ -34,6 +34,7 @@
 #include "support/CaseName.hpp"
 #include "support/DrawingFixture.hpp"
 #include "support/HudFixture.hpp"
+#include "support/RecordingBackend.hpp"
 #include "support/UiFlowFixture.hpp"
 #include "ui/ButtonPulse.hpp"
 #include "ui/UIManager.hpp"
@@ -45,21 +46,9 @@ using game::EventsType;
 using game::GameManager;
 using game::SceneContext;
 using game::TrainingSteps;
+using test::RecordingBackend;
 
 namespace {
-
-/// The silent back end, noting the name of every clip it starts.
-struct RecordingBackend : engine::SilentAudioBackend {
-    using SilentAudioBackend::SilentAudioBackend;
-    std::vector<std::string> started;
-    engine::VoiceId play(const engine::AudioClip& clip, float volume, bool loop) override {
-        started.push_back(clip.name());
-        return SilentAudioBackend::play(clip, volume, loop);
-    }
-    bool Played(const std::string& clip) const {
-        return std::find(started.begin(), started.end(), clip) != started.end();
-    }
-};
 
 /// Counts the times the room's object is switched on and off.
 class RoomSwitches : public engine::Component {
@@ -108,12 +97,7 @@ protected:
         TapWidget("Fight", "PreBossPopUp");
         ASSERT_TRUE(Run().isBossFight);
     }
-    RecordingBackend& RecordSounds() {
-        auto owned = std::make_unique<RecordingBackend>(scene->system<engine::Audio>().sceneClock());
-        RecordingBackend& recording = *owned;
-        scene->system<engine::Audio>().setBackend(std::move(owned));
-        return recording;
-    }
+    RecordingBackend& RecordSounds() { return test::RecordSounds(*scene); }
     const engine::Camera* MainCamera() const { return engine::Camera::main(*scene); }
     /// The frame as the player sees it, and written to `png` when given.
     engine::Pixels Draw(const std::string& png = {}) {
