@@ -438,6 +438,7 @@ void UIManager::ShowBossFailPopUp() {
 void UIManager::ShowEventPopUp() {
     // The civilian got away: the same cheer as a siege survived.
     if (AudioManager* audio = AudioManager::Instance(scene())) audio->PlayBossWin();
+    engine::Log::info("The civilian is saved");
     Show(_eventWinPopUp, true);
 }
 
