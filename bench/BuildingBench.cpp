@@ -19,6 +19,7 @@
 #include "bonuses/BonusSpawner.hpp"
 #include "core/GameManager.hpp"
 #include "core/Settings.hpp"
+#include "events/RunningManManager.hpp"
 #include "platform/services/HouseAdService.hpp"
 #include "floors/LaneGenerator.hpp"
 #include "platform/store/DataAssets.hpp"
@@ -55,7 +56,9 @@ std::shared_ptr<const game::Settings> livingBalance() {
 // With `bonuses`, both timed effects run through the measured frames (their countdowns and HUD
 // timers) and an icon of each kind falls. Without `drawn`, the frames are those of a headless run
 // that nobody watches (the scene skips the looks), as `--headless` and the simulator play them.
-void livingBuilding(benchmark::State& state, bool bonuses, bool drawn = true) {
+// With `chase`, a running-man chase is on through the measured frames: the civilian runs and the
+// whole pack is out after him (the measured frames stay within one run).
+void livingBuilding(benchmark::State& state, bool bonuses, bool drawn = true, bool chase = false) {
     const auto floors = static_cast<int>(state.range(0));
     bench::ScratchFolder folder;
     engine::SqliteStore store(folder.path / "savegame.db");
@@ -79,6 +82,11 @@ void livingBuilding(benchmark::State& state, bool bonuses, bool drawn = true) {
             spawner->SpawnDoubleIncome();
             spawner->SpawnInstantMoney();
             scene.step(kFrame);
+        }
+
+        if (game::RunningManManager* street = game::RunningManManager::Instance(scene); street && chase) {
+            street->StartEvent();
+            for (int frame = 0; frame < 60; ++frame) scene.step(kFrame);  // the pack comes out
         }
 
         scene.setDrawn(drawn);
@@ -114,10 +122,14 @@ void livingBuilding(benchmark::State& state, bool bonuses, bool drawn = true) {
 void BM_LivingBuilding(benchmark::State& state) { livingBuilding(state, false); }
 void BM_LivingBuildingWithBonuses(benchmark::State& state) { livingBuilding(state, true); }
 void BM_LivingBuildingHeadless(benchmark::State& state) { livingBuilding(state, false, false); }
+void BM_LivingBuildingWithChase(benchmark::State& state) { livingBuilding(state, false, true, true); }
 
 // A fixed count of frames (ten seconds of play), so the two minutes of warm-up run once per size.
 BENCHMARK(BM_LivingBuilding)->Arg(10)->Arg(100)->Arg(300)->Arg(1000)->Iterations(600)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LivingBuildingWithBonuses)->Arg(300)->Iterations(600)->Unit(benchmark::kMicrosecond);
+// Two seconds in the middle of a run: the chase's next run makes a new civilian, which is not
+// the steady state.
+BENCHMARK(BM_LivingBuildingWithChase)->Arg(300)->Iterations(120)->Unit(benchmark::kMicrosecond);
 // The same games, undrawn: the money and objects must come out as above.
 BENCHMARK(BM_LivingBuildingHeadless)->Arg(10)->Arg(100)->Arg(300)->Arg(1000)->Iterations(600)->Unit(benchmark::kMicrosecond);
 

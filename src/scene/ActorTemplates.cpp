@@ -7,6 +7,8 @@
 #include "actors/Cop.hpp"
 #include "actors/Zombie.hpp"
 #include "core/Settings.hpp"
+#include "events/EventZombie.hpp"
+#include "events/RunningMan.hpp"
 #include "floors/Lane.hpp"
 #include "floors/LockedRoom.hpp"
 #include "platform/animation/Animator.hpp"
@@ -17,11 +19,13 @@
 #include "platform/overlay/WorldButton.hpp"
 #include "scene/BonusFigure.hpp"
 #include "scene/BulletFigure.hpp"
+#include "scene/CivilianFigure.hpp"
 #include "scene/CopFigure.hpp"
 #include "scene/FloorFigure.hpp"
 #include "scene/GameSounds.hpp"
 #include "scene/LockedFloorFigure.hpp"
 #include "scene/CulledLook.hpp"
+#include "scene/EventZombieFigure.hpp"
 #include "scene/TopDownCopFigure.hpp"
 #include "scene/TopDownZombieFigure.hpp"
 #include "scene/VanFigure.hpp"
@@ -44,6 +48,7 @@ constexpr int kComingFloorsShown = 3;
 // Tap areas are for rays only.
 constexpr std::uint32_t kCopLayer = 1u << 1;
 constexpr std::uint32_t kZombieLayer = 1u << 2;
+constexpr std::uint32_t kCivilianLayer = 1u << 6;
 
 // Far floors of a tall building are not drawn nor animated (see OffscreenCulling); figures
 // reach from the feet to a little above the head, a floor's look from its slab to its ceiling.
@@ -133,12 +138,12 @@ LockedRoom& buildLockedFloor(SceneObject& root, const std::shared_ptr<const Sett
 
 // What every zombie carries whichever way it is drawn: the volume cops and the van touch, its
 // death groan and the Zombie, handed back to its pool when the death clip has played through.
-template <class Look>
-Zombie& addZombie(SceneObject& root, const Look& look, int index) {
+template <class ZombieClass = Zombie, class Look>
+ZombieClass& addZombie(SceneObject& root, const Look& look, int index) {
     addActorVolume(root, kZombieLayer);
     const auto& deaths = GameSounds::shared().ZombieDeath();
     auto& groan = root.addComponent<engine::AudioSource>(deaths[static_cast<std::size_t>(index) % deaths.size()], 0.7f);
-    Zombie& zombie = root.addComponent<Zombie>();
+    ZombieClass& zombie = root.addComponent<ZombieClass>();
     zombie._blood = look.blood;
     zombie._audioSource = &groan;
     zombie._bloodDots = ZombieFigure::bloodPerHit;
@@ -174,6 +179,36 @@ std::vector<engine::Template<Zombie>> zombieKinds(const char* name, Build build)
                                [kind, index, build](SceneObject& root) -> Zombie& { return build(root, kind, index); });
     }
     return templates;
+}
+
+// A zombie of the street, the sniper's target: the floors' kinds marked as such, with a wider
+// volume than theirs (taps find it more easily) that also meets the street's markers.
+constexpr float kEventZombieRadius = 0.55f;
+constexpr ZombieKind kEventZombieKinds[] = {ZombieKind::Shambler, ZombieKind::HoodieRunner, ZombieKind::HardHat};
+
+EventZombie& buildEventZombie(SceneObject& root, ZombieKind kind, int index) {
+    engine::Scene& scene = root.scene();
+    root.setTag("Zombie");
+    const ZombieFigure look = EventZombieFigure::build(scene, root, kind);
+    cullWhenOffscreen(look.figure, 0.5f, 2.5f);
+    cullWhenOffscreen(look.blood ? &look.blood->object() : nullptr, 1.5f, 1.5f);
+    EventZombie& zombie = addZombie<EventZombie>(root, look, index);
+    root.getComponent<engine::Collider>()->setSphere({kEventZombieRadius, {0.0f, 0.9f, 0.0f}});
+    zombie._deathReward = look.rewardText;
+    zombie._isEventZombie = true;
+    return zombie;
+}
+
+// The civilian's volume meets only the markers. It is thin across the street and tall in its
+// depth (see civilianVolumeDepth): rays that meet it are wasted, so it stays narrow.
+RunningMan& buildCivilian(SceneObject& root, CivilianKind kind) {
+    const CivilianFigure look = CivilianFigure::build(root.scene(), root, kind);
+    cullWhenOffscreen(look.figure, 0.2f, 2.0f);
+    auto& volume = root.addComponent<engine::Collider>(engine::Collider::Box{
+        {0.3f, 1.0f, 2.0f * ActorTemplates::civilianVolumeDepth}, {0.0f, 0.8f, 0.0f}});
+    volume.setLayer(kCivilianLayer);
+    volume.setContactMask(ActorTemplates::streetMarkerLayer);
+    return root.addComponent<RunningMan>();
 }
 
 Bullet& buildBullet(SceneObject& root) {
@@ -228,6 +263,29 @@ engine::Template<Van> ActorTemplates::van() {
                 volume.setContactMask(kCopLayer | kZombieLayer | markerLayer);
                 return root.addComponent<Van>();
             }};
+}
+
+std::vector<engine::Template<RunningMan>> ActorTemplates::civilians() {
+    std::vector<engine::Template<RunningMan>> templates;
+    for (int index = 0; index < civilianKindCount; ++index) {
+        const auto kind = static_cast<CivilianKind>(index);
+        templates.emplace_back("Civilian" + std::to_string(index),
+                               [kind](SceneObject& root) -> RunningMan& { return buildCivilian(root, kind); });
+    }
+    return templates;
+}
+
+std::vector<engine::Template<EventZombie>> ActorTemplates::eventZombies() {
+    std::vector<engine::Template<EventZombie>> templates;
+    int index = 0;
+    for (const ZombieKind kind : kEventZombieKinds) {
+        templates.emplace_back("EventZombie" + std::to_string(index),
+                               [kind, index](SceneObject& root) -> EventZombie& {
+                                   return buildEventZombie(root, kind, index);
+                               });
+        ++index;
+    }
+    return templates;
 }
 
 engine::Template<Bullet> ActorTemplates::bullet() {

@@ -14,7 +14,9 @@ namespace game {
 class Bonus;
 class Bullet;
 class Cop;
+class EventZombie;
 class Lane;
+class RunningMan;
 class LockedRoom;
 class Settings;
 class Van;
@@ -43,6 +45,19 @@ public:
     static constexpr std::uint32_t vanLayer = 1u << 3;
     static constexpr std::uint32_t markerLayer = 1u << 4;
     static engine::Template<Bullet> bullet();
+
+    /// The civilians of the running-man chase, one per kind, each with the RunningMan and a
+    /// volume that meets only the street's markers.
+    static std::vector<engine::Template<RunningMan>> civilians();
+    /// The street's event zombies, marked for the sniper, each with the EventZombie, the tag
+    /// "Zombie" and a volume that meets cops, the van and the street's "Destructor" volumes.
+    static std::vector<engine::Template<EventZombie>> eventZombies();
+    /// Contact layer of the street's markers ("RunningManTrigger", "Destructor").
+    static constexpr std::uint32_t streetMarkerLayer = 1u << 5;
+    /// The civilian's volume reaches this far (world units) into the depth of the street either
+    /// way, so that it meets the "RunningManTrigger" volume standing behind every actor; and the
+    /// marker stands behind the actors so that the sniper's rays meet the zombies first.
+    static constexpr float civilianVolumeDepth = 4.0f;
     /// The falling bonus icons, drawn in pixels: under the HUD's element (double damage and
     /// double income, each down its own side of the screen) or the street's sky (instant money).
     static engine::Template<Bonus> doubleDamageBonus();

@@ -16,6 +16,7 @@
 #include "events/RunningManManager.hpp"
 #include "floors/LaneGenerator.hpp"
 #include "platform/overlay/Button.hpp"
+#include "platform/physics/Collider.hpp"
 #include "platform/drawing/Camera.hpp"
 #include "platform/scene/Scene.hpp"
 #include "platform/scene/SceneObject.hpp"
@@ -29,6 +30,7 @@
 #include "scene/OffscreenCulling.hpp"
 #include "scene/RestoreOfferPopupLayout.hpp"
 #include "scene/ShapeKit.hpp"
+#include "scene/StreetFigure.hpp"
 #include "services/AdManager.hpp"
 #include "services/FacebookManager.hpp"
 #include "tutorial/TrainingManager.hpp"
@@ -125,6 +127,64 @@ void buildSurroundings(engine::Scene& scene) {
     ShapeKit ground(scene, street, draw_order::roomBack - 5);
     ground.rect("Ground", {0.0f, -2.2f}, {40.0f, 4.0f}, kGround);
     ground.rect("Kerb", {0.0f, -0.32f}, {40.0f, 0.24f}, kKerb);
+}
+
+// The running-man chase and the lone zombie: the stretch of street they cross, a little beyond
+// both edges of the starting view, with the marker of that view and the volumes that take
+// whatever walks on past the ends.
+struct Street {
+    static constexpr float feetY = -2.0f;     // the pavement, below the ground floor's slab
+    static constexpr float endX = 5.4f;       // the ends, just out of the starting view
+    static constexpr float destructorX = 7.4f;
+    static constexpr float height = 2.4f;     // the street band the markers cover
+    // The ends lean back, so that the pack spreads along the pavement's depth (and a little up
+    // the street, farther back) rather than up the wall: their up is mostly the depth.
+    static constexpr float endLeanDegrees = 76.0f;
+    static constexpr int packSize = 3;
+    static constexpr int zombieHealth = 2;
+};
+
+SceneObject& streetMarker(engine::Scene& scene, SceneObject& parent, const char* name, const char* tag,
+                          glm::vec3 at, glm::vec3 size) {
+    SceneObject& marker = scene.createObject(name, &parent);
+    marker.setTag(tag);
+    marker.setLocalPosition(at);
+    auto& volume = marker.addComponent<engine::Collider>(engine::Collider::Box{size, {0.0f, 0.0f, 0.0f}});
+    volume.setLayer(ActorTemplates::streetMarkerLayer);
+    volume.setContactMask(~ActorTemplates::streetMarkerLayer);
+    return marker;
+}
+
+void buildStreetEvents(engine::Scene& scene, const GameContext& context) {
+    StreetFigure::build(scene, scene.createObject("StreetMarkings"));
+    SceneObject& object = scene.createObject("RunningManManager");
+    object.setActive(false);
+    RunningManManager& chase = object.addComponent<RunningManManager>();
+    chase._settings = context.settings;
+    chase._runningMen = ActorTemplates::civilians();
+    chase._eventZombies = ActorTemplates::eventZombies();
+    // The sniper reloads for 0.8 s and a run across this street lasts under four seconds, of
+    // which the pack is in view for about three: some ten shots in three runs at best. A pack
+    // of three zombies of two points each (six shots) can be saved by a player who joins in
+    // late, and the lone zombie falls in one crossing.
+    chase._zombiesAmount = Street::packSize;
+    chase._zombieHealth = Street::zombieHealth;
+    const glm::quat lean = glm::angleAxis(glm::radians(Street::endLeanDegrees), glm::vec3(1.0f, 0.0f, 0.0f));
+    for (auto [end, x] : {std::pair{&chase._position1, -Street::endX}, std::pair{&chase._position2, Street::endX}}) {
+        SceneObject& node = scene.createObject(x < 0.0f ? "StreetEndLeft" : "StreetEndRight", &object);
+        node.setLocalPosition({x, Street::feetY, 0.0f});
+        node.setLocalRotation(lean);
+        *end = &node;
+    }
+    // The starting view's street, behind every actor (see ActorTemplates::civilianVolumeDepth).
+    const float viewHalfWidth = kViewHalfHeight * 540.0f / 960.0f;
+    const float depth = ActorTemplates::civilianVolumeDepth;
+    const float bandY = Street::feetY + 0.8f;
+    streetMarker(scene, object, "RunningManTrigger", "RunningManTrigger", {0.0f, bandY, 0.75f * depth},
+                 {2.0f * viewHalfWidth, Street::height, 0.25f * depth});
+    for (const float x : {-Street::destructorX, Street::destructorX})
+        streetMarker(scene, object, "Destructor", "Destructor", {x, bandY, 0.0f}, {1.0f, Street::height, 2.0f * depth});
+    object.setActive(true);
 }
 
 void hideOnClick(engine::Button& button, SceneObject& popup) {
@@ -390,7 +450,7 @@ void GameScene::build(engine::Scene& scene, const GameContext& context) {
     buildAnalytics(scene, context);
     addManager<TrainingManager>(scene, "TrainingManager");
     buildBonuses(scene);
-    addManager<RunningManManager>(scene, "RunningManManager");
+    buildStreetEvents(scene, context);
     buildBuilding(scene, context);
     SceneObject& bossRoom = buildBossRoom(scene, cameras);
     buildGameState(scene, context, cameras, bossRoom);

@@ -1,6 +1,7 @@
 #include "sim/Bot.hpp"
 
 #include <limits>
+#include <optional>
 #include <vector>
 
 #include <glm/geometric.hpp>
@@ -10,12 +11,15 @@
 #include "core/GameManager.hpp"
 #include "core/IZombie.hpp"
 #include "core/SceneContext.hpp"
+#include "events/RunningManManager.hpp"
 #include "floors/Lane.hpp"
 #include "floors/LaneGenerator.hpp"
 #include "floors/LockedRoom.hpp"
 #include "platform/drawing/Camera.hpp"
+#include "platform/drawing/RenderTarget.hpp"
 #include "platform/input/Input.hpp"
 #include "platform/overlay/Button.hpp"
+#include "platform/overlay/EventSystem.hpp"
 #include "platform/scene/Scene.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "scene/BonusPopupLayout.hpp"
@@ -88,6 +92,42 @@ IZombie* mostDangerous(const BossRoom& room) {
     return nearest;
 }
 
+// Inside the screen, clear of its edges (a zombie half in view is not aimed at yet).
+bool inView(const glm::vec3& screen) {
+    constexpr float margin = 20.0f;
+    return screen.z > 0.0f && screen.x > margin && screen.x < static_cast<float>(engine::layoutSize.x) - margin &&
+           screen.y > margin && screen.y < static_cast<float>(engine::layoutSize.y) - margin;
+}
+
+// Where a tap hits the zombie and nothing of the HUD lies over it (the floor buttons cover a
+// corner of the street): its chest, else its head or its legs.
+std::optional<glm::vec3> aimAt(engine::Scene& scene, const engine::Camera& camera, const engine::SceneObject& zombie) {
+    const auto* overlay = scene.findSystem<engine::EventSystem>();
+    for (const float height : {0.9f, 1.35f, 0.45f}) {
+        const glm::vec3 screen = camera.worldToScreen(zombie.position() + glm::vec3(0.0f, height, 0.0f));
+        if (inView(screen) && !(overlay && overlay->isPointerOverWidget({screen.x, screen.y}))) return screen;
+    }
+    return std::nullopt;
+}
+
+// Where to tap the first event zombie of the street that a player can hit: the pack's, then
+// the lone one.
+std::optional<glm::vec3> streetTarget(engine::Scene& scene, const RunningManManager& chase,
+                                      const engine::Camera& camera) {
+    for (const IZombie* zombie : chase.Pack()) {
+        const engine::SceneObject& body = zombie->SceneObject();
+        if (!body.activeInHierarchy()) continue;
+        if (const auto aim = aimAt(scene, camera, body)) return aim;
+    }
+    const engine::SceneObject* lone = chase.SoloZombie();
+    return lone ? aimAt(scene, camera, *lone) : std::nullopt;
+}
+
+void tap(engine::Input& input, const glm::vec3& screen) {
+    input.feedTouchDown(0, {screen.x, screen.y});
+    input.feedTouchUp(0, {screen.x, screen.y});
+}
+
 }  // namespace
 
 int Bot::act(engine::Scene& scene) {
@@ -96,6 +136,7 @@ int Bot::act(engine::Scene& scene) {
     if (besiege(scene)) return 0;
     levelUp(scene);
     takeBonuses(scene);
+    snipeStreet(scene);
     return buy(scene);
 }
 
@@ -147,9 +188,18 @@ void Bot::snipe(engine::Scene& scene) const {
     const engine::Camera* camera = engine::Camera::main(scene);
     const IZombie* zombie = mostDangerous(*room);
     if (!camera || !zombie) return;
-    const glm::vec3 screen = camera->worldToScreen(zombie->SceneObject().position());
-    input.feedTouchDown(0, {screen.x, screen.y});
-    input.feedTouchUp(0, {screen.x, screen.y});
+    tap(input, camera->worldToScreen(zombie->SceneObject().position()));
+}
+
+// As in the room: a finger's tap through the scene's input, so the HUD's ray decides the hit.
+void Bot::snipeStreet(engine::Scene& scene) const {
+    const AudioManager* audio = AudioManager::Instance(scene);
+    const RunningManManager* chase = RunningManManager::Instance(scene);
+    engine::Input& input = scene.input();
+    if (!audio || !chase || !audio->IsSniperShotReady() || input.touchCount() > 0) return;
+    const engine::Camera* camera = engine::Camera::main(scene);
+    if (!camera) return;
+    if (const auto aim = streetTarget(scene, *chase, *camera)) tap(input, *aim);
 }
 
 void Bot::levelUp(engine::Scene& scene) const {

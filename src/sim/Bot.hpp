@@ -18,8 +18,8 @@ namespace game {
 /// or fail screen takes it back to the building (a policy that retries, first through RETRY).
 /// The building is hidden while the room is shown, so nothing else is done meanwhile.
 ///
-/// The running man's event zombies are not in the game yet: once they are, sniping them
-/// belongs in `act` beside the bonuses.
+/// In the building it snipes the street's event zombies the same way, one tap whenever the
+/// sniper is ready: the running man's pack first, then the lone zombie, each once in view.
 class Bot {
 public:
     explicit Bot(BotPolicy policy) : policy_(policy) {}
@@ -37,6 +37,8 @@ private:
     void enterBossRoom(engine::Scene& scene);
     /// A tap on the room's zombie nearest to a cop, when the sniper is ready.
     void snipe(engine::Scene& scene) const;
+    /// A tap on an event zombie of the street in view, when the sniper is ready.
+    void snipeStreet(engine::Scene& scene) const;
     void levelUp(engine::Scene& scene) const;
     void takeBonuses(engine::Scene& scene);
     /// Buys what pays back soonest while the money suffices; the number bought.

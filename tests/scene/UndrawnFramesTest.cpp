@@ -129,7 +129,7 @@ TEST(UndrawnFrames, AGamePlayedUndrawnEarnsTheSameAndLooksTheSameOnceDrawn) {
 
     // What this seeded game earned before frames could go undrawn: a change that makes the
     // engine faster must not move these (a change to the game itself re-records them).
-    EXPECT_EQ(undrawn.money, 155972.469f);
-    EXPECT_EQ(undrawn.experience, 155972.469f);
+    EXPECT_EQ(undrawn.money, 155993.25f);
+    EXPECT_EQ(undrawn.experience, 155993.25f);
     EXPECT_EQ(undrawn.level, 0.0f);
 }

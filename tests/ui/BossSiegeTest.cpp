@@ -34,7 +34,7 @@
 #include "support/CaseName.hpp"
 #include "support/DrawingFixture.hpp"
 #include "support/HudFixture.hpp"
-#include "support/RecordingBackend.hpp"
+#include "support/RecordingAudio.hpp"
 #include "support/UiFlowFixture.hpp"
 #include "ui/ButtonPulse.hpp"
 #include "ui/UIManager.hpp"
@@ -46,9 +46,10 @@ using game::EventsType;
 using game::GameManager;
 using game::SceneContext;
 using game::TrainingSteps;
-using test::RecordingBackend;
 
 namespace {
+
+using test::RecordingBackend;
 
 /// Counts the times the room's object is switched on and off.
 class RoomSwitches : public engine::Component {
@@ -97,7 +98,7 @@ protected:
         TapWidget("Fight", "PreBossPopUp");
         ASSERT_TRUE(Run().isBossFight);
     }
-    RecordingBackend& RecordSounds() { return test::RecordSounds(*scene); }
+    RecordingBackend& RecordSounds() { return RecordingBackend::Install(*scene); }
     const engine::Camera* MainCamera() const { return engine::Camera::main(*scene); }
     /// The frame as the player sees it, and written to `png` when given.
     engine::Pixels Draw(const std::string& png = {}) {

@@ -22,7 +22,7 @@
 #include "support/CaseName.hpp"
 #include "support/DrawingFixture.hpp"
 #include "support/HudFixture.hpp"
-#include "support/RecordingBackend.hpp"
+#include "support/RecordingAudio.hpp"
 #include "support/UiFlowFixture.hpp"
 #include "ui/UIManager.hpp"
 
@@ -153,7 +153,7 @@ TEST_F(EventScreensTest, TheReminderTakesNoPressesATapThroughItSnipes) {
 }
 
 TEST_F(EventScreensTest, AWonChaseCheersAndShowsItsPopupWhoseButtonClicksItShut) {
-    test::RecordingBackend& sounds = test::RecordSounds(*scene);
+    test::RecordingBackend& sounds = test::RecordingBackend::Install(*scene);
     Ui().ShowInstantMoneyPopUp();
     Screens().ShowEventPopUp();
     EXPECT_TRUE(Shown("EventWinPopUp"));

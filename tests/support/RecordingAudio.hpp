@@ -22,14 +22,19 @@ struct RecordingBackend : engine::SilentAudioBackend {
     bool Played(const std::string& clip) const {
         return std::find(started.begin(), started.end(), clip) != started.end();
     }
-};
+    /// How many clips whose names begin with `prefix` were started ("ZombieAmbient" counts all).
+    int Count(const std::string& prefix) const {
+        return static_cast<int>(std::count_if(started.begin(), started.end(),
+                                              [&](const std::string& name) { return name.rfind(prefix, 0) == 0; }));
+    }
 
-/// Puts a recording back end in place of the scene's sound output and gives it.
-inline RecordingBackend& RecordSounds(engine::Scene& scene) {
-    auto owned = std::make_unique<RecordingBackend>(scene.system<engine::Audio>().sceneClock());
-    RecordingBackend& recording = *owned;
-    scene.system<engine::Audio>().setBackend(std::move(owned));
-    return recording;
-}
+    /// Puts a recording back end in place of `scene`'s.
+    static RecordingBackend& Install(engine::Scene& scene) {
+        auto owned = std::make_unique<RecordingBackend>(scene.system<engine::Audio>().sceneClock());
+        RecordingBackend& recording = *owned;
+        scene.system<engine::Audio>().setBackend(std::move(owned));
+        return recording;
+    }
+};
 
 }  // namespace test
