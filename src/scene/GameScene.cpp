@@ -33,6 +33,7 @@
 #include "scene/StreetFigure.hpp"
 #include "services/AdManager.hpp"
 #include "services/FacebookManager.hpp"
+#include "tutorial/TapToShootTraining.hpp"
 #include "tutorial/TrainingManager.hpp"
 #include "ui/FullscreenSwitch.hpp"
 #include "ui/Quitter.hpp"
@@ -347,8 +348,8 @@ void buildRestoreOffer(engine::Scene& scene, SceneObject& popups, const DamagedS
     popup.ok->onClick.add([&offer] { offer.NewGame(); });
 }
 
-UIManager& buildInterface(engine::Scene& scene, const GameContext& context, const Cameras& cameras) {
-    const HudLayout::Parts hud = HudLayout::build(scene, context.settings);
+UIManager& buildInterface(engine::Scene& scene, const GameContext& context, const Cameras& cameras,
+                          const HudLayout::Parts& hud) {
     SceneObject& object = scene.createObject("UIManager");
     object.setActive(false);
     UIManager& ui = object.addComponent<UIManager>();
@@ -362,6 +363,15 @@ UIManager& buildInterface(engine::Scene& scene, const GameContext& context, cons
     if (context.damagedSave) buildRestoreOffer(scene, *hud.popups, *context.damagedSave);
     object.setActive(true);
     return ui;
+}
+
+// The one-hint-at-a-time rule with the running-man hint, and the tap-to-shoot lesson.
+void buildTraining(engine::Scene& scene, const LessonHintLayout& hints) {
+    SceneObject& object = scene.createObject("TrainingManager");
+    object.setActive(false);
+    object.addComponent<TrainingManager>()._runningMan = hints.runningMan;
+    object.addComponent<TapToShootTraining>().stuff = hints.tapToShoot;
+    object.setActive(true);
 }
 
 template <class T>
@@ -444,11 +454,12 @@ void GameScene::build(engine::Scene& scene, const GameContext& context) {
     const Cameras cameras = buildCameras(scene, context.settings->LaneSpacing());
     buildSurroundings(scene);
     // The interface first: it must have started when the saved game's money is shown.
-    buildInterface(scene, context, cameras);
+    const HudLayout::Parts hud = HudLayout::build(scene, context.settings);
+    buildInterface(scene, context, cameras, hud);
     buildAudio(scene);
     addManager<AdManager>(scene, "AdManager")._service = context.ads;
     buildAnalytics(scene, context);
-    addManager<TrainingManager>(scene, "TrainingManager");
+    buildTraining(scene, hud.lessonHints);
     buildBonuses(scene);
     buildStreetEvents(scene, context);
     buildBuilding(scene, context);

@@ -130,7 +130,11 @@ void buildBossButton(const OverlayLayout& hud, HudLayout::Parts& parts) {
     const OverlayLayout face = inside.under(icon.object());
     face.label("Skull", Place::top(4.0f, {70.0f, 46.0f}), "\u2620", 40, kBossInk);
     face.label("Caption", Place::bottom(6.0f, {70.0f, 24.0f}), "BOSS", 20, kBossInk);
-    parts.escapeTimer = &inside.label("EscapeTimer", Place::bottom(0.0f, {84.0f, 28.0f}), "", 22, Color::white());
+    // The countdown hangs under the icon and takes presses with it: the boss lesson's hand points
+    // at its "Ready!".
+    parts.escapeTimer = &face.label("EscapeTimer", Place::at({0.5f, 0.0f}, {0.5f, 1.0f}, {0.0f, -4.0f}, {84.0f, 28.0f}),
+                                    "", 22, Color::white());
+    parts.escapeTimer->raycastTarget = true;
     parts.bossTrainingHand = &inside.pointingHand("BossTrainingHand", {0.5f, 0.0f}, {0.0f, -4.0f});
     boss.object().addComponent<ButtonPulse>()._pulseDuration = 0.5f;
     parts.bossButton = &boss.object();
@@ -234,6 +238,7 @@ HudLayout::Parts HudLayout::build(engine::Scene& scene, std::shared_ptr<const Se
     // After the darkening layer: the hints put their button above it by moving both to the end.
     buildLevelUp(hud, parts);
     buildBossButton(hud, parts);
+    parts.lessonHints = LessonHintLayout::build(hud);
     parts.eventReminder = EventReminderLayout::build(hud);
     buildPopups(scene, parts, std::move(settings));
     buildWelcomeScreen(scene, parts);

@@ -6,6 +6,7 @@
 #include "scene/BonusTimerLayout.hpp"
 #include "scene/EventReminderLayout.hpp"
 #include "scene/EventWinPopupLayout.hpp"
+#include "scene/LessonHintLayout.hpp"
 #include "scene/OverlayLayout.hpp"
 #include "scene/QuitPopupLayout.hpp"
 #include "scene/WelcomeBackPopupLayout.hpp"
@@ -58,6 +59,7 @@ public:
         engine::SceneObject* additionalBackground = nullptr;  // the darkening behind a hint's hand
         engine::Text* adNotReady = nullptr;                   // its object is the notice
         engine::SceneObject* welcomeScreen = nullptr;         // destroyed once the game begins
+        LessonHintLayout lessonHints;                         // the tap-to-shoot and running-man hints
         UpgradePopupLayout upgradePopup;
         SettingsPopupLayout settingsPopup;
         QuitPopupLayout quitPopup;

@@ -1,6 +1,8 @@
 #pragma once
 #include "core/SingleInstance.hpp"
 #include "platform/scene/Component.hpp"
+#include "platform/scene/Handle.hpp"
+#include "platform/scene/Routine.hpp"
 
 namespace engine {
 class Scene;
@@ -9,12 +11,14 @@ class SceneObject;
 
 namespace game {
 
-/// The tutorial's one-hint-at-a-time rule. Its flag (`SceneContext::IsTrainingInProgress`, not
-/// saved) says that a hint taking part in the rule is showing.
+/// The tutorial's one-hint-at-a-time rule and the running-man lesson's hint. The rule's flag
+/// (`SceneContext::IsTrainingInProgress`, not saved) says that a hint taking part in the rule is
+/// showing.
 class TrainingManager : public engine::Component, public SingleInstance<TrainingManager> {
 public:
     /// The running-man lesson's hint, asked for each frame while the lone event zombie passes the
-    /// middle of the street.
+    /// middle of the street: unless the lesson is learnt or another hint is showing, the camera
+    /// jumps back to the street and the hint shows for `_eventTutorDuration`, holding the flag.
     void TrainingRunningMan();
 
     /// A lesson's hint (its pointing hand and dimming layer) while the lesson is `offered`:
@@ -22,9 +26,18 @@ public:
     /// one is; hidden whenever the lesson is not offered (the flag is not touched then).
     static void OfferHint(engine::Scene& scene, bool offered, engine::SceneObject* hand, engine::SceneObject* overlay);
 
+    /// The running-man hint: it points at the street, where the event zombies walk.
+    engine::ObjectHandle _runningMan;
+    float _eventTutorDuration = 3.0f;  // seconds the running-man hint stays
+
 protected:
     void onCreate() override;
     void onDestroy() override;
+
+private:
+    /// Ends the running-man hint once it has shown for `_eventTutorDuration`, whether or not
+    /// the zombie was tapped meanwhile.
+    engine::Routine RemoveTutor();
 };
 
 }  // namespace game

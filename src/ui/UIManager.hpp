@@ -11,6 +11,7 @@
 #include "events/IEventScreens.hpp"
 #include "floors/ILaneUpgradeOpener.hpp"
 #include "services/IAdNotices.hpp"
+#include "tutorial/ITrainingHud.hpp"
 #include "platform/scene/Component.hpp"
 #include "platform/scene/Handle.hpp"
 #include "platform/scene/Routine.hpp"
@@ -47,7 +48,9 @@ class UIManager : public engine::Component,
                   public IAdNotices,
                   public IBonusHud,
                   public IEventScreens,
-                  public SingleInstance<UIManager, IHud, ILaneUpgradeOpener, IAdNotices, IBonusHud, IEventScreens> {
+                  public ITrainingHud,
+                  public SingleInstance<UIManager, IHud, ILaneUpgradeOpener, IAdNotices, IBonusHud, IEventScreens,
+                                        ITrainingHud> {
 public:
     /// True while an animated floor-to-floor camera move runs.
     bool isCameraMoving = false;
@@ -95,8 +98,8 @@ public:
     // --- camera and taps --------------------------------------------------------------------------
     /// The floor-up and floor-down buttons: an animated move of one floor spacing in 0.2 s.
     void SwitchLane(bool up);
-    /// The building camera jumps back to where it started.
-    void ResetCamera();
+    /// The building camera jumps back to where it started (the running-man hint's way to the street).
+    void ResetCamera() override;
     /// The height at which a falling instant-money bonus is placed.
     float MaxCameraY() const override;
     /// True when the main camera stands more than 2.5 above its start.

@@ -1,0 +1,384 @@
+// The seven lessons on the game's own scene, headless, on a real saved game: where each hint shows,
+// what hides it, what completes its lesson, the one-hint-at-a-time rule, and a new player led
+// through all seven by following the hands with the mouse.
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "core/GameManager.hpp"
+#include "core/SceneContext.hpp"
+#include "core/Settings.hpp"
+#include "core/TrainingSteps.hpp"
+#include "floors/Lane.hpp"
+#include "floors/LaneGenerator.hpp"
+#include "platform/drawing/RenderTarget.hpp"
+#include "platform/overlay/Widget.hpp"
+#include "platform/physics/Collider.hpp"
+#include "platform/scene/SceneObject.hpp"
+#include "scene/LessonHintLayout.hpp"
+#include "support/HudFixture.hpp"
+#include "support/UiFlowFixture.hpp"
+#include "tutorial/TapToShootTraining.hpp"
+#include "tutorial/TrainingManager.hpp"
+#include "ui/UIManager.hpp"
+
+using engine::StoreEntry;
+using game::GameManager;
+using game::LessonHintLayout;
+using game::TrainingSteps;
+
+namespace {
+
+constexpr TrainingSteps kEveryLesson[] = {TrainingSteps::LaneUpgrade1, TrainingSteps::LaneUpgrade2,
+                                          TrainingSteps::RunningMan,   TrainingSteps::Boss,
+                                          TrainingSteps::NewFloor,     TrainingSteps::LevelUp,
+                                          TrainingSteps::TapToShoot};
+
+// Cops that never fire on their own: the money and the experience change only through the player.
+constexpr const char* kQuietCops = R"({"CopAttackDelay": 1000})";
+
+class TutorialTest : public test::UiFlowFixture {
+protected:
+    /// A saved game with `money` and `level` whose `open` lessons are still to learn.
+    static std::vector<StoreEntry> Lessons(int money, int level, std::initializer_list<TrainingSteps> open,
+                                           std::vector<StoreEntry> more = {}) {
+        std::vector<StoreEntry> saved = Saved(money, level, std::move(more));
+        for (TrainingSteps step : open)
+            for (StoreEntry& entry : saved)
+                if (entry.key == "TrainingStep" + std::to_string(static_cast<int>(step))) entry.value = 0;
+        return saved;
+    }
+
+    bool Done(TrainingSteps step) const { return GameManager::IsTrainingStepDone(*scene, step); }
+    bool& Flag() const { return game::SceneContext::Of(*scene).IsTrainingInProgress; }
+    game::TrainingManager& Training() const { return *game::TrainingManager::Instance(*scene); }
+    game::TapToShootTraining& TapLesson() const {
+        return *Object("TrainingManager").getComponent<game::TapToShootTraining>();
+    }
+    void PlayUntilTapLessonTimer(float seconds) {
+        for (int frame = 0; frame < 60 * 60 && TapLesson()._currentTimer < seconds; ++frame) scene->step(kFrame);
+    }
+
+    engine::SceneObject& FloorHand() const { return *Floor(0).SceneObject().findDescendant("TrainingHand"); }
+    engine::SceneObject& LockedFloorHand() const {
+        return *game::LaneGenerator::Instance(*scene)->LockedLane()->findDescendant("TrainingHand");
+    }
+    engine::SceneObject& PopupHand() const { return Object("TrainingHand", "UpgradePopup"); }
+    glm::vec2 UpgradePlate() const { return ScreenOf(*Floor(0).SceneObject().findDescendant("UpgradeButton")); }
+
+    /// Every hint of the seven lessons, in the world and on the overlay.
+    std::vector<const engine::SceneObject*> Hints() const {
+        return {&FloorHand(), &LockedFloorHand(), &PopupHand(), &Object("LevelUpTrainingHand"),
+                &Object("BossTrainingHand"), &Object("AdditionalBackground"), &Object("TapToShootHint"),
+                &Object("RunningManHint")};
+    }
+    bool AnyHintShown() const {
+        for (const engine::SceneObject* hint : Hints())
+            if (hint->activeInHierarchy()) return true;
+        return false;
+    }
+
+    /// Where a hand of the world points: its fingertip stands this far above its object.
+    glm::vec2 PointOf(const engine::SceneObject& worldHand) const { return ScreenOf(worldHand, {0.0f, 0.22f}); }
+    /// Where a hand of the overlay points: just above its fingertip, a third of the way across.
+    static glm::vec2 PointOfWidget(const engine::SceneObject& hand) {
+        const engine::Rect rect = engine::Widget::layoutOf(hand).rect();
+        const float top = static_cast<float>(engine::layoutSize.y) - (rect.y + rect.height);
+        return {rect.x + 0.35f * rect.width, top - 10.0f};
+    }
+
+    /// An event zombie on the street in front of the ground floor, where the running-man hint
+    /// points, as a tap sees one.
+    test::SnipeTarget& EventZombieAtTheHint(bool eventZombie = true) {
+        engine::SceneObject& body = scene->createObject("EventZombie");
+        body.setTag("Zombie");
+        body.setPosition({0.0f, 0.8f, -1.0f});
+        body.addComponent<engine::Collider>(engine::Collider::Sphere{0.35f, {}}).setContactMask(0);
+        return body.addComponent<test::SnipeTarget>(eventZombie);
+    }
+};
+
+// --- tap to shoot ------------------------------------------------------------------------------
+
+TEST_F(TutorialTest, ANewGameShowsTheTapToShootHintAtOnceAndTheUpgradeHandWaitsForMoney) {
+    Open();
+    EXPECT_TRUE(Shown("TapToShootHint"));
+    EXPECT_FALSE(FloorHand().activeInHierarchy()) << "no upgrade is affordable yet";
+    EXPECT_FALSE(Flag()) << "the tap-to-shoot hint takes no part in the rule";
+    GameManager::Instance(*scene)->ChangeMoneyAmount(settings->UpgradeCost());
+    Play(0.1f);
+    EXPECT_TRUE(FloorHand().activeInHierarchy());
+    EXPECT_TRUE(Flag());
+}
+
+TEST_F(TutorialTest, TheTapToShootHintStaysTwoSecondsAfterAnEarlyTapAndGoesAtFiveWithTheLessonDone) {
+    struct Case {
+        const char* what;
+        bool tap;      // at 1 s
+        float gone;    // seconds after the welcome picture
+    };
+    for (const Case c : {Case{"tapped at 1 s", true, 2.0f}, Case{"left alone", false, 5.0f}}) {
+        SCOPED_TRACE(c.what);
+        settings = SettingsWith(kQuietCops);
+        Open(Lessons(0, 0, {TrainingSteps::TapToShoot}));
+        PlayUntilTapLessonTimer(1.0f);
+        if (c.tap) {
+            Tap(LessonHintLayout::tapToShootTarget);
+            EXPECT_TRUE(Done(TrainingSteps::TapToShoot)) << "the hand points at the floor itself";
+        }
+        PlayUntilTapLessonTimer(c.gone - 0.05f);
+        EXPECT_TRUE(Shown("TapToShootHint"));
+        EXPECT_EQ(Done(TrainingSteps::TapToShoot), c.tap);
+        PlayUntilTapLessonTimer(c.gone);
+        scene->step(kFrame);
+        EXPECT_FALSE(Shown("TapToShootHint"));
+        EXPECT_TRUE(Done(TrainingSteps::TapToShoot));
+        Play(6.0f);
+        EXPECT_FALSE(Shown("TapToShootHint"));
+    }
+}
+
+TEST_F(TutorialTest, TheTapToShootHintWaitsBehindAnAd) {
+    Open(Lessons(0, 0, {TrainingSteps::TapToShoot}));
+    Flag() = false;
+    game::SceneContext::Of(*scene).IsAdPlaying = true;
+    Play(6.0f);
+    EXPECT_TRUE(Shown("TapToShootHint"));
+    EXPECT_FALSE(Done(TrainingSteps::TapToShoot));
+    game::SceneContext::Of(*scene).IsAdPlaying = false;
+    Play(5.1f);
+    EXPECT_FALSE(Shown("TapToShootHint"));
+    EXPECT_TRUE(Done(TrainingSteps::TapToShoot));
+}
+
+// --- the one-hint-at-a-time rule ----------------------------------------------------------------
+
+TEST_F(TutorialTest, OpeningAnUnaffordableUpgradeClearsTheFlagWithoutCompletingTheFirstLesson) {
+    settings = SettingsWith(R"({"EXPForLevel": 3000})");
+    Open(Lessons(0, 0, {TrainingSteps::LaneUpgrade1, TrainingSteps::LevelUp}, {StoreEntry::ofInt("EXP", 5000)}));
+    ASSERT_TRUE(Shown("LevelUpTrainingHand"));
+    ASSERT_TRUE(Flag());
+    Tap(UpgradePlate());
+    ASSERT_TRUE(Shown("UpgradePopup"));
+    EXPECT_FALSE(Flag());
+    EXPECT_FALSE(Done(TrainingSteps::LaneUpgrade1));
+}
+
+TEST_F(TutorialTest, TheLevelUpHandWaitsWhileTheUpgradeHandsShowAndComesWithTheNextExperience) {
+    settings = SettingsWith(R"({"EXPForLevel": 3000, "CopAttackDelay": 1000})");
+    const int money = static_cast<int>(settings->UpgradeCost()) + 100;
+    Open(Lessons(money, 0, {TrainingSteps::LaneUpgrade1, TrainingSteps::LaneUpgrade2, TrainingSteps::LevelUp},
+                 {StoreEntry::ofInt("EXP", 2999)}));
+    ASSERT_TRUE(FloorHand().activeInHierarchy());
+    Play(1.5f);  // the first zombies walk in
+    Tap(LessonHintLayout::tapToShootTarget);  // the kill fills the bar
+    Play(0.2f);
+    ASSERT_GE(GameManager::Instance(*scene)->CurrentExp(), 3000.0f);
+    EXPECT_FALSE(Shown("LevelUpTrainingHand")) << "the upgrade hand holds the rule";
+
+    Tap(PointOf(FloorHand()));
+    ASSERT_TRUE(Shown("UpgradePopup"));
+    EXPECT_TRUE(Done(TrainingSteps::LaneUpgrade1));
+    EXPECT_TRUE(PopupHand().activeInHierarchy()) << "the popup's hand takes over at once";
+    EXPECT_FALSE(FloorHand().activeInHierarchy());
+    Tap(PointOfWidget(PopupHand()));
+    EXPECT_TRUE(Done(TrainingSteps::LaneUpgrade2));
+    EXPECT_FALSE(PopupHand().activeInHierarchy());
+    EXPECT_FALSE(Flag());
+    TapWidget("Cancel", "UpgradePopup");
+    EXPECT_FALSE(Shown("LevelUpTrainingHand")) << "the bar has not changed since";
+
+    Play(1.0f);
+    Tap(LessonHintLayout::tapToShootTarget);  // more experience
+    Play(0.2f);
+    ASSERT_TRUE(Shown("LevelUpTrainingHand"));
+    Tap(PointOfWidget(Object("LevelUpTrainingHand")));
+    EXPECT_TRUE(Done(TrainingSteps::LevelUp));
+    EXPECT_EQ(GameManager::Instance(*scene)->CurrentLevel(), 1.0f);
+    EXPECT_FALSE(Shown("LevelUpTrainingHand"));
+    EXPECT_FALSE(Flag());
+}
+
+TEST_F(TutorialTest, BuyingTheFloorKeepsTheFlagUntilAnUpgradePopupOpens) {
+    settings = SettingsWith(kQuietCops);
+    const int price = static_cast<int>(settings->NewLanePrice() * settings->NewLanePriceGrowth());
+    Open(Lessons(price + 100, 5, {TrainingSteps::NewFloor}));
+    ASSERT_TRUE(LockedFloorHand().activeInHierarchy());
+    ASSERT_TRUE(Flag());
+    Tap(PointOf(LockedFloorHand()));
+    ASSERT_EQ(game::LaneGenerator::Instance(*scene)->Lanes().size(), 2u) << "the hand points at UNLOCK";
+    EXPECT_TRUE(Done(TrainingSteps::NewFloor));
+    Play(0.5f);
+    EXPECT_FALSE(LockedFloorHand().activeInHierarchy());
+    EXPECT_TRUE(Flag()) << "no other hint shows meanwhile";
+    Tap(UpgradePlate());
+    EXPECT_FALSE(Flag());
+}
+
+// --- the running man ---------------------------------------------------------------------------
+
+TEST_F(TutorialTest, TheRunningManHintBringsTheStreetBackShowsThreeSecondsAndComesBackOnTheNextPass) {
+    Open(Lessons(0, 0, {TrainingSteps::RunningMan}));
+    const float start = MainCameraY();
+    Drag({270, 200}, {270, 900}, 0.5f);
+    ASSERT_GT(MainCameraY(), start);
+    Training().TrainingRunningMan();
+    EXPECT_FLOAT_EQ(MainCameraY(), start) << "the camera jumps back to the street";
+    EXPECT_TRUE(Shown("RunningManHint"));
+    EXPECT_TRUE(Flag());
+    for (int frame = 0; frame < 30; ++frame) {
+        Training().TrainingRunningMan();  // the zombie is still in the middle: nothing more
+        scene->step(kFrame);
+    }
+    Play(2.4f);
+    EXPECT_TRUE(Shown("RunningManHint"));
+    Play(0.2f);
+    EXPECT_FALSE(Shown("RunningManHint")) << "gone after 3 s, untapped";
+    EXPECT_FALSE(Flag());
+    EXPECT_FALSE(Done(TrainingSteps::RunningMan));
+
+    Training().TrainingRunningMan();  // the next lone zombie's pass
+    EXPECT_TRUE(Shown("RunningManHint"));
+}
+
+TEST_F(TutorialTest, TheRunningManHintWaitsForAnotherHintAndNeverComesOnceLearnt) {
+    struct Case {
+        const char* what;
+        bool learnt;
+        bool otherHint;
+    };
+    for (const Case c : {Case{"another hint shows", false, true}, Case{"learnt", true, false}}) {
+        SCOPED_TRACE(c.what);
+        Open(c.learnt ? Saved(0, 0) : Lessons(0, 0, {TrainingSteps::RunningMan}));
+        Flag() = c.otherHint;
+        Drag({270, 200}, {270, 900}, 0.5f);
+        const float scrolled = MainCameraY();
+        Training().TrainingRunningMan();
+        EXPECT_FALSE(Shown("RunningManHint"));
+        EXPECT_FLOAT_EQ(MainCameraY(), scrolled) << "the player keeps his view";
+    }
+}
+
+TEST_F(TutorialTest, ATapOnTheEventZombieTheHintPointsAtCompletesTheLessonAndTheHintRunsItsTime) {
+    settings = SettingsWith(kQuietCops);
+    Open(Lessons(0, 0, {TrainingSteps::RunningMan}));
+    test::SnipeTarget& ordinary = EventZombieAtTheHint(false);
+    Training().TrainingRunningMan();
+    Tap(LessonHintLayout::runningManTarget);
+    EXPECT_TRUE(ordinary.damage.empty());
+    EXPECT_FALSE(Done(TrainingSteps::RunningMan)) << "only an event zombie teaches the sniper";
+    scene->destroy(ordinary.object());
+    scene->step(kFrame);
+
+    test::SnipeTarget& zombie = EventZombieAtTheHint();
+    Tap(LessonHintLayout::runningManTarget);
+    EXPECT_EQ(zombie.damage, std::vector<float>{1.0f}) << "the hand points at the zombie";
+    EXPECT_TRUE(Done(TrainingSteps::RunningMan));
+    EXPECT_TRUE(Shown("RunningManHint")) << "the hint runs its time";
+    EXPECT_TRUE(Flag());
+    Play(3.0f);
+    EXPECT_FALSE(Shown("RunningManHint"));
+    EXPECT_FALSE(Flag());
+    Training().TrainingRunningMan();
+    EXPECT_FALSE(Shown("RunningManHint"));
+}
+
+// --- every lesson ------------------------------------------------------------------------------
+
+TEST_F(TutorialTest, AGameLoadedWithEveryLessonDoneShowsNoHint) {
+    settings = SettingsWith(R"({"BossAccessTimer": 2, "EXPForLevel": 3000})");
+    Open(Saved(1000000, 5, {StoreEntry::ofInt("EXP", 5000)}));
+    for (int second = 0; second < 4; ++second) {
+        Training().TrainingRunningMan();
+        Play(1.0f);
+        EXPECT_FALSE(AnyHintShown()) << second << " s";
+    }
+    Tap(UpgradePlate());
+    ASSERT_TRUE(Shown("UpgradePopup"));
+    Play(0.5f);
+    EXPECT_FALSE(AnyHintShown());
+    EXPECT_FALSE(Flag());
+}
+
+TEST_F(TutorialTest, ARestartNeverBringsALearntLessonBack) {
+    settings = SettingsWith(kQuietCops);
+    const int money = 4 * static_cast<int>(settings->UpgradeCost());
+    Open(Lessons(money, 0, {TrainingSteps::LaneUpgrade1, TrainingSteps::LaneUpgrade2, TrainingSteps::TapToShoot}));
+    Tap(PointOf(FloorHand()));
+    Tap(PointOfWidget(PopupHand()));
+    TapWidget("Cancel", "UpgradePopup");
+    PlayUntilTapLessonTimer(5.0f);
+    scene->step(kFrame);
+    for (TrainingSteps step : kEveryLesson) ASSERT_TRUE(Done(step)) << static_cast<int>(step);
+
+    GameManager::Instance(*scene)->Save();  // as the game does when it closes
+    Open(store.entries());
+    Play(3.0f);
+    EXPECT_FALSE(AnyHintShown());
+    Tap(UpgradePlate());
+    ASSERT_TRUE(Shown("UpgradePopup"));
+    EXPECT_FALSE(PopupHand().activeInHierarchy());
+}
+
+// A new player with the money and the level for everything follows each hand with the mouse,
+// pressing where it points, until all seven lessons are learnt. Only one hand shows at a time; once
+// the floor is bought the rule is held until an upgrade popup opens, and a player who sees no hand
+// opens one and closes it again.
+TEST_F(TutorialTest, ANewPlayerFollowingTheHandsLearnsAllSevenLessons) {
+    settings = SettingsWith(R"({"BossAccessTimer": 20, "EXPForLevel": 3000, "CopAttackDelay": 1000})");
+    std::vector<StoreEntry> saved = Lessons(200000, 5, {}, {StoreEntry::ofInt("EXP", 1000000)});
+    for (StoreEntry& entry : saved)
+        if (entry.key.rfind("TrainingStep", 0) == 0 && entry.key != "TrainingSteps") entry.value = 0;
+    Open(saved);
+    EventZombieAtTheHint();
+    std::vector<std::string> followed;
+    for (int round = 0; round < 40 && followed.size() < 7; ++round) {
+        int handsShown = 0;
+        for (const engine::SceneObject* hint : Hints())
+            if (hint->activeInHierarchy() && hint->name() != "AdditionalBackground" && hint->name() != "TapToShootHint")
+                ++handsShown;
+        EXPECT_LE(handsShown, 1) << "one hint at a time";
+        if (Shown("TapToShootHint")) {
+            Tap(LessonHintLayout::tapToShootTarget);
+            followed.push_back("tap to shoot");
+            PlayUntilTapLessonTimer(2.0f);
+            scene->step(kFrame);
+        } else if (Shown("LevelUpTrainingHand")) {
+            Tap(PointOfWidget(Object("LevelUpTrainingHand")));
+            followed.push_back("level up");
+        } else if (FloorHand().activeInHierarchy()) {
+            Tap(PointOf(FloorHand()));
+            followed.push_back("open upgrade");
+        } else if (PopupHand().activeInHierarchy()) {
+            Tap(PointOfWidget(PopupHand()));
+            TapWidget("Cancel", "UpgradePopup");
+            followed.push_back("buy upgrade");
+        } else if (LockedFloorHand().activeInHierarchy()) {
+            Tap(PointOf(LockedFloorHand()));
+            followed.push_back("new floor");
+        } else if (Shown("BossTrainingHand")) {
+            Tap(PointOfWidget(Object("BossTrainingHand")));
+            EXPECT_TRUE(Shown("PreBossPopUp"));
+            TapWidget("NotNow", "PreBossPopUp");
+            followed.push_back("boss");
+        } else if (Shown("RunningManHint")) {
+            Tap(LessonHintLayout::runningManTarget);
+            followed.push_back("running man");
+            Play(3.0f);
+        } else if (Flag()) {
+            Tap(UpgradePlate());  // no hand, yet the rule is held: the player looks at an upgrade
+            TapWidget("Cancel", "UpgradePopup");
+        } else {
+            Training().TrainingRunningMan();  // the lone zombie passes the middle of the street
+            Play(1.0f);
+        }
+    }
+    for (TrainingSteps step : kEveryLesson) EXPECT_TRUE(Done(step)) << static_cast<int>(step);
+    std::string order;
+    for (const std::string& lesson : followed) order += lesson + ", ";
+    EXPECT_EQ(order, "tap to shoot, level up, open upgrade, buy upgrade, new floor, running man, boss, ");
+}
+
+}  // namespace
