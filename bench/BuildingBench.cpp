@@ -8,6 +8,7 @@
 //     valgrind --tool=callgrind --instr-atstart=no build/deadrise_bench --benchmark_filter=LivingBuilding/300
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <vector>
 
@@ -19,7 +20,9 @@
 #include "bonuses/BonusSpawner.hpp"
 #include "core/GameManager.hpp"
 #include "core/Settings.hpp"
+#include "core/IZombie.hpp"
 #include "events/RunningManManager.hpp"
+#include "platform/scene/SceneObject.hpp"
 #include "platform/services/HouseAdService.hpp"
 #include "floors/LaneGenerator.hpp"
 #include "platform/store/DataAssets.hpp"
@@ -85,8 +88,18 @@ void livingBuilding(benchmark::State& state, bool bonuses, bool drawn = true, bo
         }
 
         if (game::RunningManManager* street = game::RunningManManager::Instance(scene); street && chase) {
-            street->StartEvent();
-            for (int frame = 0; frame < 60; ++frame) scene.step(kFrame);  // the pack comes out
+            // The game state's own timer starts the first chase just after the warm-up: the
+            // measured frames begin once its whole pack is out.
+            const auto packOut = [street] {
+                const auto& pack = street->Pack();
+                return street->Civilian() && !pack.empty() &&
+                       std::all_of(pack.begin(), pack.end(),
+                                   [](const game::IZombie* zombie) { return zombie->SceneObject().activeInHierarchy(); });
+            };
+            for (int frame = 0; frame < 10 * 60 && !packOut(); ++frame) scene.step(kFrame);
+            if (!packOut()) street->StartEvent();  // a balance whose timer is slower
+            for (int frame = 0; frame < 10 * 60 && !packOut(); ++frame) scene.step(kFrame);
+            for (int frame = 0; frame < 20; ++frame) scene.step(kFrame);
         }
 
         scene.setDrawn(drawn);

@@ -88,16 +88,13 @@ void RunningManManager::Clean() {
 }
 
 void RunningManManager::EndEvent() {
-    // Emptied first: the zombies leave at the end of the frame, and the pack must not be
-    // looked at for them again meanwhile.
-    std::vector<IZombie*> pack;
-    pack.swap(_zombiesToKill);
-    for (auto zombie = pack.rbegin(); zombie != pack.rend(); ++zombie) scene().destroy((*zombie)->SceneObject());
+    // The zombies go at the end of the frame; the pack is empty from now on.
+    for (auto zombie = _zombiesToKill.rbegin(); zombie != _zombiesToKill.rend(); ++zombie)
+        scene().destroy((*zombie)->SceneObject());
+    _zombiesToKill.clear();
     DestroyCivilian();
     // A run still bringing its zombies on has nobody left to bring.
     stopAllRoutines();
-    pack.clear();
-    _zombiesToKill.swap(pack);  // keeps the capacity for the next pack
 }
 
 engine::Routine RunningManManager::SpawnRoutine() {

@@ -226,6 +226,22 @@ TEST_F(RunningManManagerTest, ADefaultPackTakesThirtySixHitsAndItsSurvivorsComeB
     EXPECT_EQ(screens.wins, 1);
 }
 
+// A new pack is listed whole before its first zombie runs: killing the first ones while the
+// others are still to come does not win the chase.
+TEST_F(RunningManManagerTest, KillingTheFirstZombiesBeforeTheOthersComeWinsNothing) {
+    Chase().StartEvent();
+    for (int frame = 0; frame < 120 && (Pack().empty() || !Active(Pack().front())); ++frame) scene->step(kFrame);
+    const std::vector<IZombie*> pack = Pack();
+    ASSERT_EQ(pack.size(), static_cast<std::size_t>(Chase()._zombiesAmount));
+    ASSERT_FALSE(Active(pack.back())) << "the last is still to come";
+    pack.front()->ReceiveDamage(100.0f, 0.0f);
+    scene->step(kFrame);
+    EXPECT_EQ(screens.wins, 0);
+    PlayUntilPackIsOut();
+    EXPECT_EQ(Pack().size(), pack.size() - 1);
+    EXPECT_NE(Chase().Civilian(), nullptr);
+}
+
 TEST_F(RunningManManagerTest, TheThirdRunWithZombiesLeftLosesTheCivilianAndRunsAlternate) {
     engine::Log::clearRecent();
     Chase().StartEvent();
