@@ -5,6 +5,7 @@
 #include "platform/overlay/Text.hpp"
 #include "platform/overlay/Widget.hpp"
 #include "platform/scene/SceneObject.hpp"
+#include "scene/EventZombiePointer.hpp"
 #include "scene/HintBob.hpp"
 #include "scene/OverlayLayout.hpp"
 #include "scene/PopupLayout.hpp"
@@ -28,6 +29,7 @@ glm::vec2 FromBottomMiddle(glm::vec2 screenPoint) {
             static_cast<float>(engine::layoutSize.y) - screenPoint.y};
 }
 
+// A hint's root (inactive), with its hand as the child named "Hand".
 engine::SceneObject& Hint(const OverlayLayout& hud, const char* name, glm::vec2 target, const char* caption) {
     engine::Widget& root = hud.box(name, Place::fill(), false);
     const OverlayLayout inside = hud.under(root.object());
@@ -50,6 +52,7 @@ LessonHintLayout LessonHintLayout::build(const OverlayLayout& hud) {
     LessonHintLayout hints;
     hints.tapToShoot = &Hint(hud, "TapToShootHint", tapToShootTarget, "Tap a floor to fire!");
     hints.runningMan = &Hint(hud, "RunningManHint", runningManTarget, "Tap the zombie to snipe it!");
+    hints.runningMan->findChild("Hand")->addComponent<EventZombiePointer>();
     return hints;
 }
 

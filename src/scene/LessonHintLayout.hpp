@@ -15,7 +15,8 @@ class OverlayLayout;
 ///     tap to shoot   the hand taps the ground floor's back wall, above the zombies' heads, where a
 ///                    tap hits the floor itself: "Tap a floor to fire!"
 ///     running man    the hand points at the middle of the street by the ground floor, where the
-///                    lone event zombie comes by: "Tap the zombie to snipe it!"
+///                    lone event zombie comes by, and follows the zombie along the street from
+///                    there: "Tap the zombie to snipe it!"
 ///
 /// Both point where the building camera shows those places from its start (the running-man hint
 /// brings it back there). They take no presses: a tap at the fingertip goes into the scene.

@@ -11,6 +11,7 @@
 #include "core/SceneContext.hpp"
 #include "core/Settings.hpp"
 #include "core/TrainingSteps.hpp"
+#include "events/RunningManManager.hpp"
 #include "floors/Lane.hpp"
 #include "floors/LaneGenerator.hpp"
 #include "platform/drawing/RenderTarget.hpp"
@@ -91,8 +92,8 @@ protected:
 
     /// An event zombie on the street in front of the ground floor, where the running-man hint
     /// points, as a tap sees one.
-    test::SnipeTarget& EventZombieAtTheHint(bool eventZombie = true) {
-        engine::SceneObject& body = scene->createObject("EventZombie");
+    test::SnipeTarget& EventZombieAtTheHint(bool eventZombie = true, engine::SceneObject* parent = nullptr) {
+        engine::SceneObject& body = scene->createObject("EventZombie", parent);
         body.setTag("Zombie");
         body.setPosition({0.0f, 0.8f, -1.0f});
         body.addComponent<engine::Collider>(engine::Collider::Sphere{0.35f, {}}).setContactMask(0);
@@ -283,6 +284,26 @@ TEST_F(TutorialTest, ATapOnTheEventZombieTheHintPointsAtCompletesTheLessonAndThe
     EXPECT_FALSE(Flag());
     Training().TrainingRunningMan();
     EXPECT_FALSE(Shown("RunningManHint"));
+}
+
+TEST_F(TutorialTest, TheRunningManHandFollowsTheEventZombieAlongTheStreet) {
+    settings = SettingsWith(kQuietCops);
+    Open(Lessons(0, 0, {TrainingSteps::RunningMan}));
+    engine::SceneObject& chase = game::RunningManManager::Instance(*scene)->object();
+    test::SnipeTarget& zombie = EventZombieAtTheHint(true, &chase);
+    Training().TrainingRunningMan();
+    engine::SceneObject& hand = Object("Hand", "RunningManHint");
+    for (const float x : {0.4f, 2.0f}) {
+        zombie.object().setPosition({x, 0.8f, -1.0f});
+        scene->step(kFrame);
+        EXPECT_NEAR(PointOfWidget(hand).x, ScreenOf(zombie.object()).x, 1.0f) << x;
+    }
+    Tap(PointOfWidget(hand));
+    EXPECT_TRUE(Done(TrainingSteps::RunningMan)) << "a tap where the hand points hits the zombie";
+    zombie.object().setPosition({40.0f, 0.8f, -1.0f});  // far past the end of the street
+    scene->step(kFrame);
+    EXPECT_TRUE(Shown("RunningManHint"));
+    EXPECT_LT(PointOfWidget(hand).x, static_cast<float>(engine::layoutSize.x)) << "the hand stays on the screen";
 }
 
 // --- every lesson ------------------------------------------------------------------------------
