@@ -9,7 +9,6 @@
 #include "platform/scene/SceneObject.hpp"
 #include "scene/OverlayLayout.hpp"
 #include "scene/PopupLayout.hpp"
-#include "scene/ShapeKit.hpp"
 #include "ui/PopUp.hpp"
 
 namespace game {
@@ -26,44 +25,29 @@ constexpr glm::vec2 kButton{184.0f, 84.0f};
 Place leftButton() { return Place::at({0.0f, 0.0f}, {0.0f, 0.0f}, {28.0f, 28.0f}, kButton); }
 Place rightButton() { return Place::at({1.0f, 0.0f}, {1.0f, 0.0f}, {-28.0f, 28.0f}, kButton); }
 
-// A popup with its title, `symbol` in a ring of `accent` and a few lines under it; one way out
-// or two, by its own buttons: the corner's close button is not shown.
-OverlayLayout screen(const OverlayLayout& popups, const std::string& name, glm::vec2 size, const std::string& title,
-                     const std::string& symbol, Color accent, const std::string& message, engine::SceneObject*& root) {
-    const PopupLayout frame = PopupLayout::build(popups, name, size, title);
-    root = frame.root;
-    frame.close->object().setActive(false);
-    const OverlayLayout panel = popups.under(frame.panel->object());
-    engine::Image& ring = panel.panel("Symbol", Place::top(86.0f, {104.0f, 104.0f}),
-                                      {accent, 52.0f, ShapeKit::shade(accent, 1.6f), 5.0f});
-    panel.under(ring.object()).label("Glyph", Place::fill(12.0f), symbol, 56, Color::white());
-    panel.label("Message", Place::top(204.0f, {size.x - 48.0f, 136.0f}), message, 26, PopupLayout::ink,
-                engine::HorizontalAlignment::Center, false);
-    return panel;
-}
-
 }  // namespace
 
 BossPopupLayout BossPopupLayout::build(const OverlayLayout& popups) {
     BossPopupLayout parts;
 
-    const OverlayLayout preBoss =
-        screen(popups, "PreBossPopUp", {470.0f, 560.0f}, "BOSS SIEGE", "\u2620", kDanger,
-               "Hold the boss room with a squad:\none cop for every floor you built.\nTap a zombie to snipe it.\n"
-               "At the end a van gets you out.",
-               parts.preBoss);
+    const OverlayLayout preBoss = PopupLayout::buildScreen(
+        popups, "PreBossPopUp", {470.0f, 560.0f}, "BOSS SIEGE", "\u2620", kDanger,
+        "Hold the boss room with a squad:\none cop for every floor you built.\nTap a zombie to snipe it.\n"
+        "At the end a van gets you out.",
+        parts.preBoss);
     parts.preBossDuration = &preBoss.label("Duration", Place::top(352.0f, {420.0f, 44.0f}), "", 30, PopupLayout::gold);
     parts.notNow = &preBoss.button("NotNow", leftButton(), PopupLayout::quietLook, "NOT NOW", 28);
     parts.fight = &preBoss.button(fightName, rightButton(), PopupLayout::stopLook, "FIGHT", 32);
 
-    const OverlayLayout win = screen(popups, "BossWinPopUp", {470.0f, 470.0f}, "YOU MADE IT!", "\u2605", kCheer,
-                                     "The siege is survived:\nthe van got your squad out.", parts.win);
+    const OverlayLayout win =
+        PopupLayout::buildScreen(popups, "BossWinPopUp", {470.0f, 470.0f}, "YOU MADE IT!", "\u2605", kCheer,
+                                 "The siege is survived:\nthe van got your squad out.", parts.win);
     parts.backToBuilding = &win.button(backToBuildingName, Place::bottom(28.0f, {330.0f, 84.0f}), PopupLayout::goLook,
                                        "BACK TO BUILDING", 28);
 
-    const OverlayLayout fail =
-        screen(popups, "BossFailPopUp", {470.0f, 470.0f}, "OVERRUN", "\u2620", kDanger,
-               "Every cop has fallen.\nWatch a video to fight again,\nor go back to the building.", parts.fail);
+    const OverlayLayout fail = PopupLayout::buildScreen(
+        popups, "BossFailPopUp", {470.0f, 470.0f}, "OVERRUN", "\u2620", kDanger,
+        "Every cop has fallen.\nWatch a video to fight again,\nor go back to the building.", parts.fail);
     parts.leave = &fail.button(leaveName, leftButton(), PopupLayout::quietLook, "LEAVE", 30);
     parts.retry = &fail.button(retryName, rightButton(), PopupLayout::goLook, "\u25B6 RETRY", 30);
 

@@ -257,7 +257,7 @@ void wirePopups(UIManager& ui, const HudLayout::Parts& hud) {
     wireBonusOffer(hud.instantMoneyPopup, &BonusSpawner::ImprovedInstantMoney);
 }
 
-// Every press of the boss siege's buttons clicks, then does its part.
+// Every press of the boss siege's and the chase's buttons clicks, then does its part.
 void onPress(engine::Button& button, std::function<void()> action) {
     engine::Scene& scene = button.scene();
     button.onClick.add([&scene, action = std::move(action)] {
@@ -288,6 +288,13 @@ void wireBossSiege(UIManager& ui, const HudLayout::Parts& hud) {
         });
     }
     onPress(*boss.retry, [&ui] { ui.RestartBossFight(); });
+}
+
+// The running-man chase's screens: the reminder closes itself, the win popup by its button.
+void wireEventScreens(UIManager& ui, const HudLayout::Parts& hud) {
+    ui._eventReminderPopUp = hud.eventReminder.root;
+    ui._eventWinPopUp = hud.eventWinPopup.root;
+    onPress(*hud.eventWinPopup.ok, [popup = hud.eventWinPopup.root] { popup->setActive(false); });
 }
 
 void wireHud(UIManager& ui, const HudLayout::Parts& hud) {
@@ -352,6 +359,7 @@ UIManager& buildInterface(engine::Scene& scene, const GameContext& context, cons
     wireHud(ui, hud);
     wirePopups(ui, hud);
     wireBossSiege(ui, hud);
+    wireEventScreens(ui, hud);
     if (context.damagedSave) buildRestoreOffer(scene, *hud.popups, *context.damagedSave);
     object.setActive(true);
     return ui;

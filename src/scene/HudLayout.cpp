@@ -201,6 +201,7 @@ void buildPopups(engine::Scene& scene, HudLayout::Parts& parts, std::shared_ptr<
     parts.settingsPopup = SettingsPopupLayout::build(popups);
     parts.welcomeBackPopup = WelcomeBackPopupLayout::build(popups);
     parts.bossPopups = BossPopupLayout::build(popups);
+    parts.eventWinPopup = EventWinPopupLayout::build(popups);
     parts.quitPopup = QuitPopupLayout::build(popups);  // it may open over any other popup
     // Above the popups: a bonus popup stays open under it when its video is not ready.
     buildAdNotReady(popups, parts);
@@ -238,6 +239,7 @@ HudLayout::Parts HudLayout::build(engine::Scene& scene, std::shared_ptr<const Se
     buildLevelUp(hud, parts);
     buildBossButton(hud, parts);
     parts.lessonHints = LessonHintLayout::build(hud);
+    parts.eventReminder = EventReminderLayout::build(hud);
     buildPopups(scene, parts, std::move(settings));
     buildWelcomeScreen(scene, parts);
     return parts;

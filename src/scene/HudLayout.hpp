@@ -4,6 +4,8 @@
 #include "scene/BonusPopupLayout.hpp"
 #include "scene/BossPopupLayout.hpp"
 #include "scene/BonusTimerLayout.hpp"
+#include "scene/EventReminderLayout.hpp"
+#include "scene/EventWinPopupLayout.hpp"
 #include "scene/LessonHintLayout.hpp"
 #include "scene/OverlayLayout.hpp"
 #include "scene/QuitPopupLayout.hpp"
@@ -30,9 +32,10 @@ class Settings;
 ///     left         the double-damage and double-income timers, the air drop's video button
 ///     right        the boss button and its countdown
 ///     bottom right the floor-down and floor-up buttons
+///     bottom       the running-man chase's reminder, a moment at a time
 ///
 /// and, in an overlay of their own above it, the popups (upgrade, settings, quit, the three
-/// bonuses, the boss siege's three screens), and above everything the welcome picture that covers the first moment of a start.
+/// bonuses, the boss siege's three screens, the chase won), and above everything the welcome picture that covers the first moment of a start.
 class HudLayout {
 public:
     struct Parts {
@@ -65,6 +68,8 @@ public:
         BonusPopupLayout doubleDamagePopup;
         BonusPopupLayout doubleIncomePopup;
         BossPopupLayout bossPopups;  // the pre-boss popup, the win and fail screens
+        EventWinPopupLayout eventWinPopup;   // a running-man chase won
+        EventReminderLayout eventReminder;  // a chase on the street, the player scrolled up
     };
 
     /// The boss button's pressable tile, under `Parts::bossButton`.

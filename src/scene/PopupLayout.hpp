@@ -32,6 +32,13 @@ struct PopupLayout {
     static PopupLayout build(const OverlayLayout& popups, const std::string& name, glm::vec2 panelSize,
                              const std::string& title);
 
+    /// A popup that leads out by buttons of its own (the corner's close button is not shown):
+    /// its title, `symbol` in a ring of `accent` and the lines of `message` under it. Gives the
+    /// layout of its panel, for those buttons, and its hidden root in `root`.
+    static OverlayLayout buildScreen(const OverlayLayout& popups, const std::string& name, glm::vec2 size,
+                                     const std::string& title, const std::string& symbol, engine::Color accent,
+                                     const std::string& message, engine::SceneObject*& root);
+
     /// A dark veil over `parent` around a clear `hole` (fractions of the parent, origin
     /// bottom-left). With `stopsPresses`, presses on it stop there, the hole's too, unseen;
     /// without, it only darkens and every press goes on to what lies beneath.

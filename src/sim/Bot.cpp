@@ -24,6 +24,7 @@
 #include "platform/scene/SceneObject.hpp"
 #include "scene/BonusPopupLayout.hpp"
 #include "scene/BossPopupLayout.hpp"
+#include "scene/EventWinPopupLayout.hpp"
 #include "scene/GameScene.hpp"
 #include "scene/HudLayout.hpp"
 #include "scene/PopupLayout.hpp"
@@ -128,11 +129,19 @@ void tap(engine::Input& input, const glm::vec3& screen) {
     input.feedTouchUp(0, {screen.x, screen.y});
 }
 
+// The popup of a chase won stands over everything until its GREAT! is pressed; while it is
+// up, no bonus falls.
+void closeEventWin(engine::Scene& scene) {
+    UIManager* ui = UIManager::Instance(scene);
+    if (ui && shown(ui->_eventWinPopUp)) press(ui->_eventWinPopUp, EventWinPopupLayout::okName);
+}
+
 }  // namespace
 
 int Bot::act(engine::Scene& scene) {
     if (!botPolicyActs(policy_)) return 0;
     closeWelcomeBack(scene);
+    closeEventWin(scene);
     if (besiege(scene)) return 0;
     levelUp(scene);
     takeBonuses(scene);

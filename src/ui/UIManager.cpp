@@ -19,6 +19,7 @@
 #include "core/Settings.hpp"
 #include "core/TrainingSteps.hpp"
 #include "core/Utils.hpp"
+#include "events/RunningManManager.hpp"
 #include "floors/Lane.hpp"
 #include "platform/animation/Tweens.hpp"
 #include "platform/drawing/Camera.hpp"
@@ -430,6 +431,28 @@ void UIManager::ShowBossWinPopUp() {
 void UIManager::ShowBossFailPopUp() {
     if (AudioManager* audio = AudioManager::Instance(scene())) audio->PlayBossFail();
     Show(_bossFailPopUp, true);
+}
+
+// --- the running-man chase -----------------------------------------------------------------------
+
+void UIManager::ShowEventPopUp() {
+    // The civilian got away: the same cheer as a siege survived.
+    if (AudioManager* audio = AudioManager::Instance(scene())) audio->PlayBossWin();
+    engine::Log::info("The civilian is saved");
+    Show(_eventWinPopUp, true);
+}
+
+void UIManager::ShowEventReminderPopUp() {
+    // The street is in view, or the player is in the boss room: nothing to remind of.
+    if (!IsCameraHigherThanEvent() || SceneContext::Of(scene()).isBossFight) return;
+    const RunningManManager* chase = RunningManManager::Instance(scene());
+    Show(_eventReminderPopUp, true);
+    startRoutine(EventReminderRoutine(chase ? chase->EventReminderDuration() : 1.0f));
+}
+
+engine::Routine UIManager::EventReminderRoutine(float seconds) {
+    co_await engine::WaitSeconds{seconds};
+    Show(_eventReminderPopUp, false);
 }
 
 // --- the camera --------------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include "bonuses/IBonusHud.hpp"
 #include "core/IHud.hpp"
 #include "core/SingleInstance.hpp"
+#include "events/IEventScreens.hpp"
 #include "floors/ILaneUpgradeOpener.hpp"
 #include "services/IAdNotices.hpp"
 #include "tutorial/ITrainingHud.hpp"
@@ -39,14 +40,17 @@ class UpgradePopup;
 /// through it, the hand-over between a floor and the upgrade popup, the web pages, the building
 /// camera's drag, glide and limits, the boss camera's pan, and what a tap into the scene hits.
 /// It also runs the boss countdown on the boss button, the way into and out of the boss room
-/// (the pre-boss popup, the win and fail screens, the restart of a lost fight after an ad).
+/// (the pre-boss popup, the win and fail screens, the restart of a lost fight after an ad), and
+/// the running-man chase's two screens: its win popup and the short reminder to look at the street.
 class UIManager : public engine::Component,
                   public IHud,
                   public ILaneUpgradeOpener,
                   public IAdNotices,
                   public IBonusHud,
+                  public IEventScreens,
                   public ITrainingHud,
-                  public SingleInstance<UIManager, IHud, ILaneUpgradeOpener, IAdNotices, IBonusHud, ITrainingHud> {
+                  public SingleInstance<UIManager, IHud, ILaneUpgradeOpener, IAdNotices, IBonusHud, IEventScreens,
+                                        ITrainingHud> {
 public:
     /// True while an animated floor-to-floor camera move runs.
     bool isCameraMoving = false;
@@ -118,6 +122,14 @@ public:
     void ShowBossFailPopUp();
     /// Seconds the siege lasts at the player's level.
     float BossFightSeconds() const;
+
+    // --- the running-man chase ----------------------------------------------------------------------
+    /// The chase is won: a cheer and the win popup.
+    void ShowEventPopUp() override;
+    /// The civilian came into view: when the player has scrolled up away from the street and no
+    /// boss fight runs, the reminder shows for the chase's EventReminderDuration of game time.
+    /// Several may overlap: each hides it when its own time is over.
+    void ShowEventReminderPopUp() override;
 
     // --- designer values, set by the scene before the object wakes ---------------------------------
     std::string _privacyPolicyUrl;   ///< empty: read from the build settings at creation
@@ -202,6 +214,7 @@ private:
     /// After the welcome picture: how long the game was closed and what it earned, when it paid.
     void ShowWelcomeBack(const GameManager& game);
     engine::Routine AdNotReadyRoutine();
+    engine::Routine EventReminderRoutine(float seconds);
     /// The frame's step of the boss countdown.
     void BossTimer();
     /// The ButtonPulse of the boss button, found on first use; nullptr when it has none.

@@ -88,3 +88,25 @@ TEST(UiSessionTest, AScriptedSessionOpensTheBossRoomOfAThreeFloorBuildingOnceIts
     EXPECT_NE(played.output.find("Into the boss room"), std::string::npos) << "FIGHT went in";
     EXPECT_TRUE(std::filesystem::exists(shot));
 }
+
+// A new game, no save: the first lessons through the executable, as the tutorial's script plays
+// them. The first upgrade (3000 $) is affordable after about 25 s of the first floor's kills.
+TEST(UiSessionTest, ANewGameLearnsToTapAFloorThenOpensAndBuysItsFirstUpgrade) {
+    test::TempDir dir;
+    const std::string data = (dir / "data").string();
+    const std::string script = (dir / "lessons.txt").string();
+    std::ofstream(script) << "1.5 tap 150 760    # the first floor: its cop fires\n"
+                             "35.0 tap 237 686   # its upgrade plate, the upgrade affordable\n"
+                             "36.0 tap 360 820   # the popup's UPGRADE\n"
+                             "36.5 tap 137 820   # CANCEL\n";
+    const auto played = runDeadrise({"--headless", "--seconds", "37", "--data-dir", data, "--script", script});
+    ASSERT_EQ(played.exitCode, 0) << played.output;
+
+    const auto shown = runDeadrise({"save", "show", "--data-dir", data});
+    ASSERT_EQ(shown.exitCode, 0) << shown.output;
+    for (const char* done : {"TrainingStep0", "TrainingStep1", "TrainingStep6"})
+        EXPECT_TRUE(ShowsKey(shown.output, done, "1")) << done << ": " << shown.output;
+    for (const char* open : {"TrainingStep2", "TrainingStep3", "TrainingStep4", "TrainingStep5"})
+        EXPECT_TRUE(ShowsKey(shown.output, open, "0")) << open << ": " << shown.output;
+    EXPECT_TRUE(ShowsKey(shown.output, "Lane0Level", "1")) << shown.output;
+}

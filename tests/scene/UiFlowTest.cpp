@@ -58,6 +58,7 @@ TEST_F(UiFlowTest, TheHudControllerHasEveryWidgetOfTheBuilding) {
         ui._level, ui._doubleDamageDuration, ui._doubleIncomeDuration, ui._instantMoneyValue, ui._escapeTimer,
         ui._adNotReady, ui._upgradePopup, ui._instantMoneyPopUp, ui._doubleDamagePopUp, ui._doubleIncomePopUp,
         ui._settingsPopup, ui._quitPopUp.get(), ui._levelUpTrainingHand, ui._bossTrainingHand, ui._additionalBackground,
+        ui._eventReminderPopUp, ui._eventWinPopUp,
     };
     for (std::size_t i = 0; i < std::size(widgets); ++i) EXPECT_NE(widgets[i], nullptr) << "widget " << i;
     EXPECT_EQ(ui._bossCamera, &Object("CameraBoss"));

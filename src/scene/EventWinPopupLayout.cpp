@@ -1,0 +1,28 @@
+#include "scene/EventWinPopupLayout.hpp"
+
+#include "platform/drawing/Color.hpp"
+#include "platform/overlay/Button.hpp"
+#include "platform/scene/SceneObject.hpp"
+#include "scene/OverlayLayout.hpp"
+#include "scene/PopupLayout.hpp"
+#include "ui/PopUp.hpp"
+
+namespace game {
+
+namespace {
+
+constexpr engine::Color kRescue = engine::Color::fromBytes(58, 186, 78);
+
+}  // namespace
+
+EventWinPopupLayout EventWinPopupLayout::build(const OverlayLayout& popups) {
+    EventWinPopupLayout parts;
+    const OverlayLayout panel =
+        PopupLayout::buildScreen(popups, "EventWinPopUp", {470.0f, 470.0f}, "SAVED!", "\u2665", kRescue,
+                                 "The civilian got away:\nyour sniper stopped\nthe whole pack.", parts.root);
+    parts.ok = &panel.button(okName, Place::bottom(28.0f, {260.0f, 84.0f}), PopupLayout::goLook, "GREAT!", 32);
+    parts.root->addComponent<PopUp>();
+    return parts;
+}
+
+}  // namespace game
