@@ -17,8 +17,11 @@ namespace {
 using engine::Color;
 
 constexpr PanelLook kCaptionLook{Color::fromBytes(16, 18, 30, 225), 18.0f, PopupLayout::gold, 2.0f};
-// On the street, left of the floor buttons.
-constexpr glm::vec2 kCaptionTopLeft{20.0f, 848.0f};
+// The tap-to-shoot caption stands on the street, left of the floor buttons. The running-man
+// caption stands above the ground floor instead: on the street it would hide the very zombie
+// whose sight the player must tap.
+constexpr glm::vec2 kStreetCaptionTopLeft{20.0f, 848.0f};
+constexpr glm::vec2 kAboveGroundFloorCaptionTopLeft{20.0f, 596.0f};
 constexpr glm::vec2 kCaptionSize{340.0f, 60.0f};
 constexpr float kBobPixels = 10.0f;
 
@@ -30,7 +33,8 @@ glm::vec2 FromBottomMiddle(glm::vec2 screenPoint) {
 }
 
 // A hint's root (inactive), with its hand as the child named "Hand".
-engine::SceneObject& Hint(const OverlayLayout& hud, const char* name, glm::vec2 target, const char* caption) {
+engine::SceneObject& Hint(const OverlayLayout& hud, const char* name, glm::vec2 target, const char* caption,
+                          glm::vec2 captionTopLeft) {
     engine::Widget& root = hud.box(name, Place::fill(), false);
     const OverlayLayout inside = hud.under(root.object());
     // The hand rests a bob below the target and taps up to it.
@@ -38,7 +42,7 @@ engine::SceneObject& Hint(const OverlayLayout& hud, const char* name, glm::vec2 
         inside.pointingHand("Hand", {0.5f, 0.0f}, FromBottomMiddle(target) - glm::vec2(0.0f, kBobPixels));
     hand.addComponent<HintBob>().amplitude = kBobPixels;
     hand.setActive(true);  // it shows and hides with its hint
-    engine::Image& box = inside.panel("Caption", Place::at({0.5f, 0.0f}, {0.0f, 1.0f}, FromBottomMiddle(kCaptionTopLeft),
+    engine::Image& box = inside.panel("Caption", Place::at({0.5f, 0.0f}, {0.0f, 1.0f}, FromBottomMiddle(captionTopLeft),
                                                            kCaptionSize),
                                       kCaptionLook);
     box.raycastTarget = false;
@@ -50,8 +54,9 @@ engine::SceneObject& Hint(const OverlayLayout& hud, const char* name, glm::vec2 
 
 LessonHintLayout LessonHintLayout::build(const OverlayLayout& hud) {
     LessonHintLayout hints;
-    hints.tapToShoot = &Hint(hud, "TapToShootHint", tapToShootTarget, "Tap a floor to fire!");
-    hints.runningMan = &Hint(hud, "RunningManHint", runningManTarget, "Tap the zombie to snipe it!");
+    hints.tapToShoot = &Hint(hud, "TapToShootHint", tapToShootTarget, "Tap a floor to fire!", kStreetCaptionTopLeft);
+    hints.runningMan = &Hint(hud, "RunningManHint", runningManTarget, "Tap the zombie to snipe it!",
+                             kAboveGroundFloorCaptionTopLeft);
     hints.runningMan->findChild("Hand")->addComponent<EventZombiePointer>();
     return hints;
 }

@@ -10,13 +10,14 @@ namespace game {
 class OverlayLayout;
 
 /// The HUD's hints of the two lessons that are taught in the world rather than on a button, each
-/// a bobbing hand pointing into the scene over a short caption on the street, both built hidden:
+/// a bobbing hand pointing into the scene with a short caption, both built hidden:
 ///
 ///     tap to shoot   the hand taps the ground floor's back wall, above the zombies' heads, where a
 ///                    tap hits the floor itself: "Tap a floor to fire!"
 ///     running man    the hand points at the middle of the street by the ground floor, where the
 ///                    lone event zombie comes by, and follows the zombie along the street from
-///                    there: "Tap the zombie to snipe it!"
+///                    there: "Tap the zombie to snipe it!" (its caption above the ground floor,
+///                    clear of the street)
 ///
 /// Both point where the building camera shows those places from its start (the running-man hint
 /// brings it back there). They take no presses: a tap at the fingertip goes into the scene.
