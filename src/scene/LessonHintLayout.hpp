@@ -14,7 +14,7 @@ class OverlayLayout;
 ///
 ///     tap to shoot   the hand taps the ground floor's back wall, above the zombies' heads, where a
 ///                    tap hits the floor itself: "Tap a floor to fire!"
-///     running man    the hand points at the middle of the street by the ground floor, where the
+///     running man    the hand points at the chest of a zombie in the middle of the street, where the
 ///                    lone event zombie comes by, and follows the zombie along the street from
 ///                    there: "Tap the zombie to snipe it!" (its caption above the ground floor,
 ///                    clear of the street)
@@ -25,7 +25,7 @@ struct LessonHintLayout {
     /// The screen points (pixels of the 540 x 960 screen from its top-left corner) the
     /// fingertips touch at the top of their bob.
     static constexpr glm::vec2 tapToShootTarget{330.0f, 722.0f};
-    static constexpr glm::vec2 runningManTarget{270.0f, 770.0f};
+    static constexpr glm::vec2 runningManTarget{270.0f, 862.0f};
 
     engine::SceneObject* tapToShoot = nullptr;
     engine::SceneObject* runningMan = nullptr;

@@ -95,7 +95,7 @@ protected:
     test::SnipeTarget& EventZombieAtTheHint(bool eventZombie = true, engine::SceneObject* parent = nullptr) {
         engine::SceneObject& body = scene->createObject("EventZombie", parent);
         body.setTag("Zombie");
-        body.setPosition({0.0f, 0.8f, -1.0f});
+        body.setPosition({0.0f, -1.0f, -1.0f});
         body.addComponent<engine::Collider>(engine::Collider::Sphere{0.35f, {}}).setContactMask(0);
         return body.addComponent<test::SnipeTarget>(eventZombie);
     }
@@ -293,14 +293,14 @@ TEST_F(TutorialTest, TheRunningManHandFollowsTheEventZombieAlongTheStreet) {
     test::SnipeTarget& zombie = EventZombieAtTheHint(true, &chase);
     Training().TrainingRunningMan();
     engine::SceneObject& hand = Object("Hand", "RunningManHint");
-    for (const float x : {0.4f, 2.0f}) {
-        zombie.object().setPosition({x, 0.8f, -1.0f});
+    for (const float x : {0.4f, -2.0f}) {  // left of the floor buttons, which cover the street's right corner
+        zombie.object().setPosition({x, -1.0f, -1.0f});
         scene->step(kFrame);
         EXPECT_NEAR(PointOfWidget(hand).x, ScreenOf(zombie.object()).x, 1.0f) << x;
     }
     Tap(PointOfWidget(hand));
     EXPECT_TRUE(Done(TrainingSteps::RunningMan)) << "a tap where the hand points hits the zombie";
-    zombie.object().setPosition({40.0f, 0.8f, -1.0f});  // far past the end of the street
+    zombie.object().setPosition({40.0f, -1.0f, -1.0f});  // far past the end of the street
     scene->step(kFrame);
     EXPECT_TRUE(Shown("RunningManHint"));
     EXPECT_LT(PointOfWidget(hand).x, static_cast<float>(engine::layoutSize.x)) << "the hand stays on the screen";
