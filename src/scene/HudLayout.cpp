@@ -51,7 +51,10 @@ constexpr glm::vec2 kLevelUpSize{196.0f, 68.0f};
 constexpr float kSettingsSize = 56.0f;
 constexpr float kSideTop = kBarHeight + 16.0f;  // where the side columns begin
 constexpr glm::vec2 kBonusTimerSize{84.0f, 104.0f};
-constexpr glm::vec2 kFloorButton{68.0f, 68.0f};
+// The floor buttons sit low in the street's right corner: above them the street's zombies show
+// their chests, where the sniper aims, as they come in under the buttons.
+constexpr glm::vec2 kFloorButton{64.0f, 60.0f};
+constexpr float kFloorButtonsBottom = 8.0f;
 
 // A strip across the top: the money on the left, the level-up button and the settings on the
 // right. The money has a box of its own, so the widest amounts shrink to fit it.
@@ -144,8 +147,8 @@ void buildBossButton(const OverlayLayout& hud, HudLayout::Parts& parts) {
 void buildFloorButtons(const OverlayLayout& hud, HudLayout::Parts& parts) {
     // Side by side on the street, clear of the ground floor's stairwell.
     parts.floorDown =
-        &hud.button("FloorDownButton", Place::bottomRight(kMargin, 36.0f, kFloorButton), HudLayout::tileLook, "\u25BC", 30);
-    parts.floorUp = &hud.button("FloorUpButton", Place::bottomRight(kMargin + kFloorButton.x + 12.0f, 36.0f, kFloorButton),
+        &hud.button("FloorDownButton", Place::bottomRight(kMargin, kFloorButtonsBottom, kFloorButton), HudLayout::tileLook, "\u25BC", 30);
+    parts.floorUp = &hud.button("FloorUpButton", Place::bottomRight(kMargin + kFloorButton.x + 12.0f, kFloorButtonsBottom, kFloorButton),
                                 HudLayout::tileLook, "\u25B2", 30);
     // The floors mean nothing in the boss room, and neither do the air drop's bonuses (the
     // double-damage and double-income tiles go with the way in and out of the room).

@@ -293,7 +293,7 @@ TEST_F(TutorialTest, TheRunningManHandFollowsTheEventZombieAlongTheStreet) {
     test::SnipeTarget& zombie = EventZombieAtTheHint(true, &chase);
     Training().TrainingRunningMan();
     engine::SceneObject& hand = Object("Hand", "RunningManHint");
-    for (const float x : {0.4f, -2.0f}) {  // left of the floor buttons, which cover the street's right corner
+    for (const float x : {0.4f, 2.0f}) {
         zombie.object().setPosition({x, -1.0f, -1.0f});
         scene->step(kFrame);
         EXPECT_NEAR(PointOfWidget(hand).x, ScreenOf(zombie.object()).x, 1.0f) << x;
