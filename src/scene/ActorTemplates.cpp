@@ -153,15 +153,20 @@ ZombieClass& addZombie(SceneObject& root, const Look& look, int index) {
     return zombie;
 }
 
-Zombie& buildZombie(SceneObject& root, ZombieKind kind, int index) {
-    engine::Scene& scene = root.scene();
+// A zombie seen from the side, as the floors and the street show it: tagged for taps, culled
+// off screen (its figure up to `figureHeight`, its blood) and paying through its reward text.
+template <class ZombieClass>
+ZombieClass& addSideViewZombie(SceneObject& root, const ZombieFigure& look, int index, float figureHeight) {
     root.setTag("Zombie");
-    const ZombieFigure look = ZombieFigure::build(scene, root, kind);
-    cullWhenOffscreen(look.figure, 0.5f, 2.2f);
+    cullWhenOffscreen(look.figure, 0.5f, figureHeight);
     cullWhenOffscreen(look.blood ? &look.blood->object() : nullptr, 1.5f, 1.5f);
-    Zombie& zombie = addZombie(root, look, index);
+    ZombieClass& zombie = addZombie<ZombieClass>(root, look, index);
     zombie._deathReward = look.rewardText;
     return zombie;
+}
+
+Zombie& buildZombie(SceneObject& root, ZombieKind kind, int index) {
+    return addSideViewZombie<Zombie>(root, ZombieFigure::build(root.scene(), root, kind), index, 2.2f);
 }
 
 // The same kind as the boss room's camera sees it, from above; room zombies pay nothing, so
@@ -189,14 +194,9 @@ constexpr float kEventZombieRadius = 0.55f;
 constexpr ZombieKind kEventZombieKinds[] = {ZombieKind::Shambler, ZombieKind::HoodieRunner, ZombieKind::HardHat};
 
 EventZombie& buildEventZombie(SceneObject& root, ZombieKind kind, int index) {
-    engine::Scene& scene = root.scene();
-    root.setTag("Zombie");
-    const ZombieFigure look = EventZombieFigure::build(scene, root, kind);
-    cullWhenOffscreen(look.figure, 0.5f, 2.5f);
-    cullWhenOffscreen(look.blood ? &look.blood->object() : nullptr, 1.5f, 1.5f);
-    EventZombie& zombie = addZombie<EventZombie>(root, look, index);
+    EventZombie& zombie =
+        addSideViewZombie<EventZombie>(root, EventZombieFigure::build(root.scene(), root, kind), index, 2.5f);
     root.getComponent<engine::Collider>()->setSphere({kEventZombieRadius, {0.0f, 0.9f, 0.0f}});
-    zombie._deathReward = look.rewardText;
     zombie._isEventZombie = true;
     return zombie;
 }
