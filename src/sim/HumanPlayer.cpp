@@ -49,6 +49,13 @@ bool shows(const Perception& seen, Kind kind) {
     return std::any_of(seen.figures.begin(), seen.figures.end(), [kind](const Figure& f) { return f.kind == kind; });
 }
 
+// The road itself in view, not a corner of the paving: where the chases run.
+bool atTheStreet(const Perception& seen) {
+    constexpr float kRoadInView = 40.0f;
+    return std::any_of(seen.figures.begin(), seen.figures.end(),
+                       [](const Figure& f) { return f.kind == Kind::Street && f.top >= kRoadInView; });
+}
+
 }  // namespace
 
 HumanPlayer::Intent HumanPlayer::tapAt(glm::vec2 point) { return Intent{point, std::nullopt}; }
@@ -61,7 +68,7 @@ void HumanPlayer::act(engine::Scene& scene) {
         looks_.clear();
         nextLook_ = 0.0;
         fingerUpAt_ = -1.0;
-        lastUseful_ = now_;
+        lastLookUp_ = now_;
     }
     engine::Input& input = scene.input();
     finger_.follow(input);
@@ -233,7 +240,10 @@ std::optional<HumanPlayer::Intent> HumanPlayer::playBuilding(const Perception& s
             if (reachable(seen, point)) return tapAt(point);
         }
     }
-    if (seen.showing("HELP! A CIVILIAN IS CHASED")) errand_ = Errand::LookDown;
+    if (seen.showing("HELP! A CIVILIAN IS CHASED") && errand_ != Errand::LookDown) {
+        errand_ = Errand::LookDown;
+        errandSince_ = now_;
+    }
     for (const Figure* unlock : seen.all(Kind::Unlock))
         if (unlock->lit && reachable(seen, unlock->pressPoint())) return tapAt(unlock->pressPoint());
     // A lit plate: the highest in view, the newest floor that pays the most.
@@ -242,21 +252,22 @@ std::optional<HumanPlayer::Intent> HumanPlayer::playBuilding(const Perception& s
     for (const Figure* plate : plates)
         if (plate->lit && reachable(seen, plate->pressPoint())) return tapAt(plate->pressPoint());
 
-    // Nothing to do here: now and then a look up the building, then back down to the street.
+    // Nothing to do here: now and then a look up the building, else back down to the street.
     const bool top = shows(seen, Kind::LockedFloor) || shows(seen, Kind::Unlock);
-    if (errand_ == Errand::None && now_ - lastUseful_ > idleBeforeLookingAround && !top) {
-        errand_ = Errand::LookUp;
+    if (errand_ == Errand::None) {
+        if (!top && now_ - lastLookUp_ > idleBeforeLookingAround) errand_ = Errand::LookUp;
+        else if (!atTheStreet(seen)) errand_ = Errand::LookDown;
         errandSince_ = now_;
     }
     if (errand_ == Errand::LookUp) {
-        if (!top && now_ - errandSince_ < 30.0) return scroll(seen, true);
+        if (!top && now_ - errandSince_ < errandSeconds) return scroll(seen, true);
         errand_ = Errand::LookDown;
         errandSince_ = now_;
+        lastLookUp_ = now_;
     }
     if (errand_ == Errand::LookDown) {
-        if (!shows(seen, Kind::Street) && now_ - errandSince_ < 30.0) return scroll(seen, false);
+        if (!atTheStreet(seen) && now_ - errandSince_ < errandSeconds) return scroll(seen, false);
         errand_ = Errand::None;
-        lastUseful_ = now_;
     }
     return std::nullopt;
 }
@@ -307,7 +318,6 @@ void HumanPlayer::perform(engine::Scene& scene, const Intent& intent, const Perc
         const float angle = kTwoPi * random_.value();
         gesture.landed += aimErrorPixels * radius * glm::vec2(std::cos(angle), std::sin(angle));
         finger_.tap(input, gesture.landed);
-        lastUseful_ = now_;
     }
     fingerUpAt_ = now_;
     history_.push_back(gesture);

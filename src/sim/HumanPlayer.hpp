@@ -29,9 +29,9 @@ namespace game {
 /// upgrade popup's UPGRADE while the money shown pays the price shown, then CANCEL); in the boss
 /// room, the zombie nearest to a cop; on the building, the boss button once it reads "Ready!",
 /// the level-up button once it lights, a falling icon, a street zombie (the one nearest the
-/// running man first), a lit UNLOCK, a lit UPGRADE plate (the highest in view); and now and then
-/// a look up the building and back down to the street, which it also scrolls to when the
-/// reminder of a chase shows.
+/// running man first), a lit UNLOCK, a lit UPGRADE plate (the highest in view); with nothing to
+/// do in view, every 20 s a look up the building for its top, else back down to the street,
+/// which it also scrolls to when the reminder of a chase shows.
 class HumanPlayer {
 public:
     static constexpr double lookSeconds = 0.05;
@@ -39,8 +39,11 @@ public:
     static constexpr float aimErrorPixels = 10.0f;
     /// The two looks a moving target is led from lie this far apart.
     static constexpr double motionSeconds = 0.2;
-    /// With nothing to do in view for this long, it looks up the building.
+    /// With nothing to do in view, it looks up the building this long after its last look up
+    /// there; else it goes back down to the street.
     static constexpr double idleBeforeLookingAround = 20.0;
+    /// A look up or down that finds no end in this long is given up.
+    static constexpr double errandSeconds = 30.0;
     /// Ranks bought in one visit to a floor's popup, at most, before it looks elsewhere.
     static constexpr int ranksAVisit = 5;
 
@@ -93,7 +96,7 @@ private:
     double now_ = 0.0;
     double nextLook_ = 0.0;
     double fingerUpAt_ = -1.0;  // when its last gesture ended
-    double lastUseful_ = 0.0;   // its last tap on something, not a scroll
+    double lastLookUp_ = 0.0;   // when it last looked up the building
     Errand errand_ = Errand::None;
     double errandSince_ = 0.0;
     int ranksThisVisit_ = 0;
