@@ -153,6 +153,7 @@ SceneObject& streetMarker(engine::Scene& scene, SceneObject& parent, const char*
     auto& volume = marker.addComponent<engine::Collider>(engine::Collider::Box{size, {0.0f, 0.0f, 0.0f}});
     volume.setLayer(ActorTemplates::streetMarkerLayer);
     volume.setContactMask(~ActorTemplates::streetMarkerLayer);
+    volume.rayTarget = false;  // nothing drawn: a tap on the street is for what walks there
     return marker;
 }
 

@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "actors/ICop.hpp"
+#include "actors/Zombie.hpp"
+#include "bonuses/BonusSpawner.hpp"
+#include "core/EventHandler.hpp"
+#include "core/EventsManager.hpp"
+#include "events/RunningManManager.hpp"
+#include "floors/Lane.hpp"
+#include "platform/scene/SceneObject.hpp"
+#include "scene/BonusFigure.hpp"
+#include "support/CaseName.hpp"
+#include "support/UiFlowFixture.hpp"
+
+using game::EventsManager;
+using game::EventsType;
+using game::HandlerOf;
+
+namespace {
+
+/// Counts the cops' shots while it lives.
+struct ShotCounter {
+    int shots = 0;
+    void OnCopShot(game::ICop*) { ++shots; }
+    ShotCounter() { EventsManager::AddListener(EventsType::CopShot, HandlerOf<&ShotCounter::OnCopShot>(this)); }
+    ~ShotCounter() { EventsManager::RemoveListener(EventsType::CopShot, HandlerOf<&ShotCounter::OnCopShot>(this)); }
+    ShotCounter(const ShotCounter&) = delete;
+    ShotCounter& operator=(const ShotCounter&) = delete;
+};
+
+constexpr const char* kDamageIcon = "DoubleDamageBonus";
+constexpr const char* kIncomeIcon = "DoubleIncomeBonus";
+
+/// The building with what a case needs on screen: falling icons, a zombie walking the street.
+/// The cops fire only when told and the floor's zombies stand where they came in, so that every
+/// shot is a tap's and the floor has room to tap between the cop and them.
+class TapTest : public test::UiFlowFixture {
+protected:
+    void SetUp() override {
+        settings = SettingsWith(R"({"CopAttackDelay": 10000, "ZombieSpeed": 0.01, "RunningManEventDelay": 100000,
+                                    "SoloZombieSpawnDelay": 100000})");
+        Open(Saved(0, 1));
+    }
+
+    void Spawn(const std::vector<const char*>& icons, bool streetZombie) {
+        game::BonusSpawner& spawner = *game::BonusSpawner::Instance(*scene);
+        for (const char* icon : icons) {
+            if (std::string(icon) == kDamageIcon) spawner.SpawnDoubleDamage();
+            if (std::string(icon) == kIncomeIcon) spawner.SpawnDoubleIncome();
+        }
+        Play(2.5f);
+        if (streetZombie) game::RunningManManager::Instance(*scene)->SpawnSoloZombie();
+        Play(2.5f);  // the icons below the HUD's top bar, the zombie well into the view
+    }
+
+public:
+    // Where the cases tap.
+    using UiFlowFixture::Floor;
+    using UiFlowFixture::ScreenOf;
+    engine::SceneObject* StreetZombie() const { return game::RunningManManager::Instance(*scene)->SoloZombie(); }
+    /// A point of the icon, `pixels` from its badge's centre (screen pixels, y down).
+    glm::vec2 OnIcon(const char* icon, glm::vec2 pixels = {0.0f, 0.0f}) const { return ScreenOf(Object(icon)) + pixels; }
+
+protected:
+    const char* ShownPopup() const {
+        for (const char* popup : {"DoubleDamagePopUp", "DoubleIncomePopUp", "InstantMoneyPopUp", "UpgradePopup"})
+            if (Shown(popup)) return popup;
+        return nullptr;
+    }
+};
+
+struct TapCase {
+    const char* name;
+    std::vector<const char*> icons;
+    bool streetZombie;
+    std::function<glm::vec2(const TapTest&)> where;
+    const char* popup;  // the popup the tap opens, nullptr: none
+    int copShots;
+    bool sniped;        // the street zombie was shot
+};
+
+void PrintTo(const TapCase& c, std::ostream* out) { *out << c.name; }
+
+class TapTargetTest : public TapTest, public ::testing::WithParamInterface<TapCase> {};
+
+// A tap goes to what is drawn under the finger, and only to it.
+TEST_P(TapTargetTest, ATapGoesToWhatIsDrawnUnderTheFinger) {
+    const TapCase& c = GetParam();
+    Spawn(c.icons, c.streetZombie);
+    ASSERT_EQ(ShownPopup(), nullptr);
+    const float health = c.streetZombie ? StreetZombie()->getComponent<game::Zombie>()->Health() : 0.0f;
+    ShotCounter counter;
+
+    Tap(c.where(*this));
+
+    const char* shown = ShownPopup();
+    EXPECT_STREQ(shown ? shown : "none", c.popup ? c.popup : "none");
+    EXPECT_EQ(counter.shots, c.copShots);
+    if (c.streetZombie) {
+        ASSERT_NE(StreetZombie(), nullptr);
+        const float after = StreetZombie()->getComponent<game::Zombie>()->Health();
+        EXPECT_EQ(after < health, c.sniped) << "health " << health << " then " << after;
+    }
+    for (const char* icon : c.icons) {
+        const bool taken = c.popup && std::string(c.popup).starts_with(std::string(icon).substr(0, 12));
+        EXPECT_EQ(scene->findAnywhere(icon) != nullptr, !taken) << icon << ": only the icon tapped is taken";
+    }
+}
+
+// Between the cop and the cabinets, clear of the floor's zombies and plates.
+glm::vec2 OnTheFloor(const TapTest& t) { return t.ScreenOf(t.Floor(0).object(), {-2.0f, 1.2f}); }
+
+const float kHalo = game::BonusFigure::haloRadius;
+
+INSTANTIATE_TEST_SUITE_P(
+    Targets, TapTargetTest,
+    ::testing::Values(
+        TapCase{"OnTheIcon", {kDamageIcon}, false, [](const TapTest& at) { return at.OnIcon(kDamageIcon); },
+                "DoubleDamagePopUp", 0, false},
+        TapCase{"OnTheIconsParachute", {kDamageIcon}, false,
+                [](const TapTest& at) { return at.OnIcon(kDamageIcon, {0.0f, -85.0f}); }, "DoubleDamagePopUp", 0, false},
+        TapCase{"JustBesideTheIconOnTheSky", {kDamageIcon}, false,
+                [](const TapTest& at) { return at.OnIcon(kDamageIcon, {kHalo + 5.0f, 0.0f}); }, "DoubleDamagePopUp", 0,
+                false},
+        TapCase{"BesideTheIconPastTheFingersMargin", {kDamageIcon}, false,
+                [](const TapTest& at) { return at.OnIcon(kDamageIcon, {kHalo + 14.0f, 0.0f}); }, nullptr, 0, false},
+        TapCase{"TwoHundredPixelsFromTheIcon", {kDamageIcon}, false,
+                [](const TapTest& at) { return at.OnIcon(kDamageIcon, {200.0f, 0.0f}); }, nullptr, 0, false},
+        TapCase{"OnAFloorWhileAnIconFalls", {kDamageIcon}, false, OnTheFloor, nullptr, 1, false},
+        TapCase{"OnAStreetZombiesHeadWhileAnIconFalls", {kDamageIcon}, true,
+                [](const TapTest& at) { return at.ScreenOf(*at.StreetZombie(), {0.0f, 1.75f}); }, nullptr, 0, true},
+        TapCase{"OnTheStreetBesideAZombie", {}, true,
+                [](const TapTest& at) { return at.ScreenOf(*at.StreetZombie(), {0.0f, 1.75f}) + glm::vec2(60.0f, 0.0f); },
+                nullptr, 0, false},
+        TapCase{"OnTheIncomeIconOfTwo", {kDamageIcon, kIncomeIcon}, false,
+                [](const TapTest& at) { return at.OnIcon(kIncomeIcon); }, "DoubleIncomePopUp", 0, false},
+        TapCase{"OnTheDamageIconOfTwo", {kDamageIcon, kIncomeIcon}, false,
+                [](const TapTest& at) { return at.OnIcon(kDamageIcon); }, "DoubleDamagePopUp", 0, false}),
+    test::CaseName());
+
+// Icons are drawn over the floors: one that has fallen in front of a floor takes the tap, and a
+// tap on the floor beside it is the floor's, even within the finger's margin of the icon.
+TEST_F(TapTest, AnIconInFrontOfAFloorTakesItsTapsAndLeavesTheFloorTheRest) {
+    Spawn({kDamageIcon}, false);
+    engine::SceneObject& icon = Object(kDamageIcon);
+    const glm::vec2 floor = OnTheFloor(*this);
+    // Hung over the floor, half its halo's width right of the tap point.
+    icon.setLocalPosition(icon.localPosition() + glm::vec3(ScreenOf(icon) - floor, 0.0f) * glm::vec3(-1.0f, 1.0f, 0.0f) +
+                          glm::vec3(kHalo * 1.5f, 0.0f, 0.0f));
+    ShotCounter counter;
+    Tap(floor + glm::vec2(kHalo * 1.5f + kHalo + 5.0f, 0.0f));  // within the margin, but on the floor
+    EXPECT_EQ(ShownPopup(), nullptr);
+    EXPECT_EQ(counter.shots, 1);
+    Tap(OnIcon(kDamageIcon));
+    EXPECT_STREQ(ShownPopup(), "DoubleDamagePopUp");
+    EXPECT_EQ(counter.shots, 1) << "the floor behind the icon does not fire";
+}
+
+}  // namespace
