@@ -39,6 +39,7 @@
 #include "ui/Quitter.hpp"
 #include "ui/RestoreOffer.hpp"
 #include "ui/SettingsPopup.hpp"
+#include "ui/TapFeedback.hpp"
 #include "ui/UIManager.hpp"
 #include "ui/UpgradePopup.hpp"
 
@@ -357,6 +358,7 @@ UIManager& buildInterface(engine::Scene& scene, const GameContext& context, cons
     ui._settings = context.settings;
     ui._bossCamera = cameras.boss;
     ui._bonusScreen = cameras.bonusScreen;
+    ui._tapFeedback = &TapFeedback::build(scene, draw_order::hintHand + 10);  // over the lessons' dimming too
     wireHud(ui, hud);
     wirePopups(ui, hud);
     wireBossSiege(ui, hud);

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
+#include <iostream>
 #include <string>
 #include <vector>
 
+#include "actors/Cop.hpp"
 #include "actors/ICop.hpp"
 #include "actors/Zombie.hpp"
+#include "audio/AudioManager.hpp"
 #include "bonuses/BonusSpawner.hpp"
 #include "core/EventHandler.hpp"
 #include "core/EventsManager.hpp"
@@ -13,7 +17,10 @@
 #include "floors/Lane.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "scene/BonusFigure.hpp"
+#include "ui/TapFeedback.hpp"
 #include "support/CaseName.hpp"
+#include "support/DrawingFixture.hpp"
+#include "support/RecordingAudio.hpp"
 #include "support/UiFlowFixture.hpp"
 
 using game::EventsManager;
@@ -36,13 +43,11 @@ constexpr const char* kDamageIcon = "DoubleDamageBonus";
 constexpr const char* kIncomeIcon = "DoubleIncomeBonus";
 
 /// The building with what a case needs on screen: falling icons, a zombie walking the street.
-/// The cops fire only when told and the floor's zombies stand where they came in, so that every
-/// shot is a tap's and the floor has room to tap between the cop and them.
+/// The cops fire only when told, so that every shot is a tap's.
 class TapTest : public test::UiFlowFixture {
 protected:
     void SetUp() override {
-        settings = SettingsWith(R"({"CopAttackDelay": 10000, "ZombieSpeed": 0.01, "RunningManEventDelay": 100000,
-                                    "SoloZombieSpawnDelay": 100000})");
+        settings = SettingsWith(R"({"CopAttackDelay": 10000, "RunningManEventDelay": 100000, "SoloZombieSpawnDelay": 100000})");
         Open(Saved(0, 1));
     }
 
@@ -66,6 +71,15 @@ public:
     glm::vec2 OnIcon(const char* icon, glm::vec2 pixels = {0.0f, 0.0f}) const { return ScreenOf(Object(icon)) + pixels; }
 
 protected:
+    game::TapFeedback& Feedback() const { return *Object("TapFeedback").getComponent<game::TapFeedback>(); }
+    float StreetZombieHealth() const { return StreetZombie()->getComponent<game::Zombie>()->Health(); }
+    glm::vec2 OnStreetZombie() const { return ScreenOf(*StreetZombie(), {0.0f, 1.0f}); }
+    void Draw(const std::string& png) const {
+        engine::HeadlessSurface surface;
+        engine::Renderer renderer(surface, drawing_test::sharedFonts());
+        renderer.draw(*scene);
+        EXPECT_TRUE(renderer.screenshot(png)) << png;
+    }
     const char* ShownPopup() const {
         for (const char* popup : {"DoubleDamagePopUp", "DoubleIncomePopUp", "InstantMoneyPopUp", "UpgradePopup"})
             if (Shown(popup)) return popup;
@@ -111,8 +125,8 @@ TEST_P(TapTargetTest, ATapGoesToWhatIsDrawnUnderTheFinger) {
     }
 }
 
-// Between the cop and the cabinets, clear of the floor's zombies and plates.
-glm::vec2 OnTheFloor(const TapTest& t) { return t.ScreenOf(t.Floor(0).object(), {-2.0f, 1.2f}); }
+// Behind the cop, where the floor's zombies never come, clear of his own tap area.
+glm::vec2 OnTheFloor(const TapTest& t) { return t.ScreenOf(t.Floor(0)._cop->object(), {-0.7f, 1.0f}); }
 
 const float kHalo = game::BonusFigure::haloRadius;
 
@@ -148,16 +162,65 @@ TEST_F(TapTest, AnIconInFrontOfAFloorTakesItsTapsAndLeavesTheFloorTheRest) {
     Spawn({kDamageIcon}, false);
     engine::SceneObject& icon = Object(kDamageIcon);
     const glm::vec2 floor = OnTheFloor(*this);
-    // Hung over the floor, half its halo's width right of the tap point.
-    icon.setLocalPosition(icon.localPosition() + glm::vec3(ScreenOf(icon) - floor, 0.0f) * glm::vec3(-1.0f, 1.0f, 0.0f) +
-                          glm::vec3(kHalo * 1.5f, 0.0f, 0.0f));
+    // Hung over the floor, its halo's edge just above the tap point.
+    const glm::vec2 centre = floor - glm::vec2(0.0f, kHalo + 5.0f);
+    icon.setLocalPosition(icon.localPosition() + glm::vec3(centre.x - ScreenOf(icon).x, ScreenOf(icon).y - centre.y, 0.0f));
     ShotCounter counter;
-    Tap(floor + glm::vec2(kHalo * 1.5f + kHalo + 5.0f, 0.0f));  // within the margin, but on the floor
+    Tap(floor);  // within the finger's margin of the icon, but on the floor
     EXPECT_EQ(ShownPopup(), nullptr);
     EXPECT_EQ(counter.shots, 1);
     Tap(OnIcon(kDamageIcon));
     EXPECT_STREQ(ShownPopup(), "DoubleDamagePopUp");
     EXPECT_EQ(counter.shots, 1) << "the floor behind the icon does not fire";
+}
+
+// No tap goes unanswered: one that meets nothing to act on leaves a puff; one on the sniper's
+// target while he reloads shows the reload filling around the finger, and nothing else happens.
+TEST_F(TapTest, ATapOnNothingPuffsAndOneOnATargetWhileTheSniperReloadsShowsTheReload) {
+    Spawn({}, true);
+    test::RecordingBackend& sounds = test::RecordingBackend::Install(*scene);
+    Tap({300.0f, 300.0f});  // the sky
+    EXPECT_EQ(Feedback().PuffsShown(), 1u);
+    EXPECT_FALSE(Feedback().ReloadShown());
+    Play(game::TapFeedback::puffSeconds);
+    EXPECT_EQ(Feedback().PuffsShown(), 0u) << "short-lived";
+
+    const float health = StreetZombieHealth();
+    Tap(OnStreetZombie());
+    ASSERT_LT(StreetZombieHealth(), health);
+    EXPECT_EQ(Feedback().PuffsShown() + Feedback().ReloadShown(), 0u) << "a shot is its own answer";
+    EXPECT_EQ(sounds.Count("SniperShot"), 1);
+
+    Tap(OnStreetZombie());  // too soon
+    EXPECT_EQ(StreetZombieHealth(), health - 1.0f) << "no second shot";
+    EXPECT_EQ(sounds.Count("SniperShot"), 1) << "and no sound";
+    ASSERT_TRUE(Feedback().ReloadShown());
+    const float fill = Feedback().ReloadFill();
+    EXPECT_GT(fill, 0.0f);
+    EXPECT_LT(fill, 0.5f);
+    Play(0.2f);
+    EXPECT_GT(Feedback().ReloadFill(), fill) << "it fills as the sniper reloads";
+    for (int frame = 0; frame < 120 && !game::AudioManager::Instance(*scene)->IsSniperShotReady(); ++frame)
+        scene->step(kFrame);
+    EXPECT_NEAR(Feedback().ReloadFill(), 1.0f, 0.05f) << "full when the sniper is ready";
+    Play(game::TapFeedback::ringFadeSeconds + 0.05f);
+    EXPECT_FALSE(Feedback().ReloadShown());
+    EXPECT_EQ(Feedback().PuffsShown(), 0u);
+}
+
+// Not run with the suite: pictures of the two answers to look at.
+//   ./build/deadrise_tests --gtest_also_run_disabled_tests --gtest_filter='TapTest.DISABLED_*'
+TEST_F(TapTest, DISABLED_WritesTheTapAnswersAsPng) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "deadrise-taps";
+    std::filesystem::create_directories(folder);
+    Spawn({kDamageIcon}, true);
+    Tap({300.0f, 330.0f});
+    Draw((folder / "miss.png").string());
+    Tap(OnStreetZombie());
+    Tap(OnStreetZombie());
+    Play(0.2f);
+    Draw((folder / "reload.png").string());
+    std::cout << "written to " << folder.string() << "\n";
 }
 
 }  // namespace
