@@ -42,7 +42,7 @@ void TapFeedback::makePuff(Puff& puff, int sortingOrder) {
     puff.node = &scene.createObject("TapPuff", &object());
     puff.ring = &puff.node->addComponent<engine::CircleShape>();
     puff.ring->filled = false;
-    puff.ring->outline = engine::Shape::Outline{kDust, 2.5f};
+    puff.ring->outline = engine::Shape::Outline{kDust, 3.0f};
     puff.ring->sortingOrder = sortingOrder;
     for (std::size_t i = 0; i < kDots; ++i) {
         puff.dots[i] = &scene.createObject("Dust", puff.node);
@@ -134,13 +134,13 @@ void TapFeedback::animate(Puff& puff) {
     const float t = std::clamp(puff.age / puffSeconds, 0.0f, 1.0f);
     const float spread = easeOut(t);
     const float alpha = 1.0f - t;
-    puff.ring->radius = 5.0f + 13.0f * spread;
+    puff.ring->radius = 6.0f + 14.0f * spread;
     puff.ring->outline->color = kDust.withAlpha(0.85f * alpha);
     for (std::size_t i = 0; i < kDots; ++i) {
         const float angle = kTau * (static_cast<float>(i) + 0.35f) / static_cast<float>(kDots);
-        const float reach = 7.0f + 17.0f * spread;
+        const float reach = 8.0f + 18.0f * spread;
         puff.dots[i]->setLocalPosition({reach * std::cos(angle), reach * std::sin(angle), 0.0f});
-        puff.dotShapes[i]->radius = 2.6f - 1.2f * t;
+        puff.dotShapes[i]->radius = 3.0f - 1.5f * t;
         puff.dotShapes[i]->color = kDust.withAlpha(alpha);
     }
 }

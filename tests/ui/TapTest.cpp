@@ -14,6 +14,8 @@
 #include "core/EventHandler.hpp"
 #include "core/EventsManager.hpp"
 #include "events/RunningManManager.hpp"
+#include "platform/physics/Collider.hpp"
+#include "siege/BossRoom.hpp"
 #include "floors/Lane.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "scene/BonusFigure.hpp"
@@ -206,6 +208,26 @@ TEST_F(TapTest, ATapOnNothingPuffsAndOneOnATargetWhileTheSniperReloadsShowsTheRe
     Play(game::TapFeedback::ringFadeSeconds + 0.05f);
     EXPECT_FALSE(Feedback().ReloadShown());
     EXPECT_EQ(Feedback().PuffsShown(), 0u);
+}
+
+// In the boss room a tap anywhere on a zombie's picture snipes it, not only on its chest.
+TEST_F(TapTest, ATapOnTheEdgeOfARoomZombiesPictureSnipesIt) {
+    settings = SettingsWith(R"({"BossAccessTimer": 4})");
+    Open(Saved(0, 1));
+    Play(2.5f);
+    TapWidget("Icon", "BossButton");
+    TapWidget("Fight", "PreBossPopUp");
+    const game::BossRoom& room = *game::BossRoom::Instance(*scene);
+    for (int frame = 0; frame < 600 && room.Zombies().empty(); ++frame) scene->step(kFrame);
+    ASSERT_FALSE(room.Zombies().empty());
+    auto& zombie = static_cast<game::Zombie&>(*room.Zombies().front());
+    float radius = 0.0f;  // of its tap volume, the one that meets nothing
+    for (const auto& component : zombie.object().components())
+        if (const auto* volume = dynamic_cast<const engine::Collider*>(component.get()); volume && volume->contactMask() == 0)
+            radius = volume->worldHalfExtents().x;
+    ASSERT_GT(radius, 0.0f);
+    Tap(ScreenOf(zombie.object().position() + glm::vec3(0.8f * radius, 0.0f, 0.0f)));
+    EXPECT_TRUE(zombie.IsDead());
 }
 
 // Not run with the suite: pictures of the two answers to look at.
