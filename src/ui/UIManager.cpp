@@ -38,6 +38,7 @@
 #include "services/AdManager.hpp"
 #include "services/FacebookManager.hpp"
 #include "siege/BossRoom.hpp"
+#include "tutorial/ModalLayer.hpp"
 #include "ui/ButtonPulse.hpp"
 #include "ui/UpgradePopup.hpp"
 #include "ui/WelcomeBack.hpp"
@@ -78,6 +79,11 @@ std::string MinutesAndSeconds(float seconds) {
 
 void Show(engine::SceneObject* object, bool shown) {
     if (object) object->setActive(shown);
+}
+
+// A part of a lesson's hint waits hidden while a popup covers the game.
+void ShowHint(engine::Scene& scene, engine::SceneObject* part, bool shown) {
+    ModalLayer::Of(scene).ShowHint(part, shown);
 }
 
 // The graphic a button tints: its target, else the first graphic on its object.
@@ -214,8 +220,8 @@ void UIManager::UpdateLevelUpButton(float value) {
         return;
     }
     IsTrainingInProgress = true;
-    Show(_levelUpTrainingHand, true);
-    Show(_additionalBackground, true);
+    ShowHint(scene(), _levelUpTrainingHand, true);
+    ShowHint(scene(), _additionalBackground, true);
     // The button is drawn above the darkening layer.
     if (_additionalBackground) _additionalBackground->setAsLastSibling();
     _levelUp->object().setAsLastSibling();
@@ -227,8 +233,8 @@ void UIManager::LevelUp() {
         GameManager::MarkTrainingStepDone(scene(), TrainingSteps::LevelUp);
         IsTrainingInProgress = false;
     }
-    Show(_additionalBackground, false);
-    Show(_levelUpTrainingHand, false);
+    ShowHint(scene(), _additionalBackground, false);
+    ShowHint(scene(), _levelUpTrainingHand, false);
     PlayLaneUpgrade(scene());
     GameManager* game = GameManager::Instance(scene());
     if (!game) return;
@@ -358,8 +364,8 @@ void UIManager::SetBossTimer(float bossAccessCurrentTimer) {
     if (!GameManager::IsTrainingStepDone(scene(), TrainingSteps::Boss) && !IsTrainingInProgress) {
         engine::Log::info("Activate BossTraining");
         IsTrainingInProgress = true;
-        Show(_bossTrainingHand, true);
-        Show(_additionalBackground, true);
+        ShowHint(scene(), _bossTrainingHand, true);
+        ShowHint(scene(), _additionalBackground, true);
         // The button is drawn above the darkening layer.
         if (_additionalBackground) _additionalBackground->setAsLastSibling();
         if (_bossButton) _bossButton->setAsLastSibling();
@@ -372,9 +378,9 @@ void UIManager::SetBossTimer(float bossAccessCurrentTimer) {
 
 void UIManager::ShowPreBossPopUp() {
     if (_bossAccessCurrentTimer > 0.0f) return;  // the room is still closed
-    Show(_additionalBackground, false);
+    ShowHint(scene(), _additionalBackground, false);
     if (_bossButton) _bossButton->setSiblingIndex(0);  // back beneath the other widgets
-    Show(_bossTrainingHand, false);
+    ShowHint(scene(), _bossTrainingHand, false);
     // The lesson is the press itself, also when another hint holds the flag.
     bool& IsTrainingInProgress = SceneContext::Of(scene()).IsTrainingInProgress;
     if (!GameManager::IsTrainingStepDone(scene(), TrainingSteps::Boss) && IsTrainingInProgress) {
