@@ -187,7 +187,9 @@ engine::Routine UIManager::StartSequence() {
 }
 
 void UIManager::ShowWelcomeBack(const GameManager& game) {
-    if (!(game.OfflinePayment() > 0.0f) || !_welcomeBackPopUp) return;
+    // A restart or a short look away is paid silently: the popup greets a real absence.
+    const bool away = game.OfflineSeconds() >= static_cast<double>(_settings->WelcomeBackAfter());
+    if (!away || !(game.OfflinePayment() > 0.0f) || !_welcomeBackPopUp) return;
     if (_welcomeBackMessage)
         _welcomeBackMessage->text = WelcomeBack::Message(game.OfflineSeconds(), game.OfflinePayment());
     Show(_welcomeBackPopUp, true);
