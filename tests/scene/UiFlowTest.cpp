@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "actors/Cop.hpp"
+#include "bonuses/BonusSpawner.hpp"
 #include "core/GameManager.hpp"
 #include "core/Settings.hpp"
 #include "floors/Lane.hpp"
@@ -286,21 +287,27 @@ TEST_F(UiFlowTest, TheFirstPressOnTheWelcomeBackClosesItAndDoesNothingElse) {
     struct Case {
         const char* what;
         std::function<glm::vec2()> point;
+        float wait = 1.5f;  // zombies walk in under the popup (and then stand in front of the plate)
     };
     const Case cases[] = {
         {"OK", [this] { return WidgetCentre(game::WelcomeBackPopupLayout::okName, "WelcomeBackPopUp"); }},
         {"the message", [this] { return WidgetCentre("Message", "WelcomeBackPopUp"); }},
         {"a floor's wall under the backdrop", [this] { return FloorWall(); }},
-        {"the upgrade plate under the backdrop", [this] { return UpgradePlate(0); }},
+        {"the upgrade plate under the backdrop", [this] { return UpgradePlate(0); }, 0.1f},
         {"the level-up button under the backdrop", [this] { return WidgetCentre("LevelUpButton"); }},
         {"the settings under the backdrop", [this] { return WidgetCentre("SettingsButton"); }},
+        {"a falling icon under the backdrop", [this] { return ScreenOf(Object("DoubleDamageBonus")); },
+         5.0f},  // below the top bar by then
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Open(ClosedFor(3600, {StoreEntry::ofInt("EXP", 5000)}));
-        Play(1.5f);  // zombies walk in under the popup
+        game::BonusSpawner::Instance(*scene)->SpawnDoubleDamage();
+        Play(c.wait);
         ASSERT_TRUE(Shown("WelcomeBackPopUp"));
-        ASSERT_FALSE(Floor(0).Zombies().empty());
+        if (c.wait >= 1.5f) {
+            ASSERT_FALSE(Floor(0).Zombies().empty());
+        }
         ASSERT_TRUE(LevelUpButton().interactable);
         const float money = GameManager::Money(*scene);
         Tap(c.point());
@@ -308,11 +315,11 @@ TEST_F(UiFlowTest, TheFirstPressOnTheWelcomeBackClosesItAndDoesNothingElse) {
         EXPECT_FALSE(Shown("WelcomeBackPopUp"));
         EXPECT_EQ(GameManager::Money(*scene), money) << "no shot was fired";
         EXPECT_EQ(GameManager::Instance(*scene)->CurrentLevel(), 0.0f);
-        EXPECT_FALSE(Shown("UpgradePopup"));
-        EXPECT_FALSE(Shown("SettingsPopup"));
-        Tap(FloorWall());
-        Play(0.3f);
-        EXPECT_GT(GameManager::Money(*scene), money) << "the next press is the game's again";
+        for (const char* popup : {"UpgradePopup", "SettingsPopup", "DoubleDamagePopUp"})
+            EXPECT_FALSE(Shown(popup)) << popup;
+        EXPECT_TRUE(Shown("DoubleDamageBonus")) << "the icon is still to take";
+        TapWidget("SettingsButton");
+        EXPECT_TRUE(Shown("SettingsPopup")) << "the next press is the game's again";
     }
 }
 
