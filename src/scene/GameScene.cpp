@@ -242,10 +242,6 @@ void wirePopups(UIManager& ui, const HudLayout::Parts& hud) {
     hideOnClick(*quit.stay, *quit.root);
     hideOnClick(*quit.close, *quit.root);
 
-    ui._welcomeBackPopUp = hud.welcomeBackPopup.root;
-    ui._welcomeBackMessage = hud.welcomeBackPopup.message;
-    hideOnClick(*hud.welcomeBackPopup.ok, *hud.welcomeBackPopup.root);
-
     ui._instantMoneyPopUp = hud.instantMoneyPopup.root;
     ui._instantMoneyValue = hud.instantMoneyPopup.message;
     ui._doubleDamagePopUp = hud.doubleDamagePopup.root;
@@ -266,6 +262,15 @@ void onPress(engine::Button& button, std::function<void()> action) {
         if (AudioManager* audio = AudioManager::Instance(scene)) audio->PlayClick();
         action();
     });
+}
+
+// The welcome back closes at the first press on it, wherever it lands, with a click.
+void wireWelcomeBack(UIManager& ui, const HudLayout::Parts& hud) {
+    const WelcomeBackPopupLayout& popup = hud.welcomeBackPopup;
+    ui._welcomeBackPopUp = popup.root;
+    ui._welcomeBackMessage = popup.message;
+    for (engine::Button* button : {popup.ok, popup.dismiss})
+        onPress(*button, [root = popup.root] { root->setActive(false); });
 }
 
 // The boss button opens the pre-boss popup; FIGHT goes in with the bonus buttons hidden, and
@@ -361,6 +366,7 @@ UIManager& buildInterface(engine::Scene& scene, const GameContext& context, cons
     ui._tapFeedback = &TapFeedback::build(scene, draw_order::hintHand + 10);  // over the lessons' dimming too
     wireHud(ui, hud);
     wirePopups(ui, hud);
+    wireWelcomeBack(ui, hud);
     wireBossSiege(ui, hud);
     wireEventScreens(ui, hud);
     if (context.damagedSave) buildRestoreOffer(scene, *hud.popups, *context.damagedSave);

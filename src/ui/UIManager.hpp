@@ -185,7 +185,7 @@ public:
     engine::SceneObject* _bossWinPopUp = nullptr;
     engine::SceneObject* _settingsPopup = nullptr;
     engine::ObjectHandle _quitPopUp;
-    /// Shown once after the welcome picture when the start paid for the time away.
+    /// Shown once after the welcome picture when the start paid for a real absence.
     engine::SceneObject* _welcomeBackPopUp = nullptr;
     engine::Text* _welcomeBackMessage = nullptr;
     engine::SceneObject* _eventReminderPopUp = nullptr;
@@ -214,7 +214,8 @@ private:
     };
 
     engine::Routine StartSequence();
-    /// After the welcome picture: how long the game was closed and what it earned, when it paid.
+    /// After the welcome picture: how long the game was closed and what it earned, when it was
+    /// closed for the balance's WelcomeBackAfter at least and the time paid.
     void ShowWelcomeBack(const GameManager& game);
     engine::Routine AdNotReadyRoutine();
     engine::Routine EventReminderRoutine(float seconds);
