@@ -118,7 +118,7 @@ void GameManager::ChangeExpAmount(float value) {
     if (IHud* hud = Hud()) hud->UpdateLevelUpButton(_currentExp / _expTillLevel);
 }
 
-void GameManager::LevelUp() {
+float GameManager::LevelUp() {
     _currentLevel += 1.0f;
     _currentExp = 0.0f;
     _expTillLevel = ExpForLevel(_currentLevel);
@@ -127,6 +127,7 @@ void GameManager::LevelUp() {
     engine::Log::info("PassiveIncome: {}", PassiveIncome());
     engine::Log::info("Reward: {}", reward);
     ChangeMoneyAmount(reward);
+    return reward;
 }
 
 // --- bus handlers ------------------------------------------------------------------------------

@@ -36,6 +36,9 @@ public:
     /// The text of an amount in the notation the player chose for `scene`'s run.
     static std::string StringFromNumber(engine::Scene& scene, float number);
     static std::string StringFromNumber(engine::Scene& scene, double number);
+    /// An amount of money as the game writes it wherever no screen of its own fixes another
+    /// form: "$ " and the number text in the player's notation ("$ 3.0K").
+    static std::string MoneyText(engine::Scene& scene, float money);
 
     /// One of the values of `dict`, each equally likely, drawn from the game's shared random
     /// generator. Works with any map (std::map, std::unordered_map, ...). Throws
