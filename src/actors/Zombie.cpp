@@ -87,10 +87,10 @@ void Zombie::FloatRewardText() {
     const glm::vec3 rest = text.localPosition();
     // Beside, not over, the rewards of kills close by that are still rising.
     const glm::vec3 scale = text.lossyScale();
-    const float shift = RisingRewards::Of(scene()).Place(
+    const glm::vec2 shift = RisingRewards::Of(scene()).Place(
         glm::vec2(text.position()), RisingRewards::TextSize(_deathReward->text.c_str(), _deathReward->height * scale.y),
         kRewardRise * scale.y, _rewardAnimationDuration);
-    text.setPosition(text.position() + glm::vec3(shift, 0.0f, 0.0f));
+    text.setPosition(text.position() + glm::vec3(shift, 0.0f));
     scene()
         .tweens()
         .moveLocalY(text, text.localPosition().y + kRewardRise, _rewardAnimationDuration)

@@ -16,7 +16,7 @@ using engine::Color;
 
 constexpr Color kPlate = Color::fromBytes(20, 24, 44, 238);
 constexpr Color kRim = Color::fromBytes(250, 214, 92);
-constexpr Color kShine = Color::fromBytes(250, 214, 92, 60);
+constexpr Color kRule = Color::fromBytes(250, 214, 92, 150);
 constexpr Color kTitle = Color::fromBytes(255, 246, 214);
 constexpr Color kReward = Color::fromBytes(250, 214, 92);  // the HUD's money gold
 
@@ -31,9 +31,10 @@ LevelUpBannerLayout LevelUpBannerLayout::build(const OverlayLayout& hud) {
     engine::Image& plate = inside.panel("Plate", Place::fill(), {kPlate, 22.0f, kRim, 3.0f});
     plate.raycastTarget = false;
     const OverlayLayout onPlate = inside.under(plate.object());
-    engine::Image& shine = onPlate.panel("Shine", Place::top(6.0f, {width - 24.0f, 50.0f}), {kShine, 16.0f});
-    shine.raycastTarget = false;
     engine::Text& title = onPlate.label("Title", Place::top(8.0f, {width - 32.0f, 56.0f}), "LEVEL 1!", 46, kTitle);
+    // A thin gold rule between the level and its reward.
+    engine::Image& rule = onPlate.panel("Rule", Place::top(64.0f, {width - 96.0f, 2.0f}), {kRule, 1.0f});
+    rule.raycastTarget = false;
     engine::Text& reward = onPlate.label("Reward", Place::bottom(12.0f, {width - 32.0f, 44.0f}), "+ $ 0", 36, kReward);
     plate.object().setActive(false);
 
@@ -41,7 +42,7 @@ LevelUpBannerLayout LevelUpBannerLayout::build(const OverlayLayout& hud) {
     banner._banner = &plate.object();
     banner._title = &title;
     banner._reward = &reward;
-    banner._graphics = {&plate, &shine, &title, &reward};
+    banner._graphics = {&plate, &rule, &title, &reward};
     parts.banner = &banner;
     return parts;
 }
