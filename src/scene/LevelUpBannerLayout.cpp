@@ -26,7 +26,7 @@ LevelUpBannerLayout LevelUpBannerLayout::build(const OverlayLayout& hud) {
     LevelUpBannerLayout parts;
     // Centred on itself, so that its pop grows from the middle.
     const Place where = Place::at({0.5f, 1.0f}, {0.5f, 0.5f}, {0.0f, -top - 0.5f * height}, {width, height});
-    engine::Widget& holder = hud.box("LevelUpBanner", where);
+    engine::Widget& holder = hud.box("LevelUpBanner", where, false);  // woken once wired
     const OverlayLayout inside = hud.under(holder.object());
     engine::Image& plate = inside.panel("Plate", Place::fill(), {kPlate, 22.0f, kRim, 3.0f});
     plate.raycastTarget = false;
@@ -43,6 +43,7 @@ LevelUpBannerLayout LevelUpBannerLayout::build(const OverlayLayout& hud) {
     banner._title = &title;
     banner._reward = &reward;
     banner._graphics = {&plate, &rule, &title, &reward};
+    holder.object().setActive(true);
     parts.banner = &banner;
     return parts;
 }

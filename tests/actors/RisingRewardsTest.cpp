@@ -53,7 +53,7 @@ protected:
 
 }  // namespace
 
-TEST_F(RisingRewardsTest, KillsAtOnePlaceCloseInTimeRiseSideBySideAllTheWayUp) {
+TEST_F(RisingRewardsTest, KillsAtOnePlaceCloseInTimeRiseClearOfEachOtherAllTheWayUp) {
     struct Case {
         const char* what;
         float secondsApart;
@@ -99,6 +99,7 @@ TEST_F(RisingRewardsTest, UnderDoubleIncomeAKillsNumberSaysTimesTwoInGoldAndItPa
         std::string mark;
         float paid;  // times the zombie's reward
     };
+    float plainHeight = 0.0f;
     for (const Case& c : {Case{"plain", false, "", 1.0f}, Case{"double income", true, " \u00D72", 2.0f}}) {
         SCOPED_TRACE(c.what);
         Open(Saved(0, 0));
@@ -113,5 +114,10 @@ TEST_F(RisingRewardsTest, UnderDoubleIncomeAKillsNumberSaysTimesTwoInGoldAndItPa
         EXPECT_EQ(text.text, "$ " + game::Utils::StringFromNumber(shot.Reward()) + c.mark);
         EXPECT_EQ(text.color == shot._doubleIncomeRewardColor, c.doubleIncome);
         EXPECT_FLOAT_EQ(GameManager::Money(*scene), c.paid * shot.Reward());
+        if (!c.doubleIncome) {
+            plainHeight = text.height;
+            continue;
+        }
+        EXPECT_GT(text.height, plainHeight) << "a doubled reward stands taller";
     }
 }

@@ -64,9 +64,15 @@ TEST_F(LevelUpBannerTest, TheLitButtonShowsTheNewLevelAndItsRewardWithAFanfareFo
     EXPECT_TRUE(sounds.Heard("LevelUp"));
     EXPECT_FALSE(sounds.Played("Upgrade")) << "the fanfare, not an upgrade's chime on top of it";
 
-    Play(1.6f);
+    const auto opacity = [this] { return Object("Title", "LevelUpBanner").getComponent<engine::Text>()->color.a; };
+    Play(1.5f);
     EXPECT_TRUE(Banner().activeInHierarchy());
-    Play(0.4f);
+    EXPECT_EQ(opacity(), 1.0f);
+    Play(0.3f);
+    EXPECT_TRUE(Banner().activeInHierarchy());
+    EXPECT_GT(opacity(), 0.0f) << "fading out";
+    EXPECT_LT(opacity(), 1.0f) << "fading out";
+    Play(0.25f);
     EXPECT_FALSE(Banner().activeInHierarchy());
 }
 
