@@ -42,6 +42,7 @@
 #include "tutorial/ModalLayer.hpp"
 #include "ui/ButtonPulse.hpp"
 #include "ui/TapFeedback.hpp"
+#include "ui/LevelUpBanner.hpp"
 #include "ui/UpgradePopup.hpp"
 #include "ui/WelcomeBack.hpp"
 
@@ -70,8 +71,6 @@ constexpr engine::Color BossTimerInk = engine::Color::fromBytes(236, 236, 246);
 constexpr engine::Color BossReadyInk = engine::Color::fromBytes(250, 214, 92);
 
 
-
-std::string MoneyText(engine::Scene& scene, float money) { return "$ " + Utils::StringFromNumber(scene, money); }
 
 // The level shows in its shortest form: whole levels without decimals.
 std::string LevelText(float level) { return fmt::format("LVL {}", level); }
@@ -203,7 +202,7 @@ void UIManager::ShowWelcomeBack(const GameManager& game) {
 // --- money, level and the level-up button ------------------------------------------------------
 
 void UIManager::UpdateMoney(float value) {
-    if (engine::Text* money = _moneyRef.get()) money->text = MoneyText(scene(), value);
+    if (engine::Text* money = _moneyRef.get()) money->text = Utils::MoneyText(scene(), value);
 }
 
 void UIManager::UpdateValues() {
@@ -243,11 +242,14 @@ void UIManager::LevelUp() {
     ShowHint(scene(), _additionalBackground, false);
     ShowHint(scene(), _levelUpTrainingHand, false);
     PlayLaneUpgrade(scene());
+    // A level-up is bigger news than an upgrade: a fanfare over it and a banner with what it paid.
+    if (AudioManager* audio = AudioManager::Instance(scene())) audio->PlayLevelUp();
     GameManager* game = GameManager::Instance(scene());
     if (!game) return;
-    game->LevelUp();
+    const float reward = game->LevelUp();
     FacebookManager::LevelUp(scene());
     if (_level) _level->text = LevelText(game->CurrentLevel());
+    if (_levelUpBanner) _levelUpBanner->Show(game->CurrentLevel(), reward);
 }
 
 // --- floor upgrades ----------------------------------------------------------------------------
