@@ -153,17 +153,23 @@ void addStopMarker(engine::Scene& scene, SceneObject& room) {
     volume.setContactMask(ActorTemplates::vanLayer);
 }
 
-// The fight's balance, measured by a bot that snipes the zombie nearest to a cop whenever the
-// sniper has reloaded (0.8 s): it wins nearly every first-level fight, and most of them when it
-// takes 0.3 s longer over every shot; a squad left alone loses every one. A cop stops up to 0.71
-// from his post and a room zombie touches him from 0.75, so posts within 1 of the centre and a
-// ring of 3.5 leave a new zombie a second's walk from the nearest cop. The stream tops out at a
-// zombie every 1.25 s: much quicker than that outruns the sniper's reload.
+// The fight's balance, measured by a person's sniper (a quarter second to react, taps 10 px
+// off, at most four a second, a 0.8 s reload): see the README's balance section for the
+// figures. A cop stops up to 0.71 from his post, so posts within 1 of the centre and a ring of
+// 3.5 leave a new zombie two to four seconds' walk to its cop at the room's zombie speed. The
+// squad gets a second at its posts before the first zombie, the initial group comes one at a
+// time, and the stream (counted from the squad standing) brings its first zombie after the
+// group; it quickens over half a minute to one every 1.5 s: a sniper who keeps reloading holds
+// that with the squad's volleys, and the volleys alone (a zombie every 5.5 s) do not.
 void tune(BossRoom& boss) {
     boss._copsSpawnRadius = 1.0f;
     boss._zombieSpawnRadius = 3.5f;
-    boss._maximumZombieSpawnDelay = 1.25f;
+    boss._firstZombieDelay = 1.0f;
     boss._initialZombiesAmount = BossRoomLayout::initialZombies;
+    boss._initialZombieSpawnDelay = 0.8f;
+    boss._zombieSpawnDelay = 3.0f;
+    boss._maximumZombieSpawnDelay = 1.5f;
+    boss._timeToReachMaximumZombieSpawnDelay = 30.0f;
 }
 
 engine::WorldText& addCounter(engine::Scene& scene, SceneObject& cameraRig) {
