@@ -94,7 +94,10 @@ Cop& dressCop(engine::Scene& scene, SceneObject& root) {
 // has no tap control.
 Cop& buildRoomCop(SceneObject& root) {
     const TopDownCopFigure look = TopDownCopFigure::build(root.scene(), root);
-    return addCop(root, look);
+    Cop& cop = addCop(root, look);
+    root.getComponent<engine::Collider>()->setSphere(
+        {TopDownCopFigure::bodyRadius, {0.0f, TopDownCopFigure::chestHeight, 0.0f}});
+    return cop;
 }
 
 Lane& buildFloor(SceneObject& root, const std::shared_ptr<const Settings>& settings, const FloorScenery& scenery) {
@@ -173,7 +176,10 @@ Zombie& buildZombie(SceneObject& root, ZombieKind kind, int index) {
 // no reward rises.
 Zombie& buildRoomZombie(SceneObject& root, ZombieKind kind, int index) {
     const TopDownZombieFigure look = TopDownZombieFigure::build(root.scene(), root, kind);
-    return addZombie(root, look, index);
+    Zombie& zombie = addZombie(root, look, index);
+    root.getComponent<engine::Collider>()->setSphere(
+        {TopDownZombieFigure::bodyRadius, {0.0f, TopDownZombieFigure::chestHeight, 0.0f}});
+    return zombie;
 }
 
 // One template per kind, mildest first, each built by `build`.

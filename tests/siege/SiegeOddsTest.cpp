@@ -100,9 +100,8 @@ INSTANTIATE_TEST_SUITE_P(Siege, SiegeOddsSquadTest,
                          testing::Values(SquadCase{"OneCop", 1, 0}, SquadCase{"FourCopsAtLevel16", 4, 16}),
                          test::CaseName{});
 
-// A cop's volume and a room zombie's (scaled up with its figure) meet from this far apart on the
-// floor, their chests standing at different heights.
-constexpr float kTouching = 0.75f;
+// A cop's volume and a room zombie's meet from this far apart on the floor, at one chest height.
+constexpr float kTouching = 0.6f;
 
 TEST_F(SiegeOddsTest, ZombiesNeverAppearTouchingACop) {
     OpenBuilding(10);
