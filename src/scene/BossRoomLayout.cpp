@@ -251,14 +251,14 @@ void addStopMarker(engine::Scene& scene, SceneObject& room) {
     volume.setContactMask(ActorTemplates::vanLayer);
 }
 
-// The fight's balance, measured by a person's sniper (a quarter second to react, taps 10 px
-// off, at most four a second, a 0.8 s reload): see the README's balance section for the
-// figures. A cop stops up to 0.71 from his post, so posts within 1 of the centre and a ring of
-// 3.5 leave a new zombie two to four seconds' walk to its cop at the room's zombie speed. The
-// squad gets a second at its posts before the first zombie, the initial group comes one at a
-// time, and the stream (counted from the squad standing) brings its first zombie after the
-// group; it quickens over half a minute to one every 1.5 s: a sniper who keeps reloading holds
-// that with the squad's volleys, and the volleys alone (a zombie every 5.5 s) do not.
+// The fight's balance, measured by the simulator's person (a quarter second to react, taps 10 px
+// off, at most four a second, a 0.8 s reload; see the README's balance section). A cop stops up
+// to 0.71 from his post, so posts within 1 of the centre and a ring of 3.5 leave a new zombie
+// two to four seconds' walk to its cop at the room's zombie speed. The squad gets a second at
+// its posts before the first zombie, the initial group comes one at a time, and the stream
+// (counted from the squad standing) brings its first zombie after the group; it quickens over
+// half a minute to one every 2 s, which a person's sniper holds with the squad's volleys and
+// the volleys alone (a zombie every 5.5 s) do not. At one every 1.5 s the person loses.
 void tune(BossRoom& boss) {
     boss._copsSpawnRadius = 1.0f;
     boss._zombieSpawnRadius = 3.5f;
@@ -266,7 +266,7 @@ void tune(BossRoom& boss) {
     boss._initialZombiesAmount = BossRoomLayout::initialZombies;
     boss._initialZombieSpawnDelay = 0.8f;
     boss._zombieSpawnDelay = 3.0f;
-    boss._maximumZombieSpawnDelay = 1.5f;
+    boss._maximumZombieSpawnDelay = 2.0f;
     boss._timeToReachMaximumZombieSpawnDelay = 30.0f;
 }
 

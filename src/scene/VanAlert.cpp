@@ -21,6 +21,13 @@ VanAlert::VanAlert(const BossRoom& room, engine::SceneObject& banner, engine::Wo
 
 std::string VanAlert::Shown() const { return banner_->activeSelf() ? text_->text : std::string(); }
 
+// The boss camera's rig sleeps in the building: each fight starts with no banner and no lights.
+void VanAlert::onEnable() {
+    stage_ = 0;
+    banner_->setActive(false);
+    glow_->setActive(false);
+}
+
 void VanAlert::update(float deltaTime) {
     const bool fighting = room_->object().activeInHierarchy();
     const bool vanHere = fighting && room_->CurrentVan() != nullptr;

@@ -28,6 +28,7 @@ public:
     std::string Shown() const;
 
 protected:
+    void onEnable() override;
     void update(float deltaTime) override;
 
 private:

@@ -1,11 +1,12 @@
-// Whether a player can win the siege: a person's sniper plays whole fights on the real scene,
-// headless, tapping what the screen shows as a person would (BossRoomFixture::PersonSniper), and
-// another player lets the squad fight alone. The first must win the fights of the first levels,
+// Whether a player can win the siege: the simulator's person plays whole fights on the real
+// scene, headless, tapping what the screen shows with a person's eyes and finger, and another
+// player lets the squad fight alone. The first must win the fights of the first levels,
 // with one cop and with a few, the second lose them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -22,6 +23,7 @@
 #include "platform/scene/SceneObject.hpp"
 #include "platform/system/Random.hpp"
 #include "siege/BossRoom.hpp"
+#include "sim/HumanPlayer.hpp"
 #include "support/BossRoomFixture.hpp"
 #include "support/CaseName.hpp"
 #include "ui/UIManager.hpp"
@@ -35,19 +37,27 @@ enum class Outcome { Won, Lost, Undecided };
 
 class SiegeOddsTest : public test::BossRoomFixture {
 protected:
-    /// One fight from entering the room to its outcome, sniped by a person when `snipes`.
-    Outcome Fight(bool snipes, const std::function<void()>& everyFrame = {}) {
+    /// Who plays the fight: nobody (the squad alone), the fixture's sniper (who taps only when
+    /// the sniper has reloaded) or the simulator's person (who taps what it sees as often as
+    /// its finger and eyes allow, reloaded or not).
+    enum class Player { Nobody, FixtureSniper, SimulatorPerson };
+
+    /// One fight from entering the room to its outcome.
+    Outcome Fight(Player player, const std::function<void()>& everyFrame = {}) {
         EventCounter won(EventsType::BossKilled, *scene);
         EventCounter lost(EventsType::BossFailed, *scene);
         game::UIManager::Instance(*scene)->StartBossFight(false);  // as FIGHT does
         const double end = scene->time().unscaledTime() + Room().EventDuration() + 30.0;
-        const PersonSniper person;
+        const PersonSniper sniper;
+        game::HumanPlayer person(++people_);
         while (won.count == 0 && lost.count == 0 && scene->time().unscaledTime() < end) {
             if (everyFrame) everyFrame();
-            if (snipes)
-                StepAsSniper(person);
-            else
-                scene->step(kFrame);
+            if (player == Player::FixtureSniper) {
+                StepAsSniper(sniper);
+                continue;
+            }
+            scene->step(kFrame);
+            if (player == Player::SimulatorPerson) person.act(*scene);
         }
         if (everyFrame) everyFrame();
         // Back to the building through the screen, the room cleaned for the next fight.
@@ -62,20 +72,15 @@ protected:
     }
 
     /// Fights `fights` times with a building of `floors` floors at `level`; the share won.
-    float WinShare(int floors, int level, bool snipes, int fights, unsigned seed) {
+    float WinShare(int floors, int level, Player player, int fights, unsigned seed) {
         OpenBuilding(floors, level);
         engine::Random::shared().setSeed(seed);
         int wins = 0;
-        for (int i = 0; i < fights; ++i) {
-            const double start = scene->time().unscaledTime();
-            const Outcome outcome = Fight(snipes);
-            wins += outcome == Outcome::Won ? 1 : 0;
-            if (std::getenv("SIEGE_TRACE"))
-                std::printf("fight %d: %s after %.1f s, %d taps\n", i, outcome == Outcome::Won ? "won" : "lost",
-                            scene->time().unscaledTime() - start, SniperTaps());
-        }
+        for (int i = 0; i < fights; ++i) wins += Fight(player) == Outcome::Won ? 1 : 0;
         return static_cast<float>(wins) / static_cast<float>(fights);
     }
+
+    std::uint32_t people_ = 0;  // each fight's person has a seed of its own
 };
 
 struct SquadCase {
@@ -92,8 +97,8 @@ class SiegeOddsSquadTest : public SiegeOddsTest, public testing::WithParamInterf
 // level 16, two and a half minutes.
 TEST_P(SiegeOddsSquadTest, APersonWhoSnipesWinsAndASquadLeftAloneLoses) {
     const SquadCase& c = GetParam();
-    EXPECT_GE(WinShare(c.floors, c.level, true, 3, 11), 2.0f / 3.0f) << "sniping as a person can wins";
-    EXPECT_EQ(WinShare(c.floors, c.level, false, 2, 11), 0.0f) << "the squad alone does not hold out";
+    EXPECT_GE(WinShare(c.floors, c.level, Player::SimulatorPerson, 3, 11), 2.0f / 3.0f) << "a person who snipes wins";
+    EXPECT_EQ(WinShare(c.floors, c.level, Player::Nobody, 2, 11), 0.0f) << "the squad alone does not hold out";
 }
 
 INSTANTIATE_TEST_SUITE_P(Siege, SiegeOddsSquadTest,
@@ -131,10 +136,13 @@ TEST_F(SiegeOddsTest, ZombiesNeverAppearTouchingACop) {
 TEST_F(SiegeOddsTest, DISABLED_PrintsTheShareOfFightsWon) {
     constexpr int kFights = 20;
     for (const SquadCase c : {SquadCase{"", 1, 0}, SquadCase{"", 3, 8}, SquadCase{"", 4, 16}, SquadCase{"", 10, 30}}) {
-        const float sniping = WinShare(c.floors, c.level, true, kFights, 100 + static_cast<unsigned>(c.floors));
-        const float idle = WinShare(c.floors, c.level, false, kFights / 4, 200 + static_cast<unsigned>(c.floors));
-        std::printf("%2d floors, level %2d: a person sniping wins %3.0f%%, idle %3.0f%% (%d and %d fights)\n",
-                    c.floors, c.level, 100.0f * sniping, 100.0f * idle, kFights, kFights / 4);
+        const auto seed = static_cast<unsigned>(c.floors);
+        const float person = WinShare(c.floors, c.level, Player::SimulatorPerson, kFights, 100 + seed);
+        const float sniper = WinShare(c.floors, c.level, Player::FixtureSniper, kFights, 300 + seed);
+        const float idle = WinShare(c.floors, c.level, Player::Nobody, kFights / 4, 200 + seed);
+        std::printf("%2d floors, level %2d: the simulator's person wins %3.0f%%, the fixture's sniper %3.0f%%, "
+                    "nobody %3.0f%% (%d, %d and %d fights)\n",
+                    c.floors, c.level, 100.0f * person, 100.0f * sniper, 100.0f * idle, kFights, kFights, kFights / 4);
     }
 }
 
@@ -157,7 +165,7 @@ TEST_F(SiegeOddsTest, PicturesOfAFightWonBySniping) {
     engine::Random::shared().setSeed(3);
     double vanStopped = -1.0;
     bool midFight = false, boarding = false;
-    const Outcome outcome = Fight(true, [&] {
+    const Outcome outcome = Fight(Player::SimulatorPerson, [&] {
         const double now = scene->time().unscaledTime();
         if (!midFight && Room().EventDurationLeft() < 30.0f) midFight = (picture("sniped-mid-fight.png"), true);
         if (Room().IsVanReady() && vanStopped < 0.0) vanStopped = now;
