@@ -39,6 +39,7 @@
 #include "ui/Quitter.hpp"
 #include "ui/RestoreOffer.hpp"
 #include "ui/SettingsPopup.hpp"
+#include "ui/TapFeedback.hpp"
 #include "ui/UIManager.hpp"
 #include "ui/UpgradePopup.hpp"
 
@@ -153,6 +154,7 @@ SceneObject& streetMarker(engine::Scene& scene, SceneObject& parent, const char*
     auto& volume = marker.addComponent<engine::Collider>(engine::Collider::Box{size, {0.0f, 0.0f, 0.0f}});
     volume.setLayer(ActorTemplates::streetMarkerLayer);
     volume.setContactMask(~ActorTemplates::streetMarkerLayer);
+    volume.rayTarget = false;  // nothing drawn: a tap on the street is for what walks there
     return marker;
 }
 
@@ -357,6 +359,7 @@ UIManager& buildInterface(engine::Scene& scene, const GameContext& context, cons
     ui._settings = context.settings;
     ui._bossCamera = cameras.boss;
     ui._bonusScreen = cameras.bonusScreen;
+    ui._tapFeedback = &TapFeedback::build(scene, draw_order::hintHand + 10);  // over the lessons' dimming too
     wireHud(ui, hud);
     wirePopups(ui, hud);
     wireBossSiege(ui, hud);

@@ -136,6 +136,15 @@ engine::SceneObject& addPool(ShapeKit& base, const Shape& shape) {
 
 }  // namespace
 
+namespace {
+
+// The shadow's radius in the picture's own units.
+float shadowRadius(ZombieKind kind) { return 0.55f * kShapes[static_cast<std::size_t>(kind)].shoulders + 0.05f; }
+
+}  // namespace
+
+float TopDownZombieFigure::outlineRadius(ZombieKind kind) { return pictureScale * shadowRadius(kind); }
+
 TopDownZombieFigure TopDownZombieFigure::build(engine::Scene& scene, engine::SceneObject& actorRoot, ZombieKind kind) {
     const ZombieFigure::Palette& color = ZombieFigure::paletteOf(kind);
     const Shape& shape = kShapes[static_cast<std::size_t>(kind)];
@@ -151,7 +160,7 @@ TopDownZombieFigure TopDownZombieFigure::build(engine::Scene& scene, engine::Sce
     ShapeKit base(scene, figure, draw_order::actors, kLayerStep);
     TopDownFigureAnimation::Parts parts;
     parts.pool = &addPool(base, shape);
-    base.circle("Shadow", {0.0f, -0.02f}, 0.55f * shape.shoulders + 0.05f, kShadow);
+    base.circle("Shadow", {0.0f, -0.02f}, shadowRadius(kind), kShadow);
     ShapeKit pose = base.group("Pose");
     parts.pose = &pose.parent();
     addFeet(pose, color, shape, parts);

@@ -22,6 +22,7 @@
 #include "events/RunningManManager.hpp"
 #include "floors/Lane.hpp"
 #include "platform/animation/Tweens.hpp"
+#include "platform/audio/AudioClip.hpp"
 #include "platform/drawing/Camera.hpp"
 #include "platform/input/Input.hpp"
 #include "platform/overlay/Button.hpp"
@@ -39,6 +40,7 @@
 #include "services/FacebookManager.hpp"
 #include "siege/BossRoom.hpp"
 #include "ui/ButtonPulse.hpp"
+#include "ui/TapFeedback.hpp"
 #include "ui/UpgradePopup.hpp"
 #include "ui/WelcomeBack.hpp"
 
@@ -601,45 +603,68 @@ void UIManager::AnalyseTaps() {
     if (touchBegan) CastTap(input.touch(0).position, TouchRayLength);
 }
 
-void UIManager::CastTap(glm::vec2 screenPoint, float maxDistance) const {
+void UIManager::CastTap(glm::vec2 screenPoint, float maxDistance) {
     engine::Camera* camera = MainCamera();
     if (!camera) return;
     const engine::CameraView view = camera->view();
     const float margin = FingerMarginPixels / view.pixelsPerUnit();
-    if (const auto hit = scene().physics().raycast(view.screenToWorldRay(screenPoint), maxDistance, margin)) {
-        RaycastAnalysis(*hit);
-    }
+    const auto hit = scene().physics().raycast(view.screenToWorldRay(screenPoint), maxDistance, margin);
+    const TapOutcome outcome = hit ? RaycastAnalysis(*hit) : TapOutcome::Nothing;
+    if (outcome != TapOutcome::Acted) AnswerTap(*camera, screenPoint, outcome);
 }
 
-void UIManager::RaycastAnalysis(const engine::RaycastHit& hit) const {
+UIManager::TapOutcome UIManager::RaycastAnalysis(const engine::RaycastHit& hit) {
     engine::SceneObject& target = hit.collider->object();
     if (target.compareTag("Lane")) {
         // The floor's tap volumes lie three levels below the object that carries the floor.
         engine::SceneObject* parent = target.parent();
         engine::SceneObject* third = AncestorOf(target, 3);
         if (parent && parent->getComponentInParent<ILane>() && third) {
-            if (ILane* lane = third->getComponentInParent<ILane>()) lane->LaneClicked();
+            if (ILane* lane = third->getComponentInParent<ILane>()) {
+                lane->LaneClicked();
+                // The boss room's floor does nothing with a tap, nor does a floor during the fight.
+                return SceneContext::Of(scene()).isBossFight ? TapOutcome::Nothing : TapOutcome::Acted;
+            }
         }
-        return;
+        return TapOutcome::Nothing;
     }
     if (target.compareTag("Bonus")) {
-        if (Bonus* bonus = target.getComponentInParent<Bonus>()) bonus->OnClick();
-        return;
+        Bonus* bonus = target.getComponentInParent<Bonus>();
+        if (!bonus) return TapOutcome::Nothing;
+        bonus->OnClick();
+        return TapOutcome::Acted;
     }
-    if (!target.compareTag("Zombie")) return;
+    if (!target.compareTag("Zombie")) return TapOutcome::Nothing;
     AudioManager* audio = AudioManager::Instance(scene());
     IZombie* zombie = target.getComponent<IZombie>();
-    if (!audio || !audio->IsSniperShotReady() || !zombie) return;
-    if (SceneContext::Of(scene()).isBossFight) {
+    const bool bossFight = SceneContext::Of(scene()).isBossFight;
+    // Outside the boss room only the event's zombies can be sniped.
+    if (!audio || !zombie || !(bossFight || zombie->EventZombie())) return TapOutcome::Nothing;
+    if (!audio->IsSniperShotReady()) return TapOutcome::SniperReloading;  // no shot, no sound
+    if (bossFight) {
         zombie->ReceiveDamage(std::numeric_limits<float>::max(), 0.0f);  // a certain kill
-    } else if (zombie->EventZombie()) {
+    } else {
         // The lesson is the shot itself: it counts even when the zombie survives it.
         GameManager::MarkTrainingStepDone(scene(), TrainingSteps::RunningMan);
         zombie->ReceiveDamage(1.0f, 0.0f);
-    } else {
-        return;  // outside the boss room only the event's zombies can be sniped
     }
     audio->PlaySniperShot(1.0f);
+    _sniperShotAt = scene().time().time();
+    return TapOutcome::Acted;
+}
+
+void UIManager::AnswerTap(engine::Camera& camera, glm::vec2 screenPoint, TapOutcome outcome) {
+    if (!_tapFeedback) return;
+    if (outcome == TapOutcome::Nothing) {
+        _tapFeedback->ShowMiss(camera, screenPoint);
+        return;
+    }
+    // The reload lasts the sniper's shot clip, counted from the shot this HUD fired.
+    const AudioManager* audio = AudioManager::Instance(scene());
+    const float reload = audio && audio->_sniperShot ? audio->_sniperShot->length() : 0.0f;
+    const float since = static_cast<float>(scene().time().time() - _sniperShotAt);
+    const float done = reload > 0.0f ? std::clamp(since / reload, 0.0f, 1.0f) : 1.0f;
+    _tapFeedback->ShowReload(camera, screenPoint, done, reload * (1.0f - done));
 }
 
 }  // namespace game
