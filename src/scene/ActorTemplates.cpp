@@ -102,7 +102,10 @@ Cop& dressCop(engine::Scene& scene, SceneObject& root) {
 // has no tap control.
 Cop& buildRoomCop(SceneObject& root) {
     const TopDownCopFigure look = TopDownCopFigure::build(root.scene(), root);
-    return addCop(root, look);
+    Cop& cop = addCop(root, look);
+    root.getComponent<engine::Collider>()->setSphere(
+        {TopDownCopFigure::bodyRadius, {0.0f, TopDownCopFigure::chestHeight, 0.0f}});
+    return cop;
 }
 
 Lane& buildFloor(SceneObject& root, const std::shared_ptr<const Settings>& settings, const FloorScenery& scenery) {
@@ -182,6 +185,8 @@ Zombie& buildZombie(SceneObject& root, ZombieKind kind, int index) {
 Zombie& buildRoomZombie(SceneObject& root, ZombieKind kind, int index) {
     const TopDownZombieFigure look = TopDownZombieFigure::build(root.scene(), root, kind);
     Zombie& zombie = addZombie(root, look, index);
+    root.getComponent<engine::Collider>()->setSphere(
+        {TopDownZombieFigure::bodyRadius, {0.0f, TopDownZombieFigure::chestHeight, 0.0f}});
     addTapVolume(root, engine::Collider::Sphere{TopDownZombieFigure::outlineRadius(kind), kActorChest});
     return zombie;
 }

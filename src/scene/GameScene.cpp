@@ -280,6 +280,7 @@ void wireBossSiege(UIManager& ui, const HudLayout::Parts& hud) {
     const BossPopupLayout& boss = hud.bossPopups;
     ui._preBossPopUp = boss.preBoss;
     ui._preBossDuration = boss.preBossDuration;
+    ui._preBossSquad = boss.preBossSquad;
     ui._bossWinPopUp = boss.win;
     ui._bossFailPopUp = boss.fail;
     onPress(*hud.bossPress, [&ui] { ui.ShowPreBossPopUp(); });

@@ -397,7 +397,15 @@ void UIManager::ShowPreBossPopUp() {
         GameManager::MarkTrainingStepDone(scene(), TrainingSteps::Boss);
     }
     if (_preBossDuration) _preBossDuration->text = fmt::format("Hold out for {} seconds", BossFightSeconds());
+    if (_preBossSquad) _preBossSquad->text = SquadText();
     Show(_preBossPopUp, true);
+}
+
+// One cop goes in for every built floor.
+std::string UIManager::SquadText() const {
+    const IBuilding* building = SceneContext::Of(scene()).Instance<IBuilding>();
+    const std::size_t cops = building ? building->Lanes().size() : 0;
+    return cops == 1 ? std::string("1 COP GOES IN") : fmt::format("{} COPS GO IN", cops);
 }
 
 float UIManager::BossFightSeconds() const {

@@ -124,6 +124,8 @@ public:
     void ShowBossFailPopUp();
     /// Seconds the siege lasts at the player's level.
     float BossFightSeconds() const;
+    /// The pre-boss popup's line of the squad's size: "3 COPS GO IN".
+    std::string SquadText() const;
 
     // --- the running-man chase ----------------------------------------------------------------------
     /// The chase is won: a cheer and the win popup.
@@ -183,6 +185,7 @@ public:
     engine::SceneObject* _doubleIncomePopUp = nullptr;
     engine::SceneObject* _preBossPopUp = nullptr;
     engine::Text* _preBossDuration = nullptr;  ///< the pre-boss popup's line of how long it lasts
+    engine::Text* _preBossSquad = nullptr;     ///< the pre-boss popup's line of how many cops go in
     engine::SceneObject* _bossFailPopUp = nullptr;
     engine::SceneObject* _bossWinPopUp = nullptr;
     engine::SceneObject* _settingsPopup = nullptr;
