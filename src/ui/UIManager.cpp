@@ -57,6 +57,9 @@ constexpr float BossGlideFactor = -2.0f;
 constexpr float EventVisibleHeight = 2.5f;
 constexpr float PointerRayLength = 100.0f;
 constexpr float TouchRayLength = 1000.0f;
+/// A finger covers more than the point it reports: a tap this many pixels beside a target, with
+/// nothing exactly under it, still takes the target.
+constexpr float FingerMarginPixels = 8.0f;
 const engine::Color LevelUpReadyTint = engine::Color::white();
 const engine::Color LevelUpWaitingTint = engine::Color::grey();
 /// The boss countdown's ink while the room is closed, and its "Ready!" once it is open.
@@ -593,7 +596,9 @@ void UIManager::AnalyseTaps() {
 void UIManager::CastTap(glm::vec2 screenPoint, float maxDistance) const {
     engine::Camera* camera = MainCamera();
     if (!camera) return;
-    if (const auto hit = scene().physics().raycast(camera->screenToWorldRay(screenPoint), maxDistance)) {
+    const engine::CameraView view = camera->view();
+    const float margin = FingerMarginPixels / view.pixelsPerUnit();
+    if (const auto hit = scene().physics().raycast(view.screenToWorldRay(screenPoint), maxDistance, margin)) {
         RaycastAnalysis(*hit);
     }
 }

@@ -22,6 +22,9 @@ struct WorldBounds {
 ///
 /// Both shapes follow the object's world position and scale. A box stays aligned with the
 /// world axes whatever the object's rotation: the game's volumes are upright boxes and balls.
+/// A sphere under a scale that differs between the axes (an icon under a node in screen pixels,
+/// flat in x and y and 1 in z) is stretched with it into an ellipsoid along the world axes:
+/// rays meet the ellipsoid, and contacts take its box.
 class Collider : public Component {
 public:
     enum class Shape { Sphere, Box };
@@ -71,8 +74,9 @@ public:
 
     /// The volume's centre in world space.
     glm::vec3 worldCentre() const;
-    /// A sphere's radius in world units: its radius times the largest axis of the world scale.
-    float worldRadius() const;
+    /// Half the box's edges, or the sphere's radius along each axis (its ellipsoid's semi-axes),
+    /// in world units: the local sizes times the world scale.
+    glm::vec3 worldHalfExtents() const;
     /// The smallest world-axis box around the volume.
     WorldBounds worldBounds() const;
 
@@ -84,10 +88,12 @@ protected:
 private:
     friend class Physics;
 
-    // The volume in world space: a sphere's radius is halfExtents.x (all three are equal).
+    // The volume in world space: a box's half edges, or a sphere's semi-axes. `round` tells a
+    // sphere whose three semi-axes are equal, a ball.
     struct WorldVolume {
         glm::vec3 centre{0.0f};
         glm::vec3 halfExtents{0.0f};
+        bool round = false;
     };
     WorldVolume worldVolume() const;
     /// The world volume of a shape of `extent` around `centre` on `object`: for a box its half
