@@ -29,6 +29,7 @@
 #include "scene/FloorFigure.hpp"
 #include "support/CaseName.hpp"
 #include "support/DrawingFixture.hpp"
+#include "support/HudRects.hpp"
 #include "support/UiFlowFixture.hpp"
 #include "ui/PopUp.hpp"
 #include "ui/SettingsPopup.hpp"
@@ -244,27 +245,11 @@ std::vector<Piece> GuardedPieces(engine::Scene& scene) {
     return pieces;
 }
 
-struct HudRect {
-    std::string name;
-    engine::Rect rect;
-};
-
 // Every element of the HUD that draws something, the chase's reminder shown as it is when the
 // player has scrolled away from the street.
-std::vector<HudRect> HudRects(engine::SceneObject& hud) {
+std::vector<test::HudRect> HudRects(engine::SceneObject& hud) {
     hud.findDescendant("EventReminder")->setActive(true);
-    std::vector<HudRect> rects;
-    auto visit = [&](auto&& self, const engine::SceneObject& object) -> void {
-        if (!object.activeSelf()) return;
-        for (const auto& component : object.components()) {
-            const auto* graphic = dynamic_cast<const engine::Graphic*>(component.get());
-            if (graphic && graphic->color.a > 0.0f)
-                rects.push_back({object.name(), engine::Widget::layoutOf(object).rect()});
-        }
-        for (const engine::SceneObject* child : object.children()) self(self, *child);
-    };
-    for (const engine::SceneObject* child : hud.children()) visit(visit, *child);
-    return rects;
+    return test::DrawnRects(hud);
 }
 
 struct BuildingCase {
@@ -301,7 +286,7 @@ protected:
 // building that the player reads or taps; the camera shows the building only between the bands.
 TEST_P(HudOverBuildingTest, NoHudElementCoversAFloorsPlatesItsCopOrTheLockedFloor) {
     OpenBuilding(GetParam().floors);
-    const std::vector<HudRect> hud = HudRects(Object("Overlay"));
+    const std::vector<test::HudRect> hud = HudRects(Object("Overlay"));
     ASSERT_GT(hud.size(), 20u);
     const float street = MainCameraY();
     ScrollTo(1.0e6f);
@@ -316,7 +301,7 @@ TEST_P(HudOverBuildingTest, NoHudElementCoversAFloorsPlatesItsCopOrTheLockedFloo
             const engine::Rect shown = Clipped(ScreenBoxOf(*piece.object, view), view.viewport());
             if (shown.width == 0.0f) continue;
             ++seen;
-            for (const HudRect& element : hud)
+            for (const test::HudRect& element : hud)
                 EXPECT_FALSE(shown.overlaps(element.rect))
                     << element.name << " covers " << piece.name << " with the camera at " << y;
         }
