@@ -40,8 +40,10 @@ public:
     /// The two looks a moving target is led from lie this far apart.
     static constexpr double motionSeconds = 0.2;
     /// With nothing to do in view, it looks up the building this long after its last look up
-    /// there; else it goes back down to the street.
+    /// there, once the money pays for the next floor (or while it does not know its price), and
+    /// after `lookAroundSeconds` anyway; else it goes back down to the street.
     static constexpr double idleBeforeLookingAround = 20.0;
+    static constexpr double lookAroundSeconds = 60.0;
     /// A look up or down that finds no end in this long is given up.
     static constexpr double errandSeconds = 30.0;
     /// Ranks bought in one visit to a floor's popup, at most, before it looks elsewhere.
@@ -83,6 +85,13 @@ private:
     std::optional<Intent> fightSiege(const Perception& seen, const Perception* before) const;
     std::optional<Intent> playBuilding(const Perception& seen, const Perception* before);
     std::optional<Intent> scroll(const Perception& seen, bool up) const;
+    /// Notes the next floor's price and level from the locked floor's rows, when they show.
+    void remember(const Perception& seen);
+    bool timeToLookUp(const Perception& seen) const;
+    /// The locked floor's UNLOCK in view and clear of the HUD: the building's top is seen.
+    bool topInTheClear(const Perception& seen) const;
+    /// Whether the building stood still since the last look at it during an errand.
+    bool viewStopped(const Perception& seen);
     /// Where to tap `point` of a figure now: where it was seen, moved on by the figure's motion
     /// since the look before.
     glm::vec2 lead(const Perception::Figure& figure, glm::vec2 point, const Perception& seen,
@@ -99,6 +108,12 @@ private:
     double lastLookUp_ = 0.0;   // when it last looked up the building
     Errand errand_ = Errand::None;
     double errandSince_ = 0.0;
+    std::optional<float> viewMark_;  // where the building stood at the errand's last look
+    struct NextFloor {
+        double price = 0.0;
+        double level = 0.0;
+    };
+    std::optional<NextFloor> nextFloor_;  // as the locked floor's rows said when last seen
     int ranksThisVisit_ = 0;
     bool retriedThisFight_ = false;
     int bonusesTaken_ = 0;
