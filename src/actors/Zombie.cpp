@@ -85,12 +85,13 @@ void Zombie::FloatRewardText() {
     DressRewardText();
     engine::SceneObject& text = _deathReward->object();
     const glm::vec3 rest = text.localPosition();
-    // Beside, not over, the rewards of kills close by that are still rising.
-    const glm::vec3 scale = text.lossyScale();
+    // Beside, or below, the rewards of kills close by that are still rising.
+    const glm::vec3 at = text.position();
+    const float worldPerLocal = text.lossyScale().y;
     const glm::vec2 shift = RisingRewards::Of(scene()).Place(
-        glm::vec2(text.position()), RisingRewards::TextSize(_deathReward->text.c_str(), _deathReward->height * scale.y),
-        kRewardRise * scale.y, _rewardAnimationDuration);
-    text.setPosition(text.position() + glm::vec3(shift, 0.0f));
+        glm::vec2(at), RisingRewards::TextSize(_deathReward->text.c_str(), _deathReward->height * worldPerLocal),
+        kRewardRise * worldPerLocal, _rewardAnimationDuration);
+    if (shift != glm::vec2(0.0f)) text.setPosition(at + glm::vec3(shift, 0.0f));
     scene()
         .tweens()
         .moveLocalY(text, text.localPosition().y + kRewardRise, _rewardAnimationDuration)

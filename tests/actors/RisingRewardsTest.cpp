@@ -121,3 +121,18 @@ TEST_F(RisingRewardsTest, UnderDoubleIncomeAKillsNumberSaysTimesTwoInGoldAndItPa
         EXPECT_GT(text.height, plainHeight) << "a doubled reward stands taller";
     }
 }
+
+TEST_F(RisingRewardsTest, KillsOutOfTheCamerasSightAreNotKeptSoATallBuildingCostsNothing) {
+    Open(Saved(0, 0, {engine::StoreEntry::ofInt("LanesQuantity", 8)}));
+    Play(1.0f);
+    const std::size_t seen = Floor(0).Zombies().size();
+    ASSERT_GT(seen, 0u);
+    ASSERT_FALSE(Floor(7).Zombies().empty());
+    for (int floor : {7, 0}) {
+        for (game::IZombie* zombie : std::vector<game::IZombie*>(Floor(floor).Zombies()))
+            zombie->ReceiveDamage(1e9f, 0.0f);
+    }
+    Play(kFrame);
+    EXPECT_GT(game::RisingRewards::Of(*scene).Count(), 0u) << "the ground floor's, which the camera shows";
+    EXPECT_LE(game::RisingRewards::Of(*scene).Count(), seen) << "none of the top floor's";
+}
