@@ -103,6 +103,11 @@ void Zombie::FloatRewardText() {
 }
 
 void Zombie::DressRewardText() {
+    // The template's look, kept before the first kill changes it.
+    if (_rewardHeight <= 0.0f) {
+        _rewardColor = _deathReward->color;
+        _rewardHeight = _deathReward->height;
+    }
     const GameManager* game = GameManager::Instance(scene());
     const bool doubled = game && game->IsDoubleIncome();
     _deathReward->text = Utils::MoneyText(scene(), _reward) + (doubled ? kDoubledMark : "");
@@ -112,12 +117,6 @@ void Zombie::DressRewardText() {
 
 void Zombie::OnDied() {
     if (ZombieSpawner* spawner = ZombieSpawner::Instance(scene())) spawner->Free(*this);
-}
-
-void Zombie::onCreate() {
-    if (!_deathReward) return;
-    _rewardColor = _deathReward->color;
-    _rewardHeight = _deathReward->height;
 }
 
 void Zombie::onEnable() {
