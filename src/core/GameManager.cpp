@@ -127,6 +127,8 @@ float GameManager::LevelUp() {
     engine::Log::info("PassiveIncome: {}", PassiveIncome());
     engine::Log::info("Reward: {}", reward);
     ChangeMoneyAmount(reward);
+    // Whoever levels the player up (the button, the developer shortcut), the HUD shows the new level.
+    if (IHud* hud = Hud()) hud->UpdateValues();
     return reward;
 }
 
