@@ -14,9 +14,9 @@ namespace game {
 
 namespace {
 
-// Width of a character over the line's height: the bold face's digits and "$" take about 0.6
-// of it, a space half that; 0.66 leaves room for the shadow and the wide "M" of millions.
-constexpr float kCharacterWidth = 0.66f;
+// Width of a character over the line's height: the bold face's digits and "$" take 0.6 of it,
+// "x2"'s sign 0.72, a space and the point about a third; 0.6 covers every amount the game writes.
+constexpr float kCharacterWidth = 0.6f;
 // Two rises are compared this often (game seconds): finer than a frame at 30 frames a second.
 constexpr double kSampleSeconds = 1.0 / 40.0;
 
