@@ -41,8 +41,10 @@ int SimulateCommand::PlayRun(const RunRequest& run, std::ostream& progress) {
         options.seconds = seconds;
         options.dataDirectory = run.dataDirectory;
         options.assetsDirectory = run.assetsDirectory;
-        // The bot watches a video only under the ads policy, and then it is over at once.
-        options.ads = botPolicyWatchesAds(run.policy) ? engine::HouseAdMode::Instant : engine::HouseAdMode::Never;
+        // The bot watches a video only under a policy that takes one (every bonus's, or a lost
+        // siege's retry), and then it is over at once.
+        const bool watches = botPolicyWatchesAds(run.policy) || botPolicyRetriesLostFights(run.policy);
+        options.ads = watches ? engine::HouseAdMode::Instant : engine::HouseAdMode::Never;
         App app(options, App::Hooks{&clock, calls.sceneBuilt, calls.frameDone});
         return app.run();
     };

@@ -75,6 +75,26 @@ std::string Utils::StringFromNumber(double number, NumberNotation notation) {
     return notation == NumberNotation::Scientific ? scientificText(number) : shortText(number);
 }
 
+std::optional<double> Utils::NumberFromString(std::string_view text) {
+    const auto first = std::find_if(text.begin(), text.end(), [](char c) { return (c >= '0' && c <= '9') || c == '-'; });
+    if (first == text.end()) return std::nullopt;
+    text.remove_prefix(static_cast<std::size_t>(first - text.begin()));
+    double amount = 0.0;
+    // The short text's digits never carry an exponent; the scientific one's always do.
+    const auto read = std::from_chars(text.data(), text.data() + text.size(), amount, std::chars_format::general);
+    if (read.ec != std::errc()) return std::nullopt;
+    const std::string_view rest(read.ptr, static_cast<std::size_t>(text.data() + text.size() - read.ptr));
+    // The longest suffix that matches, so that "Qa" is not taken for something shorter.
+    double scale = 1.0;
+    std::size_t matched = 0;
+    for (std::size_t i = 0; i < Suffixes.size(); ++i)
+        if (Suffixes[i].size() > matched && rest.substr(0, Suffixes[i].size()) == Suffixes[i]) {
+            matched = Suffixes[i].size();
+            scale = std::pow(1000.0, static_cast<double>(i + 1));
+        }
+    return amount * scale;
+}
+
 std::string Utils::StringFromNumber(engine::Scene& scene, float number) {
     return StringFromNumber(number, SceneContext::Of(scene).notation);
 }
@@ -82,5 +102,7 @@ std::string Utils::StringFromNumber(engine::Scene& scene, float number) {
 std::string Utils::StringFromNumber(engine::Scene& scene, double number) {
     return StringFromNumber(number, SceneContext::Of(scene).notation);
 }
+
+std::string Utils::MoneyText(engine::Scene& scene, float money) { return "$ " + StringFromNumber(scene, money); }
 
 }  // namespace game

@@ -1,7 +1,9 @@
 #pragma once
 #include <iterator>
 #include <stdexcept>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/NumberNotation.hpp"
 #include "platform/system/Random.hpp"
@@ -36,6 +38,13 @@ public:
     /// The text of an amount in the notation the player chose for `scene`'s run.
     static std::string StringFromNumber(engine::Scene& scene, float number);
     static std::string StringFromNumber(engine::Scene& scene, double number);
+    /// The amount a number text stands for, read as a player reads it: "1.9K" 1900, "25.5M",
+    /// "1.50e3" 1500, "999"; words around it ("$ 1.9K", "1.9K $") are passed over. None when the
+    /// text holds no number.
+    static std::optional<double> NumberFromString(std::string_view text);
+    /// An amount of money as the game writes it wherever no screen of its own fixes another
+    /// form: "$ " and the number text in the player's notation ("$ 3.0K").
+    static std::string MoneyText(engine::Scene& scene, float money);
 
     /// One of the values of `dict`, each equally likely, drawn from the game's shared random
     /// generator. Works with any map (std::map, std::unordered_map, ...). Throws

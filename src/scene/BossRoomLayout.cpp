@@ -151,6 +151,7 @@ void addStopMarker(engine::Scene& scene, SceneObject& room) {
         stop.addComponent<engine::Collider>(engine::Collider::Box{{0.4f, 2.0f, kRoadWidth}, {0.0f, 1.0f, 0.0f}});
     volume.setLayer(ActorTemplates::markerLayer);
     volume.setContactMask(ActorTemplates::vanLayer);
+    volume.rayTarget = false;  // it stands over the bay: a zombie there is the sniper's
 }
 
 // The fight's balance, measured by a bot that snipes the zombie nearest to a cop whenever the

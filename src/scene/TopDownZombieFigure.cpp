@@ -124,6 +124,10 @@ void addHead(ShapeKit& pose, ZombieKind kind, const ZombieFigure::Palette& color
 
 }  // namespace
 
+float TopDownZombieFigure::outlineRadius(ZombieKind kind) {
+    return 0.55f * kShapes[static_cast<std::size_t>(kind)].shoulders + 0.05f;
+}
+
 TopDownZombieFigure TopDownZombieFigure::build(engine::Scene& scene, engine::SceneObject& actorRoot, ZombieKind kind) {
     const ZombieFigure::Palette& color = ZombieFigure::paletteOf(kind);
     const Shape& shape = kShapes[static_cast<std::size_t>(kind)];
@@ -136,7 +140,7 @@ TopDownZombieFigure TopDownZombieFigure::build(engine::Scene& scene, engine::Sce
     figure.setLocalRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(1.0f, 0.0f, 0.0f)));
     look.figure = &figure;
     ShapeKit base(scene, figure, draw_order::actors, kLayerStep);
-    base.circle("Shadow", {0.0f, -0.02f}, 0.55f * shape.shoulders + 0.05f, kShadow);
+    base.circle("Shadow", {0.0f, -0.02f}, outlineRadius(kind), kShadow);
     ShapeKit pose = base.group("Pose");
 
     TopDownFigureAnimation::Parts parts;

@@ -21,6 +21,9 @@ struct TopDownZombieFigure {
 
     /// Builds a zombie of `kind` under `actorRoot` (tagged "Zombie"), facing the root's forward.
     static TopDownZombieFigure build(engine::Scene& scene, engine::SceneObject& actorRoot, ZombieKind kind);
+    /// The radius of the shadow a zombie of `kind` stands on, around its body, in the root's
+    /// units: its outline from above (the hands reach about as far).
+    static float outlineRadius(ZombieKind kind);
 };
 
 }  // namespace game

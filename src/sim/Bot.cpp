@@ -6,8 +6,8 @@
 
 #include <glm/geometric.hpp>
 
-#include "bonuses/Bonus.hpp"
 #include "audio/AudioManager.hpp"
+#include "bonuses/Bonus.hpp"
 #include "core/GameManager.hpp"
 #include "core/IZombie.hpp"
 #include "core/SceneContext.hpp"
@@ -20,68 +20,83 @@
 #include "platform/input/Input.hpp"
 #include "platform/overlay/Button.hpp"
 #include "platform/overlay/EventSystem.hpp"
+#include "platform/overlay/Graphic.hpp"
+#include "platform/overlay/Widget.hpp"
+#include "platform/overlay/WorldButton.hpp"
 #include "platform/scene/Scene.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "scene/BonusPopupLayout.hpp"
 #include "scene/BossPopupLayout.hpp"
 #include "scene/EventWinPopupLayout.hpp"
-#include "scene/GameScene.hpp"
 #include "scene/HudLayout.hpp"
 #include "scene/PopupLayout.hpp"
 #include "scene/WelcomeBackPopupLayout.hpp"
 #include "siege/BossRoom.hpp"
+#include "sim/HumanPlayer.hpp"
 #include "sim/PurchasePlanner.hpp"
+#include "sim/RunRecorder.hpp"
 #include "ui/UIManager.hpp"
 #include "ui/UpgradePopup.hpp"
 
 namespace game {
 namespace {
 
-// A press on the button named `name` under `popup`, as a tap on it would: a button that is
-// hidden or refuses presses does nothing.
-bool press(engine::SceneObject* popup, const char* name) {
-    engine::SceneObject* object = popup ? popup->findDescendant(name) : nullptr;
-    auto* button = object ? object->getComponent<engine::Button>() : nullptr;
-    return button && button->click();
-}
+using Point = std::optional<glm::vec2>;
 
 bool shown(const engine::SceneObject* object) { return object && object->activeInHierarchy(); }
 
-// Every icon falling now: down the HUD, and in the sky above the building.
-std::vector<Bonus*> fallingBonuses(engine::Scene& scene, const UIManager& ui) {
-    std::vector<Bonus*> bonuses;
-    for (engine::SceneObject* parent : {ui.BonusScreen(), scene.findRoot(GameScene::bonusSkyName)})
-        if (parent) parent->getComponentsInChildren(bonuses);
-    return bonuses;
+// Where a finger presses an overlay element: the middle of its rectangle on the screen.
+glm::vec2 middleOf(const engine::SceneObject& element) { return engine::Widget::layoutOf(element).rect().center(); }
+
+bool within(const engine::SceneObject* object, const engine::SceneObject& ancestor) {
+    for (; object; object = object->parent())
+        if (object == &ancestor) return true;
+    return false;
 }
 
-bool upgrade(UIManager& ui, const PurchasePlanner::Purchase& purchase) {
-    UpgradePopup* popup = ui._upgradePopup;
-    if (!popup || !popup->_upgradeButton) return false;
-    const int rank = purchase.lane->CurrentUpgradeLevel();
-    purchase.lane->UpgradeOnClick();  // the floor's upgrade plate opens the popup
-    popup->_upgradeButton->click();   // UPGRADE
-    popup->Cancel();                  // and CANCEL: the popup is closed again
-    return purchase.lane->CurrentUpgradeLevel() > rank;
+// Where a finger presses `button`, while it takes presses and nothing lies over it (a popup's
+// backdrop, a lesson's veil that leaves only the button it teaches bright).
+Point pressPoint(const engine::Button* button) {
+    if (!button || !button->acceptsPresses()) return std::nullopt;
+    const engine::SceneObject& object = button->object();
+    const glm::vec2 point = middleOf(object);
+    const auto* overlay = object.scene().findSystem<engine::EventSystem>();
+    const engine::Graphic* top = overlay ? overlay->raycast(point) : nullptr;
+    if (top && !within(&top->object(), object)) return std::nullopt;
+    return point;
 }
 
-bool unlock(engine::Scene& scene) {
-    LaneGenerator* building = LaneGenerator::Instance(scene);
-    engine::SceneObject* locked = building ? building->LockedLane() : nullptr;
-    auto* room = locked ? locked->getComponent<LockedRoom>() : nullptr;
-    if (!room) return false;
-    const int floors = building->LaneAmount();
-    room->Unlock();  // the locked floor's UNLOCK
-    return building->LaneAmount() > floors;
+// The same for the button named `name` under `popup`.
+Point buttonPoint(const engine::SceneObject* popup, const char* name) {
+    const engine::SceneObject* object = popup ? popup->findDescendant(name) : nullptr;
+    return pressPoint(object ? object->getComponent<engine::Button>() : nullptr);
 }
 
-// The room's zombie standing nearest to any of its cops: the next to kill one.
-IZombie* mostDangerous(const BossRoom& room) {
+// Inside the screen, clear of its edges (a thing half in view is not pressed yet).
+bool inView(const glm::vec3& screen) {
+    constexpr float margin = 20.0f;
+    return screen.z > 0.0f && screen.x > margin && screen.x < static_cast<float>(engine::layoutSize.x) - margin &&
+           screen.y > margin && screen.y < static_cast<float>(engine::layoutSize.y) - margin;
+}
+
+// The screen point of a world point that a finger can reach: in view and under no element of
+// the overlay (the HUD's bars, a popup's backdrop).
+Point reachable(engine::Scene& scene, const glm::vec3& world) {
+    const engine::Camera* camera = engine::Camera::main(scene);
+    if (!camera) return std::nullopt;
+    const glm::vec3 screen = camera->worldToScreen(world);
+    const auto* overlay = scene.findSystem<engine::EventSystem>();
+    if (!inView(screen) || (overlay && overlay->isPointerOverWidget({screen.x, screen.y}))) return std::nullopt;
+    return glm::vec2(screen.x, screen.y);
+}
+
+// The room's zombie in view standing nearest to any of its cops: the next to kill one.
+IZombie* mostDangerous(engine::Scene& scene, const BossRoom& room) {
     IZombie* nearest = nullptr;
     float best = std::numeric_limits<float>::max();
     for (IZombie* zombie : room.Zombies()) {
         const engine::SceneObject& body = zombie->SceneObject();
-        if (!body.activeInHierarchy()) continue;
+        if (!body.activeInHierarchy() || !reachable(scene, body.position())) continue;
         for (const Cop* cop : room.Cops()) {
             const float distance = glm::distance(body.position(), cop->object().position());
             if (distance < best) {
@@ -93,159 +108,176 @@ IZombie* mostDangerous(const BossRoom& room) {
     return nearest;
 }
 
-// Inside the screen, clear of its edges (a zombie half in view is not aimed at yet).
-bool inView(const glm::vec3& screen) {
-    constexpr float margin = 20.0f;
-    return screen.z > 0.0f && screen.x > margin && screen.x < static_cast<float>(engine::layoutSize.x) - margin &&
-           screen.y > margin && screen.y < static_cast<float>(engine::layoutSize.y) - margin;
+// Where a tap hits a street zombie and nothing of the HUD lies over it (the floor buttons
+// cover a corner of the street): its chest, else its head or its legs.
+Point aimAt(engine::Scene& scene, const engine::SceneObject& zombie) {
+    for (const float height : {0.9f, 1.35f, 0.45f})
+        if (const Point point = reachable(scene, zombie.position() + glm::vec3(0.0f, height, 0.0f))) return point;
+    return std::nullopt;
 }
 
-// Where a tap hits the zombie and nothing of the HUD lies over it (the floor buttons cover a
-// corner of the street): its chest, else its head or its legs.
-std::optional<glm::vec3> aimAt(engine::Scene& scene, const engine::Camera& camera, const engine::SceneObject& zombie) {
+// The first event zombie of the street that a finger can hit: the pack's, then the lone one.
+Point streetTarget(engine::Scene& scene, const RunningManManager& chase) {
+    for (const IZombie* zombie : chase.Pack()) {
+        const engine::SceneObject& body = zombie->SceneObject();
+        if (!body.activeInHierarchy()) continue;
+        if (const Point point = aimAt(scene, body)) return point;
+    }
+    const engine::SceneObject* lone = chase.SoloZombie();
+    return lone ? aimAt(scene, *lone) : std::nullopt;
+}
+
+// What a finger presses to buy `purchase`: the floor's UPGRADE plate or the locked floor's UNLOCK.
+const engine::SceneObject* plateOf(engine::Scene& scene, const PurchasePlanner::Purchase& purchase) {
+    if (purchase.kind == PurchasePlanner::Purchase::Kind::Upgrade)
+        return purchase.lane && purchase.lane->_upgradeAvailable ? purchase.lane->_upgradeAvailable->parent() : nullptr;
+    const LaneGenerator* building = LaneGenerator::Instance(scene);
+    const engine::SceneObject* locked = building ? building->LockedLane() : nullptr;
+    const auto* room = locked ? locked->getComponent<LockedRoom>() : nullptr;
+    return room && room->_unlockButton ? &room->_unlockButton->object() : nullptr;
+}
+
+// Where a stroke of the thumb may start: on nothing that a press would work (the floor buttons
+// go no higher than a new game's floors, so the building is scrolled by hand).
+Point strokeStart(engine::Scene& scene, bool up) {
     const auto* overlay = scene.findSystem<engine::EventSystem>();
-    for (const float height : {0.9f, 1.35f, 0.45f}) {
-        const glm::vec3 screen = camera.worldToScreen(zombie.position() + glm::vec3(0.0f, height, 0.0f));
-        if (inView(screen) && !(overlay && overlay->isPointerOverWidget({screen.x, screen.y}))) return screen;
+    const float y = (up ? 0.65f : 0.35f) * static_cast<float>(engine::layoutSize.y);
+    for (const float x : {0.5f, 0.2f, 0.8f}) {
+        const glm::vec2 point{x * static_cast<float>(engine::layoutSize.x), y};
+        if (!overlay || (!overlay->isPointerOverWidget(point) && !overlay->worldButtonAt(point))) return point;
     }
     return std::nullopt;
 }
 
-// Where to tap the first event zombie of the street that a player can hit: the pack's, then
-// the lone one.
-std::optional<glm::vec3> streetTarget(engine::Scene& scene, const RunningManManager& chase,
-                                      const engine::Camera& camera) {
-    for (const IZombie* zombie : chase.Pack()) {
-        const engine::SceneObject& body = zombie->SceneObject();
-        if (!body.activeInHierarchy()) continue;
-        if (const auto aim = aimAt(scene, camera, body)) return aim;
-    }
-    const engine::SceneObject* lone = chase.SoloZombie();
-    return lone ? aimAt(scene, camera, *lone) : std::nullopt;
-}
-
-void tap(engine::Input& input, const glm::vec3& screen) {
-    input.feedTouchDown(0, {screen.x, screen.y});
-    input.feedTouchUp(0, {screen.x, screen.y});
-}
-
-// The popup of a chase won stands over everything until its GREAT! is pressed; while it is
-// up, no bonus falls.
-void closeEventWin(engine::Scene& scene) {
-    UIManager* ui = UIManager::Instance(scene);
-    if (ui && shown(ui->_eventWinPopUp)) press(ui->_eventWinPopUp, EventWinPopupLayout::okName);
-}
-
 }  // namespace
 
-int Bot::act(engine::Scene& scene) {
-    if (!botPolicyActs(policy_)) return 0;
-    closeWelcomeBack(scene);
-    closeEventWin(scene);
-    if (besiege(scene)) return 0;
-    levelUp(scene);
-    takeBonuses(scene);
-    snipeStreet(scene);
-    return buy(scene);
+Bot::Bot(BotPolicy policy, std::uint32_t seed) : policy_(policy) {
+    if (policy == BotPolicy::Human) human_ = std::make_unique<HumanPlayer>(seed);
 }
 
-void Bot::closeWelcomeBack(engine::Scene& scene) const {
-    UIManager* ui = UIManager::Instance(scene);
-    if (ui && shown(ui->_welcomeBackPopUp)) press(ui->_welcomeBackPopUp, WelcomeBackPopupLayout::okName);
+Bot::~Bot() = default;
+
+void Bot::act(engine::Scene& scene) {
+    if (!botPolicyActs(policy_)) return;
+    if (human_) {
+        human_->act(scene);
+        return;
+    }
+    engine::Input& input = scene.input();
+    finger_.follow(input);
+    if (finger_.busy(input)) return;
+    const Point point = nextPress(scene);
+    if (point) finger_.tap(input, *point);
 }
 
-bool Bot::besiege(engine::Scene& scene) {
+int Bot::bonusesTaken() const { return human_ ? human_->bonusesTaken() : bonusesTaken_; }
+
+int Bot::gestures() const { return human_ ? human_->gestures() : finger_.gestures(); }
+
+// One press at a time, the most urgent first; each is a finger's tap on what it presses.
+Bot::Press Bot::nextPress(engine::Scene& scene) {
     UIManager* ui = UIManager::Instance(scene);
-    if (!ui) return false;
+    if (!ui) return std::nullopt;
+    if (shown(ui->_welcomeBackPopUp)) return buttonPoint(ui->_welcomeBackPopUp, WelcomeBackPopupLayout::okName);
+    // The popup of a chase won stands over everything until its GREAT! is pressed.
+    if (shown(ui->_eventWinPopUp)) return buttonPoint(ui->_eventWinPopUp, EventWinPopupLayout::okName);
+    if (const auto siege = besiege(scene, *ui)) return *siege;
+    if (ui->BossAccessCurrentTimer() <= 0.0f && shown(ui->_bossButton))  // the button reads "Ready!"
+        if (const Point point = buttonPoint(ui->_bossButton, HudLayout::bossPressName)) return point;
+    // The button takes presses exactly while the experience bar is full.
+    if (const Point point = pressPoint(ui->_levelUp)) return point;
+    if (const Point point = takeBonus(scene, *ui)) return point;
+    if (const Point point = snipeStreet(scene)) return point;
+    if (const Point point = buy(scene, *ui)) return point;
+    // Nothing to buy: back down to the street, where the chases run.
+    if (!finger_.busy(scene.input()) && ui->IsCameraHigherThanEvent())
+        if (const Point from = strokeStart(scene, false)) finger_.scroll(scene.input(), *from, false);
+    return std::nullopt;
+}
+
+// While the siege holds the player (the pre-boss popup, the room, its screens) it decides the
+// press, if any; none (no value) when no siege is on.
+std::optional<Bot::Press> Bot::besiege(engine::Scene& scene, UIManager& ui) {
+    if (shown(ui._preBossPopUp)) {
+        retriedThisFight_ = false;
+        return buttonPoint(ui._preBossPopUp, BossPopupLayout::fightName);
+    }
     const SceneContext& run = SceneContext::Of(scene);
-    if (!run.isBossFight) {
-        enterBossRoom(scene);
-        return run.isBossFight;
+    if (!run.isBossFight) return std::nullopt;
+    if (run.IsAdPlaying) return Point{};  // the RETRY's video: the fight starts over once it ends
+    if (shown(ui._bossWinPopUp)) return buttonPoint(ui._bossWinPopUp, BossPopupLayout::backToBuildingName);
+    if (shown(ui._bossFailPopUp)) {
+        if (botPolicyRetriesLostFights(policy_) && !retriedThisFight_)
+            if (const Point retry = buttonPoint(ui._bossFailPopUp, BossPopupLayout::retryName)) {
+                retriedThisFight_ = true;
+                return retry;
+            }
+        return buttonPoint(ui._bossFailPopUp, BossPopupLayout::leaveName);  // also when no video was ready
     }
-    if (run.IsAdPlaying) return true;  // the RETRY's video: the fight starts over once it ends
-    if (shown(ui->_bossWinPopUp)) {
-        press(ui->_bossWinPopUp, BossPopupLayout::backToBuildingName);
-    } else if (shown(ui->_bossFailPopUp)) {
-        if (botPolicyRetriesLostFights(policy_) && !retriedThisFight_) {
-            retriedThisFight_ = true;
-            press(ui->_bossFailPopUp, BossPopupLayout::retryName);
-        } else {
-            press(ui->_bossFailPopUp, BossPopupLayout::leaveName);  // also when no video was ready
-        }
-    } else {
-        snipe(scene);
-    }
-    return true;
+    return snipe(scene);
 }
 
-void Bot::enterBossRoom(engine::Scene& scene) {
-    UIManager* ui = UIManager::Instance(scene);
-    if (!ui || ui->BossAccessCurrentTimer() > 0.0f) return;  // the button does not read "Ready!" yet
-    if (!press(ui->_bossButton, HudLayout::bossPressName)) return;
-    if (press(ui->_preBossPopUp, BossPopupLayout::fightName)) retriedThisFight_ = false;
-}
-
-// The shot goes through the scene's input as a finger's tap at the zombie's screen point: the
-// operation a tap reaches is the HUD's own (the ray from the boss camera, what it hits, the
-// sniper's reload), and no other way in exists. One tap at a time: the next once the finger
-// is up again.
-void Bot::snipe(engine::Scene& scene) const {
+// The zombie in view nearest to a cop, whenever the sniper is ready: the HUD casts the ray from
+// the boss camera and kills what it hits.
+Bot::Press Bot::snipe(engine::Scene& scene) const {
     const AudioManager* audio = AudioManager::Instance(scene);
     const BossRoom* room = BossRoom::Instance(scene);
-    engine::Input& input = scene.input();
-    if (!audio || !room || !audio->IsSniperShotReady() || input.touchCount() > 0) return;
-    const engine::Camera* camera = engine::Camera::main(scene);
-    const IZombie* zombie = mostDangerous(*room);
-    if (!camera || !zombie) return;
-    tap(input, camera->worldToScreen(zombie->SceneObject().position()));
+    if (!audio || !room || !audio->IsSniperShotReady()) return std::nullopt;
+    const IZombie* zombie = mostDangerous(scene, *room);
+    return zombie ? reachable(scene, zombie->SceneObject().position()) : std::nullopt;
 }
 
-// As in the room: a finger's tap through the scene's input, so the HUD's ray decides the hit.
-void Bot::snipeStreet(engine::Scene& scene) const {
+Bot::Press Bot::snipeStreet(engine::Scene& scene) const {
     const AudioManager* audio = AudioManager::Instance(scene);
     const RunningManManager* chase = RunningManManager::Instance(scene);
-    engine::Input& input = scene.input();
-    if (!audio || !chase || !audio->IsSniperShotReady() || input.touchCount() > 0) return;
-    const engine::Camera* camera = engine::Camera::main(scene);
-    if (!camera) return;
-    if (const auto aim = streetTarget(scene, *chase, *camera)) tap(input, *aim);
+    if (!audio || !chase || !audio->IsSniperShotReady()) return std::nullopt;
+    return streetTarget(scene, *chase);
 }
 
-void Bot::levelUp(engine::Scene& scene) const {
-    UIManager* ui = UIManager::Instance(scene);
-    // The button takes presses exactly while the experience bar is full.
-    if (ui && ui->_levelUp && ui->LevelUpFraction() >= 1.0f) ui->_levelUp->click();
-}
-
-void Bot::takeBonuses(engine::Scene& scene) {
-    UIManager* ui = UIManager::Instance(scene);
-    if (!ui) return;
+// A bonus popup that is up gets the policy's choice (TAKE or WATCH AD); a video watched at once
+// may leave it up, and then its close button ends it. Else a falling icon in reach is tapped.
+Bot::Press Bot::takeBonus(engine::Scene& scene, UIManager& ui) {
     const char* choice = botPolicyWatchesAds(policy_) ? BonusPopupLayout::watchAdName : BonusPopupLayout::takeName;
-    for (Bonus* bonus : fallingBonuses(scene, *ui)) {
-        if (!bonus->isActiveAndEnabled()) continue;
-        bonus->OnClick();  // the tap on the icon opens its popup
-        for (engine::SceneObject* popup : {ui->_doubleDamagePopUp, ui->_doubleIncomePopUp, ui->_instantMoneyPopUp}) {
-            if (!shown(popup)) continue;
-            if (press(popup, choice)) ++bonusesTaken_;
-            // A video that was watched at once may leave the popup up: its close button ends it.
-            if (shown(popup)) press(popup, PopupLayout::closeName);
-        }
+    for (engine::SceneObject* popup : {ui._doubleDamagePopUp, ui._doubleIncomePopUp, ui._instantMoneyPopUp}) {
+        if (!shown(popup)) continue;
+        if (chosenIn_ == popup) return buttonPoint(popup, PopupLayout::closeName);
+        const Point point = buttonPoint(popup, choice);
+        if (!point) return buttonPoint(popup, PopupLayout::closeName);
+        chosenIn_ = popup;
+        ++bonusesTaken_;
+        return point;
     }
+    chosenIn_ = nullptr;
+    for (const Bonus* bonus : RunRecorder::FallingIcons(scene)) {
+        if (const Point point = reachable(scene, bonus->object().position())) return point;
+    }
+    return std::nullopt;
 }
 
-int Bot::buy(engine::Scene& scene) const {
-    UIManager* ui = UIManager::Instance(scene);
-    if (!ui) return 0;
-    int bought = 0;
-    // A handful a moment at most: an affordable chain is bought over a few frames, as taps would.
-    for (int i = 0; i < 8; ++i) {
-        const auto best = PurchasePlanner::Best(scene);
-        if (!best || best->price > GameManager::Money(scene)) break;
-        const bool done = best->kind == PurchasePlanner::Purchase::Kind::Upgrade ? upgrade(*ui, *best) : unlock(scene);
-        if (!done) break;
-        ++bought;
+// The purchase that pays back soonest, once affordable: its plate (the floor's UPGRADE or the
+// locked floor's UNLOCK) is tapped, the floor buttons bringing it into view first; in the popup,
+// UPGRADE while that floor stays the best buy, else CANCEL.
+Bot::Press Bot::buy(engine::Scene& scene, UIManager& ui) {
+    const auto best = PurchasePlanner::Best(scene);
+    const bool affordable = best && best->price <= GameManager::Money(scene);
+    UpgradePopup* popup = ui._upgradePopup;
+    if (popup && shown(&popup->object())) {
+        const bool again = affordable && best->kind == PurchasePlanner::Purchase::Kind::Upgrade &&
+                           best->lane == popup->CurrentLane();
+        const Point upgrade = buttonPoint(&popup->object(), "Upgrade");
+        if (again && upgrade) return upgrade;
+        const Point cancel = buttonPoint(&popup->object(), "Cancel");
+        return cancel ? cancel : upgrade;  // the second lesson's veil leaves only UPGRADE to press
     }
-    return bought;
+    if (!affordable) return std::nullopt;
+    const engine::SceneObject* plate = plateOf(scene, *best);
+    if (!plate) return std::nullopt;
+    if (const Point point = reachable(scene, plate->position())) return point;
+    if (const engine::Camera* camera = engine::Camera::main(scene)) {
+        const bool up = camera->worldToScreen(plate->position()).y > 0.5f * static_cast<float>(engine::layoutSize.y);
+        if (const Point from = strokeStart(scene, up)) finger_.scroll(scene.input(), *from, up);
+    }
+    return std::nullopt;
 }
 
 }  // namespace game

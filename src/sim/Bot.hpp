@@ -1,52 +1,68 @@
 #pragma once
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include <glm/vec2.hpp>
+
 #include "sim/BotPolicy.hpp"
+#include "sim/Finger.hpp"
 
 namespace engine {
 class Scene;
-}
+class SceneObject;
+}  // namespace engine
 
 namespace game {
 
-/// The simulator's player. Between two frames it does what a player's taps would do, through
-/// the game's own operations: the floor's upgrade plate and the popup's UPGRADE, the locked
-/// floor's UNLOCK, the HUD's level button, a falling icon and its popup's TAKE or WATCH AD, the
-/// welcome-back popup's OK. It reads what a player sees (money, prices, level) and never sets
-/// the game's state itself.
+class HumanPlayer;
+class UIManager;
+
+/// The simulator's player. Between two frames it presses what a player would, and only as a
+/// player can: a finger's tap at a screen point, fed to the scene's input, so the game's own
+/// routes decide what the tap reaches (the overlay's buttons, the world's plates and icons, the
+/// HUD's ray at a zombie). The `human` policy sees only the screen and plays with a person's
+/// reaction time, aim and pace (HumanPlayer); the others know from the scene where things are
+/// and tap at once, with no error:
 ///
-/// When the boss button reads "Ready!" it goes into the room (the button, then FIGHT) and
-/// snipes there, by a tap on the zombie nearest to a cop whenever the sniper is ready; the win
-/// or fail screen takes it back to the building (a policy that retries, first through RETRY).
-/// The building is hidden while the room is shown, so nothing else is done meanwhile.
-///
-/// In the building it snipes the street's event zombies the same way, one tap whenever the
-/// sniper is ready: the running man's pack first, then the lone zombie, each once in view.
+/// the welcome-back popup's OK and a chase won's GREAT!; when the boss button reads "Ready!"
+/// the button, FIGHT, and in the room a tap on the zombie nearest to a cop whenever the sniper is
+/// ready, then BACK TO BUILDING or LEAVE (a policy that retries, first ▶ RETRY); the level-up
+/// button once it lights; a bonus popup's TAKE or WATCH AD, a falling icon in reach; the street's
+/// event zombies whenever the sniper is ready (the pack first, then the lone one); and the
+/// purchase that pays back soonest: its floor's UPGRADE plate, then the popup's UPGRADE (again
+/// while that floor stays the best buy) and CANCEL, or the locked floor's UNLOCK, a stroke of the
+/// thumb scrolling the plate into view first; with nothing to buy, back down to the street.
 class Bot {
 public:
-    explicit Bot(BotPolicy policy) : policy_(policy) {}
+    /// `seed` is the run's: the human's aim error draws from it, so that a run repeats.
+    explicit Bot(BotPolicy policy, std::uint32_t seed = 0);
+    ~Bot();
 
-    /// Plays one moment of `scene`: returns the purchases it made (upgrades and floors).
-    int act(engine::Scene& scene);
-    /// Icons taken so far, plain or through their video.
-    int bonusesTaken() const { return bonusesTaken_; }
+    /// Plays one moment of `scene`, after a frame: at most the next step of one gesture.
+    void act(engine::Scene& scene);
+    /// Bonus popups answered with TAKE or WATCH AD so far.
+    int bonusesTaken() const;
+    /// Taps and drags so far.
+    int gestures() const;
 
 private:
-    void closeWelcomeBack(engine::Scene& scene) const;
-    /// Enters the boss room once it is open, fights and leaves; true while the siege holds the
-    /// player (the room or its screens are shown).
-    bool besiege(engine::Scene& scene);
-    void enterBossRoom(engine::Scene& scene);
-    /// A tap on the room's zombie nearest to a cop, when the sniper is ready.
-    void snipe(engine::Scene& scene) const;
-    /// A tap on an event zombie of the street in view, when the sniper is ready.
-    void snipeStreet(engine::Scene& scene) const;
-    void levelUp(engine::Scene& scene) const;
-    void takeBonuses(engine::Scene& scene);
-    /// Buys what pays back soonest while the money suffices; the number bought.
-    int buy(engine::Scene& scene) const;
+    using Press = std::optional<glm::vec2>;
+
+    Press nextPress(engine::Scene& scene);
+    std::optional<Press> besiege(engine::Scene& scene, UIManager& ui);
+    Press snipe(engine::Scene& scene) const;
+    Press snipeStreet(engine::Scene& scene) const;
+    Press takeBonus(engine::Scene& scene, UIManager& ui);
+    /// The press toward the best purchase; a scroll of the building it starts itself.
+    Press buy(engine::Scene& scene, UIManager& ui);
 
     BotPolicy policy_;
+    Finger finger_;
+    std::unique_ptr<HumanPlayer> human_;
     int bonusesTaken_ = 0;
     bool retriedThisFight_ = false;
+    const engine::SceneObject* chosenIn_ = nullptr;  // the bonus popup whose choice was pressed
 };
 
 }  // namespace game

@@ -6,11 +6,12 @@
 namespace game {
 namespace {
 
-constexpr std::array<std::pair<BotPolicy, const char*>, 4> kNames{{
+constexpr std::array<std::pair<BotPolicy, const char*>, 5> kNames{{
     {BotPolicy::Greedy, "greedy"},
     {BotPolicy::Idle, "idle"},
     {BotPolicy::Casual, "casual"},
     {BotPolicy::Ads, "ads"},
+    {BotPolicy::Human, "human"},
 }};
 
 }  // namespace
@@ -27,12 +28,12 @@ std::string botPolicyName(BotPolicy policy) {
     return "?";
 }
 
-std::string botPolicyList() { return "greedy, idle, casual or ads"; }
+std::string botPolicyList() { return "greedy, idle, casual, ads or human"; }
 
 bool botPolicyActs(BotPolicy policy) { return policy != BotPolicy::Idle; }
 
 bool botPolicyWatchesAds(BotPolicy policy) { return policy == BotPolicy::Ads; }
 
-bool botPolicyRetriesLostFights(BotPolicy policy) { return botPolicyWatchesAds(policy); }
+bool botPolicyRetriesLostFights(BotPolicy policy) { return botPolicyWatchesAds(policy) || policy == BotPolicy::Human; }
 
 }  // namespace game

@@ -126,6 +126,21 @@ std::string earnings(const std::vector<const RunSummary*>& runs) {
     out += row(
         runs, "sniper shots", [](const RunSummary& r) { return r.snipes; }, whole);
     out += row(
+        runs, "first boss fight won (1 yes, 0 no)",
+        [](const RunSummary& r) -> Value {
+            if (!r.firstBossFightWon) return std::nullopt;
+            return *r.firstBossFightWon ? 1.0 : 0.0;
+        },
+        whole);
+    out += row(
+        runs, "chases saved", [](const RunSummary& r) { return r.chasesSaved; }, whole);
+    out += row(
+        runs, "chases lost", [](const RunSummary& r) { return r.chasesLost; }, whole);
+    out += row(
+        runs, "icons caught", [](const RunSummary& r) { return r.iconsCaught; }, whole);
+    out += row(
+        runs, "icons missed", [](const RunSummary& r) { return r.iconsMissed; }, whole);
+    out += row(
         runs, "time in the boss room", [](const RunSummary& r) { return r.secondsInBossRoom; },
         [](const Value& v) { return PacingReport::Time(v); });
     out += row(

@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "audio/AudioManager.hpp"
+#include "bonuses/Bonus.hpp"
+#include "events/RunningManManager.hpp"
+#include "scene/GameScene.hpp"
 #include "core/GameManager.hpp"
 #include "core/ILane.hpp"
 #include "core/SceneContext.hpp"
@@ -35,7 +38,29 @@ void noteFirst(std::optional<double>& milestone, double time) {
 
 bool shown(const engine::SceneObject* object) { return object && object->activeInHierarchy(); }
 
+std::vector<int> ranksOfEach(const LaneGenerator& building) {
+    std::vector<int> ranks;
+    for (const ILane* lane : building.Lanes()) ranks.push_back(lane->CurrentUpgradeLevel());
+    return ranks;
+}
+
+int bonusPopupsShown(const UIManager& ui) {
+    int count = 0;
+    for (const engine::SceneObject* popup : {ui._doubleDamagePopUp, ui._doubleIncomePopUp, ui._instantMoneyPopUp})
+        if (shown(popup)) ++count;
+    return count;
+}
+
 }  // namespace
+
+std::vector<Bonus*> RunRecorder::FallingIcons(engine::Scene& scene) {
+    std::vector<Bonus*> icons;
+    const UIManager* ui = UIManager::Instance(scene);
+    for (engine::SceneObject* parent : {ui ? ui->BonusScreen() : nullptr, scene.findRoot(GameScene::bonusSkyName)})
+        if (parent) parent->getComponentsInChildren(icons);
+    std::erase_if(icons, [](const Bonus* icon) { return !icon->isActiveAndEnabled(); });
+    return icons;
+}
 
 RunRecorder::RunRecorder(RunSummary& summary, std::ofstream& csv) : summary_(summary), csv_(csv) {
     csv_.precision(10);
@@ -56,6 +81,10 @@ void RunRecorder::framePlayed(engine::Scene& scene, double time) {
     if (!game) return;
     double earned = game->Money() - lastMoney_;
     if (firstFrame_) {
+        // The first frame loads the saved game: its floors and ranks were bought before.
+        if (const LaneGenerator* building = LaneGenerator::Instance(scene)) ranks_ = ranksOfEach(*building);
+        icons_.clear();
+        chaseOn_ = false;
         // The first frame loads the saved game, and with it the pay for the time away.
         summary_.earnedOffline += game->OfflinePayment();
         earned -= game->OfflinePayment();
@@ -67,8 +96,11 @@ void RunRecorder::framePlayed(engine::Scene& scene, double time) {
         noteFirst(summary_.firstKill, time);
     }
     lastMoney_ = game->Money();
+    notePurchases(scene, time);
     noteState(scene, time);
     noteSiege(scene, time, time - lastFrame_, earned);
+    noteChase(scene);
+    noteIcons(scene);
     lastFrame_ = time;
     if (time + 1e-9 >= nextRow_) {
         writeRow(scene, time);
@@ -76,19 +108,49 @@ void RunRecorder::framePlayed(engine::Scene& scene, double time) {
     }
 }
 
-void RunRecorder::playerActed(engine::Scene& scene, double time, int purchases) {
-    const GameManager* game = GameManager::Instance(scene);
-    if (!game) return;
-    // A level-up pays, a purchase costs: only what came in is earned.
-    const double change = game->Money() - lastMoney_;
-    if (change > 0.0) summary_.earnedOnline += change;
-    lastMoney_ = game->Money();
+void RunRecorder::notePurchases(engine::Scene& scene, double time) {
+    const LaneGenerator* building = LaneGenerator::Instance(scene);
+    if (!building) return;
+    const std::vector<int> ranks = ranksOfEach(*building);
+    // A new floor is one purchase, whatever rank it starts at; a risen rank is one each.
+    int purchases = static_cast<int>(ranks.size()) - static_cast<int>(std::min(ranks.size(), ranks_.size()));
+    for (std::size_t i = 0; i < std::min(ranks.size(), ranks_.size()); ++i) purchases += std::max(0, ranks[i] - ranks_[i]);
+    ranks_ = ranks;
     for (int i = 0; i < purchases; ++i) summary_.purchases.push_back(time);
-    if (purchases > 0) {
-        const LaneGenerator* building = LaneGenerator::Instance(scene);
-        if (ranksOf(building) > 0) noteFirst(summary_.firstUpgrade, time);
+    if (purchases > 0 && ranksOf(building) > 0) noteFirst(summary_.firstUpgrade, time);
+}
+
+void RunRecorder::noteChase(engine::Scene& scene) {
+    const RunningManManager* chase = RunningManManager::Instance(scene);
+    const UIManager* ui = UIManager::Instance(scene);
+    if (!chase || !ui) return;
+    const bool on = !chase->Pack().empty();
+    if (chaseOn_ && !on) {
+        // Going into the boss room clears the street: that chase is neither saved nor lost.
+        if (shown(ui->_eventWinPopUp)) ++summary_.chasesSaved;
+        else if (!SceneContext::Of(scene).isBossFight) ++summary_.chasesLost;
     }
-    noteState(scene, time);
+    chaseOn_ = on;
+}
+
+void RunRecorder::noteIcons(engine::Scene& scene) {
+    const UIManager* ui = UIManager::Instance(scene);
+    if (!ui) return;
+    const int popups = bonusPopupsShown(*ui);
+    int opened = std::max(0, popups - bonusPopupsShown_);
+    bonusPopupsShown_ = popups;
+    const std::vector<Bonus*> icons = FallingIcons(scene);
+    for (const engine::Handle<Bonus>& icon : icons_) {
+        if (icon && icon->isActiveAndEnabled()) continue;
+        // A tap takes the icon away and opens its popup in the same frame.
+        if (opened > 0) {
+            --opened;
+            ++summary_.iconsCaught;
+        } else {
+            ++summary_.iconsMissed;
+        }
+    }
+    icons_.assign(icons.begin(), icons.end());
 }
 
 void RunRecorder::noteState(engine::Scene& scene, double time) {
@@ -126,6 +188,9 @@ void RunRecorder::noteSiege(engine::Scene& scene, double time, double seconds, d
     const bool fail = shown(ui->_bossFailPopUp);
     if (win && !winShown_) ++summary_.bossFightsWon;
     if (fail && !failShown_) ++summary_.bossFightsLost;
+    // The first fight's first ending: a retry that wins it afterwards is a second try.
+    if ((win && !winShown_) || (fail && !failShown_))
+        if (!summary_.firstBossFightWon) summary_.firstBossFightWon = win;
     winShown_ = win;
     failShown_ = fail;
     // The sniper reloads after every shot it fires.

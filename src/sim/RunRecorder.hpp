@@ -2,7 +2,9 @@
 #include <deque>
 #include <fstream>
 #include <utility>
+#include <vector>
 
+#include "platform/scene/Handle.hpp"
 #include "sim/RunSummary.hpp"
 
 namespace engine {
@@ -11,10 +13,14 @@ class Scene;
 
 namespace game {
 
-/// Watches a simulated run as a designer would: after every frame it reads what the HUD shows
-/// (money, experience, level, floors and their ranks, the boss room and its screens), notes the
-/// milestones, the purchases and the boss fights into the run's summary and writes a CSV row
-/// every 10 simulated seconds.
+class Bonus;
+
+/// Watches a simulated run as a designer would: after every frame it reads what the game did
+/// (money, experience, level, floors and their ranks, the boss room and its screens, the chase,
+/// the falling icons), notes the milestones, the purchases (a floor bought or a rank risen),
+/// the boss fights, the chases saved or lost and the icons caught or missed into the run's
+/// summary and writes a CSV row every 10 simulated seconds. What the bot believes it did counts
+/// for nothing here.
 class RunRecorder {
 public:
     static constexpr double rowSeconds = 10.0;
@@ -26,11 +32,17 @@ public:
     void sessionStarted(engine::Scene& scene, double time);
     /// A frame of the session has been played; `time` is now.
     void framePlayed(engine::Scene& scene, double time);
-    /// The player has acted after the frame, making `purchases` purchases.
-    void playerActed(engine::Scene& scene, double time, int purchases);
+    /// Every icon falling now: down the HUD, and in the sky above the building.
+    static std::vector<Bonus*> FallingIcons(engine::Scene& scene);
 
 private:
     void noteState(engine::Scene& scene, double time);
+    /// Floors bought and ranks risen since the last frame.
+    void notePurchases(engine::Scene& scene, double time);
+    /// A chase ends when its pack is gone: saved when its win popup came up with it.
+    void noteChase(engine::Scene& scene);
+    /// An icon gone since the last frame was caught when a bonus popup opened with it.
+    void noteIcons(engine::Scene& scene);
     /// The boss room after a frame that took `seconds` and brought `earned` in.
     void noteSiege(engine::Scene& scene, double time, double seconds, double earned);
     void writeRow(engine::Scene& scene, double time);
@@ -46,6 +58,10 @@ private:
     bool failShown_ = false;
     bool sniperReady_ = true;
     bool inRoom_ = false;  // the last frame was played in the boss room
+    std::vector<int> ranks_;  // each floor's rank, as the last frame left them
+    bool chaseOn_ = false;    // the last frame had a chasing pack
+    std::vector<engine::Handle<Bonus>> icons_;  // falling in the last frame
+    int bonusPopupsShown_ = 0;
     std::deque<std::pair<double, double>> earnedAt_;  // (time, earned online) of the session's last minute of rows
 };
 

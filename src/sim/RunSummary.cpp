@@ -74,6 +74,11 @@ void RunSummary::write(const std::filesystem::path& file) const {
         {"bossFightsWon", bossFightsWon},
         {"bossFightsLost", bossFightsLost},
         {"snipes", snipes},
+        {"firstBossFightWon", firstBossFightWon ? json(*firstBossFightWon) : json(nullptr)},
+        {"chasesSaved", chasesSaved},
+        {"chasesLost", chasesLost},
+        {"iconsCaught", iconsCaught},
+        {"iconsMissed", iconsMissed},
         {"secondsInBossRoom", secondsInBossRoom},
         {"bossRoomVisits", bossRoomVisits},
         {"earnedInBossRoom", earnedInBossRoom},
@@ -115,6 +120,11 @@ RunSummary RunSummary::read(const std::filesystem::path& file) {
         summary.bossFightsWon = s.at("bossFightsWon").get<int>();
         summary.bossFightsLost = s.at("bossFightsLost").get<int>();
         summary.snipes = s.at("snipes").get<int>();
+        if (const json& first = s.at("firstBossFightWon"); !first.is_null()) summary.firstBossFightWon = first.get<bool>();
+        summary.chasesSaved = s.at("chasesSaved").get<int>();
+        summary.chasesLost = s.at("chasesLost").get<int>();
+        summary.iconsCaught = s.at("iconsCaught").get<int>();
+        summary.iconsMissed = s.at("iconsMissed").get<int>();
         summary.secondsInBossRoom = s.at("secondsInBossRoom").get<double>();
         summary.bossRoomVisits = s.at("bossRoomVisits").get<std::vector<std::pair<double, double>>>();
         summary.earnedInBossRoom = s.at("earnedInBossRoom").get<double>();

@@ -36,6 +36,13 @@ struct RunSummary {
     int bossFightsWon = 0;          ///< win screens seen
     int bossFightsLost = 0;         ///< fail screens seen (a retried fight that is lost again counts twice)
     int snipes = 0;                 ///< sniper shots fired in the boss room
+    /// How the first boss fight ended first: won, lost (a retry is a second try), or none when
+    /// no fight was fought (not lost: nobody lost what was never fought).
+    std::optional<bool> firstBossFightWon;
+    int chasesSaved = 0;  ///< running-man chases whose pack was shot down (the win popup came up)
+    int chasesLost = 0;   ///< chases that ended otherwise, but for those the boss room cut short
+    int iconsCaught = 0;  ///< falling icons tapped (their popup opened)
+    int iconsMissed = 0;  ///< icons that fell past the bottom or vanished untaken
     double secondsInBossRoom = 0.0;
     std::vector<std::pair<double, double>> bossRoomVisits;  ///< when the room was entered and left
     double earnedInBossRoom = 0.0;  ///< $ that came in while the room was shown

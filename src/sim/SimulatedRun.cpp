@@ -48,7 +48,7 @@ int SimulatedRun::Play(const RunRequest& run, const PlaySession& play, std::ostr
     summary.hours = run.hours;
     std::ofstream csv(run.csvFile);
     RunRecorder recorder(summary, csv);
-    Bot bot(run.policy);
+    Bot bot(run.policy, run.seed);
     engine::ManualClock clock(kFirstOpening);
     // A new game draws its saved seed from the shared generator: the run's seed decides it.
     engine::Random::shared().setSeed(run.seed);
@@ -65,7 +65,7 @@ int SimulatedRun::Play(const RunRequest& run, const PlaySession& play, std::ostr
             now = session.start + scene.time().unscaledTime();
             clock.set(at(now));
             recorder.framePlayed(scene, now);
-            recorder.playerActed(scene, now, bot.act(scene));
+            bot.act(scene);
             if (const double real = realSecondsSince(started); real - lastReport >= 0.1) {
                 progress << "progress " << now << std::endl;
                 lastReport = real;

@@ -22,6 +22,7 @@
 #include "events/RunningManManager.hpp"
 #include "floors/Lane.hpp"
 #include "platform/animation/Tweens.hpp"
+#include "platform/audio/AudioClip.hpp"
 #include "platform/drawing/Camera.hpp"
 #include "platform/input/Input.hpp"
 #include "platform/overlay/Button.hpp"
@@ -40,6 +41,8 @@
 #include "siege/BossRoom.hpp"
 #include "tutorial/ModalLayer.hpp"
 #include "ui/ButtonPulse.hpp"
+#include "ui/TapFeedback.hpp"
+#include "ui/LevelUpBanner.hpp"
 #include "ui/UpgradePopup.hpp"
 #include "ui/WelcomeBack.hpp"
 
@@ -58,6 +61,9 @@ constexpr float BossGlideFactor = -2.0f;
 constexpr float EventVisibleHeight = 2.5f;
 constexpr float PointerRayLength = 100.0f;
 constexpr float TouchRayLength = 1000.0f;
+/// A finger covers more than the point it reports: a tap this many pixels beside a target, with
+/// nothing exactly under it, still takes the target.
+constexpr float FingerMarginPixels = 8.0f;
 const engine::Color LevelUpReadyTint = engine::Color::white();
 const engine::Color LevelUpWaitingTint = engine::Color::grey();
 /// The boss countdown's ink while the room is closed, and its "Ready!" once it is open.
@@ -65,8 +71,6 @@ constexpr engine::Color BossTimerInk = engine::Color::fromBytes(236, 236, 246);
 constexpr engine::Color BossReadyInk = engine::Color::fromBytes(250, 214, 92);
 
 
-
-std::string MoneyText(engine::Scene& scene, float money) { return "$ " + Utils::StringFromNumber(scene, money); }
 
 // The level shows in its shortest form: whole levels without decimals.
 std::string LevelText(float level) { return fmt::format("LVL {}", level); }
@@ -198,7 +202,7 @@ void UIManager::ShowWelcomeBack(const GameManager& game) {
 // --- money, level and the level-up button ------------------------------------------------------
 
 void UIManager::UpdateMoney(float value) {
-    if (engine::Text* money = _moneyRef.get()) money->text = MoneyText(scene(), value);
+    if (engine::Text* money = _moneyRef.get()) money->text = Utils::MoneyText(scene(), value);
 }
 
 void UIManager::UpdateValues() {
@@ -238,11 +242,14 @@ void UIManager::LevelUp() {
     ShowHint(scene(), _additionalBackground, false);
     ShowHint(scene(), _levelUpTrainingHand, false);
     PlayLaneUpgrade(scene());
+    // A level-up is bigger news than an upgrade: a fanfare over it and a banner with what it paid.
+    if (AudioManager* audio = AudioManager::Instance(scene())) audio->PlayLevelUp();
     GameManager* game = GameManager::Instance(scene());
     if (!game) return;
-    game->LevelUp();
+    const float reward = game->LevelUp();
     FacebookManager::LevelUp(scene());
     if (_level) _level->text = LevelText(game->CurrentLevel());
+    if (_levelUpBanner) _levelUpBanner->Show(game->CurrentLevel(), reward);
 }
 
 // --- floor upgrades ----------------------------------------------------------------------------
@@ -598,43 +605,68 @@ void UIManager::AnalyseTaps() {
     if (touchBegan) CastTap(input.touch(0).position, TouchRayLength);
 }
 
-void UIManager::CastTap(glm::vec2 screenPoint, float maxDistance) const {
+void UIManager::CastTap(glm::vec2 screenPoint, float maxDistance) {
     engine::Camera* camera = MainCamera();
     if (!camera) return;
-    if (const auto hit = scene().physics().raycast(camera->screenToWorldRay(screenPoint), maxDistance)) {
-        RaycastAnalysis(*hit);
-    }
+    const engine::CameraView view = camera->view();
+    const float margin = FingerMarginPixels / view.pixelsPerUnit();
+    const auto hit = scene().physics().raycast(view.screenToWorldRay(screenPoint), maxDistance, margin);
+    const TapOutcome outcome = hit ? RaycastAnalysis(*hit) : TapOutcome::Nothing;
+    if (outcome != TapOutcome::Acted) AnswerTap(*camera, screenPoint, outcome);
 }
 
-void UIManager::RaycastAnalysis(const engine::RaycastHit& hit) const {
+UIManager::TapOutcome UIManager::RaycastAnalysis(const engine::RaycastHit& hit) {
     engine::SceneObject& target = hit.collider->object();
     if (target.compareTag("Lane")) {
         // The floor's tap volumes lie three levels below the object that carries the floor.
         engine::SceneObject* parent = target.parent();
         engine::SceneObject* third = AncestorOf(target, 3);
         if (parent && parent->getComponentInParent<ILane>() && third) {
-            if (ILane* lane = third->getComponentInParent<ILane>()) lane->LaneClicked();
+            if (ILane* lane = third->getComponentInParent<ILane>()) {
+                lane->LaneClicked();
+                // The boss room's floor does nothing with a tap, nor does a floor during the fight.
+                return SceneContext::Of(scene()).isBossFight ? TapOutcome::Nothing : TapOutcome::Acted;
+            }
         }
-        return;
+        return TapOutcome::Nothing;
     }
     if (target.compareTag("Bonus")) {
-        if (Bonus* bonus = target.getComponentInParent<Bonus>()) bonus->OnClick();
-        return;
+        Bonus* bonus = target.getComponentInParent<Bonus>();
+        if (!bonus) return TapOutcome::Nothing;
+        bonus->OnClick();
+        return TapOutcome::Acted;
     }
-    if (!target.compareTag("Zombie")) return;
+    if (!target.compareTag("Zombie")) return TapOutcome::Nothing;
     AudioManager* audio = AudioManager::Instance(scene());
     IZombie* zombie = target.getComponent<IZombie>();
-    if (!audio || !audio->IsSniperShotReady() || !zombie) return;
-    if (SceneContext::Of(scene()).isBossFight) {
+    const bool bossFight = SceneContext::Of(scene()).isBossFight;
+    // Outside the boss room only the event's zombies can be sniped.
+    if (!audio || !zombie || !(bossFight || zombie->EventZombie())) return TapOutcome::Nothing;
+    if (!audio->IsSniperShotReady()) return TapOutcome::SniperReloading;  // no shot, no sound
+    if (bossFight) {
         zombie->ReceiveDamage(std::numeric_limits<float>::max(), 0.0f);  // a certain kill
-    } else if (zombie->EventZombie()) {
+    } else {
         // The lesson is the shot itself: it counts even when the zombie survives it.
         GameManager::MarkTrainingStepDone(scene(), TrainingSteps::RunningMan);
         zombie->ReceiveDamage(1.0f, 0.0f);
-    } else {
-        return;  // outside the boss room only the event's zombies can be sniped
     }
     audio->PlaySniperShot(1.0f);
+    _sniperShotAt = scene().time().time();
+    return TapOutcome::Acted;
+}
+
+void UIManager::AnswerTap(engine::Camera& camera, glm::vec2 screenPoint, TapOutcome outcome) {
+    if (!_tapFeedback) return;
+    if (outcome == TapOutcome::Nothing) {
+        _tapFeedback->ShowMiss(camera, screenPoint);
+        return;
+    }
+    // The reload lasts the sniper's shot clip, counted from the shot this HUD fired.
+    const AudioManager* audio = AudioManager::Instance(scene());
+    const float reload = audio && audio->_sniperShot ? audio->_sniperShot->length() : 0.0f;
+    const float since = static_cast<float>(scene().time().time() - _sniperShotAt);
+    const float done = reload > 0.0f ? std::clamp(since / reload, 0.0f, 1.0f) : 1.0f;
+    _tapFeedback->ShowReload(camera, screenPoint, done, reload * (1.0f - done));
 }
 
 }  // namespace game

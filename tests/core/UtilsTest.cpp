@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 #include <map>
 #include <set>
@@ -89,4 +90,20 @@ TEST(Utils, RandomValuesReachesEveryValue) {
     for (int i = 0; i < 300; ++i) seen.insert(Utils::RandomValues(dict));
     EXPECT_EQ(seen, (std::set<int>{1, 2, 3}));
     EXPECT_THROW(Utils::RandomValues(std::map<int, int>{}), std::out_of_range);
+}
+
+// The simulator's player reads the money and the prices off the screen: every text the game
+// writes reads back as the amount it shows.
+TEST(Utils, ANumberTextReadsBackAsTheAmountItShows) {
+    const std::pair<const char*, double> cases[] = {
+        {"999", 999},         {"1.9K", 1900},    {"$ 25.5M", 25.5e6}, {"1.50e3 $", 1500},
+        {"2.5Qa", 2.5e15},    {"1234.5Dc", 1234.5e33}, {"-5000", -5000},  {"Rank 7", 7},
+    };
+    for (const auto& [text, amount] : cases) {
+        const auto read = Utils::NumberFromString(text);
+        ASSERT_TRUE(read.has_value()) << text;
+        EXPECT_NEAR(*read, amount, std::abs(amount) * 1e-9) << text;
+    }
+    EXPECT_FALSE(Utils::NumberFromString("Ready!").has_value());
+    EXPECT_FALSE(Utils::NumberFromString("").has_value());
 }

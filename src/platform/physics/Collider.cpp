@@ -67,16 +67,20 @@ Collider::WorldVolume Collider::worldVolumeOf(const SceneObject& object, Shape s
     scale = glm::abs(scale);
     WorldVolume volume;
     volume.centre = point;
-    if (shape == Shape::Sphere)
-        volume.halfExtents = glm::vec3(extent.x * std::max({scale.x, scale.y, scale.z}));
-    else
+    if (shape == Shape::Sphere) {
+        // Stretched by the scale like anything drawn under it: never the ball of the largest
+        // axis, which for an icon under a node in pixels would cover the whole screen.
+        volume.halfExtents = extent.x * scale;
+        volume.round = scale.x == scale.y && scale.y == scale.z;
+    } else {
         volume.halfExtents = extent * scale;
+    }
     return volume;
 }
 
 glm::vec3 Collider::worldCentre() const { return worldVolume().centre; }
 
-float Collider::worldRadius() const { return shape_ == Shape::Sphere ? worldVolume().halfExtents.x : 0.0f; }
+glm::vec3 Collider::worldHalfExtents() const { return worldVolume().halfExtents; }
 
 WorldBounds Collider::worldBounds() const {
     const WorldVolume volume = worldVolume();

@@ -22,6 +22,9 @@ struct WorldBounds {
 ///
 /// Both shapes follow the object's world position and scale. A box stays aligned with the
 /// world axes whatever the object's rotation: the game's volumes are upright boxes and balls.
+/// A sphere under a scale that differs between the axes (an icon under a node in screen pixels,
+/// flat in x and y and 1 in z) is stretched with it into an ellipsoid along the world axes:
+/// rays meet the ellipsoid, and contacts take its box.
 class Collider : public Component {
 public:
     enum class Shape { Sphere, Box };
@@ -56,10 +59,15 @@ public:
     /// ever pushes another, and contacts are reported whatever this says. Kept as scene data.
     bool isTrigger = true;
 
+    /// Whether rays meet it. A volume that stands for nothing drawn (a street's end, a band
+    /// that notices who walks in) turns this off, so that it never takes a tap from what is
+    /// drawn in front of it or beside it. Counts from the next ray.
+    bool rayTarget = true;
+
     /// Which volumes this one meets: two volumes report contacts only when each one's layer
     /// is in the other's contact mask (zombies meet cops, not each other). A volume with an
     /// empty mask is for rays only, a tap area: it takes no part in the contact step at all.
-    /// Rays hit every volume whatever its layer. A change counts from the next contact step.
+    /// Rays meet every target whatever its layer. A change counts from the next contact step.
     std::uint32_t layer() const { return layer_; }
     void setLayer(std::uint32_t layer);
     std::uint32_t contactMask() const { return contactMask_; }
@@ -71,8 +79,9 @@ public:
 
     /// The volume's centre in world space.
     glm::vec3 worldCentre() const;
-    /// A sphere's radius in world units: its radius times the largest axis of the world scale.
-    float worldRadius() const;
+    /// Half the box's edges, or the sphere's radius along each axis (its ellipsoid's semi-axes),
+    /// in world units: the local sizes times the world scale.
+    glm::vec3 worldHalfExtents() const;
     /// The smallest world-axis box around the volume.
     WorldBounds worldBounds() const;
 
@@ -84,10 +93,12 @@ protected:
 private:
     friend class Physics;
 
-    // The volume in world space: a sphere's radius is halfExtents.x (all three are equal).
+    // The volume in world space: a box's half edges, or a sphere's semi-axes. `round` tells a
+    // sphere whose three semi-axes are equal, a ball.
     struct WorldVolume {
         glm::vec3 centre{0.0f};
         glm::vec3 halfExtents{0.0f};
+        bool round = false;
     };
     WorldVolume worldVolume() const;
     /// The world volume of a shape of `extent` around `centre` on `object`: for a box its half

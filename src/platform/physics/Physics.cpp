@@ -37,16 +37,22 @@ void sortNearlySorted(std::span<T> items, Less less) {
 
 bool involves(const Collider* collider, const Collider* a, const Collider* b) { return collider == a || collider == b; }
 
-/// Distance along the unit direction `d` at which the ray from `o` enters the ball, if it does.
-std::optional<float> enterSphere(const glm::vec3& o, const glm::vec3& d, const glm::vec3& centre, float radius) {
-    const glm::vec3 m = o - centre;
-    const float b = glm::dot(m, d);
-    const float c = glm::dot(m, m) - radius * radius;
-    if (c <= 0.0f) return 0.0f;      // starts inside
+/// Distance along the unit direction `d` at which the ray from `o` enters the ellipsoid of
+/// semi-axes `radii` along the world axes, if it does: the ray is carried into the space where
+/// the ellipsoid is the unit ball, which keeps the distances along it.
+std::optional<float> enterEllipsoid(const glm::vec3& o, const glm::vec3& d, const glm::vec3& centre,
+                                    const glm::vec3& radii) {
+    if (!(radii.x > 0.0f && radii.y > 0.0f && radii.z > 0.0f)) return std::nullopt;  // flat: nothing to meet
+    const glm::vec3 m = (o - centre) / radii;
+    const glm::vec3 step = d / radii;
+    const float a = glm::dot(step, step);
+    const float b = glm::dot(m, step);
+    const float c = glm::dot(m, m) - 1.0f;
+    if (c <= 0.0f) return 0.0f;         // starts inside
     if (b > 0.0f) return std::nullopt;  // outside and pointing away
-    const float discriminant = b * b - c;
+    const float discriminant = b * b - a * c;
     if (discriminant < 0.0f) return std::nullopt;
-    return -b - std::sqrt(discriminant);
+    return (-b - std::sqrt(discriminant)) / a;
 }
 
 /// Distance along the unit direction `d` at which the ray from `o` enters the box, if it does.
@@ -184,6 +190,7 @@ void Physics::refreshSweep() {
             Collider::worldVolumeOf(*proxy.object, proxy.shape, proxy.centre, proxy.extent);
         entry.min = volume.centre - volume.halfExtents;
         entry.max = volume.centre + volume.halfExtents;
+        entry.ball = proxy.shape == Collider::Shape::Sphere && volume.round;
         sweep_[kept++] = entry;
         if (i < sortedCount_) settled = kept;
     }
@@ -246,7 +253,7 @@ void Physics::findOverlaps() {
             if (!(a.layer & b.mask) || !(b.layer & a.mask) || !boxesMeet(a, b)) continue;
             const Proxy& pa = proxies_[a.proxy];
             const Proxy& pb = proxies_[b.proxy];
-            if (pa.owner.index != pb.owner.index && shapesMeet(a, pa.shape, b, pb.shape))
+            if (pa.owner.index != pb.owner.index && shapesMeet(a, b))
                 overlapping_.push_back(makeContact(a, b));
         }
     }
@@ -259,9 +266,11 @@ bool Physics::boxesMeet(const SweepEntry& a, const SweepEntry& b) {
            a.min.z <= b.max.z && b.min.z <= a.max.z;
 }
 
-bool Physics::shapesMeet(const SweepEntry& a, Collider::Shape shapeA, const SweepEntry& b, Collider::Shape shapeB) {
-    const bool aIsBall = shapeA == Collider::Shape::Sphere;
-    const bool bIsBall = shapeB == Collider::Shape::Sphere;
+bool Physics::shapesMeet(const SweepEntry& a, const SweepEntry& b) {
+    // A stretched sphere meets others as its box: a little generous at its rims, never larger
+    // than what it stands for.
+    const bool aIsBall = a.ball;
+    const bool bIsBall = b.ball;
     if (!aIsBall && !bIsBall) return true;  // boxes are their bounds
     const auto centreOf = [](const SweepEntry& e) { return 0.5f * (e.min + e.max); };
     const auto radiusOf = [](const SweepEntry& e) { return 0.5f * (e.max.x - e.min.x); };
@@ -398,23 +407,34 @@ void Physics::tell(const Contact& contact, Side receiver, Report report) {
 
 // --- rays ----------------------------------------------------------------------------------
 
-std::optional<RaycastHit> Physics::raycast(const Ray& ray, float maxDistance) const {
+std::optional<RaycastHit> Physics::raycast(const Ray& ray, float maxDistance, float margin) const {
     const float length = glm::length(ray.direction);
     if (!(length > 0.0f) || !(maxDistance >= 0.0f)) return std::nullopt;
     const glm::vec3 direction = ray.direction / length;
+    const glm::vec3 grown(margin > 0.0f ? margin : 0.0f);
+    const auto enter = [&](const Proxy& proxy, const Collider::WorldVolume& volume, const glm::vec3& growth) {
+        const glm::vec3 half = volume.halfExtents + growth;
+        return proxy.collider->shape() == Collider::Shape::Sphere
+                   ? enterEllipsoid(ray.origin, direction, volume.centre, half)
+                   : enterBox(ray.origin, direction, volume.centre - half, volume.centre + half);
+    };
+    const auto offer = [&](std::optional<RaycastHit>& best, const Proxy& proxy, std::optional<float> distance) {
+        if (!distance || *distance > maxDistance || (best && *distance >= best->distance)) return;
+        best = RaycastHit{proxy.collider, ray.origin + direction * *distance, *distance};
+    };
     std::optional<RaycastHit> nearest;
+    std::optional<RaycastHit> beside;  // the nearest met only within the margin
     for (const Proxy& proxy : proxies_) {
-        if (!proxy.inUse) continue;
+        if (!proxy.inUse || !proxy.collider->rayTarget) continue;
         const Collider::WorldVolume volume = proxy.collider->worldVolume();
-        const std::optional<float> distance =
-            proxy.collider->shape() == Collider::Shape::Sphere
-                ? enterSphere(ray.origin, direction, volume.centre, volume.halfExtents.x)
-                : enterBox(ray.origin, direction, volume.centre - volume.halfExtents,
-                           volume.centre + volume.halfExtents);
-        if (!distance || *distance > maxDistance || (nearest && *distance >= nearest->distance)) continue;
-        nearest = RaycastHit{proxy.collider, ray.origin + direction * *distance, *distance};
+        const std::optional<float> distance = enter(proxy, volume, glm::vec3(0.0f));
+        if (distance && *distance <= maxDistance) {
+            offer(nearest, proxy, distance);
+        } else if (!nearest && grown.x > 0.0f) {
+            offer(beside, proxy, enter(proxy, volume, grown));
+        }
     }
-    return nearest;
+    return nearest ? nearest : beside;
 }
 
 }  // namespace engine

@@ -50,9 +50,14 @@ public:
     /// Computes this frame's contacts and reports enter, stay and leave (frame step 2).
     void step();
 
-    /// The nearest enabled collider that `ray` meets within `maxDistance` world units of its
-    /// origin, if any. Volumes are taken where they are now, not where the last step saw them.
-    std::optional<RaycastHit> raycast(const Ray& ray, float maxDistance) const;
+    /// The nearest enabled ray target (see Collider::rayTarget) that `ray` meets within
+    /// `maxDistance` world units of its origin, if any. Volumes are taken where they are now, not where the last step saw them.
+    ///
+    /// With a `margin` (world units), a ray that meets no volume takes the nearest one it passes
+    /// within `margin` of instead (each volume grown by it on every side): a finger that lands
+    /// just beside a small target still gets it, but never one that misses a volume exactly
+    /// under it. The hit point is then where the ray enters the grown volume.
+    std::optional<RaycastHit> raycast(const Ray& ray, float maxDistance, float margin = 0.0f) const;
 
     /// Number of enabled colliders.
     std::size_t colliderCount() const { return proxies_.size() - freeProxies_.size(); }
@@ -88,6 +93,7 @@ private:
         std::uint32_t generation = 0;
         std::uint32_t layer = 0;  // copies of the collider's, read where the pairs are found
         std::uint32_t mask = 0;
+        bool ball = false;  // a sphere under an even scale; any other volume meets others as its box
     };
     // A pair that overlaps. Sides are ordered by key; a key is proxy slot and generation.
     struct Contact {
@@ -132,7 +138,7 @@ private:
     Contact makeContact(const SweepEntry& first, const SweepEntry& second) const;
     static void countContacts(const std::vector<Contact>& contacts, int delta);
     static bool boxesMeet(const SweepEntry& a, const SweepEntry& b);
-    static bool shapesMeet(const SweepEntry& a, Collider::Shape shapeA, const SweepEntry& b, Collider::Shape shapeB);
+    static bool shapesMeet(const SweepEntry& a, const SweepEntry& b);
     static std::uint64_t keyOf(std::uint32_t proxy, std::uint32_t generation) {
         return (static_cast<std::uint64_t>(proxy) << 32) | generation;
     }

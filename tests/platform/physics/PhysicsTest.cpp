@@ -362,6 +362,87 @@ TEST_F(PhysicsTest, RayHitsTheNearestEnabledVolumeWithinItsLength) {
     EXPECT_NEAR(past->distance, 9.0f, 1e-4f);
 }
 
+// An icon drawn in screen pixels hangs under a node scaled (1/60, 1/60, 1): its ball of 48
+// pixels is 0.8 units across the screen and 48 deep. Taken as the ball of the largest axis it
+// would be 96 units across and take every tap on the screen.
+TEST_F(PhysicsTest, ASphereUnderAnUnevenScaleIsAnEllipsoidForRaysAndItsBoxForContacts) {
+    SceneObject& pixels = scene.createObject("Pixels");
+    pixels.setPosition({0.0f, 0.0f, 5.0f});
+    pixels.setLocalScale({1.0f / 60.0f, 1.0f / 60.0f, 1.0f});
+    SceneObject& icon = scene.createObject("Icon", &pixels);
+    icon.setTag("Icon");
+    icon.setLocalPosition({60.0f, 0.0f, 0.0f});  // one unit right of the node
+    Collider& badge = icon.addComponent<Collider>(Collider::Sphere{48.0f, {0.0f, 12.0f, 0.0f}});
+    icon.addComponent<ContactLog>();
+    EXPECT_NEAR(glm::distance(badge.worldCentre(), glm::vec3(1.0f, 0.2f, 5.0f)), 0.0f, 1e-5f);
+    EXPECT_NEAR(glm::distance(badge.worldHalfExtents(), glm::vec3(0.8f, 0.8f, 48.0f)), 0.0f, 1e-4f);
+
+    struct Case {
+        const char* name;
+        Ray ray;
+        bool hits;
+        float distance;
+    };
+    const glm::vec3 ahead{0.0f, 0.0f, 1.0f};
+    const std::vector<Case> cases{
+        {"through the middle, from inside its depth", {{1.0f, 0.2f, -10.0f}, ahead}, true, 0.0f},
+        {"just inside the rim, where it is thin", {{1.79f, 0.2f, -10.0f}, ahead}, true, 15.0f - 48.0f * 0.1576190f},
+        {"just outside the rim, inside the wrong ball", {{1.81f, 0.2f, -10.0f}, ahead}, false, 0.0f},
+        {"far from it, inside the wrong ball", {{-3.0f, 4.0f, -10.0f}, ahead}, false, 0.0f},
+        {"outside the rim's circle, inside its box", {{1.6f, 0.8f, -10.0f}, ahead}, false, 0.0f},
+        {"across the screen through the middle", {{-4.0f, 0.2f, 5.0f}, {1.0f, 0.0f, 0.0f}}, true, 4.2f},
+        {"across, half way up the ellipse", {{-4.0f, 0.6f, 5.0f}, {1.0f, 0.0f, 0.0f}}, true, 4.2f + 0.8f * (1.0f - 0.8660254f)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto hit = scene.physics().raycast(c.ray, 100.0f);
+        ASSERT_EQ(hit.has_value(), c.hits);
+        if (hit) {
+            EXPECT_NEAR(hit->distance, c.distance, 1e-3f);
+        }
+    }
+
+    // A ball beside the ellipse, within the wrong ball's reach, touches nothing; one inside the
+    // ellipse's box does.
+    SceneObject& beside = actor("Beside", {2.3f, 0.2f, 5.0f}, {0.4f});
+    scene.step(frame);
+    EXPECT_TRUE(log(beside).empty());
+    beside.setPosition({2.1f, 0.2f, 5.0f});
+    scene.step(frame);
+    EXPECT_EQ(log(beside), (Lines{"enter:Icon"}));
+}
+
+// A finger covers more than its point: with a margin, a ray that meets nothing takes the volume
+// it passes nearest by, within the margin, but a volume exactly under it always wins.
+TEST_F(PhysicsTest, ARayWithAMarginTakesAVolumeBesideItOnlyWhenNoneIsUnderIt) {
+    actor("Ball", {0.0f, 0.0f, 2.0f}, {0.5f});
+    block("Box", {3.0f, 0.0f, 8.0f}, {{2.0f, 2.0f, 1.0f}});  // x from 2 to 4, farther away
+    struct Case {
+        const char* name;
+        float x, y, margin;
+        const char* expectedTag;  // nullptr: no hit
+    };
+    const std::vector<Case> cases{
+        {"beside the ball, no margin", 0.6f, 0.0f, 0.0f, nullptr},
+        {"beside the ball, within the margin", 0.6f, 0.0f, 0.15f, "Ball"},
+        {"beside the ball, past the margin", 0.7f, 0.0f, 0.15f, nullptr},
+        {"beside the box's edge, within the margin", 1.9f, 0.0f, 0.15f, "Box"},
+        {"on the box, within the ball's margin too", 2.05f, 0.0f, 1.6f, "Box"},
+        {"on the ball, within the box's margin too", 0.4f, 0.0f, 1.7f, "Ball"},
+        {"beside both: the nearer along the ray", 1.3f, 0.0f, 0.9f, "Ball"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto hit = scene.physics().raycast(Ray{{c.x, c.y, -10.0f}, {0.0f, 0.0f, 1.0f}}, 100.0f, c.margin);
+        if (!c.expectedTag) {
+            EXPECT_FALSE(hit);
+            continue;
+        }
+        ASSERT_TRUE(hit);
+        EXPECT_EQ(hit->collider->tag(), c.expectedTag);
+    }
+}
+
 TEST(Physics, LayersDecideWhichVolumesMeetAndARayOnlyVolumeMeetsNoneYetIsHit) {
     Stage stage;
     constexpr std::uint32_t cops = 1u << 0, zombies = 1u << 1;

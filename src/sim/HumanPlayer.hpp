@@ -1,0 +1,105 @@
+#pragma once
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "platform/system/Random.hpp"
+#include "sim/Finger.hpp"
+#include "sim/Perception.hpp"
+
+namespace engine {
+class Scene;
+}
+
+namespace game {
+
+/// The `human` policy: a player who knows only what the screen shows and plays it as a person
+/// does. It looks at the frame every `lookSeconds` (Perception), and acts on what a look showed
+/// `reactionSeconds` earlier, once that look came after its last gesture ended (it waits to see
+/// what its tap did); so it taps at most every `reactionSeconds`, 4 times a second. A tap lands
+/// off its mark by a normal error of `aimErrorPixels` on each axis, drawn from the run's seed, and
+/// leads a moving target by how far it moved between two looks. It acts only through the input:
+/// taps, and drags to scroll the building.
+///
+/// What it does, the most urgent first: the button a lesson's hand points at; the popups it meets
+/// (OK, GREAT!, TAKE, the siege's FIGHT, BACK TO BUILDING, ▶ RETRY once a fight and then LEAVE, an
+/// upgrade popup's UPGRADE while the money shown pays the price shown, then CANCEL); in the boss
+/// room, the zombie nearest to a cop; on the building, the boss button once it reads "Ready!",
+/// the level-up button once it lights, a falling icon, a street zombie (the one nearest the
+/// running man first), a lit UNLOCK, a lit UPGRADE plate (the highest in view); and now and then
+/// a look up the building and back down to the street, which it also scrolls to when the
+/// reminder of a chase shows.
+class HumanPlayer {
+public:
+    static constexpr double lookSeconds = 0.05;
+    static constexpr double reactionSeconds = 0.25;
+    static constexpr float aimErrorPixels = 10.0f;
+    /// The two looks a moving target is led from lie this far apart.
+    static constexpr double motionSeconds = 0.2;
+    /// With nothing to do in view for this long, it looks up the building.
+    static constexpr double idleBeforeLookingAround = 20.0;
+    /// Ranks bought in one visit to a floor's popup, at most, before it looks elsewhere.
+    static constexpr int ranksAVisit = 5;
+
+    /// A gesture it made: when, on what look, where (where it aimed and where the finger landed).
+    struct Gesture {
+        double time = 0.0;
+        double seenAt = 0.0;
+        glm::vec2 aimed{0.0f};
+        glm::vec2 landed{0.0f};
+        bool drag = false;
+    };
+
+    explicit HumanPlayer(std::uint32_t seed);
+
+    /// After a frame: looks when a look is due, and makes at most one gesture.
+    void act(engine::Scene& scene);
+
+    int bonusesTaken() const { return bonusesTaken_; }
+    int gestures() const { return finger_.gestures(); }
+    /// Its latest gestures, oldest first (the last `historySize`).
+    const std::deque<Gesture>& history() const { return history_; }
+    static constexpr std::size_t historySize = 1024;
+
+private:
+    struct Intent {
+        glm::vec2 point{0.0f};
+        std::optional<bool> scrollUp;  ///< a scroll from `point` (up the building or down), else a tap
+    };
+    static Intent tapAt(glm::vec2 point);
+    enum class Errand { None, LookUp, LookDown };
+
+    const Perception* lookToActOn() const;
+    const Perception* lookBefore(const Perception& look) const;
+    std::optional<Intent> decide(const Perception& seen, const Perception* before);
+    std::optional<Intent> followHand(const Perception& seen) const;
+    std::optional<Intent> answerPopup(const Perception& seen);
+    std::optional<Intent> fightSiege(const Perception& seen, const Perception* before) const;
+    std::optional<Intent> playBuilding(const Perception& seen, const Perception* before);
+    std::optional<Intent> scroll(const Perception& seen, bool up) const;
+    /// Where to tap `point` of a figure now: where it was seen, moved on by the figure's motion
+    /// since the look before.
+    glm::vec2 lead(const Perception::Figure& figure, glm::vec2 point, const Perception& seen,
+                   const Perception* before) const;
+    bool reachable(const Perception& seen, glm::vec2 point) const;
+    void perform(engine::Scene& scene, const Intent& intent, const Perception& seen);
+
+    engine::Random random_;
+    Finger finger_;
+    std::deque<Perception> looks_;
+    double now_ = 0.0;
+    double nextLook_ = 0.0;
+    double fingerUpAt_ = -1.0;  // when its last gesture ended
+    double lastUseful_ = 0.0;   // its last tap on something, not a scroll
+    Errand errand_ = Errand::None;
+    double errandSince_ = 0.0;
+    int ranksThisVisit_ = 0;
+    bool retriedThisFight_ = false;
+    int bonusesTaken_ = 0;
+    std::deque<Gesture> history_;
+};
+
+}  // namespace game
