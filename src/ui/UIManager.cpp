@@ -166,7 +166,8 @@ void UIManager::update(float) {
     if (!IsTheInstance()) return;
     // The game stands still behind an ad: no camera, no countdown, no taps.
     if (SceneContext::Of(scene()).IsAdPlaying) return;
-    MoveCamera();
+    // A finger on the welcome back only closes it: the building behind it does not scroll.
+    if (!_welcomeBackPopUp || !_welcomeBackPopUp->activeInHierarchy()) MoveCamera();
     BossTimer();
     AnalyseTaps();
 }
