@@ -146,7 +146,9 @@ void ZombieSpawner::Spawn(ILane& lane, float radius, engine::SceneObject& target
     const RoomStrategies& strategies = RoomStrategiesFor(*zombie, target);
     _moveBehaviour = strategies.move;
     _meleeBehaviour = strategies.melee;
-    float speed = _zombieSpeedRef;
+    // The room's zombies walk at their own balance value, so that the siege is tuned apart from
+    // the floors (the squad still runs at twice the floors' zombie speed).
+    float speed = _settings->ZombieSpeedBossRoom();
     if (random.value() < _superZombieProbabilityRef) speed *= _superZombieSpeedMultiplierRef;
     zombie->Init(lane.ZombieHP(), speed, lane.RewardPerZombie(), _settings->ZombieRewardLifetime(), index,
                  _moveBehaviour, _meleeBehaviour);

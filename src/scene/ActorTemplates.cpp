@@ -63,6 +63,14 @@ void addActorVolume(SceneObject& actor, std::uint32_t layer) {
     volume.setContactMask(~layer);
 }
 
+// A volume for taps only, around what is drawn, on the object a tap must find: the actors'
+// contact volumes are smaller than their pictures (a ball at the chest), and a tap on a head
+// or a leg should count.
+template <class Shape>
+void addTapVolume(SceneObject& object, const Shape& shape) {
+    object.addComponent<engine::Collider>(shape).setContactMask(0);
+}
+
 // What every cop carries whichever way he is drawn: the volume zombies touch, the shot sound
 // and the Cop with his alternative parts.
 template <class Look>
@@ -94,7 +102,10 @@ Cop& dressCop(engine::Scene& scene, SceneObject& root) {
 // has no tap control.
 Cop& buildRoomCop(SceneObject& root) {
     const TopDownCopFigure look = TopDownCopFigure::build(root.scene(), root);
-    return addCop(root, look);
+    Cop& cop = addCop(root, look);
+    root.getComponent<engine::Collider>()->setSphere(
+        {TopDownCopFigure::bodyRadius, {0.0f, TopDownCopFigure::chestHeight, 0.0f}});
+    return cop;
 }
 
 Lane& buildFloor(SceneObject& root, const std::shared_ptr<const Settings>& settings, const FloorScenery& scenery) {
@@ -173,7 +184,11 @@ Zombie& buildZombie(SceneObject& root, ZombieKind kind, int index) {
 // no reward rises.
 Zombie& buildRoomZombie(SceneObject& root, ZombieKind kind, int index) {
     const TopDownZombieFigure look = TopDownZombieFigure::build(root.scene(), root, kind);
-    return addZombie(root, look, index);
+    Zombie& zombie = addZombie(root, look, index);
+    root.getComponent<engine::Collider>()->setSphere(
+        {TopDownZombieFigure::bodyRadius, {0.0f, TopDownZombieFigure::chestHeight, 0.0f}});
+    addTapVolume(root, engine::Collider::Sphere{TopDownZombieFigure::outlineRadius(kind), kActorChest});
+    return zombie;
 }
 
 // One template per kind, mildest first, each built by `build`.
@@ -197,12 +212,15 @@ EventZombie& buildEventZombie(SceneObject& root, ZombieKind kind, int index) {
     EventZombie& zombie =
         addSideViewZombie<EventZombie>(root, EventZombieFigure::build(root.scene(), root, kind), index, 2.5f);
     root.getComponent<engine::Collider>()->setSphere({kEventZombieRadius, {0.0f, 0.9f, 0.0f}});
+    // Taps take the whole glow it wears, head to feet.
+    const glm::vec2 glow = EventZombieFigure::glowCentre;
+    addTapVolume(root, engine::Collider::Box{{2.0f * EventZombieFigure::glowRadii, 0.6f}, {glow, 0.0f}});
     zombie._isEventZombie = true;
     return zombie;
 }
 
 // The civilian's volume meets only the markers. It is thin across the street and tall in its
-// depth (see civilianVolumeDepth): rays that meet it are wasted, so it stays narrow.
+// depth (see civilianVolumeDepth), and rays pass through it.
 RunningMan& buildCivilian(SceneObject& root, CivilianKind kind) {
     const CivilianFigure look = CivilianFigure::build(root.scene(), root, kind);
     cullWhenOffscreen(look.figure, 0.2f, 2.0f);
@@ -210,6 +228,7 @@ RunningMan& buildCivilian(SceneObject& root, CivilianKind kind) {
         {0.3f, 1.0f, 2.0f * ActorTemplates::civilianVolumeDepth}, {0.0f, 0.8f, 0.0f}});
     volume.setLayer(kCivilianLayer);
     volume.setContactMask(ActorTemplates::streetMarkerLayer);
+    volume.rayTarget = false;  // a tap on him has nothing to do; one on a zombie at his heels is the sniper's
     return root.addComponent<RunningMan>();
 }
 
@@ -220,18 +239,24 @@ Bullet& buildBullet(SceneObject& root) {
     return bullet;
 }
 
-// A bonus icon: its look, its tap area (for rays only, tagged "Bonus") and the falling Bonus.
-// `start` is where it appears under its parent, in pixels: just under the top edge of the
-// screen, behind the HUD's top bar.
+// A bonus icon: its look, its tap areas (for rays only, tagged "Bonus": the badge with its halo
+// and the parachute's canopy) and the falling Bonus. `start` is where it appears under its
+// parent, in pixels: just under the top edge of the screen, behind the HUD's top bar. The parent
+// is flat in pixels and deep in world units, so the badge's ball is a disc of its own size on the
+// screen and reaches back past the camera: an icon is nearer than anything it is drawn over.
 engine::Template<Bonus> bonusIcon(const char* name, engine::Color accent, const char* symbol, const char* caption,
                                   glm::vec2 start) {
     return {name, [=](SceneObject& root) -> Bonus& {
                 root.setTag("Bonus");
                 root.setLocalPosition({start, 0.0f});
                 BonusFigure::build(root.scene(), root, accent, symbol, caption);
-                root.addComponent<engine::Collider>(
-                        engine::Collider::Sphere{BonusFigure::badgeRadius + 14.0f, {0.0f, 8.0f, 0.0f}})
-                    .setContactMask(0);
+                addTapVolume(root, engine::Collider::Sphere{BonusFigure::haloRadius});
+                SceneObject& canopy = root.scene().createObject("CanopyTapArea", &root);
+                canopy.setTag("Bonus");
+                const float below = BonusFigure::haloRadius - 6.0f;  // down to the strings, over the halo's top
+                addTapVolume(canopy, engine::Collider::Box{
+                                         {2.0f * BonusFigure::canopyRadius, BonusFigure::canopyTop - below, 1.0f},
+                                         {0.0f, 0.5f * (BonusFigure::canopyTop + below), 0.0f}});
                 Bonus& bonus = root.addComponent<Bonus>();
                 bonus._rectHeight = BonusFigure::height;
                 return bonus;

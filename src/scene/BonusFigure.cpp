@@ -14,8 +14,8 @@ namespace {
 
 using engine::Color;
 
-constexpr float kCanopyRadius = 56.0f;
-constexpr float kCanopyBase = 64.0f;  // the canopy's straight edge above the badge's centre
+constexpr float kCanopyRadius = BonusFigure::canopyRadius;
+constexpr float kCanopyBase = BonusFigure::canopyBase;
 constexpr int kCanopySteps = 12;
 constexpr Color kCanopy = Color::fromBytes(236, 232, 220);
 constexpr Color kCanopyStripe = Color::fromBytes(200, 192, 178);
@@ -27,7 +27,7 @@ std::vector<glm::vec2> canopy(float radius) {
     std::vector<glm::vec2> points;
     for (int i = 0; i <= kCanopySteps; ++i) {
         const float angle = 3.14159265f * static_cast<float>(kCanopySteps - i) / static_cast<float>(kCanopySteps);
-        points.push_back({radius * std::cos(angle), kCanopyBase + radius * std::sin(angle) * 0.7f});
+        points.push_back({radius * std::cos(angle), kCanopyBase + radius * std::sin(angle) * BonusFigure::canopyFlattening});
     }
     return points;
 }
@@ -44,7 +44,7 @@ void BonusFigure::build(engine::Scene& scene, engine::SceneObject& bonusRoot, Co
         kit.line("String", {{x * kCanopyRadius * 0.95f, kCanopyBase}, {x * 16.0f, top}}, 2.5f, kString);
     }
     // A halo keeps the badge readable over any room.
-    kit.circle("Halo", {0.0f, 0.0f}, badgeRadius + 10.0f, accent.withAlpha(0.3f));
+    kit.circle("Halo", {0.0f, 0.0f}, haloRadius, accent.withAlpha(0.3f));
     kit.circle("Rim", {0.0f, 0.0f}, badgeRadius, ShapeKit::shade(accent, 0.55f));
     kit.circle("Badge", {0.0f, 0.0f}, badgeRadius - 5.0f, accent);
     kit.circle("Shine", {-10.0f, 12.0f}, 9.0f, Color::white().withAlpha(0.25f));

@@ -19,6 +19,7 @@ using engine::Color;
 
 constexpr Color kDanger = Color::fromBytes(200, 62, 54);
 constexpr Color kCheer = Color::fromBytes(58, 186, 78);
+constexpr Color kSquad = Color::fromBytes(140, 190, 255);  // the police's blue
 constexpr glm::vec2 kButton{184.0f, 84.0f};
 
 // Left and right at the panel's foot.
@@ -36,6 +37,7 @@ BossPopupLayout BossPopupLayout::build(const OverlayLayout& popups) {
         "At the end a van gets you out.",
         parts.preBoss);
     parts.preBossDuration = &preBoss.label("Duration", Place::top(352.0f, {420.0f, 44.0f}), "", 30, PopupLayout::gold);
+    parts.preBossSquad = &preBoss.label("Squad", Place::top(398.0f, {420.0f, 38.0f}), "", 26, kSquad);
     parts.notNow = &preBoss.button("NotNow", leftButton(), PopupLayout::quietLook, "NOT NOW", 28);
     parts.fight = &preBoss.button(fightName, rightButton(), PopupLayout::stopLook, "FIGHT", 32);
 

@@ -19,6 +19,7 @@ class OverlayLayout;
 struct BossPopupLayout {
     engine::SceneObject* preBoss = nullptr;   // hidden; each root carries a PopUp
     engine::Text* preBossDuration = nullptr;  // "Hold out for 60 seconds", written as it opens
+    engine::Text* preBossSquad = nullptr;     // "3 COPS GO IN", written as it opens
     engine::Button* fight = nullptr;
     engine::Button* notNow = nullptr;
     engine::SceneObject* win = nullptr;

@@ -29,8 +29,9 @@ std::vector<glm::vec2> ellipse(glm::vec2 centre, glm::vec2 radii, int steps) {
 // Behind every actor: the glow never covers the civilian or another zombie.
 void addGlow(engine::Scene& scene, engine::SceneObject& pose) {
     ShapeKit glow(scene, pose, draw_order::actors - 1, 0.0005f);
-    glow.polygon("Glow", ellipse({0.05f, 0.9f}, {0.5f, 1.02f}, 20), EventZombieFigure::glow.withAlpha(0.16f));
-    glow.polygon("GlowCore", ellipse({0.05f, 0.9f}, {0.36f, 0.86f}, 20), EventZombieFigure::glow.withAlpha(0.2f));
+    const glm::vec2 centre = EventZombieFigure::glowCentre;
+    glow.polygon("Glow", ellipse(centre, EventZombieFigure::glowRadii, 20), EventZombieFigure::glow.withAlpha(0.16f));
+    glow.polygon("GlowCore", ellipse(centre, {0.36f, 0.86f}, 20), EventZombieFigure::glow.withAlpha(0.2f));
 }
 
 // A ring with four ticks pointing in, over the chest: where the sniper's shot goes.

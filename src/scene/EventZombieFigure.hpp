@@ -1,4 +1,6 @@
 #pragma once
+#include <glm/vec2.hpp>
+
 #include "scene/ZombieFigure.hpp"
 
 namespace game {
@@ -8,6 +10,9 @@ namespace game {
 /// player tells it from the floors' zombies at a glance. The marks fade and fall with the body.
 struct EventZombieFigure {
     static constexpr engine::Color glow = engine::Color::fromBytes(255, 48, 64);
+    /// The glow's ellipse around the whole figure, in the root's units: the zombie's outline.
+    static constexpr glm::vec2 glowCentre{0.05f, 0.9f};
+    static constexpr glm::vec2 glowRadii{0.5f, 1.02f};
 
     /// The zombie's look (see ZombieFigure::build) with the marks added to its pose.
     static ZombieFigure build(engine::Scene& scene, engine::SceneObject& actorRoot, ZombieKind kind);

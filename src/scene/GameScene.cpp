@@ -26,6 +26,7 @@
 #include "scene/DrawOrder.hpp"
 #include "scene/GameSounds.hpp"
 #include "scene/HudLayout.hpp"
+#include "scene/LevelUpBannerLayout.hpp"
 #include "scene/NightSky.hpp"
 #include "scene/OffscreenCulling.hpp"
 #include "scene/RestoreOfferPopupLayout.hpp"
@@ -39,6 +40,7 @@
 #include "ui/Quitter.hpp"
 #include "ui/RestoreOffer.hpp"
 #include "ui/SettingsPopup.hpp"
+#include "ui/TapFeedback.hpp"
 #include "ui/UIManager.hpp"
 #include "ui/UpgradePopup.hpp"
 
@@ -170,6 +172,7 @@ SceneObject& streetMarker(engine::Scene& scene, SceneObject& parent, const char*
     auto& volume = marker.addComponent<engine::Collider>(engine::Collider::Box{size, {0.0f, 0.0f, 0.0f}});
     volume.setLayer(ActorTemplates::streetMarkerLayer);
     volume.setContactMask(~ActorTemplates::streetMarkerLayer);
+    volume.rayTarget = false;  // nothing drawn: a tap on the street is for what walks there
     return marker;
 }
 
@@ -205,6 +208,9 @@ void buildStreetEvents(engine::Scene& scene, const GameContext& context) {
     object.setActive(true);
 }
 
+// The settings' buttons click as the boss siege's do (below).
+void onPress(engine::Button& button, std::function<void()> action);
+
 void hideOnClick(engine::Button& button, SceneObject& popup) {
     button.onClick.add([&popup] { popup.setActive(false); });
 }
@@ -233,21 +239,17 @@ void wirePopups(UIManager& ui, const HudLayout::Parts& hud) {
 
     const SettingsPopupLayout& settings = hud.settingsPopup;
     ui._settingsPopup = &settings.popup->object();
-    // The sound component is made after the interface: it is looked up when a switch is pressed.
-    engine::Scene& scene = ui.scene();
-    settings.music->onClick.add([&scene] {
-        if (AudioManager* audio = AudioManager::Instance(scene)) audio->MuteMusic();
-    });
-    settings.sound->onClick.add([&scene] {
-        if (AudioManager* audio = AudioManager::Instance(scene)) audio->MuteSounds();
-    });
+    // The switches click themselves (the effects switch knows when it may); the other buttons
+    // click as they are pressed.
     SettingsPopup& settingsLogic = *settings.popup;
+    settings.music->onClick.add([&settingsLogic] { settingsLogic.SwitchMusic(); });
+    settings.sound->onClick.add([&settingsLogic] { settingsLogic.SwitchSounds(); });
     settings.notation->onClick.add([&settingsLogic] { settingsLogic.SwitchNotation(); });
-    settings.privacyPolicy->onClick.add([&ui] { ui.OpenPrivacyPolicy(); });
-    settings.termsOfService->onClick.add([&ui] { ui.OpenTermsOfService(); });
-    hideOnClick(*settings.close, settings.popup->object());
+    onPress(*settings.privacyPolicy, [&ui] { ui.OpenPrivacyPolicy(); });
+    onPress(*settings.termsOfService, [&ui] { ui.OpenTermsOfService(); });
+    onPress(*settings.close, [popup = &settings.popup->object()] { popup->setActive(false); });
 #ifdef DEADRISE_DEVELOPER_BUILD
-    settings.cheat->onClick.add([&settingsLogic] { settingsLogic.AddMoneyForCheaters(); });
+    onPress(*settings.cheat, [&settingsLogic] { settingsLogic.AddMoneyForCheaters(); });
 #endif
 
     const QuitPopupLayout& quit = hud.quitPopup;
@@ -256,10 +258,6 @@ void wirePopups(UIManager& ui, const HudLayout::Parts& hud) {
     quit.quit->onClick.add([&quitter] { quitter.AppQuit(); });
     hideOnClick(*quit.stay, *quit.root);
     hideOnClick(*quit.close, *quit.root);
-
-    ui._welcomeBackPopUp = hud.welcomeBackPopup.root;
-    ui._welcomeBackMessage = hud.welcomeBackPopup.message;
-    hideOnClick(*hud.welcomeBackPopup.ok, *hud.welcomeBackPopup.root);
 
     ui._instantMoneyPopUp = hud.instantMoneyPopup.root;
     ui._instantMoneyValue = hud.instantMoneyPopup.message;
@@ -283,6 +281,15 @@ void onPress(engine::Button& button, std::function<void()> action) {
     });
 }
 
+// The welcome back closes at the first press on it, wherever it lands, with a click.
+void wireWelcomeBack(UIManager& ui, const HudLayout::Parts& hud) {
+    const WelcomeBackPopupLayout& popup = hud.welcomeBackPopup;
+    ui._welcomeBackPopUp = popup.root;
+    ui._welcomeBackMessage = popup.message;
+    for (engine::Button* button : {popup.ok, popup.dismiss})
+        onPress(*button, [root = popup.root] { root->setActive(false); });
+}
+
 // The boss button opens the pre-boss popup; FIGHT goes in with the bonus buttons hidden, and
 // both screens of the outcome lead back with them shown. RETRY closes the fail screen only when
 // its video was watched, so a skipped or missing video leaves the lost fight on screen.
@@ -290,6 +297,7 @@ void wireBossSiege(UIManager& ui, const HudLayout::Parts& hud) {
     const BossPopupLayout& boss = hud.bossPopups;
     ui._preBossPopUp = boss.preBoss;
     ui._preBossDuration = boss.preBossDuration;
+    ui._preBossSquad = boss.preBossSquad;
     ui._bossWinPopUp = boss.win;
     ui._bossFailPopUp = boss.fail;
     onPress(*hud.bossPress, [&ui] { ui.ShowPreBossPopUp(); });
@@ -373,9 +381,12 @@ UIManager& buildInterface(engine::Scene& scene, const GameContext& context, cons
     ui._settings = context.settings;
     ui._bossCamera = cameras.boss;
     ui._bonusScreen = cameras.bonusScreen;
+    ui._tapFeedback = &TapFeedback::build(scene, draw_order::hintHand + 10);  // over the lessons' dimming too
     ui._hudHeight = kViewPixels;  // the icons fall down the building's view, not under the bands
     wireHud(ui, hud);
+    ui._levelUpBanner = LevelUpBannerLayout::build(OverlayLayout(scene, *hud.root)).banner;
     wirePopups(ui, hud);
+    wireWelcomeBack(ui, hud);
     wireBossSiege(ui, hud);
     wireEventScreens(ui, hud);
     if (context.damagedSave) buildRestoreOffer(scene, *hud.popups, *context.damagedSave);

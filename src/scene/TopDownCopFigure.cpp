@@ -26,8 +26,8 @@ using namespace cop_wardrobe;
 // Pieces stack upward, toward the camera above: feet, arms and gun, shoulders, head.
 constexpr float kLayerStep = 0.002f;
 constexpr float kShoulderHeight = 1.3f;
-// Drawn a little larger than life, so that a cop reads beside the room's big zombies.
-constexpr float kPictureScale = 1.3f;
+// About half a unit across the shoulders: a man in a room seven units wide.
+constexpr float kPictureScale = 0.85f;
 constexpr float kMuzzleAhead = 0.5f;  // the gunpoint's distance ahead, as in the side view
 constexpr float kHeadRadius = 0.13f;
 constexpr glm::vec2 kLeftHand{-0.02f, 0.3f};

@@ -14,9 +14,13 @@ namespace game {
 /// has every alternative part built and hidden, in the same order, so that the room's cop i
 /// wears the uniform, head and gun of the i-th floor's cop.
 ///
-/// Layout, in the actor's units: the picture lies flat at shoulder height, about 0.75 across,
-/// facing the actor's forward; the muzzle is 0.65 ahead ("Gunpoint").
+/// Layout, in the actor's units: the picture lies flat at shoulder height, about 0.5 across,
+/// facing the actor's forward; the muzzle is 0.43 ahead ("Gunpoint").
 struct TopDownCopFigure {
+    /// The volume zombies touch, at the chest, as wide as the picture's shoulders.
+    static constexpr float bodyRadius = 0.3f;
+    static constexpr float chestHeight = 0.8f;
+
     std::vector<engine::SceneObject*> bodies;  // uniforms
     std::vector<engine::SceneObject*> heads;
     std::vector<engine::SceneObject*> guns;

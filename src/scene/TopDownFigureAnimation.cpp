@@ -36,6 +36,7 @@ TopDownFigureAnimation::TopDownFigureAnimation(const engine::Animator& animator,
 void TopDownFigureAnimation::onCreate() {
     if (!parts_.pose) return;
     parts_.pose->getComponentsInChildren(shapes_);
+    if (parts_.pool) parts_.pool->getComponentsInChildren(shapes_);
     opacities_.reserve(shapes_.size());
     for (const engine::Shape* shape : shapes_) opacities_.push_back(shape->color.a);
 }
@@ -43,6 +44,7 @@ void TopDownFigureAnimation::onCreate() {
 void TopDownFigureAnimation::onEnable() {
     standing_ = false;
     fade(1.0f);
+    if (parts_.pool) parts_.pool->setActive(false);
     if (parts_.pose) parts_.pose->setLocalScale(glm::vec3(1.0f));
     update(0.0f);
 }
@@ -94,8 +96,12 @@ void TopDownFigureAnimation::kick(float t) {
     showFlash(flashing);
 }
 
-// Knocked flat: the body spreads as it lies, then fades away.
+// Knocked flat: the body spreads as it lies in its spreading blood, then both fade away.
 void TopDownFigureAnimation::die(float t) {
+    if (parts_.pool) {
+        parts_.pool->setActive(true);
+        parts_.pool->setLocalScale(glm::vec3(0.3f + 0.9f * std::min(1.0f, t / 0.4f)));
+    }
     if (parts_.pose) {
         const float lying = std::min(1.0f, t / 0.3f);
         parts_.pose->setLocalScale({1.0f + 0.15f * lying, 1.0f + 0.35f * lying, 1.0f});

@@ -27,6 +27,7 @@ public:
         engine::SceneObject* rightArm = nullptr;
         engine::SceneObject* aim = nullptr;    // the gun: kicks back on a shot
         engine::SceneObject* flash = nullptr;  // shown in the first half of a shot
+        engine::SceneObject* pool = nullptr;   // the blood under a body: spreads in the death
     };
     /// Which of the animator's states mean what; an empty name never matches.
     struct States {

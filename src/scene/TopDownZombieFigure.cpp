@@ -28,6 +28,7 @@ constexpr float kShoulderHeight = 1.1f;
 constexpr Color kShadow = Color::fromBytes(0, 0, 0, 90);
 constexpr Color kBlood = Color::fromBytes(128, 12, 18);  // the nurse's cross
 constexpr Color kDriedBlood = Color::fromBytes(96, 20, 22);
+constexpr Color kPool = Color::fromBytes(120, 8, 14, 210);
 
 // The build of a kind from above, in the picture's units.
 struct Shape {
@@ -122,7 +123,27 @@ void addHead(ShapeKit& pose, ZombieKind kind, const ZombieFigure::Palette& color
     }
 }
 
+// The blood that spreads under a fallen zombie: a pool and a few splashes, hidden until it dies.
+engine::SceneObject& addPool(ShapeKit& base, const Shape& shape) {
+    ShapeKit pool = base.group("BloodPool", {0.0f, 0.0f}, false);
+    const float r = 0.5f * shape.shoulders;
+    pool.circle("Pool", {0.0f, 0.05f}, r, kPool);
+    pool.circle("Pool", {0.6f * r, -0.3f * r}, 0.55f * r, kPool);
+    for (const glm::vec2 at : {glm::vec2{-1.3f, 0.6f}, glm::vec2{1.2f, 1.1f}, glm::vec2{-0.4f, -1.4f}})
+        pool.circle("Splash", at * r, 0.18f * r, kPool);
+    return pool.parent();
+}
+
 }  // namespace
+
+namespace {
+
+// The shadow's radius in the picture's own units.
+float shadowRadius(ZombieKind kind) { return 0.55f * kShapes[static_cast<std::size_t>(kind)].shoulders + 0.05f; }
+
+}  // namespace
+
+float TopDownZombieFigure::outlineRadius(ZombieKind kind) { return pictureScale * shadowRadius(kind); }
 
 TopDownZombieFigure TopDownZombieFigure::build(engine::Scene& scene, engine::SceneObject& actorRoot, ZombieKind kind) {
     const ZombieFigure::Palette& color = ZombieFigure::paletteOf(kind);
@@ -132,21 +153,22 @@ TopDownZombieFigure TopDownZombieFigure::build(engine::Scene& scene, engine::Sce
     look.animator = &actorRoot.addComponent<engine::Animator>(ZombieFigure::controller(kind));
 
     engine::SceneObject& figure = scene.createObject("TopDownFigure", &actorRoot);
-    figure.setLocalPosition({0.0f, kShoulderHeight, 0.0f});
+    figure.setLocalPosition({0.0f, kShoulderHeight * pictureScale, 0.0f});
     figure.setLocalRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(1.0f, 0.0f, 0.0f)));
+    figure.setLocalScale(glm::vec3(pictureScale));
     look.figure = &figure;
     ShapeKit base(scene, figure, draw_order::actors, kLayerStep);
-    base.circle("Shadow", {0.0f, -0.02f}, 0.55f * shape.shoulders + 0.05f, kShadow);
-    ShapeKit pose = base.group("Pose");
-
     TopDownFigureAnimation::Parts parts;
+    parts.pool = &addPool(base, shape);
+    base.circle("Shadow", {0.0f, -0.02f}, shadowRadius(kind), kShadow);
+    ShapeKit pose = base.group("Pose");
     parts.pose = &pose.parent();
     addFeet(pose, color, shape, parts);
     addArms(pose, kind, color, shape, parts);
     addTorso(pose, kind, color, shape);
     addHead(pose, kind, color, shape);
 
-    look.blood = &ZombieFigure::addBlood(scene, actorRoot, kind, kShoulderHeight + 0.1f, 180.0f);
+    look.blood = &ZombieFigure::addBlood(scene, actorRoot, kind, kShoulderHeight * pictureScale + 0.1f, 180.0f);
 
     figure.addComponent<TopDownFigureAnimation>(
         *look.animator, parts,

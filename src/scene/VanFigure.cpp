@@ -1,14 +1,18 @@
 #include "scene/VanFigure.hpp"
 
+#include <vector>
+
 #include <glm/gtc/quaternion.hpp>
 
 #include "platform/drawing/CircleShape.hpp"
+#include "platform/drawing/PolygonShape.hpp"
 #include "platform/drawing/RectShape.hpp"
 #include "platform/drawing/WorldText.hpp"
 #include "platform/scene/Scene.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "scene/DrawOrder.hpp"
 #include "scene/ShapeKit.hpp"
+#include "scene/SirenLights.hpp"
 
 namespace game {
 
@@ -33,6 +37,12 @@ VanFigure VanFigure::build(engine::Scene& scene, engine::SceneObject& actorRoot)
     look.figure = &figure;
     ShapeKit kit(scene, figure, draw_order::vehicles, kLayerStep);
     kit.rect("Shadow", {0.1f, -0.1f}, {width + 0.1f, length + 0.1f}, Color::fromBytes(0, 0, 0, 100), 0.3f);
+    // The light bar's red and blue glow on the road around the van, under it.
+    auto& redGlow = kit.circle("RedGlow", {-0.8f, 0.3f}, 1.7f, Color::fromBytes(240, 40, 40, 55));
+    auto& blueGlow = kit.circle("BlueGlow", {0.8f, 0.3f}, 1.7f, Color::fromBytes(50, 110, 250, 55));
+    for (const float x : {-0.55f, 0.55f})
+        kit.polygon("HeadlightBeam", {{x - 0.08f, 1.5f}, {x + 0.08f, 1.5f}, {x + 0.55f, 3.6f}, {x - 0.55f, 3.6f}},
+                    Color::fromBytes(255, 240, 180, 45));
     for (const float x : {-1.0f, 1.0f})
         for (const float y : {-0.95f, 0.9f}) kit.rect("Wheel", {x * 0.5f * width, y}, {0.22f, 0.5f}, kTyre, 0.06f);
     auto& body = kit.rect("Body", {0.0f, 0.0f}, {width, length}, kBody, 0.25f);
@@ -45,8 +55,11 @@ VanFigure VanFigure::build(engine::Scene& scene, engine::SceneObject& actorRoot)
     for (const float x : {-0.55f, 0.55f}) kit.circle("Headlight", {x, 1.45f}, 0.1f, Color::fromBytes(255, 236, 150));
     kit.text("Roof", {0.0f, -0.55f}, "POLICE", 0.3f, kStripe, true);
     kit.rect("LightBar", {0.0f, 0.3f}, {width * 0.8f, 0.2f}, Color::fromBytes(40, 40, 48), 0.06f);
-    kit.rect("RedLight", {-0.3f, 0.3f}, {0.5f, 0.14f}, Color::fromBytes(236, 40, 40), 0.05f);
-    kit.rect("BlueLight", {0.3f, 0.3f}, {0.5f, 0.14f}, Color::fromBytes(50, 110, 250), 0.05f);
+    // The light bar flashes red and blue, each side with its glow.
+    auto& red = kit.rect("RedLight", {-0.3f, 0.3f}, {0.5f, 0.14f}, Color::fromBytes(255, 50, 50), 0.05f);
+    auto& blue = kit.rect("BlueLight", {0.3f, 0.3f}, {0.5f, 0.14f}, Color::fromBytes(60, 130, 255), 0.05f);
+    figure.addComponent<SirenLights>(std::vector<engine::Shape*>{&red, &redGlow},
+                                     std::vector<engine::Shape*>{&blue, &blueGlow}, 4.0f, 0.1f);
     return look;
 }
 

@@ -87,8 +87,12 @@ void BossRoom::SetUp() {
     _shownSeconds = INT_MIN;
     UpdateEventDuration(_eventDurationLeft);
     _currentShotDelay = engine::Random::shared().range(-kFirstVolleyLead, _copAttackDelay);
+    // A restart is a fresh fight: nothing of the last one's stream carries over.
+    _currentZombieSpawnDelay = 0.0f;
+    _currentZombieSpawnTimer = 0.0f;
     _zombieSpawnDelayWait = engine::WaitSeconds{_initialZombieSpawnDelay};
     _copSpawnDelayWait = engine::WaitSeconds{_copSpawnDelay};
+    _firstZombieDelayWait = engine::WaitSeconds{_firstZombieDelay};
     startRoutine(SpawnCopsRoutine());
 }
 
@@ -206,11 +210,15 @@ void BossRoom::CheckVolley(float deltaTime) {
     startRoutine(AllCopsShootRoutine());
 }
 
+// The stream and its ramp count from the battle's start, when the whole squad stands: counted
+// from the room's enabling, a long walk-in would let streamed zombies pour in together with the
+// initial group and start the battle halfway down the ramp.
 void BossRoom::CheckStream(float deltaTime) {
+    if (!_isCopsOnPositions) return;
     _currentZombieSpawnTimer += deltaTime;
     const float interval = StreamInterval();
     _currentZombieSpawnDelay += deltaTime;
-    if (_currentZombieSpawnDelay < interval || !_isCopsOnPositions) return;
+    if (_currentZombieSpawnDelay < interval) return;
     _currentZombieSpawnDelay = 0.0f;
     SpawnZombie();
 }
@@ -243,6 +251,7 @@ void BossRoom::OnCopInPosition() { CopsInPosition(CopsInPosition() + 1); }
 
 engine::Routine BossRoom::InitialZombieSpawn() {
     for (Cop* cop : _cops) cop->Run(glm::vec3(0.0f), false);
+    if (_firstZombieDelay > 0.0f) co_await _firstZombieDelayWait;
     for (int i = 0; i < _initialZombiesAmount; ++i) {
         SpawnZombie();
         co_await _zombieSpawnDelayWait;

@@ -93,7 +93,7 @@ public:
     float CurrentZombieSpawnTimer() const { return _currentZombieSpawnTimer; }
     float CurrentShotDelay() const { return _currentShotDelay; }
     /// The stream's interval now: from `_zombieSpawnDelay` down to `_maximumZombieSpawnDelay`
-    /// over the first `_timeToReachMaximumZombieSpawnDelay` seconds.
+    /// over the first `_timeToReachMaximumZombieSpawnDelay` seconds of the battle.
     float StreamInterval() const;
     bool IsCopOut() const { return _isCopOut; }
     bool IsVanReady() const { return _isVanReady; }
@@ -108,6 +108,9 @@ public:
     float _copSpawnDelay = 0.15f;
     int _initialZombiesAmount = 0;
     float _initialZombieSpawnDelay = 0.15f;
+    /// Seconds between the squad standing at its posts and the first zombie of the initial group:
+    /// a breath for the player to find the cops before the zombies come.
+    float _firstZombieDelay = 0.0f;
     float _zombieSpawnDelay = 2.0f;
     float _copAttackDelay = 1.0f;
     float _vanSpeed = 3.0f;
@@ -173,6 +176,7 @@ private:
     bool _isGameOver = false;
     engine::WaitSeconds _zombieSpawnDelayWait;
     engine::WaitSeconds _copSpawnDelayWait;
+    engine::WaitSeconds _firstZombieDelayWait;
     int _copsInPosition = 0;
     int _currentUpgradeLevel = 0;
     int _floor = 0;

@@ -22,6 +22,7 @@
 #include "events/RunningManManager.hpp"
 #include "floors/Lane.hpp"
 #include "platform/animation/Tweens.hpp"
+#include "platform/audio/AudioClip.hpp"
 #include "platform/drawing/Camera.hpp"
 #include "platform/input/Input.hpp"
 #include "platform/overlay/Button.hpp"
@@ -38,7 +39,10 @@
 #include "services/AdManager.hpp"
 #include "services/FacebookManager.hpp"
 #include "siege/BossRoom.hpp"
+#include "tutorial/ModalLayer.hpp"
 #include "ui/ButtonPulse.hpp"
+#include "ui/TapFeedback.hpp"
+#include "ui/LevelUpBanner.hpp"
 #include "ui/UpgradePopup.hpp"
 #include "ui/WelcomeBack.hpp"
 
@@ -68,8 +72,6 @@ constexpr engine::Color BossReadyInk = engine::Color::fromBytes(250, 214, 92);
 
 
 
-std::string MoneyText(engine::Scene& scene, float money) { return "$ " + Utils::StringFromNumber(scene, money); }
-
 // The level shows in its shortest form: whole levels without decimals.
 std::string LevelText(float level) { return fmt::format("LVL {}", level); }
 
@@ -81,6 +83,11 @@ std::string MinutesAndSeconds(float seconds) {
 
 void Show(engine::SceneObject* object, bool shown) {
     if (object) object->setActive(shown);
+}
+
+// A part of a lesson's hint waits hidden while a popup covers the game.
+void ShowHint(engine::Scene& scene, engine::SceneObject* part, bool shown) {
+    ModalLayer::Of(scene).ShowHint(part, shown);
 }
 
 // The graphic a button tints: its target, else the first graphic on its object.
@@ -184,7 +191,9 @@ engine::Routine UIManager::StartSequence() {
 }
 
 void UIManager::ShowWelcomeBack(const GameManager& game) {
-    if (!(game.OfflinePayment() > 0.0f) || !_welcomeBackPopUp) return;
+    // A restart or a short look away is paid silently: the popup greets a real absence.
+    const bool away = game.OfflineSeconds() >= static_cast<double>(_settings->WelcomeBackAfter());
+    if (!away || !(game.OfflinePayment() > 0.0f) || !_welcomeBackPopUp) return;
     if (_welcomeBackMessage)
         _welcomeBackMessage->text = WelcomeBack::Message(game.OfflineSeconds(), game.OfflinePayment());
     Show(_welcomeBackPopUp, true);
@@ -193,7 +202,7 @@ void UIManager::ShowWelcomeBack(const GameManager& game) {
 // --- money, level and the level-up button ------------------------------------------------------
 
 void UIManager::UpdateMoney(float value) {
-    if (engine::Text* money = _moneyRef.get()) money->text = MoneyText(scene(), value);
+    if (engine::Text* money = _moneyRef.get()) money->text = Utils::MoneyText(scene(), value);
 }
 
 void UIManager::UpdateValues() {
@@ -217,8 +226,8 @@ void UIManager::UpdateLevelUpButton(float value) {
         return;
     }
     IsTrainingInProgress = true;
-    Show(_levelUpTrainingHand, true);
-    Show(_additionalBackground, true);
+    ShowHint(scene(), _levelUpTrainingHand, true);
+    ShowHint(scene(), _additionalBackground, true);
     // The button is drawn above the darkening layer.
     if (_additionalBackground) _additionalBackground->setAsLastSibling();
     _levelUp->object().setAsLastSibling();
@@ -230,14 +239,17 @@ void UIManager::LevelUp() {
         GameManager::MarkTrainingStepDone(scene(), TrainingSteps::LevelUp);
         IsTrainingInProgress = false;
     }
-    Show(_additionalBackground, false);
-    Show(_levelUpTrainingHand, false);
+    ShowHint(scene(), _additionalBackground, false);
+    ShowHint(scene(), _levelUpTrainingHand, false);
     PlayLaneUpgrade(scene());
+    // A level-up is bigger news than an upgrade: a fanfare over it and a banner with what it paid.
+    if (AudioManager* audio = AudioManager::Instance(scene())) audio->PlayLevelUp();
     GameManager* game = GameManager::Instance(scene());
     if (!game) return;
-    game->LevelUp();
+    const float reward = game->LevelUp();
     FacebookManager::LevelUp(scene());
     if (_level) _level->text = LevelText(game->CurrentLevel());
+    if (_levelUpBanner) _levelUpBanner->Show(game->CurrentLevel(), reward);
 }
 
 // --- floor upgrades ----------------------------------------------------------------------------
@@ -361,8 +373,8 @@ void UIManager::SetBossTimer(float bossAccessCurrentTimer) {
     if (!GameManager::IsTrainingStepDone(scene(), TrainingSteps::Boss) && !IsTrainingInProgress) {
         engine::Log::info("Activate BossTraining");
         IsTrainingInProgress = true;
-        Show(_bossTrainingHand, true);
-        Show(_additionalBackground, true);
+        ShowHint(scene(), _bossTrainingHand, true);
+        ShowHint(scene(), _additionalBackground, true);
         // The button is drawn above the darkening layer.
         if (_additionalBackground) _additionalBackground->setAsLastSibling();
         if (_bossButton) _bossButton->setAsLastSibling();
@@ -375,9 +387,9 @@ void UIManager::SetBossTimer(float bossAccessCurrentTimer) {
 
 void UIManager::ShowPreBossPopUp() {
     if (_bossAccessCurrentTimer > 0.0f) return;  // the room is still closed
-    Show(_additionalBackground, false);
+    ShowHint(scene(), _additionalBackground, false);
     if (_bossButton) _bossButton->setSiblingIndex(0);  // back beneath the other widgets
-    Show(_bossTrainingHand, false);
+    ShowHint(scene(), _bossTrainingHand, false);
     // The lesson is the press itself, also when another hint holds the flag.
     bool& IsTrainingInProgress = SceneContext::Of(scene()).IsTrainingInProgress;
     if (!GameManager::IsTrainingStepDone(scene(), TrainingSteps::Boss) && IsTrainingInProgress) {
@@ -385,7 +397,15 @@ void UIManager::ShowPreBossPopUp() {
         GameManager::MarkTrainingStepDone(scene(), TrainingSteps::Boss);
     }
     if (_preBossDuration) _preBossDuration->text = fmt::format("Hold out for {} seconds", BossFightSeconds());
+    if (_preBossSquad) _preBossSquad->text = SquadText();
     Show(_preBossPopUp, true);
+}
+
+// One cop goes in for every built floor.
+std::string UIManager::SquadText() const {
+    const IBuilding* building = SceneContext::Of(scene()).Instance<IBuilding>();
+    const std::size_t cops = building ? building->Lanes().size() : 0;
+    return cops == 1 ? std::string("1 COP GOES IN") : fmt::format("{} COPS GO IN", cops);
 }
 
 float UIManager::BossFightSeconds() const {
@@ -593,45 +613,68 @@ void UIManager::AnalyseTaps() {
     if (touchBegan) CastTap(input.touch(0).position, TouchRayLength);
 }
 
-void UIManager::CastTap(glm::vec2 screenPoint, float maxDistance) const {
+void UIManager::CastTap(glm::vec2 screenPoint, float maxDistance) {
     engine::Camera* camera = MainCamera();
     if (!camera) return;
     const engine::CameraView view = camera->view();
     const float margin = FingerMarginPixels / view.pixelsPerUnit();
-    if (const auto hit = scene().physics().raycast(view.screenToWorldRay(screenPoint), maxDistance, margin)) {
-        RaycastAnalysis(*hit);
-    }
+    const auto hit = scene().physics().raycast(view.screenToWorldRay(screenPoint), maxDistance, margin);
+    const TapOutcome outcome = hit ? RaycastAnalysis(*hit) : TapOutcome::Nothing;
+    if (outcome != TapOutcome::Acted) AnswerTap(*camera, screenPoint, outcome);
 }
 
-void UIManager::RaycastAnalysis(const engine::RaycastHit& hit) const {
+UIManager::TapOutcome UIManager::RaycastAnalysis(const engine::RaycastHit& hit) {
     engine::SceneObject& target = hit.collider->object();
     if (target.compareTag("Lane")) {
         // The floor's tap volumes lie three levels below the object that carries the floor.
         engine::SceneObject* parent = target.parent();
         engine::SceneObject* third = AncestorOf(target, 3);
         if (parent && parent->getComponentInParent<ILane>() && third) {
-            if (ILane* lane = third->getComponentInParent<ILane>()) lane->LaneClicked();
+            if (ILane* lane = third->getComponentInParent<ILane>()) {
+                lane->LaneClicked();
+                // The boss room's floor does nothing with a tap, nor does a floor during the fight.
+                return SceneContext::Of(scene()).isBossFight ? TapOutcome::Nothing : TapOutcome::Acted;
+            }
         }
-        return;
+        return TapOutcome::Nothing;
     }
     if (target.compareTag("Bonus")) {
-        if (Bonus* bonus = target.getComponentInParent<Bonus>()) bonus->OnClick();
-        return;
+        Bonus* bonus = target.getComponentInParent<Bonus>();
+        if (!bonus) return TapOutcome::Nothing;
+        bonus->OnClick();
+        return TapOutcome::Acted;
     }
-    if (!target.compareTag("Zombie")) return;
+    if (!target.compareTag("Zombie")) return TapOutcome::Nothing;
     AudioManager* audio = AudioManager::Instance(scene());
     IZombie* zombie = target.getComponent<IZombie>();
-    if (!audio || !audio->IsSniperShotReady() || !zombie) return;
-    if (SceneContext::Of(scene()).isBossFight) {
+    const bool bossFight = SceneContext::Of(scene()).isBossFight;
+    // Outside the boss room only the event's zombies can be sniped.
+    if (!audio || !zombie || !(bossFight || zombie->EventZombie())) return TapOutcome::Nothing;
+    if (!audio->IsSniperShotReady()) return TapOutcome::SniperReloading;  // no shot, no sound
+    if (bossFight) {
         zombie->ReceiveDamage(std::numeric_limits<float>::max(), 0.0f);  // a certain kill
-    } else if (zombie->EventZombie()) {
+    } else {
         // The lesson is the shot itself: it counts even when the zombie survives it.
         GameManager::MarkTrainingStepDone(scene(), TrainingSteps::RunningMan);
         zombie->ReceiveDamage(1.0f, 0.0f);
-    } else {
-        return;  // outside the boss room only the event's zombies can be sniped
     }
     audio->PlaySniperShot(1.0f);
+    _sniperShotAt = scene().time().time();
+    return TapOutcome::Acted;
+}
+
+void UIManager::AnswerTap(engine::Camera& camera, glm::vec2 screenPoint, TapOutcome outcome) {
+    if (!_tapFeedback) return;
+    if (outcome == TapOutcome::Nothing) {
+        _tapFeedback->ShowMiss(camera, screenPoint);
+        return;
+    }
+    // The reload lasts the sniper's shot clip, counted from the shot this HUD fired.
+    const AudioManager* audio = AudioManager::Instance(scene());
+    const float reload = audio && audio->_sniperShot ? audio->_sniperShot->length() : 0.0f;
+    const float since = static_cast<float>(scene().time().time() - _sniperShotAt);
+    const float done = reload > 0.0f ? std::clamp(since / reload, 0.0f, 1.0f) : 1.0f;
+    _tapFeedback->ShowReload(camera, screenPoint, done, reload * (1.0f - done));
 }
 
 }  // namespace game

@@ -32,7 +32,9 @@ class GameManager;
 class ButtonPulse;
 class ILane;
 class Lane;
+class LevelUpBanner;
 class Settings;
+class TapFeedback;
 class UpgradePopup;
 
 /// The single controller of the HUD overlay and of the camera: the money and level texts, the
@@ -66,7 +68,7 @@ public:
     void UpdateLevelUpButton(float value) override;
     /// The experience fraction last given to UpdateLevelUpButton.
     float LevelUpFraction() const { return _levelUpFraction; }
-    /// The level-up button's operation.
+    /// The level-up button's operation: the level, its reward, a fanfare and the level-up banner.
     void LevelUp();
     /// Opens the upgrade popup for `lane`; buying there raises that floor's rank. Opening an
     /// affordable upgrade completes the first upgrade lesson, even if cancelled.
@@ -122,6 +124,8 @@ public:
     void ShowBossFailPopUp();
     /// Seconds the siege lasts at the player's level.
     float BossFightSeconds() const;
+    /// The pre-boss popup's line of the squad's size: "3 COPS GO IN".
+    std::string SquadText() const;
 
     // --- the running-man chase ----------------------------------------------------------------------
     /// The chase is won: a cheer and the win popup.
@@ -152,6 +156,7 @@ public:
     engine::Image* _doubleDamageDurationImage = nullptr;
     engine::Image* _doubleIncomeDurationImage = nullptr;
     engine::Button* _levelUp = nullptr;  ///< carries a ButtonPulse
+    LevelUpBanner* _levelUpBanner = nullptr;  ///< optional: the news of a level-up and its reward
     engine::SceneObject* _doubleDamageActive = nullptr;
     engine::SceneObject* _doubleDamageInactive = nullptr;
     engine::SceneObject* _doubleIncomeActive = nullptr;
@@ -162,6 +167,8 @@ public:
     /// The HUD's element in the world: it rides with the building camera, its origin at the top
     /// edge of the view, one unit a pixel of the screen; the falling icons go under it.
     engine::SceneObject* _bonusScreen = nullptr;
+    /// What a tap into the scene shows when it does nothing else (none: it shows nothing).
+    TapFeedback* _tapFeedback = nullptr;
     float _hudHeight = 960.0f;  // pixels: the screen's height
     engine::SceneObject* _doubleDamageTake = nullptr;  // the TAKE buttons of the two popups
     engine::SceneObject* _doubleIncomeTake = nullptr;
@@ -178,11 +185,12 @@ public:
     engine::SceneObject* _doubleIncomePopUp = nullptr;
     engine::SceneObject* _preBossPopUp = nullptr;
     engine::Text* _preBossDuration = nullptr;  ///< the pre-boss popup's line of how long it lasts
+    engine::Text* _preBossSquad = nullptr;     ///< the pre-boss popup's line of how many cops go in
     engine::SceneObject* _bossFailPopUp = nullptr;
     engine::SceneObject* _bossWinPopUp = nullptr;
     engine::SceneObject* _settingsPopup = nullptr;
     engine::ObjectHandle _quitPopUp;
-    /// Shown once after the welcome picture when the start paid for the time away.
+    /// Shown once after the welcome picture when the start paid for a real absence.
     engine::SceneObject* _welcomeBackPopUp = nullptr;
     engine::Text* _welcomeBackMessage = nullptr;
     engine::SceneObject* _eventReminderPopUp = nullptr;
@@ -211,7 +219,8 @@ private:
     };
 
     engine::Routine StartSequence();
-    /// After the welcome picture: how long the game was closed and what it earned, when it paid.
+    /// After the welcome picture: how long the game was closed and what it earned, when it was
+    /// closed for the balance's WelcomeBackAfter at least and the time paid.
     void ShowWelcomeBack(const GameManager& game);
     engine::Routine AdNotReadyRoutine();
     engine::Routine EventReminderRoutine(float seconds);
@@ -230,10 +239,17 @@ private:
     bool Glide(const Finger& finger, float deltaTime);
     /// The drag's speed step; false when the finger did not move enough to drag.
     bool Drag(const Finger& finger, float deltaTime);
+    /// What came of a tap's hit: something acted on it, nothing did, or it met the sniper's
+    /// target while the sniper reloads.
+    enum class TapOutcome { Acted, Nothing, SniperReloading };
     void AnalyseTaps();
-    void CastTap(glm::vec2 screenPoint, float maxDistance) const;
-    void RaycastAnalysis(const engine::RaycastHit& hit) const;
+    void CastTap(glm::vec2 screenPoint, float maxDistance);
+    TapOutcome RaycastAnalysis(const engine::RaycastHit& hit);
+    /// The puff or the reload ring for a tap at `screenPoint` that `outcome` left unanswered.
+    void AnswerTap(engine::Camera& camera, glm::vec2 screenPoint, TapOutcome outcome);
 
+    /// Scene time of the last sniper shot a tap fired: the reload ring starts from it.
+    double _sniperShotAt = -1.0e9;
     /// `_money` once the HUD has started; empty before and once it is gone.
     engine::Handle<engine::Text> _moneyRef;
     /// `_upgradePopup` once the HUD has started; empty before and once it is gone.

@@ -161,6 +161,8 @@ TEST_F(ZombieSpawnerTest, BossRoomZombiesAreNewBigAndRingTheCentre) {
     EXPECT_LT(glm::distance(body.position(), target.position()), before) << "it walks to its target";
 }
 
+// Room zombies walk at the room's own speed (ZombieSpeedBossRoom, 1.0 in the shipped balance;
+// the floors' is 1.2), a super zombie at twice it.
 TEST_F(ZombieSpawnerTest, ASuperZombieWalksFasterInTheBossRoom) {
     QuietBuilding(1);
     engine::SceneObject& target = scene.createObject("ZombieTarget");
@@ -168,7 +170,7 @@ TEST_F(ZombieSpawnerTest, ASuperZombieWalksFasterInTheBossRoom) {
         float probability;
         float speed;
     };
-    for (const Case c : {Case{0.0f, 1.2f}, Case{1.0f, 2.4f}}) {
+    for (const Case c : {Case{0.0f, 1.0f}, Case{1.0f, 2.0f}}) {
         SCOPED_TRACE(testing::Message() << "probability " << c.probability);
         spawner->_superZombieProbabilityRef = c.probability;
         spawner->Spawn(FloorAt(0), 2.0f, target);

@@ -39,7 +39,11 @@ TEST_F(BossRoomPictureTest, MidFightAndBoarding) {
     Picture("room-walk-in.png");
     PlaySniping(12.0f, 2.2f);
     Picture("room-mid-fight.png");
-    PlaySniping(11.5f);
+    while (Room().EventDurationLeft() > 9.45f) PlaySniping(kFrame);
+    Picture("room-last-seconds.png");  // the number 9 just come: the countdown's beat
+    while (!Room().IsCopOut()) PlaySniping(kFrame);
+    PlaySniping(1.0f);
+    Picture("room-van-coming.png");
     ASSERT_TRUE(PlayUntil([this] { return Room().IsVanReady(); }, 10.0f));
     PlaySniping(0.4f);
     Picture("room-boarding.png");

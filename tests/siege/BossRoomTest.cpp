@@ -74,8 +74,10 @@ TEST_F(BossRoomTest, OneCopForEveryBuiltFloorWalksInOneAfterAnotherAndTheBattleW
         EXPECT_LE(glm::length(glm::vec2(offset.x, offset.z)), room._copsSpawnRadius + std::sqrt(0.5f));
         EXPECT_FALSE(cop->IsRunning());
     }
-    Play(0.05f);
-    EXPECT_FALSE(room.Zombies().empty()) << "the initial group comes as the battle starts";
+    Play(room._firstZombieDelay - 0.05f);
+    EXPECT_TRUE(room.Zombies().empty()) << "the squad gets its breath at the posts";
+    Play(0.1f);
+    EXPECT_FALSE(room.Zombies().empty()) << "then the initial group comes";
 }
 
 TEST_F(BossRoomTest, PostsAreScatteredOverTheDiscAroundTheCentre) {
@@ -214,10 +216,14 @@ struct RampCase {
 
 class BossRoomRampTest : public test::BossRoomFixture, public testing::WithParamInterface<RampCase> {};
 
-TEST_P(BossRoomRampTest, TheStreamQuickensOverItsRamp) {
-    OpenBuilding(1);
-    Room()._maximumZombieSpawnDelay = 0.5f;  // the component's own value; the scene's room is gentler
+// The ramp starts when the squad stands, however long twelve cops take to walk in.
+TEST_P(BossRoomRampTest, TheStreamQuickensOverItsRampFromTheBattlesStart) {
+    OpenBuilding(12);
+    Room()._zombieSpawnDelay = 2.0f;  // the component's own values; the scene's room is gentler
+    Room()._maximumZombieSpawnDelay = 0.5f;
+    Room()._timeToReachMaximumZombieSpawnDelay = 20.0f;
     SwitchFight();
+    PlayUntilBattle();
     Play(GetParam().seconds);
     EXPECT_NEAR(Room().StreamInterval(), GetParam().interval, 0.01f);
 }
@@ -230,17 +236,46 @@ INSTANTIATE_TEST_SUITE_P(Siege, BossRoomRampTest,
 
 TEST_F(BossRoomTest, StreamedZombiesComeAtTheRampsInterval) {
     OpenBuilding(1);
+    Room()._zombieSpawnDelay = 2.0f;
     Room()._maximumZombieSpawnDelay = 0.5f;
+    Room()._timeToReachMaximumZombieSpawnDelay = 20.0f;
     SwitchFight();
     Room()._initialZombiesAmount = 0;
     PlayUntilBattle();
     Play(25.0f);  // past the ramp: one every half second
-    game::BossRoom& room = Room();
     const std::size_t spawnedBefore = Object("ZombieSpawner", "BossRoom").children().size();
     Play(5.0f);
     EXPECT_NEAR(static_cast<double>(Object("ZombieSpawner", "BossRoom").children().size() - spawnedBefore), 10.0, 1.0);
-    (void)room;
 }
+
+// No streamed zombie comes with the squad's arrival: the first one waits a whole start interval
+// after the last cop has reached his post, in a first fight and in one restarted halfway
+// through the stream's wait (the wait of the last fight is not carried into the next).
+class BossRoomFirstStreamedTest : public test::BossRoomFixture, public testing::WithParamInterface<bool> {};
+
+TEST_P(BossRoomFirstStreamedTest, TheFirstStreamedZombieComesAFullIntervalAfterTheSquadStands) {
+    const bool restarted = GetParam();
+    OpenBuilding(3);
+    Room()._initialZombiesAmount = 0;
+    Room()._zombieSpawnDelay = Room()._maximumZombieSpawnDelay = 4.0f;
+    SwitchFight();
+    if (restarted) {
+        PlayUntilBattle();
+        Play(3.0f);  // three quarters of the wait, then a restart as the retry makes one
+        ASSERT_TRUE(Room().Zombies().empty());
+        SwitchFight();
+        SwitchFight();
+    }
+    PlayUntilBattle();
+    const double battle = scene->time().unscaledTime();
+    ASSERT_TRUE(PlayUntil([this] { return !Room().Zombies().empty(); }, 6.0f)) << "no zombie came";
+    EXPECT_NEAR(scene->time().unscaledTime() - battle, 4.0, 2.0 * kFrame);
+}
+
+INSTANTIATE_TEST_SUITE_P(Siege, BossRoomFirstStreamedTest, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& tested) {
+                             return tested.param ? "AfterARestart" : "InAFirstFight";
+                         });
 
 TEST_F(BossRoomTest, AVolleyFiresEveryCopInOrderWithinShotDuration) {
     OpenBuilding(4);

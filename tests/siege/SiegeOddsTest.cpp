@@ -1,19 +1,20 @@
-// Whether a player can win the siege: a bot plays whole fights on the real scene, headless,
-// tapping the zombie nearest to a cop whenever the sniper is ready (or a moment later, as a
-// person would), and another player lets the squad fight alone. The first must win the first
-// levels' fights, the second lose them.
+// Whether a player can win the siege: the simulator's person plays whole fights on the real
+// scene, headless, tapping what the screen shows with a person's eyes and finger, and another
+// player lets the squad fight alone. The first must win the fights of the first levels,
+// with one cop and with a few, the second lose them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <limits>
+#include <ostream>
 #include <string>
 
-#include "audio/AudioManager.hpp"
 #include "core/EventsType.hpp"
 #include "core/IZombie.hpp"
 #include "platform/drawing/Fonts.hpp"
@@ -22,7 +23,9 @@
 #include "platform/scene/SceneObject.hpp"
 #include "platform/system/Random.hpp"
 #include "siege/BossRoom.hpp"
+#include "sim/HumanPlayer.hpp"
 #include "support/BossRoomFixture.hpp"
+#include "support/CaseName.hpp"
 #include "ui/UIManager.hpp"
 
 namespace {
@@ -34,39 +37,27 @@ enum class Outcome { Won, Lost, Undecided };
 
 class SiegeOddsTest : public test::BossRoomFixture {
 protected:
-    /// The living zombie of the room nearest to any standing cop, or none.
-    game::IZombie* Nearest() const {
-        game::IZombie* nearest = nullptr;
-        float best = std::numeric_limits<float>::max();
-        for (game::IZombie* zombie : Room().Zombies()) {
-            const glm::vec3 at = zombie->SceneObject().position();
-            for (const game::Cop* cop : Room().Cops()) {
-                const glm::vec3 offset = at - cop->object().position();
-                const float distance = offset.x * offset.x + offset.z * offset.z;
-                if (distance < best) best = distance, nearest = zombie;
-            }
-        }
-        return nearest;
-    }
+    /// Who plays the fight: nobody (the squad alone), the fixture's sniper (who taps only when
+    /// the sniper has reloaded) or the simulator's person (who taps what it sees as often as
+    /// its finger and eyes allow, reloaded or not).
+    enum class Player { Nobody, FixtureSniper, SimulatorPerson };
 
-    /// One fight from entering the room to its outcome, the sniper tapping when `snipes`,
-    /// `reaction` seconds after he has reloaded.
-    Outcome Fight(bool snipes, float reaction = 0.0f, const std::function<void()>& everyFrame = {}) {
+    /// One fight from entering the room to its outcome.
+    Outcome Fight(Player player, const std::function<void()>& everyFrame = {}) {
         EventCounter won(EventsType::BossKilled, *scene);
         EventCounter lost(EventsType::BossFailed, *scene);
         game::UIManager::Instance(*scene)->StartBossFight(false);  // as FIGHT does
-        const game::AudioManager& audio = *game::AudioManager::Instance(*scene);
         const double end = scene->time().unscaledTime() + Room().EventDuration() + 30.0;
-        double readySince = scene->time().unscaledTime();
+        const PersonSniper sniper;
+        game::HumanPlayer person(++people_);
         while (won.count == 0 && lost.count == 0 && scene->time().unscaledTime() < end) {
             if (everyFrame) everyFrame();
-            if (!audio.IsSniperShotReady()) readySince = scene->time().unscaledTime();
-            const bool reacted = scene->time().unscaledTime() - readySince >= reaction - 1e-6;
-            game::IZombie* target = snipes && audio.IsSniperShotReady() && reacted ? Nearest() : nullptr;
-            if (target)
-                Tap(ScreenOf(target->SceneObject().position()));
-            else
-                scene->step(kFrame);
+            if (player == Player::FixtureSniper) {
+                StepAsSniper(sniper);
+                continue;
+            }
+            scene->step(kFrame);
+            if (player == Player::SimulatorPerson) person.act(*scene);
         }
         if (everyFrame) everyFrame();
         // Back to the building through the screen, the room cleaned for the next fight.
@@ -80,25 +71,42 @@ protected:
         return outcome;
     }
 
-    /// Fights `fights` times with a building of `floors` floors; the share won.
-    float WinShare(int floors, bool snipes, int fights, unsigned seed, float reaction = 0.0f) {
-        OpenBuilding(floors);
+    /// Fights `fights` times with a building of `floors` floors at `level`; the share won.
+    float WinShare(int floors, int level, Player player, int fights, unsigned seed) {
+        OpenBuilding(floors, level);
         engine::Random::shared().setSeed(seed);
         int wins = 0;
-        for (int i = 0; i < fights; ++i) wins += Fight(snipes, reaction) == Outcome::Won ? 1 : 0;
+        for (int i = 0; i < fights; ++i) wins += Fight(player) == Outcome::Won ? 1 : 0;
         return static_cast<float>(wins) / static_cast<float>(fights);
     }
+
+    std::uint32_t people_ = 0;  // each fight's person has a seed of its own
 };
 
-// Kept quick: a few fights of three floors, each way.
-TEST_F(SiegeOddsTest, ASnipingPlayerWinsTheFirstLevelsFightAndAnIdleOneLosesIt) {
-    EXPECT_GE(WinShare(3, true, 3, 11), 2.0f / 3.0f) << "sniping well wins";
-    EXPECT_EQ(WinShare(3, false, 3, 11), 0.0f) << "the squad alone does not hold out";
+struct SquadCase {
+    const char* name;
+    int floors;
+    int level;
+};
+
+void PrintTo(const SquadCase& c, std::ostream* out) { *out << c.floors << " floors at level " << c.level; }
+
+class SiegeOddsSquadTest : public SiegeOddsTest, public testing::WithParamInterface<SquadCase> {};
+
+// Kept quick: a few fights each way. The first siege comes with one floor; four floors fight at
+// level 16, two and a half minutes.
+TEST_P(SiegeOddsSquadTest, APersonWhoSnipesWinsAndASquadLeftAloneLoses) {
+    const SquadCase& c = GetParam();
+    EXPECT_GE(WinShare(c.floors, c.level, Player::SimulatorPerson, 3, 11), 2.0f / 3.0f) << "a person who snipes wins";
+    EXPECT_EQ(WinShare(c.floors, c.level, Player::Nobody, 2, 11), 0.0f) << "the squad alone does not hold out";
 }
 
-// A cop's volume and a room zombie's (scaled up with its figure) meet from this far apart on the
-// floor, their chests standing at different heights.
-constexpr float kTouching = 0.75f;
+INSTANTIATE_TEST_SUITE_P(Siege, SiegeOddsSquadTest,
+                         testing::Values(SquadCase{"OneCop", 1, 0}, SquadCase{"FourCopsAtLevel16", 4, 16}),
+                         test::CaseName{});
+
+// A cop's volume and a room zombie's meet from this far apart on the floor, at one chest height.
+constexpr float kTouching = 0.6f;
 
 TEST_F(SiegeOddsTest, ZombiesNeverAppearTouchingACop) {
     OpenBuilding(10);
@@ -127,12 +135,14 @@ TEST_F(SiegeOddsTest, ZombiesNeverAppearTouchingACop) {
 //   ./build/deadrise_tests --gtest_also_run_disabled_tests --gtest_filter='SiegeOddsTest.DISABLED_*'
 TEST_F(SiegeOddsTest, DISABLED_PrintsTheShareOfFightsWon) {
     constexpr int kFights = 20;
-    for (int floors : {1, 3, 10}) {
-        const float sniping = WinShare(floors, true, kFights, 100 + floors);
-        const float slower = WinShare(floors, true, kFights, 300 + floors, 0.3f);
-        const float idle = WinShare(floors, false, kFights, 200 + floors);
-        std::printf("%2d floors: sniping wins %3.0f%%, 0.3 s slower %3.0f%%, idle %3.0f%% (%d fights each)\n", floors,
-                    100.0f * sniping, 100.0f * slower, 100.0f * idle, kFights);
+    for (const SquadCase c : {SquadCase{"", 1, 0}, SquadCase{"", 3, 8}, SquadCase{"", 4, 16}, SquadCase{"", 10, 30}}) {
+        const auto seed = static_cast<unsigned>(c.floors);
+        const float person = WinShare(c.floors, c.level, Player::SimulatorPerson, kFights, 100 + seed);
+        const float sniper = WinShare(c.floors, c.level, Player::FixtureSniper, kFights, 300 + seed);
+        const float idle = WinShare(c.floors, c.level, Player::Nobody, kFights / 4, 200 + seed);
+        std::printf("%2d floors, level %2d: the simulator's person wins %3.0f%%, the fixture's sniper %3.0f%%, "
+                    "nobody %3.0f%% (%d, %d and %d fights)\n",
+                    c.floors, c.level, 100.0f * person, 100.0f * sniper, 100.0f * idle, kFights, kFights, kFights / 4);
     }
 }
 
@@ -155,7 +165,7 @@ TEST_F(SiegeOddsTest, PicturesOfAFightWonBySniping) {
     engine::Random::shared().setSeed(3);
     double vanStopped = -1.0;
     bool midFight = false, boarding = false;
-    const Outcome outcome = Fight(true, 0.0f, [&] {
+    const Outcome outcome = Fight(Player::SimulatorPerson, [&] {
         const double now = scene->time().unscaledTime();
         if (!midFight && Room().EventDurationLeft() < 30.0f) midFight = (picture("sniped-mid-fight.png"), true);
         if (Room().IsVanReady() && vanStopped < 0.0) vanStopped = now;

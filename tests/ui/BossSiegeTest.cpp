@@ -302,6 +302,31 @@ TEST_F(BossSiegeTest, TheWindowsMouseEntersTheRoomAsAScriptedTapDoes) {
     EXPECT_TRUE(Run().isBossFight);
 }
 
+struct SquadLineCase {
+    const char* name;
+    int floors;
+    const char* line;
+};
+
+void PrintTo(const SquadLineCase& c, std::ostream* out) { *out << c.floors << " floors: " << c.line; }
+
+class BossSquadLineTest : public BossSiegeTest, public testing::WithParamInterface<SquadLineCase> {};
+
+// The popup tells the player who goes in before he presses FIGHT: one cop for every floor.
+TEST_P(BossSquadLineTest, ThePreBossPopupSaysHowManyCopsGoIn) {
+    settings = SettingsWith(R"({"BossAccessTimer": 8})");
+    Open(Saved(0, 0, {engine::StoreEntry::ofInt("LanesQuantity", GetParam().floors)}));
+    PlayUntilTheRoomOpens();
+    PressTheBossButton();
+    ASSERT_TRUE(Shown("PreBossPopUp"));
+    EXPECT_EQ(Object("Squad", "PreBossPopUp").getComponent<engine::Text>()->text, GetParam().line);
+}
+
+INSTANTIATE_TEST_SUITE_P(Siege, BossSquadLineTest,
+                         testing::Values(SquadLineCase{"OneFloor", 1, "1 COP GOES IN"},
+                                         SquadLineCase{"ThreeFloors", 3, "3 COPS GO IN"}),
+                         test::CaseName{});
+
 // The room's camera draws first, the overlay over it: the screens show in the room.
 TEST_F(BossSiegeTest, TheScreensAreDrawnOverTheRoom) {
     OpenWith(8.0f);

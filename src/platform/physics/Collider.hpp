@@ -59,10 +59,15 @@ public:
     /// ever pushes another, and contacts are reported whatever this says. Kept as scene data.
     bool isTrigger = true;
 
+    /// Whether rays meet it. A volume that stands for nothing drawn (a street's end, a band
+    /// that notices who walks in) turns this off, so that it never takes a tap from what is
+    /// drawn in front of it or beside it. Counts from the next ray.
+    bool rayTarget = true;
+
     /// Which volumes this one meets: two volumes report contacts only when each one's layer
     /// is in the other's contact mask (zombies meet cops, not each other). A volume with an
     /// empty mask is for rays only, a tap area: it takes no part in the contact step at all.
-    /// Rays hit every volume whatever its layer. A change counts from the next contact step.
+    /// Rays meet every target whatever its layer. A change counts from the next contact step.
     std::uint32_t layer() const { return layer_; }
     void setLayer(std::uint32_t layer);
     std::uint32_t contactMask() const { return contactMask_; }

@@ -425,7 +425,7 @@ std::optional<RaycastHit> Physics::raycast(const Ray& ray, float maxDistance, fl
     std::optional<RaycastHit> nearest;
     std::optional<RaycastHit> beside;  // the nearest met only within the margin
     for (const Proxy& proxy : proxies_) {
-        if (!proxy.inUse) continue;
+        if (!proxy.inUse || !proxy.collider->rayTarget) continue;
         const Collider::WorldVolume volume = proxy.collider->worldVolume();
         const std::optional<float> distance = enter(proxy, volume, glm::vec3(0.0f));
         if (distance && *distance <= maxDistance) {

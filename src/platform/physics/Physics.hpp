@@ -50,8 +50,8 @@ public:
     /// Computes this frame's contacts and reports enter, stay and leave (frame step 2).
     void step();
 
-    /// The nearest enabled collider that `ray` meets within `maxDistance` world units of its
-    /// origin, if any. Volumes are taken where they are now, not where the last step saw them.
+    /// The nearest enabled ray target (see Collider::rayTarget) that `ray` meets within
+    /// `maxDistance` world units of its origin, if any. Volumes are taken where they are now, not where the last step saw them.
     ///
     /// With a `margin` (world units), a ray that meets no volume takes the nearest one it passes
     /// within `margin` of instead (each volume grown by it on every side): a finger that lands

@@ -386,7 +386,7 @@ TEST_F(PhysicsTest, ASphereUnderAnUnevenScaleIsAnEllipsoidForRaysAndItsBoxForCon
     const glm::vec3 ahead{0.0f, 0.0f, 1.0f};
     const std::vector<Case> cases{
         {"through the middle, from inside its depth", {{1.0f, 0.2f, -10.0f}, ahead}, true, 0.0f},
-        {"just inside the rim", {{1.79f, 0.2f, -10.0f}, ahead}, true, 0.0f},
+        {"just inside the rim, where it is thin", {{1.79f, 0.2f, -10.0f}, ahead}, true, 15.0f - 48.0f * 0.1576190f},
         {"just outside the rim, inside the wrong ball", {{1.81f, 0.2f, -10.0f}, ahead}, false, 0.0f},
         {"far from it, inside the wrong ball", {{-3.0f, 4.0f, -10.0f}, ahead}, false, 0.0f},
         {"outside the rim's circle, inside its box", {{1.6f, 0.8f, -10.0f}, ahead}, false, 0.0f},
@@ -397,7 +397,9 @@ TEST_F(PhysicsTest, ASphereUnderAnUnevenScaleIsAnEllipsoidForRaysAndItsBoxForCon
         SCOPED_TRACE(c.name);
         const auto hit = scene.physics().raycast(c.ray, 100.0f);
         ASSERT_EQ(hit.has_value(), c.hits);
-        if (hit) EXPECT_NEAR(hit->distance, c.distance, 1e-3f);
+        if (hit) {
+            EXPECT_NEAR(hit->distance, c.distance, 1e-3f);
+        }
     }
 
     // A ball beside the ellipse, within the wrong ball's reach, touches nothing; one inside the
