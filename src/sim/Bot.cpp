@@ -141,7 +141,7 @@ const engine::SceneObject* plateOf(engine::Scene& scene, const PurchasePlanner::
 // go no higher than a new game's floors, so the building is scrolled by hand).
 Point strokeStart(engine::Scene& scene, bool up) {
     const auto* overlay = scene.findSystem<engine::EventSystem>();
-    const float y = (up ? 0.65f : 0.35f) * static_cast<float>(engine::layoutSize.y);
+    const float y = (up ? 0.7f : 0.3f) * static_cast<float>(engine::layoutSize.y);
     for (const float x : {0.5f, 0.2f, 0.8f}) {
         const glm::vec2 point{x * static_cast<float>(engine::layoutSize.x), y};
         if (!overlay || (!overlay->isPointerOverWidget(point) && !overlay->worldButtonAt(point))) return point;

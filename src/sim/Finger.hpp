@@ -22,8 +22,9 @@ public:
     /// A firm stroke of the thumb from `from` that scrolls the building: down the screen to see
     /// higher floors (`up`), up it to come back down.
     void scroll(engine::Input& input, glm::vec2 from, bool up);
-    static constexpr float strokePixels = 300.0f;
-    static constexpr int strokeFrames = 15;
+    /// A quick fling, most of the screen's height in a sixth of a second: the camera glides on.
+    static constexpr float strokePixels = 540.0f;
+    static constexpr int strokeFrames = 10;
     /// The next step of a drag under way; called once after every frame.
     void follow(engine::Input& input);
     /// Taps and drags begun so far.

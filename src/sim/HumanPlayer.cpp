@@ -41,12 +41,34 @@ std::optional<double> priceShown(const Perception& seen) {
     return std::nullopt;
 }
 
+// Where a press on a figure does something: a plate around its word (the locked floor's lit look
+// spans its whole room), a cop, an icon or a street zombie over its drawing. Floors' zombies and
+// the rest take a finger for nothing.
+engine::Rect pressArea(const Figure& figure) {
+    switch (figure.kind) {
+        case Kind::UpgradePlate:
+        case Kind::Unlock: {
+            const glm::vec2 at = figure.pressPoint();
+            return {at.x - 90.0f, at.y - 45.0f, 180.0f, 90.0f};
+        }
+        case Kind::Cop:
+        case Kind::Bonus:
+        case Kind::EventZombie:
+            return figure.box;
+        default:
+            return {};
+    }
+}
+
 bool isTaught(Kind kind) {
     return kind == Kind::UpgradePlate || kind == Kind::Unlock || kind == Kind::EventZombie || kind == Kind::Bonus;
 }
 
-bool shows(const Perception& seen, Kind kind) {
-    return std::any_of(seen.figures.begin(), seen.figures.end(), [kind](const Figure& f) { return f.kind == kind; });
+// The road itself in view, not a corner of the paving: where the chases run.
+bool atTheStreet(const Perception& seen) {
+    constexpr float kRoadInView = 40.0f;
+    return std::any_of(seen.figures.begin(), seen.figures.end(),
+                       [](const Figure& f) { return f.kind == Kind::Street && f.top >= kRoadInView; });
 }
 
 }  // namespace
@@ -61,7 +83,7 @@ void HumanPlayer::act(engine::Scene& scene) {
         looks_.clear();
         nextLook_ = 0.0;
         fingerUpAt_ = -1.0;
-        lastUseful_ = now_;
+        lastLookUp_ = now_;
     }
     engine::Input& input = scene.input();
     finger_.follow(input);
@@ -233,7 +255,10 @@ std::optional<HumanPlayer::Intent> HumanPlayer::playBuilding(const Perception& s
             if (reachable(seen, point)) return tapAt(point);
         }
     }
-    if (seen.showing("HELP! A CIVILIAN IS CHASED")) errand_ = Errand::LookDown;
+    if (seen.showing("HELP! A CIVILIAN IS CHASED") && errand_ != Errand::LookDown) {
+        errand_ = Errand::LookDown;
+        errandSince_ = now_;
+    }
     for (const Figure* unlock : seen.all(Kind::Unlock))
         if (unlock->lit && reachable(seen, unlock->pressPoint())) return tapAt(unlock->pressPoint());
     // A lit plate: the highest in view, the newest floor that pays the most.
@@ -242,38 +267,89 @@ std::optional<HumanPlayer::Intent> HumanPlayer::playBuilding(const Perception& s
     for (const Figure* plate : plates)
         if (plate->lit && reachable(seen, plate->pressPoint())) return tapAt(plate->pressPoint());
 
-    // Nothing to do here: now and then a look up the building, then back down to the street.
-    const bool top = shows(seen, Kind::LockedFloor) || shows(seen, Kind::Unlock);
-    if (errand_ == Errand::None && now_ - lastUseful_ > idleBeforeLookingAround && !top) {
-        errand_ = Errand::LookUp;
+    // Nothing to do here: now and then a look up the building, until its UNLOCK is in the clear
+    // (the HUD's top band hides it at first) or the building goes no higher; else back down to
+    // the street.
+    const bool top = topInTheClear(seen);
+    remember(seen);
+    if (errand_ == Errand::None) {
+        if (!top && timeToLookUp(seen)) errand_ = Errand::LookUp;
+        else if (!atTheStreet(seen)) errand_ = Errand::LookDown;
         errandSince_ = now_;
+        viewMark_.reset();
     }
     if (errand_ == Errand::LookUp) {
-        if (!top && now_ - errandSince_ < 30.0) return scroll(seen, true);
+        if (!top && !viewStopped(seen) && now_ - errandSince_ < errandSeconds) return scroll(seen, true);
         errand_ = Errand::LookDown;
         errandSince_ = now_;
+        lastLookUp_ = now_;
+        viewMark_.reset();
     }
     if (errand_ == Errand::LookDown) {
-        if (!shows(seen, Kind::Street) && now_ - errandSince_ < 30.0) return scroll(seen, false);
+        if (!atTheStreet(seen) && !viewStopped(seen) && now_ - errandSince_ < errandSeconds) return scroll(seen, false);
         errand_ = Errand::None;
-        lastUseful_ = now_;
     }
     return std::nullopt;
+}
+
+// What the locked floor's rows said when last seen: the next floor's price and level (the
+// lowest of each, as the rows go up from the next floor).
+void HumanPlayer::remember(const Perception& seen) {
+    for (const Figure* locked : seen.all(Kind::LockedFloor)) {
+        std::optional<double> price;
+        std::optional<double> level;
+        for (const Perception::Word& word : locked->words) {
+            const auto amount = Utils::NumberFromString(word.text);
+            if (!amount) continue;
+            if (word.text.rfind("$", 0) == 0) price = std::min(price.value_or(*amount), *amount);
+            if (word.text.rfind("Level", 0) == 0) level = std::min(level.value_or(*amount), *amount);
+        }
+        if (price && level) nextFloor_ = NextFloor{*price, *level};
+    }
+}
+
+// A look up the building: once the money and the level shown pay for the next floor as its rows
+// said, and now and then for the upper floors' plates (more often while the next floor's price
+// is not known).
+bool HumanPlayer::timeToLookUp(const Perception& seen) const {
+    const double since = now_ - lastLookUp_;
+    if (!nextFloor_) return since > idleBeforeLookingAround;
+    const auto money = seen.money();
+    const Widget* level = seen.button("LVL");
+    const auto shownLevel = level ? Utils::NumberFromString(level->words) : std::nullopt;
+    const bool floorPaid = money && shownLevel && *money >= nextFloor_->price && *shownLevel >= nextFloor_->level;
+    return (floorPaid && since > idleBeforeLookingAround) || since > lookAroundSeconds;
+}
+
+bool HumanPlayer::topInTheClear(const Perception& seen) const {
+    return std::any_of(seen.figures.begin(), seen.figures.end(), [&](const Figure& f) {
+        return f.kind == Kind::Unlock && reachable(seen, f.pressPoint());
+    });
+}
+
+// Whether the last stroke left the building where it was: the camera is at its end. Told by the
+// figure lowest on the screen, which a stroke moves with the rest.
+bool HumanPlayer::viewStopped(const Perception& seen) {
+    const Figure* mark = nullptr;
+    for (const Figure& figure : seen.figures)
+        if (figure.kind == Kind::Street || figure.kind == Kind::LockedFloor || figure.kind == Kind::UpgradePlate)
+            if (!mark || figure.aim.y < mark->aim.y) mark = &figure;
+    if (!mark) return false;
+    const bool stopped = viewMark_ && std::abs(mark->aim.y - *viewMark_) < 2.0f;
+    viewMark_ = mark->aim.y;
+    return stopped;
 }
 
 // A stroke of the thumb over a part of the building with nothing to press under it: down the
 // screen to see higher floors, up it to come back down.
 std::optional<HumanPlayer::Intent> HumanPlayer::scroll(const Perception& seen, bool up) const {
-    const float x[] = {0.5f, 0.2f, 0.8f};
-    const float startY = up ? 0.65f : 0.35f;
-    for (const float fx : x) {
-        const glm::vec2 from{fx * seen.screen.x, startY * seen.screen.y};
-        const bool onSomething = std::any_of(seen.figures.begin(), seen.figures.end(), [from](const Figure& figure) {
-            return figure.kind != Kind::Street && figure.kind != Kind::LockedFloor && figure.box.contains(from);
-        });
-        if (onSomething || seen.covered(from)) continue;
-        return Intent{from, up};
-    }
+    for (const float fy : {0.7f, 0.62f, 0.54f})
+        for (const float fx : {0.5f, 0.2f, 0.8f}) {
+            const glm::vec2 from{fx * seen.screen.x, (up ? fy : 1.0f - fy) * seen.screen.y};
+            const bool onSomething = std::any_of(seen.figures.begin(), seen.figures.end(),
+                                                 [from](const Figure& figure) { return pressArea(figure).contains(from); });
+            if (!onSomething && !seen.covered(from)) return Intent{from, up};
+        }
     return std::nullopt;
 }
 
@@ -307,7 +383,6 @@ void HumanPlayer::perform(engine::Scene& scene, const Intent& intent, const Perc
         const float angle = kTwoPi * random_.value();
         gesture.landed += aimErrorPixels * radius * glm::vec2(std::cos(angle), std::sin(angle));
         finger_.tap(input, gesture.landed);
-        lastUseful_ = now_;
     }
     fingerUpAt_ = now_;
     history_.push_back(gesture);

@@ -29,9 +29,9 @@ namespace game {
 /// upgrade popup's UPGRADE while the money shown pays the price shown, then CANCEL); in the boss
 /// room, the zombie nearest to a cop; on the building, the boss button once it reads "Ready!",
 /// the level-up button once it lights, a falling icon, a street zombie (the one nearest the
-/// running man first), a lit UNLOCK, a lit UPGRADE plate (the highest in view); and now and then
-/// a look up the building and back down to the street, which it also scrolls to when the
-/// reminder of a chase shows.
+/// running man first), a lit UNLOCK, a lit UPGRADE plate (the highest in view); with nothing to
+/// do in view, every 20 s a look up the building for its top, else back down to the street,
+/// which it also scrolls to when the reminder of a chase shows.
 class HumanPlayer {
 public:
     static constexpr double lookSeconds = 0.05;
@@ -39,8 +39,13 @@ public:
     static constexpr float aimErrorPixels = 10.0f;
     /// The two looks a moving target is led from lie this far apart.
     static constexpr double motionSeconds = 0.2;
-    /// With nothing to do in view for this long, it looks up the building.
+    /// With nothing to do in view, it looks up the building this long after its last look up
+    /// there, once the money pays for the next floor (or while it does not know its price), and
+    /// after `lookAroundSeconds` anyway; else it goes back down to the street.
     static constexpr double idleBeforeLookingAround = 20.0;
+    static constexpr double lookAroundSeconds = 60.0;
+    /// A look up or down that finds no end in this long is given up.
+    static constexpr double errandSeconds = 30.0;
     /// Ranks bought in one visit to a floor's popup, at most, before it looks elsewhere.
     static constexpr int ranksAVisit = 5;
 
@@ -80,6 +85,13 @@ private:
     std::optional<Intent> fightSiege(const Perception& seen, const Perception* before) const;
     std::optional<Intent> playBuilding(const Perception& seen, const Perception* before);
     std::optional<Intent> scroll(const Perception& seen, bool up) const;
+    /// Notes the next floor's price and level from the locked floor's rows, when they show.
+    void remember(const Perception& seen);
+    bool timeToLookUp(const Perception& seen) const;
+    /// The locked floor's UNLOCK in view and clear of the HUD: the building's top is seen.
+    bool topInTheClear(const Perception& seen) const;
+    /// Whether the building stood still since the last look at it during an errand.
+    bool viewStopped(const Perception& seen);
     /// Where to tap `point` of a figure now: where it was seen, moved on by the figure's motion
     /// since the look before.
     glm::vec2 lead(const Perception::Figure& figure, glm::vec2 point, const Perception& seen,
@@ -93,9 +105,15 @@ private:
     double now_ = 0.0;
     double nextLook_ = 0.0;
     double fingerUpAt_ = -1.0;  // when its last gesture ended
-    double lastUseful_ = 0.0;   // its last tap on something, not a scroll
+    double lastLookUp_ = 0.0;   // when it last looked up the building
     Errand errand_ = Errand::None;
     double errandSince_ = 0.0;
+    std::optional<float> viewMark_;  // where the building stood at the errand's last look
+    struct NextFloor {
+        double price = 0.0;
+        double level = 0.0;
+    };
+    std::optional<NextFloor> nextFloor_;  // as the locked floor's rows said when last seen
     int ranksThisVisit_ = 0;
     bool retriedThisFight_ = false;
     int bonusesTaken_ = 0;

@@ -126,6 +126,7 @@ void lookAtWorld(engine::Scene& scene, Perception& sight) {
             continue;
         }
         if (thing->kind == Kind::EventZombie && object.name() == "Dot") figure.figure.sight = center;
+        figure.figure.top = figure.parts == 0 ? center.y : std::max(figure.figure.top, center.y);
         figure.figure.box = figure.parts == 0 ? part : unite(figure.figure.box, part);
         figure.sum += center;
         ++figure.parts;

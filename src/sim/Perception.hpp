@@ -46,6 +46,7 @@ public:
         Kind kind = Kind::Zombie;
         engine::Rect box;      ///< what is drawn of it (its words aside), cut to the screen
         glm::vec2 aim{0.0f};   ///< the middle of its drawn parts: where a tap finds its body
+        float top = 0.0f;      ///< the height of its highest part's middle (the street's sidewalk)
         std::optional<glm::vec2> sight;  ///< a street zombie's sight: the ring over its chest
         bool lit = false;      ///< a plate drawn bright
         std::vector<Word> words;  ///< drawn on it: a price, a reward rising, an icon's caption

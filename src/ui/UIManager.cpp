@@ -376,7 +376,8 @@ void UIManager::SetBossTimer(float bossAccessCurrentTimer) {
         IsTrainingInProgress = true;
         ShowHint(scene(), _bossTrainingHand, true);
         ShowHint(scene(), _additionalBackground, true);
-        // The button is drawn above the darkening layer.
+        // The button is drawn above the darkening layer, and goes back to its own place after.
+        if (_bossButton) _bossButtonPlace = _bossButton->siblingIndex();
         if (_additionalBackground) _additionalBackground->setAsLastSibling();
         if (_bossButton) _bossButton->setAsLastSibling();
     }
@@ -389,7 +390,10 @@ void UIManager::SetBossTimer(float bossAccessCurrentTimer) {
 void UIManager::ShowPreBossPopUp() {
     if (_bossAccessCurrentTimer > 0.0f) return;  // the room is still closed
     ShowHint(scene(), _additionalBackground, false);
-    if (_bossButton) _bossButton->setSiblingIndex(0);  // back beneath the other widgets
+    // Back beneath the widgets above it, but not beneath the HUD's opaque band at the first place,
+    // which would take every tap meant for it from then on.
+    if (_bossButton && _bossButtonPlace >= 0) _bossButton->setSiblingIndex(_bossButtonPlace);
+    _bossButtonPlace = -1;
     ShowHint(scene(), _bossTrainingHand, false);
     // The lesson is the press itself, also when another hint holds the flag.
     bool& IsTrainingInProgress = SceneContext::Of(scene()).IsTrainingInProgress;

@@ -263,6 +263,7 @@ private:
     glm::vec3 _startingCameraBossRoomPosition{0.0f};
     float _bossAccessCurrentTimer = 0.0f;
     engine::Handle<ButtonPulse> _bossPulse;
+    int _bossButtonPlace = -1;  // its place among its siblings while the boss lesson lifts it
     float _levelUpFraction = 0.0f;
 };
 

@@ -500,3 +500,20 @@ TEST_F(TutorialTest, ANewPlayerFollowingTheHandsLearnsAllSevenLessons) {
 }
 
 }  // namespace
+
+// The boss lesson lifts the boss button above its darkening layer; its press puts the button
+// back in its own place, still above the HUD's opaque band, so the next press reaches it too
+// (at the band's first place the room could never be entered again).
+TEST_F(TutorialTest, AfterTheBossLessonTheBossButtonStillTakesTaps) {
+    settings = SettingsWith(R"({"BossAccessTimer": 2})");
+    Open(Lessons(0, 0, {TrainingSteps::Boss}));
+    Play(1.5f);
+    ASSERT_TRUE(Shown("BossTrainingHand"));
+    for (int press = 0; press < 2; ++press) {
+        TapWidget(game::HudLayout::bossPressName, "BossButton");
+        ASSERT_TRUE(Shown("PreBossPopUp")) << "press " << press;
+        TapWidget("NotNow", "PreBossPopUp");
+        ASSERT_FALSE(Shown("PreBossPopUp"));
+    }
+    EXPECT_TRUE(Done(TrainingSteps::Boss));
+}

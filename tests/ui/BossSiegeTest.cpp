@@ -185,6 +185,7 @@ TEST_F(BossSiegeTest, TheBossHintComesOnceTheRoomOpensAndThePressCompletesItsLes
     OpenWith(4.0f, false);
     Log::clearRecent();
     EXPECT_FALSE(Shown("BossTrainingHand")) << "not while the room is closed";
+    const int place = Object("BossButton").siblingIndex();
     PlayUntilTheRoomOpens();
     EXPECT_TRUE(Log::contains(Log::Level::Info, "Activate BossTraining"));
     EXPECT_TRUE(Shown("BossTrainingHand"));
@@ -200,7 +201,7 @@ TEST_F(BossSiegeTest, TheBossHintComesOnceTheRoomOpensAndThePressCompletesItsLes
     EXPECT_FALSE(Run().IsTrainingInProgress);
     EXPECT_FALSE(Shown("BossTrainingHand"));
     EXPECT_FALSE(Shown("AdditionalBackground"));
-    EXPECT_EQ(button.siblingIndex(), 0) << "back beneath the other widgets";
+    EXPECT_EQ(button.siblingIndex(), place) << "back in its own place, above the HUD's band";
     EXPECT_TRUE(Shown("PreBossPopUp"));
 }
 
