@@ -3,9 +3,11 @@
 #include <string>
 
 #include "actors/IMoveBehaviour.hpp"
+#include "actors/RisingRewards.hpp"
 #include "actors/ZombieSpawner.hpp"
 #include "audio/AudioManager.hpp"
 #include "core/EventsManager.hpp"
+#include "core/GameManager.hpp"
 #include "core/SceneContext.hpp"
 #include "core/Utils.hpp"
 #include "platform/animation/Animator.hpp"
@@ -30,6 +32,9 @@ const std::string kCopTag = "Cop";
 constexpr float kRewardRise = 15.0f;
 // Each zombie pays within this fraction of its floor's reward, either way.
 constexpr float kRewardSpread = 0.2f;
+// What a doubled reward adds to its amount, and how much taller it stands than a plain one.
+constexpr const char* kDoubledMark = " \u00D72";  // " x2" with the multiplication sign
+constexpr float kDoubledRewardGrowth = 1.15f;
 
 }  // namespace
 
@@ -77,20 +82,41 @@ void Zombie::Die() {
 }
 
 void Zombie::FloatRewardText() {
+    DressRewardText();
     engine::SceneObject& text = _deathReward->object();
-    const float restY = text.localPosition().y;
-    scene().tweens().moveLocalY(text, restY + kRewardRise, _rewardAnimationDuration).onComplete([&text] {
-        text.setActive(false);
-        glm::vec3 position = text.localPosition();
-        position.y -= kRewardRise;
-        text.setLocalPosition(position);
-    });
-    _deathReward->text = "$ " + Utils::StringFromNumber(scene(), _reward);
+    const glm::vec3 rest = text.localPosition();
+    // Beside, not over, the rewards of kills close by that are still rising.
+    const glm::vec3 scale = text.lossyScale();
+    const glm::vec2 shift = RisingRewards::Of(scene()).Place(
+        glm::vec2(text.position()), RisingRewards::TextSize(_deathReward->text.c_str(), _deathReward->height * scale.y),
+        kRewardRise * scale.y, _rewardAnimationDuration);
+    text.setPosition(text.position() + glm::vec3(shift, 0.0f));
+    scene()
+        .tweens()
+        .moveLocalY(text, text.localPosition().y + kRewardRise, _rewardAnimationDuration)
+        .onComplete([&text, rest] {
+            text.setActive(false);
+            text.setLocalPosition(rest);
+        });
     text.setActive(true);
+}
+
+void Zombie::DressRewardText() {
+    const GameManager* game = GameManager::Instance(scene());
+    const bool doubled = game && game->IsDoubleIncome();
+    _deathReward->text = Utils::MoneyText(scene(), _reward) + (doubled ? kDoubledMark : "");
+    _deathReward->color = doubled ? _doubleIncomeRewardColor : _rewardColor;
+    _deathReward->height = doubled ? _rewardHeight * kDoubledRewardGrowth : _rewardHeight;
 }
 
 void Zombie::OnDied() {
     if (ZombieSpawner* spawner = ZombieSpawner::Instance(scene())) spawner->Free(*this);
+}
+
+void Zombie::onCreate() {
+    if (!_deathReward) return;
+    _rewardColor = _deathReward->color;
+    _rewardHeight = _deathReward->height;
 }
 
 void Zombie::onEnable() {

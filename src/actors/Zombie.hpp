@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/IZombie.hpp"
+#include "platform/drawing/Color.hpp"
 #include "platform/scene/Component.hpp"
 #include "platform/scene/Routine.hpp"
 
@@ -48,14 +49,18 @@ public:
     float Health() const { return _health; }
 
     // Designer values, set by the template before the object wakes.
-    engine::ParticleBurst* _blood = nullptr;       ///< sprayed on every hit
-    engine::WorldText* _deathReward = nullptr;     ///< optional: the "$ " text that rises on death
-    engine::AudioSource* _audioSource = nullptr;   ///< plays the death sound
+    engine::ParticleBurst* _blood = nullptr;    ///< sprayed on every hit
+    engine::WorldText* _deathReward = nullptr;  ///< optional: the "$ " text that rises on death
+    /// The rising reward's colour while double income runs, when it also reads "×2" and stands
+    /// a little taller; at other times it keeps the colour the template gave it.
+    engine::Color _doubleIncomeRewardColor = engine::Color::fromBytes(255, 200, 40);
+    engine::AudioSource* _audioSource = nullptr;  ///< plays the death sound
     bool _isEventZombie = false;
-    int _bloodDots = 12;                           ///< dots of one spray
+    int _bloodDots = 12;  ///< dots of one spray
 
 protected:
     /// The enabling reset: alive, walking, reward text hidden, sound stopped.
+    void onCreate() override;
     void onEnable() override;
     /// Going inactive (pooled, or destroyed with its floor) hands the zombie back to the spawner.
     void onDisable() override;
@@ -72,6 +77,8 @@ private:
     void ResumeWalking();
     void PlayDeathSound();
     void FloatRewardText();
+    /// The reward's text, colour and height as the kill pays it: doubled under double income.
+    void DressRewardText();
     void SetAnimatorBool(const std::string& name, bool value);
 
     float _health = 0.0f;
@@ -82,6 +89,8 @@ private:
     bool _isDead = false;
     const SceneContext* _run = nullptr;  // the scene's, kept at start: every walking zombie asks each frame
     float _rewardAnimationDuration = 0.0f;
+    engine::Color _rewardColor;  // the reward text's own colour and height, kept at creation
+    float _rewardHeight = 0.0f;
     int _type = 0;
     float _moveSpeed = 0.0f;
     float _reward = 0.0f;

@@ -65,6 +65,7 @@ void AudioManager::PlayShot() { Play(_shot); }
 void AudioManager::PlayBossWin() { Play(_bossWin); }
 void AudioManager::PlayBossFail() { Play(_bossFail); }
 void AudioManager::PlayLaneUpgrade() { Play(_upgrade); }
+void AudioManager::PlayLevelUp() { Play(_levelUp); }
 void AudioManager::PlayClick() { Play(_click); }
 void AudioManager::PlayCivilianHelp() { Play(_civilianHelp); }
 void AudioManager::PlayCivilianDeath() { Play(_civilianDeath); }

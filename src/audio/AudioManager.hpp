@@ -59,8 +59,10 @@ public:
     void PlayAmbient(float volume) override;
     void PlayBossWin();
     void PlayBossFail();
-    /// A floor upgrade, a level-up, an improved instant-money bonus.
+    /// A floor upgrade, an improved instant-money bonus.
     void PlayLaneUpgrade();
+    /// The level-up button pressed: a fanfare, louder news than an upgrade's chime.
+    void PlayLevelUp();
     /// A button of the overlay pressed.
     void PlayClick();
     void PlayCivilianHelp();
@@ -69,7 +71,7 @@ public:
     // Designer values, set by the scene before the object wakes.
     engine::AudioSource* _music = nullptr;
     engine::AudioSource* _sounds = nullptr;
-    Clip _bossWin, _bossFail, _upgrade, _vanStart, _vanStop, _shot, _sniperShot, _civilianHelp,
+    Clip _bossWin, _bossFail, _upgrade, _levelUp, _vanStart, _vanStop, _shot, _sniperShot, _civilianHelp,
         _civilianDeath, _click;
     std::vector<Clip> _zombieAmbientSounds;
 

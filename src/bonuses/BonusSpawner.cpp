@@ -24,6 +24,7 @@ constexpr float InstantMoneyDepth = -0.5f;
 void BonusSpawner::onCreate() {
     if (!ClaimInstance("Destroyed additional BonusSpawner")) return;
     if (!_bonuses) _bonuses = Bonuses::Load();
+    _waitingDrops.reserve(4);
 }
 
 void BonusSpawner::onEnable() {
@@ -42,9 +43,45 @@ IBonusHud* BonusSpawner::Hud() const { return SceneContext::Of(scene()).Instance
 
 // --- the icons ---------------------------------------------------------------------------------
 
-void BonusSpawner::SpawnDoubleDamage() { DropOnHud(_doubleDamageTemplate, &IBonusHud::ShowDamagePopUp); }
+void BonusSpawner::SpawnDoubleDamage() { Request(Drop::DoubleDamage); }
 
-void BonusSpawner::SpawnDoubleIncome() { DropOnHud(_doubleIncomeTemplate, &IBonusHud::ShowIncomePopUp); }
+void BonusSpawner::SpawnDoubleIncome() { Request(Drop::DoubleIncome); }
+
+void BonusSpawner::SpawnInstantMoney() { Request(Drop::InstantMoney); }
+
+void BonusSpawner::Request(Drop drop) {
+    // The callers ask only when an icon may fall; the line waits for its turns on its own.
+    const bool turnHasCome = !_dropped || _sinceLastDrop >= _dropSpacing;
+    if (_waitingDrops.empty() && turnHasCome) {
+        Release(drop);
+        return;
+    }
+    _waitingDrops.push_back(drop);
+}
+
+void BonusSpawner::update(float deltaTime) {
+    if (SceneContext::Of(scene()).IsAdPlaying) return;
+    _sinceLastDrop += deltaTime;
+    if (_waitingDrops.empty() || _sinceLastDrop < _dropSpacing || !MayDrop()) return;
+    const Drop next = _waitingDrops.front();
+    _waitingDrops.erase(_waitingDrops.begin());
+    Release(next);
+}
+
+bool BonusSpawner::MayDrop() const {
+    const SceneContext& context = SceneContext::Of(scene());
+    return !context.IsAdPlaying && !context.isBossFight && !context.isPopUpOpen;
+}
+
+void BonusSpawner::Release(Drop drop) {
+    _dropped = true;
+    _sinceLastDrop = 0.0f;
+    switch (drop) {
+        case Drop::DoubleDamage: DropOnHud(_doubleDamageTemplate, &IBonusHud::ShowDamagePopUp); break;
+        case Drop::DoubleIncome: DropOnHud(_doubleIncomeTemplate, &IBonusHud::ShowIncomePopUp); break;
+        case Drop::InstantMoney: DropInstantMoney(); break;
+    }
+}
 
 void BonusSpawner::DropOnHud(const engine::Template<Bonus>& icon, void (IBonusHud::*click)()) {
     IBonusHud* hud = Hud();
@@ -56,7 +93,7 @@ void BonusSpawner::DropOnHud(const engine::Template<Bonus>& icon, void (IBonusHu
     }, _bonuses->BonusFallingSpeed());
 }
 
-void BonusSpawner::SpawnInstantMoney() {
+void BonusSpawner::DropInstantMoney() {
     const IBonusHud* hud = Hud();
     if (!_instantMoneyTemplate || !hud) return;
     engine::Scene& here = scene();

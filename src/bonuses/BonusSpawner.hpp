@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <vector>
 
 #include "core/EventsType.hpp"
 #include "core/IBonusDrops.hpp"
@@ -24,12 +25,15 @@ class IBonusHud;
 /// `DoubleIncome`). The timers stand still while a video plays, as the rest of the game does.
 class BonusSpawner : public engine::Component, public IBonusDrops, public SingleInstance<BonusSpawner, IBonusDrops> {
 public:
-    /// Drops a double-damage icon down the HUD; a tap opens its popup.
+    /// Drops a double-damage icon down the HUD; a tap opens its popup. Icons come one at a time:
+    /// one asked for within `_dropSpacing` seconds of the last waits its turn (below).
     void SpawnDoubleDamage() override;
     /// Drops a double-income icon down the HUD.
     void SpawnDoubleIncome();
     /// Drops an instant-money icon from above the building's top.
     void SpawnInstantMoney();
+    /// Icons asked for and still waiting their turn.
+    int WaitingDrops() const { return static_cast<int>(_waitingDrops.size()); }
 
     /// One grant of double damage: `Bonuses.DoubleDamage` seconds more, or a fresh countdown.
     void DoubleDamage();
@@ -68,9 +72,14 @@ public:
     /// HUD's, so every icon falls at the same pace on the screen (nullptr: the top level).
     engine::SceneObject* _instantMoneyParent = nullptr;
     std::shared_ptr<const Bonuses> _bonuses;  // loaded by name when not set
+    /// Seconds of play between two icons. The drop clocks keep running through a boss siege, so
+    /// up to three icons fall due at its end: they come down one after another, each with room
+    /// to be seen and caught, not side by side.
+    float _dropSpacing = 5.0f;
 
 protected:
     void onCreate() override;
+    void update(float deltaTime) override;
     void onEnable() override;
     void onDisable() override;
     void onDestroy() override;
@@ -94,8 +103,19 @@ private:
     engine::Routine Countdown(TimedEffect effect, float seconds);
     /// A video of `type`; once watched to the end, `reward` runs on this spawner.
     void ShowAdFor(const char* type, void (*reward)(BonusSpawner&, int), int coefficient);
+    enum class Drop { DoubleDamage, DoubleIncome, InstantMoney };
+    /// Drops `drop` now if its turn has come, else puts it in line.
+    void Request(Drop drop);
+    void Release(Drop drop);
+    /// No waiting icon falls behind a video, in the boss room or under a popup.
+    bool MayDrop() const;
     void DropOnHud(const engine::Template<Bonus>& icon, void (IBonusHud::*click)());
+    void DropInstantMoney();
     IBonusHud* Hud() const;
+
+    std::vector<Drop> _waitingDrops;  // oldest first
+    float _sinceLastDrop = 0.0f;      // seconds of play
+    bool _dropped = false;            // an icon has fallen in this scene
 
     engine::RoutineHandle _doubleDamageRoutine;
     engine::RoutineHandle _doubleIncomeRoutine;

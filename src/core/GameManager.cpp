@@ -118,7 +118,7 @@ void GameManager::ChangeExpAmount(float value) {
     if (IHud* hud = Hud()) hud->UpdateLevelUpButton(_currentExp / _expTillLevel);
 }
 
-void GameManager::LevelUp() {
+float GameManager::LevelUp() {
     _currentLevel += 1.0f;
     _currentExp = 0.0f;
     _expTillLevel = ExpForLevel(_currentLevel);
@@ -127,6 +127,9 @@ void GameManager::LevelUp() {
     engine::Log::info("PassiveIncome: {}", PassiveIncome());
     engine::Log::info("Reward: {}", reward);
     ChangeMoneyAmount(reward);
+    // Whoever levels the player up (the button, the developer shortcut), the HUD shows the new level.
+    if (IHud* hud = Hud()) hud->UpdateValues();
+    return reward;
 }
 
 // --- bus handlers ------------------------------------------------------------------------------

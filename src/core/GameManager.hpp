@@ -87,8 +87,9 @@ public:
     float SoloZombieSpawnCurrentTimer() const { return _soloZombieSpawnCurrentTimer; }
 
     /// Raises the level by one, drops the experience (a surplus too) and pays the level's
-    /// reward. It does not check the experience: the level-up button is offered only when full.
-    void LevelUp();
+    /// reward, which it gives back ($) for the news of it. It does not check the experience:
+    /// the level-up button is offered only when full.
+    float LevelUp();
     /// Swaps the building and its camera for the boss room and its camera, or back.
     void BossFight();
     /// Writes the whole saved game in one transaction; a failure is logged, never thrown, and
@@ -104,6 +105,8 @@ public:
 
     void OnZombieDied(IZombie* zombie);
     void OnDoubleIncome(bool value);
+    /// True while double income runs: every kill pays twice.
+    bool IsDoubleIncome() const { return _isDoubleIncome; }
     void OnInstantMoney();
 
     // Scene references, set by the designer's scene.

@@ -57,7 +57,7 @@ Settings Settings::FromJson(const nlohmann::json& asset, const std::string& file
 
     // Each reader notes its key, so that anything else in the asset can be refused afterwards.
     std::vector<std::string_view> fields;
-    fields.reserve(36);
+    fields.reserve(37);
     const auto number = [&](const char* field, const Range& range) {
         fields.emplace_back(field);
         return InRange(DataAssets::readFloat(asset, field, file), range, field, file);
@@ -85,6 +85,7 @@ Settings Settings::FromJson(const nlohmann::json& asset, const std::string& file
     settings._zombieSpawnDisplaycement = vector("ZombieSpawnDisplaycement");
     settings._bulletLifetime = number("BulletLifetime", NonNegative);
     settings._zombieAmbientSoundIntervals = number("ZombieAmbientSoundIntervals", Positive);
+    settings._welcomeBackAfter = number("WelcomeBackAfter", NonNegative);
 
     settings._zombiesAmount = whole("ZombiesAmount", ZombiesPerFloor);
     settings._zombiesHP = number("ZombiesHP", Positive);

@@ -45,6 +45,9 @@ public:
     glm::vec2 ZombieSpawnDisplaycement() const { return _zombieSpawnDisplaycement; }
     float BulletLifetime() const { return _bulletLifetime; }
     float ZombieAmbientSoundIntervals() const { return _zombieAmbientSoundIntervals; }
+    /// Seconds the game must have been closed for the welcome-back popup to tell what it earned;
+    /// a shorter absence is paid all the same, silently.
+    float WelcomeBackAfter() const { return _welcomeBackAfter; }
 
     // Lane Stats and Base Stats: the first floor before any upgrade
     int ZombiesAmount() const { return _zombiesAmount; }
@@ -92,6 +95,7 @@ private:
     glm::vec2 _zombieSpawnDisplaycement{0, 0};  // units, spread of spawn positions (the spawner uses y)
     float _bulletLifetime = 0.1f;             // s, flight time of a bullet and delay of its damage
     float _zombieAmbientSoundIntervals = 5;   // s, mean interval of ambient zombie sounds
+    float _welcomeBackAfter = 60;             // s, shortest absence the welcome-back popup tells of
 
     // Lane Stats and Base Stats
     int _zombiesAmount = 0;        // zombies kept walking on every floor

@@ -103,4 +103,6 @@ std::string Utils::StringFromNumber(engine::Scene& scene, double number) {
     return StringFromNumber(number, SceneContext::Of(scene).notation);
 }
 
+std::string Utils::MoneyText(engine::Scene& scene, float money) { return "$ " + StringFromNumber(scene, money); }
+
 }  // namespace game

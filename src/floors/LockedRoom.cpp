@@ -74,7 +74,7 @@ void LockedRoom::ShowComingFloors(int nextFloor, int level, int levelsPerLane) {
     for (std::size_t j = 0; j < _levelTexts.size(); ++j)
         setText(_levelTexts[j], "Level " + std::to_string(level + static_cast<int>(j) * levelsPerLane));
     for (std::size_t j = 0; j < _priceTexts.size(); ++j)
-        setText(_priceTexts[j], "$ " + Utils::StringFromNumber(scene(), PriceOf(nextFloor + static_cast<int>(j))));
+        setText(_priceTexts[j], Utils::MoneyText(scene(), PriceOf(nextFloor + static_cast<int>(j))));
     for (std::size_t j = 0; j < _floorTexts.size(); ++j)
         setText(_floorTexts[j], "Floor " + std::to_string(nextFloor + static_cast<int>(j) + 1));
 }

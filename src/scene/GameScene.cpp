@@ -26,6 +26,7 @@
 #include "scene/DrawOrder.hpp"
 #include "scene/GameSounds.hpp"
 #include "scene/HudLayout.hpp"
+#include "scene/LevelUpBannerLayout.hpp"
 #include "scene/NightSky.hpp"
 #include "scene/OffscreenCulling.hpp"
 #include "scene/RestoreOfferPopupLayout.hpp"
@@ -57,11 +58,24 @@ constexpr Color kKerb = Color::fromBytes(82, 76, 70);
 constexpr Color kSkyline = Color::fromBytes(30, 36, 60);
 
 constexpr float kCameraDistance = 10.0f;
-constexpr float kViewHalfHeight = 8.0f;
+
+/// The building is seen between the HUD's two bands, at 60 pixels of the 540 x 960 screen a
+/// world unit (a floor 150 pixels tall, the rooms 480 pixels wide).
+constexpr float kPixelsPerUnit = 60.0f;
+constexpr float kViewPixels = 960.0f - HudLayout::topBandHeight - HudLayout::bottomBandHeight;
+constexpr float kViewHalfHeight = 0.5f * kViewPixels / kPixelsPerUnit;
+constexpr float kViewHalfWidth = 0.5f * 540.0f / kPixelsPerUnit;
+/// The starting view shows this much of the street below the ground floor's slab: the pavement
+/// where the chase runs, with room under the pack's feet, so that it never runs under the
+/// bottom band's buttons.
+constexpr float kViewBottomAtStart = -2.6f;
+/// The night sky is drawn for a view 8 units tall from its middle: lowered so that its moon
+/// stands in the upper part of this shorter view.
+constexpr float kSkyHalfHeight = 8.0f;
 
 /// The falling icons are drawn and fall in pixels of the 540 x 960 screen: a pixel is this many
 /// world units at the building camera.
-constexpr float kWorldUnitsPerPixel = 2.0f * kViewHalfHeight / 960.0f;
+constexpr float kWorldUnitsPerPixel = 1.0f / kPixelsPerUnit;
 /// The icons of the HUD fall between the camera and the building.
 constexpr float kBonusScreenDistance = 5.0f;
 
@@ -95,17 +109,19 @@ SceneObject& buildBossCamera(engine::Scene& scene) {
     return rig;
 }
 
-// The building seen from the side, its ground floor near the bottom of the screen; the boss
-// room seen from above, off until a fight starts.
-Cameras buildCameras(engine::Scene& scene, float laneSpacing) {
+// The building seen from the side between the HUD's bands, the street at the bottom of the
+// starting view; the boss room seen from above, off until a fight starts.
+Cameras buildCameras(engine::Scene& scene) {
     Cameras cameras;
     SceneObject& field = scene.createObject("CameraGameField");
     field.setTag(engine::Camera::mainTag);
-    field.setLocalPosition({0.0f, laneSpacing * 2.2f, -kCameraDistance});
+    field.setLocalPosition({0.0f, kViewBottomAtStart + kViewHalfHeight, -kCameraDistance});
     auto& fieldCamera = field.addComponent<engine::Camera>();
     fieldCamera.orthographicSize = kViewHalfHeight;
+    fieldCamera.viewport = {0.0f, HudLayout::bottomBandHeight / 960.0f, 1.0f, kViewPixels / 960.0f};
     fieldCamera.background = kSky;
-    NightSky::build(scene, field, kViewHalfHeight);
+    const NightSky sky = NightSky::build(scene, field, kSkyHalfHeight);
+    sky.sky->setLocalPosition(sky.sky->localPosition() - glm::vec3(0.0f, kSkyHalfHeight - kViewHalfHeight, 0.0f));
     // Before any floor: the looks it switches on are animated in the same frame.
     scene.createObject("OffscreenCulling").addComponent<OffscreenCulling>(fieldCamera);
     cameras.gameField = &field;
@@ -144,6 +160,8 @@ struct Street {
     static constexpr float endLeanDegrees = 76.0f;
     static constexpr int packSize = 3;
     static constexpr int zombieHealth = 2;
+    // Seconds the "HELP!" banner stays up: long enough to read both its lines.
+    static constexpr float reminderSeconds = 2.5f;
 };
 
 SceneObject& streetMarker(engine::Scene& scene, SceneObject& parent, const char* name, const char* tag,
@@ -172,6 +190,7 @@ void buildStreetEvents(engine::Scene& scene, const GameContext& context) {
     // late, and the lone zombie falls in one crossing.
     chase._zombiesAmount = Street::packSize;
     chase._zombieHealth = Street::zombieHealth;
+    chase._eventReminderDuration = Street::reminderSeconds;
     const glm::quat lean = glm::angleAxis(glm::radians(Street::endLeanDegrees), glm::vec3(1.0f, 0.0f, 0.0f));
     for (auto [end, x] : {std::pair{&chase._position1, -Street::endX}, std::pair{&chase._position2, Street::endX}}) {
         SceneObject& node = scene.createObject(x < 0.0f ? "StreetEndLeft" : "StreetEndRight", &object);
@@ -180,15 +199,17 @@ void buildStreetEvents(engine::Scene& scene, const GameContext& context) {
         *end = &node;
     }
     // The starting view's street, behind every actor (see ActorTemplates::civilianVolumeDepth).
-    const float viewHalfWidth = kViewHalfHeight * 540.0f / 960.0f;
     const float depth = ActorTemplates::civilianVolumeDepth;
     const float bandY = Street::feetY + 0.8f;
     streetMarker(scene, object, "RunningManTrigger", "RunningManTrigger", {0.0f, bandY, 0.75f * depth},
-                 {2.0f * viewHalfWidth, Street::height, 0.25f * depth});
+                 {2.0f * kViewHalfWidth, Street::height, 0.25f * depth});
     for (const float x : {-Street::destructorX, Street::destructorX})
         streetMarker(scene, object, "Destructor", "Destructor", {x, bandY, 0.0f}, {1.0f, Street::height, 2.0f * depth});
     object.setActive(true);
 }
+
+// The settings' buttons click as the boss siege's do (below).
+void onPress(engine::Button& button, std::function<void()> action);
 
 void hideOnClick(engine::Button& button, SceneObject& popup) {
     button.onClick.add([&popup] { popup.setActive(false); });
@@ -218,21 +239,17 @@ void wirePopups(UIManager& ui, const HudLayout::Parts& hud) {
 
     const SettingsPopupLayout& settings = hud.settingsPopup;
     ui._settingsPopup = &settings.popup->object();
-    // The sound component is made after the interface: it is looked up when a switch is pressed.
-    engine::Scene& scene = ui.scene();
-    settings.music->onClick.add([&scene] {
-        if (AudioManager* audio = AudioManager::Instance(scene)) audio->MuteMusic();
-    });
-    settings.sound->onClick.add([&scene] {
-        if (AudioManager* audio = AudioManager::Instance(scene)) audio->MuteSounds();
-    });
+    // The switches click themselves (the effects switch knows when it may); the other buttons
+    // click as they are pressed.
     SettingsPopup& settingsLogic = *settings.popup;
+    settings.music->onClick.add([&settingsLogic] { settingsLogic.SwitchMusic(); });
+    settings.sound->onClick.add([&settingsLogic] { settingsLogic.SwitchSounds(); });
     settings.notation->onClick.add([&settingsLogic] { settingsLogic.SwitchNotation(); });
-    settings.privacyPolicy->onClick.add([&ui] { ui.OpenPrivacyPolicy(); });
-    settings.termsOfService->onClick.add([&ui] { ui.OpenTermsOfService(); });
-    hideOnClick(*settings.close, settings.popup->object());
+    onPress(*settings.privacyPolicy, [&ui] { ui.OpenPrivacyPolicy(); });
+    onPress(*settings.termsOfService, [&ui] { ui.OpenTermsOfService(); });
+    onPress(*settings.close, [popup = &settings.popup->object()] { popup->setActive(false); });
 #ifdef DEADRISE_DEVELOPER_BUILD
-    settings.cheat->onClick.add([&settingsLogic] { settingsLogic.AddMoneyForCheaters(); });
+    onPress(*settings.cheat, [&settingsLogic] { settingsLogic.AddMoneyForCheaters(); });
 #endif
 
     const QuitPopupLayout& quit = hud.quitPopup;
@@ -241,10 +258,6 @@ void wirePopups(UIManager& ui, const HudLayout::Parts& hud) {
     quit.quit->onClick.add([&quitter] { quitter.AppQuit(); });
     hideOnClick(*quit.stay, *quit.root);
     hideOnClick(*quit.close, *quit.root);
-
-    ui._welcomeBackPopUp = hud.welcomeBackPopup.root;
-    ui._welcomeBackMessage = hud.welcomeBackPopup.message;
-    hideOnClick(*hud.welcomeBackPopup.ok, *hud.welcomeBackPopup.root);
 
     ui._instantMoneyPopUp = hud.instantMoneyPopup.root;
     ui._instantMoneyValue = hud.instantMoneyPopup.message;
@@ -266,6 +279,15 @@ void onPress(engine::Button& button, std::function<void()> action) {
         if (AudioManager* audio = AudioManager::Instance(scene)) audio->PlayClick();
         action();
     });
+}
+
+// The welcome back closes at the first press on it, wherever it lands, with a click.
+void wireWelcomeBack(UIManager& ui, const HudLayout::Parts& hud) {
+    const WelcomeBackPopupLayout& popup = hud.welcomeBackPopup;
+    ui._welcomeBackPopUp = popup.root;
+    ui._welcomeBackMessage = popup.message;
+    for (engine::Button* button : {popup.ok, popup.dismiss})
+        onPress(*button, [root = popup.root] { root->setActive(false); });
 }
 
 // The boss button opens the pre-boss popup; FIGHT goes in with the bonus buttons hidden, and
@@ -361,8 +383,11 @@ UIManager& buildInterface(engine::Scene& scene, const GameContext& context, cons
     ui._bossCamera = cameras.boss;
     ui._bonusScreen = cameras.bonusScreen;
     ui._tapFeedback = &TapFeedback::build(scene, draw_order::hintHand + 10);  // over the lessons' dimming too
+    ui._hudHeight = kViewPixels;  // the icons fall down the building's view, not under the bands
     wireHud(ui, hud);
+    ui._levelUpBanner = LevelUpBannerLayout::build(OverlayLayout(scene, *hud.root)).banner;
     wirePopups(ui, hud);
+    wireWelcomeBack(ui, hud);
     wireBossSiege(ui, hud);
     wireEventScreens(ui, hud);
     if (context.damagedSave) buildRestoreOffer(scene, *hud.popups, *context.damagedSave);
@@ -456,7 +481,7 @@ void buildGameState(engine::Scene& scene, const GameContext& context, const Came
 }  // namespace
 
 void GameScene::build(engine::Scene& scene, const GameContext& context) {
-    const Cameras cameras = buildCameras(scene, context.settings->LaneSpacing());
+    const Cameras cameras = buildCameras(scene);
     buildSurroundings(scene);
     // The interface first: it must have started when the saved game's money is shown.
     const HudLayout::Parts hud = HudLayout::build(scene, context.settings);

@@ -183,9 +183,14 @@ GameSounds::Clip makeVanStop() {
 
 // --- tunes ------------------------------------------------------------------------------------
 
+constexpr Envelope kBlown{.attack = 0.01f, .decay = 0.08f, .sustain = 0.7f, .release = 0.12f};
+/// A short, tongued note: it speaks and stops quickly, so that a fast pick-up is heard at all
+/// (a note shorter than its release would stay silent).
+constexpr Envelope kTongued{.attack = 0.006f, .decay = 0.03f, .sustain = 0.75f, .release = 0.035f};
+
 /// A brassy note: a muffled saw and square with a soft octave on top.
-void addBrass(AudioSynth& sound, float hz, float start, float duration, float amplitude) {
-    const Envelope blown{.attack = 0.01f, .decay = 0.08f, .sustain = 0.7f, .release = 0.12f};
+void addBrass(AudioSynth& sound, float hz, float start, float duration, float amplitude,
+              const Envelope& blown = kBlown) {
     sound.add({.wave = Wave::Saw, .startHz = hz, .amplitude = amplitude * 0.6f, .start = start, .duration = duration,
                .envelope = blown, .lowPassHz = 2000.0f})
         .add({.wave = Wave::Square, .startHz = hz, .amplitude = amplitude * 0.25f, .start = start,
@@ -216,7 +221,8 @@ void addChime(AudioSynth& sound, float hz, float start, float duration, float am
 
 // Equal-tempered pitches, in Hz.
 constexpr float kC3 = 130.81f, kC4 = 261.63f, kD4 = 293.66f, kEb4 = 311.13f, kG4 = 392.0f, kC5 = 523.25f,
-                kE5 = 659.25f, kG5 = 783.99f, kB5 = 987.77f, kC6 = 1046.5f;
+                kD5 = 587.33f, kE5 = 659.25f, kFs5 = 739.99f, kG5 = 783.99f, kA5 = 880.0f, kB5 = 987.77f,
+                kC6 = 1046.5f, kD6 = 1174.66f, kFs6 = 1479.98f, kA6 = 1760.0f;
 
 GameSounds::Clip makeUpgrade() {
     AudioSynth chime(0.65f);
@@ -234,6 +240,20 @@ GameSounds::Clip makeBossWin() {
     addBrass(fanfare, kG5, 0.42f, 0.8f, 0.25f);
     addBrass(fanfare, kE5, 0.42f, 0.8f, 0.25f);
     return fanfare.normalize(kLoudPeak).makeClip("BossWin");
+}
+
+// A level-up is a small triumph, brighter and shorter than a won siege: a quick brass pick-up
+// in D, a held chord, and bells sparkling over it as the chord rings out.
+GameSounds::Clip makeLevelUp() {
+    AudioSynth fanfare(1.1f);
+    addBrass(fanfare, kA5, 0.0f, 0.09f, 0.45f, kTongued);
+    addBrass(fanfare, kA5, 0.1f, 0.09f, 0.45f, kTongued);
+    addBrass(fanfare, kD6, 0.2f, 0.6f, 0.5f);
+    addBrass(fanfare, kFs5, 0.2f, 0.6f, 0.25f);
+    addBrass(fanfare, kD5, 0.2f, 0.6f, 0.25f);
+    addChime(fanfare, kFs6, 0.3f, 0.5f, 0.18f);
+    addChime(fanfare, kA6, 0.42f, 0.6f, 0.15f);
+    return fanfare.normalize(kLoudPeak).makeClip("LevelUp");
 }
 
 GameSounds::Clip makeBossFail() {
@@ -347,6 +367,7 @@ GameSounds::GameSounds()
       _vanStart(makeVanStart()),
       _vanStop(makeVanStop()),
       _bossWin(makeBossWin()),
+      _levelUp(makeLevelUp()),
       _bossFail(makeBossFail()),
       _civilianHelp(makeCivilianHelp()),
       _civilianDeath(makeCivilianDeath()),
@@ -362,8 +383,8 @@ const GameSounds& GameSounds::shared() {
 }
 
 std::vector<GameSounds::Clip> GameSounds::all() const {
-    std::vector<Clip> clips{_copShot,  _upgrade,  _sniperShot,   _vanStart,      _vanStop,
-                            _bossWin,  _bossFail, _civilianHelp, _civilianDeath, _click, _music};
+    std::vector<Clip> clips{_copShot,  _upgrade,      _sniperShot,    _vanStart, _vanStop, _bossWin, _levelUp,
+                            _bossFail, _civilianHelp, _civilianDeath, _click,   _music};
     clips.insert(clips.end(), _zombieDeath.begin(), _zombieDeath.end());
     clips.insert(clips.end(), _zombieAmbient.begin(), _zombieAmbient.end());
     return clips;
@@ -376,6 +397,7 @@ void GameSounds::wire(AudioManager& manager) const {
     manager._sounds = &holder.addComponent<engine::AudioSource>();
     manager._bossWin = _bossWin;
     manager._bossFail = _bossFail;
+    manager._levelUp = _levelUp;
     manager._upgrade = _upgrade;
     manager._vanStart = _vanStart;
     manager._vanStop = _vanStop;

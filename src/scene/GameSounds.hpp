@@ -41,6 +41,8 @@ public:
     const Clip& VanStop() const { return _vanStop; }
     /// A short major fanfare.
     const Clip& BossWin() const { return _bossWin; }
+    /// A short, bright fanfare for a level-up, 1.1 s.
+    const Clip& LevelUp() const { return _levelUp; }
     /// A falling minor phrase.
     const Clip& BossFail() const { return _bossFail; }
     /// The civilian's high two-tone call for help.
@@ -63,8 +65,8 @@ public:
     void wire(AudioManager& manager) const;
 
 private:
-    Clip _copShot, _upgrade, _sniperShot, _vanStart, _vanStop, _bossWin, _bossFail, _civilianHelp, _civilianDeath,
-        _click, _music;
+    Clip _copShot, _upgrade, _sniperShot, _vanStart, _vanStop, _bossWin, _levelUp, _bossFail, _civilianHelp,
+        _civilianDeath, _click, _music;
     std::vector<Clip> _zombieDeath, _zombieAmbient;
 };
 

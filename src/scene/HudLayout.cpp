@@ -26,7 +26,7 @@ using engine::Color;
 using engine::HorizontalAlignment;
 using engine::SceneObject;
 
-constexpr Color kBar = Color::fromBytes(12, 14, 24, 215);
+constexpr Color kBand = Color::fromBytes(12, 14, 24);
 constexpr Color kBarEdge = Color::fromBytes(236, 190, 70, 120);
 constexpr Color kMoney = Color::fromBytes(250, 214, 92);
 constexpr Color kLevel = Color::fromBytes(170, 220, 255);
@@ -45,23 +45,36 @@ constexpr Color kWelcome = Color::fromBytes(14, 16, 28);
 constexpr Color kTitle = Color::fromBytes(214, 60, 52);
 constexpr Color kTagline = Color::fromBytes(220, 214, 200);
 
-constexpr float kBarHeight = 84.0f;  // pixels, at the top of the screen
+constexpr float kBarHeight = 84.0f;  // pixels: the money's row at the top of the screen
 constexpr float kMargin = 14.0f;
 constexpr glm::vec2 kLevelUpSize{196.0f, 68.0f};
 constexpr float kSettingsSize = 56.0f;
-constexpr float kSideTop = kBarHeight + 16.0f;  // where the side columns begin
+constexpr float kRowTop = kBarHeight + 8.0f;  // the row of tiles under the money
 constexpr glm::vec2 kBonusTimerSize{84.0f, 104.0f};
-// The floor buttons sit low in the street's right corner: above them the street's zombies show
-// their chests, where the sniper aims, as they come in under the buttons.
+constexpr float kTileGap = 12.0f;
+constexpr glm::vec2 kBossSize{84.0f, 112.0f};
+// The floor buttons stand in the bottom band, below the street: the chase never runs under them.
 constexpr glm::vec2 kFloorButton{64.0f, 60.0f};
-constexpr float kFloorButtonsBottom = 8.0f;
+constexpr float kFloorButtonsBottom = 0.5f * (HudLayout::bottomBandHeight - kFloorButton.y);
+static_assert(kRowTop + kBossSize.y < HudLayout::topBandHeight, "the boss tile keeps to the top band");
+static_assert(kRowTop + kBonusTimerSize.y < HudLayout::topBandHeight, "the bonus tiles keep to the top band");
 
-// A strip across the top: the money on the left, the level-up button and the settings on the
-// right. The money has a box of its own, so the widest amounts shrink to fit it.
+// The tile of the row under the money that stands `index` tiles from the left.
+Place rowTile(int index, glm::vec2 size) {
+    return Place::topLeft(kMargin + static_cast<float>(index) * (kBonusTimerSize.x + kTileGap), kRowTop, size);
+}
+
+// The band across the top: the money on the left, the level-up button and the settings on the
+// right, the row of tiles under them. The money has a box of its own, so the widest amounts
+// shrink to fit it. The band is opaque and takes taps: the building is not drawn behind it, and
+// a tap there must not reach a zombie that the band hides.
 void buildTopBar(const OverlayLayout& hud, HudLayout::Parts& parts) {
-    Place across = Place::span({0.0f, 1.0f}, {1.0f, 1.0f}, {0.0f, kBarHeight});
+    Place across = Place::span({0.0f, 1.0f}, {1.0f, 1.0f}, {0.0f, HudLayout::topBandHeight});
     across.pivot = {0.5f, 1.0f};
-    engine::Image& bar = hud.panel("TopBar", across, {kBar, 0.0f, kBarEdge, 2.0f});
+    engine::Image& bar = hud.panel("TopBar", across, {kBand, 0.0f, kBarEdge, 2.0f});
+    Place divider = Place::span({0.0f, 1.0f}, {1.0f, 1.0f}, {-2.0f * kMargin, 2.0f});
+    divider.offset = {0.0f, -kBarHeight};
+    hud.under(bar.object()).panel("Divider", divider, {kBarEdge}).raycastTarget = false;
     const float moneyWidth =
         static_cast<float>(engine::layoutSize.x) - 2.0f * kMargin - kLevelUpSize.x - kSettingsSize - 28.0f;
     parts.money = &hud.under(bar.object())
@@ -94,18 +107,14 @@ void buildLevelUp(const OverlayLayout& hud, HudLayout::Parts& parts) {
 }
 
 void buildBonusTimers(const OverlayLayout& hud, HudLayout::Parts& parts) {
-    parts.doubleDamage = BonusTimerLayout::build(hud, "DoubleDamage", Place::topLeft(kMargin, kSideTop, kBonusTimerSize),
-                                                 "\u26A1", "x2", kDamage);
-    parts.doubleIncome =
-        BonusTimerLayout::build(hud, "DoubleIncome", Place::topLeft(kMargin, kSideTop + kBonusTimerSize.y + 14.0f,
-                                                                    kBonusTimerSize),
-                                "$", "x2", kIncome);
+    parts.doubleDamage =
+        BonusTimerLayout::build(hud, "DoubleDamage", rowTile(0, kBonusTimerSize), "\u26A1", "x2", kDamage);
+    parts.doubleIncome = BonusTimerLayout::build(hud, "DoubleIncome", rowTile(1, kBonusTimerSize), "$", "x2", kIncome);
 }
 
-// A video for both timed bonuses at once, under their timers: a plane over "DROP".
+// A video for both timed bonuses at once, beside their timers: a plane over "DROP".
 void buildAirDrop(const OverlayLayout& hud, HudLayout::Parts& parts) {
-    engine::Widget& piece =
-        hud.box("AirDrop", Place::topLeft(kMargin, kSideTop + 2.0f * (kBonusTimerSize.y + 14.0f), kBonusTimerSize));
+    engine::Widget& piece = hud.box("AirDrop", rowTile(2, kBonusTimerSize));
     const OverlayLayout inside = hud.under(piece.object());
     engine::Button& icon = inside.button("Icon", Place::topLeft(0.0f, 0.0f, {72.0f, 72.0f}), HudLayout::tileLook);
     const OverlayLayout face = inside.under(icon.object());
@@ -127,7 +136,7 @@ std::string DurationNote(float seconds) {
 // The boss room's door, with the countdown to its opening under it. It takes presses all the
 // time (the popup opens only once the room is open) and pulses while the room is open.
 void buildBossButton(const OverlayLayout& hud, HudLayout::Parts& parts) {
-    engine::Widget& boss = hud.box("BossButton", Place::topRightCentred(kMargin, kSideTop, {84.0f, 112.0f}));
+    engine::Widget& boss = hud.box("BossButton", Place::topRightCentred(kMargin, kRowTop, kBossSize));
     const OverlayLayout inside = hud.under(boss.object());
     engine::Button& icon = inside.button(HudLayout::bossPressName, Place::top(0.0f, {80.0f, 80.0f}), HudLayout::tileLook);
     const OverlayLayout face = inside.under(icon.object());
@@ -144,11 +153,16 @@ void buildBossButton(const OverlayLayout& hud, HudLayout::Parts& parts) {
     parts.bossPress = &icon;
 }
 
+// The band under the street, opaque and taking taps as the top one does, with the floor buttons
+// side by side on its right.
 void buildFloorButtons(const OverlayLayout& hud, HudLayout::Parts& parts) {
-    // Side by side on the street, clear of the ground floor's stairwell.
-    parts.floorDown =
-        &hud.button("FloorDownButton", Place::bottomRight(kMargin, kFloorButtonsBottom, kFloorButton), HudLayout::tileLook, "\u25BC", 30);
-    parts.floorUp = &hud.button("FloorUpButton", Place::bottomRight(kMargin + kFloorButton.x + 12.0f, kFloorButtonsBottom, kFloorButton),
+    Place across = Place::span({0.0f, 0.0f}, {1.0f, 0.0f}, {0.0f, HudLayout::bottomBandHeight});
+    across.pivot = {0.5f, 0.0f};
+    hud.panel("BottomBar", across, {kBand, 0.0f, kBarEdge, 2.0f});
+    parts.floorDown = &hud.button("FloorDownButton", Place::bottomRight(kMargin, kFloorButtonsBottom, kFloorButton),
+                                  HudLayout::tileLook, "\u25BC", 30);
+    parts.floorUp = &hud.button("FloorUpButton",
+                                Place::bottomRight(kMargin + kFloorButton.x + 12.0f, kFloorButtonsBottom, kFloorButton),
                                 HudLayout::tileLook, "\u25B2", 30);
     // The floors mean nothing in the boss room, and neither do the air drop's bonuses (the
     // double-damage and double-income tiles go with the way in and out of the room).

@@ -25,14 +25,15 @@ namespace game {
 
 class Settings;
 
-/// The overlay as the player sees it over the building, at 540 x 960 and anchored to the
-/// screen's corners and edges at other sizes:
+/// The overlay as the player sees it around the building, at 540 x 960 (a window of another
+/// shape shows the same picture scaled, with bars). The HUD keeps to two bands, and the building
+/// camera draws only between them, so no button ever lies over a floor, a cop or a plate:
 ///
-///     top bar      the money; the level with the experience bar (the level-up button); settings
-///     left         the double-damage and double-income timers, the air drop's video button
-///     right        the boss button and its countdown
-///     bottom right the floor-down and floor-up buttons
-///     bottom       the running-man chase's reminder, a moment at a time
+///     top band     the money; the level with the experience bar (the level-up button); settings;
+///                  under them the double-damage and double-income timers, the air drop's video
+///                  button and, on the right, the boss button with its countdown
+///     bottom band  the floor-up and floor-down buttons on the right, and the running-man
+///                  chase's reminder on the left, a moment at a time
 ///
 /// and, in an overlay of their own above it, the popups (upgrade, settings, quit, the three
 /// bonuses, the boss siege's three screens, the chase won), and above everything the welcome picture that covers the first moment of a start.
@@ -71,6 +72,11 @@ public:
         EventWinPopupLayout eventWinPopup;   // a running-man chase won
         EventReminderLayout eventReminder;  // a chase on the street, the player scrolled up
     };
+
+    /// Pixels of the 540 x 960 layout that the two bands take from the top and from the bottom;
+    /// the building is seen between them.
+    static constexpr float topBandHeight = 214.0f;
+    static constexpr float bottomBandHeight = 86.0f;
 
     /// The boss button's pressable tile, under `Parts::bossButton`.
     static constexpr const char* bossPressName = "Icon";

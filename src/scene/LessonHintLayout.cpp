@@ -20,8 +20,8 @@ constexpr PanelLook kCaptionLook{Color::fromBytes(16, 18, 30, 225), 18.0f, Popup
 // The tap-to-shoot caption stands on the street, left of the floor buttons. The running-man
 // caption stands above the ground floor instead: on the street it would hide the very zombie
 // whose sight the player must tap.
-constexpr glm::vec2 kStreetCaptionTopLeft{20.0f, 848.0f};
-constexpr glm::vec2 kAboveGroundFloorCaptionTopLeft{20.0f, 596.0f};
+constexpr glm::vec2 kStreetCaptionTopLeft{20.0f, 756.0f};
+constexpr glm::vec2 kAboveGroundFloorCaptionTopLeft{20.0f, 504.0f};
 constexpr glm::vec2 kCaptionSize{340.0f, 60.0f};
 constexpr float kBobPixels = 10.0f;
 

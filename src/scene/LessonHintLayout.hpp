@@ -24,8 +24,8 @@ class OverlayLayout;
 struct LessonHintLayout {
     /// The screen points (pixels of the 540 x 960 screen from its top-left corner) the
     /// fingertips touch at the top of their bob.
-    static constexpr glm::vec2 tapToShootTarget{330.0f, 722.0f};
-    static constexpr glm::vec2 runningManTarget{270.0f, 862.0f};
+    static constexpr glm::vec2 tapToShootTarget{330.0f, 630.0f};
+    static constexpr glm::vec2 runningManTarget{270.0f, 770.0f};
 
     engine::SceneObject* tapToShoot = nullptr;
     engine::SceneObject* runningMan = nullptr;

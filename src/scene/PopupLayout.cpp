@@ -7,6 +7,7 @@
 #include "platform/scene/SceneObject.hpp"
 #include "scene/OverlayLayout.hpp"
 #include "scene/ShapeKit.hpp"
+#include "tutorial/ModalScreen.hpp"
 
 namespace game {
 
@@ -23,6 +24,7 @@ PopupLayout PopupLayout::build(const OverlayLayout& popups, const std::string& n
     PopupLayout parts;
     engine::Widget& root = popups.box(name, Place::fill(), false);
     parts.root = &root.object();
+    root.object().addComponent<ModalScreen>();  // the lessons' hints wait behind it
     const OverlayLayout inside = popups.under(root.object());
     inside.panel("Backdrop", Place::fill(), {backdrop});
     parts.panel = &inside.panel("Panel", Place::centred({0.0f, 0.0f}, panelSize), panelLook);

@@ -18,7 +18,8 @@ namespace game {
 
 /// The common frame of a popup: a full-screen root (built hidden) with a dark backdrop that takes
 /// every press, so nothing behind the popup is tapped by mistake, and a rounded panel in the
-/// middle with a title and a close button in its corner.
+/// middle with a title and a close button in its corner. While it is shown the lessons' hints
+/// wait behind it (ModalScreen).
 struct PopupLayout {
     /// The close button's name, as a driver of the game finds it.
     static constexpr const char* closeName = "Close";

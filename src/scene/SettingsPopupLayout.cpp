@@ -69,7 +69,7 @@ SettingsPopupLayout SettingsPopupLayout::build(const OverlayLayout& popups) {
                                          PopupLayout::calmLook, "Terms of service", 28);
 #ifdef DEADRISE_DEVELOPER_BUILD
     parts.cheat = &panel.button("MoneyShortcut", Place::top(604.0f, {kRowWidth, 68.0f}),
-                                {kCheat, 20.0f, Color::fromBytes(255, 200, 130), 3.0f}, "+$1M  +5 levels", 28);
+                                {kCheat, 20.0f, Color::fromBytes(255, 200, 130), 3.0f}, "+ $ 1.0M  + 5 levels", 28);
 #endif
 
     // Added hidden: it stops the game's time only while it shows.

@@ -14,6 +14,7 @@
 #include "scene/OverlayLayout.hpp"
 #include "scene/PopupLayout.hpp"
 #include "scene/ShapeKit.hpp"
+#include "tutorial/ModalScreen.hpp"
 #include "ui/UpgradePopup.hpp"
 
 namespace game {
@@ -117,6 +118,7 @@ UpgradePopupLayout UpgradePopupLayout::build(const OverlayLayout& popups, std::s
     UpgradePopupLayout parts;
     engine::SceneObject& root = popups.box("UpgradePopup", Place::fill(), false).object();
     const OverlayLayout popup = popups.under(root);
+    root.addComponent<ModalScreen>();  // the building's hints wait; the popup's own lesson shows
     UpgradePopup& logic = root.addComponent<UpgradePopup>();
     logic._settings = std::move(settings);
     parts.popup = &logic;

@@ -21,6 +21,8 @@ WelcomeBackPopupLayout WelcomeBackPopupLayout::build(const OverlayLayout& popups
     parts.message = &panel.label("Message", Place::top(100.0f, {410.0f, 110.0f}), "", 28, PopupLayout::ink,
                                  engine::HorizontalAlignment::Center, false);
     parts.ok = &panel.button(okName, Place::bottom(28.0f, {200.0f, 84.0f}), PopupLayout::goLook, "OK", 32);
+    // A press on any part of it without a button of its own reaches this one.
+    parts.dismiss = &parts.root->addComponent<engine::Button>();
     parts.root->addComponent<PopUp>();
     return parts;
 }

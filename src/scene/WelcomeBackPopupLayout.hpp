@@ -10,8 +10,10 @@ namespace game {
 
 class OverlayLayout;
 
-/// The welcome-back popup, shown once after the welcome picture when the start paid for the time
-/// the game was closed: how long it was closed and what the building earned, with one OK.
+/// The welcome-back popup, shown once after the welcome picture when the start paid for a real
+/// absence: how long the game was closed and what the building earned, with one OK. It is read
+/// at a glance, so the player's first press anywhere on it closes it, OK or not, and that press
+/// does nothing else.
 struct WelcomeBackPopupLayout {
     /// The OK button's name, as a driver of the game finds it.
     static constexpr const char* okName = "OK";
@@ -19,6 +21,7 @@ struct WelcomeBackPopupLayout {
     engine::SceneObject* root = nullptr;  // hidden; carries PopUp
     engine::Text* message = nullptr;
     engine::Button* ok = nullptr;
+    engine::Button* dismiss = nullptr;  // the whole popup around OK: backdrop, panel and text
 
     static WelcomeBackPopupLayout build(const OverlayLayout& popups);
 };

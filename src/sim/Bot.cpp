@@ -90,13 +90,13 @@ Point reachable(engine::Scene& scene, const glm::vec3& world) {
     return glm::vec2(screen.x, screen.y);
 }
 
-// The room's zombie standing nearest to any of its cops: the next to kill one.
-IZombie* mostDangerous(const BossRoom& room) {
+// The room's zombie in view standing nearest to any of its cops: the next to kill one.
+IZombie* mostDangerous(engine::Scene& scene, const BossRoom& room) {
     IZombie* nearest = nullptr;
     float best = std::numeric_limits<float>::max();
     for (IZombie* zombie : room.Zombies()) {
         const engine::SceneObject& body = zombie->SceneObject();
-        if (!body.activeInHierarchy()) continue;
+        if (!body.activeInHierarchy() || !reachable(scene, body.position())) continue;
         for (const Cop* cop : room.Cops()) {
             const float distance = glm::distance(body.position(), cop->object().position());
             if (distance < best) {
@@ -217,17 +217,14 @@ std::optional<Bot::Press> Bot::besiege(engine::Scene& scene, UIManager& ui) {
     return snipe(scene);
 }
 
-// The zombie nearest to a cop, whenever the sniper is ready: the HUD casts the ray from the
-// boss camera and kills what it hits.
+// The zombie in view nearest to a cop, whenever the sniper is ready: the HUD casts the ray from
+// the boss camera and kills what it hits.
 Bot::Press Bot::snipe(engine::Scene& scene) const {
     const AudioManager* audio = AudioManager::Instance(scene);
     const BossRoom* room = BossRoom::Instance(scene);
-    const engine::Camera* camera = engine::Camera::main(scene);
-    if (!audio || !room || !camera || !audio->IsSniperShotReady()) return std::nullopt;
-    const IZombie* zombie = mostDangerous(*room);
-    if (!zombie) return std::nullopt;
-    const glm::vec3 screen = camera->worldToScreen(zombie->SceneObject().position());
-    return glm::vec2(screen.x, screen.y);
+    if (!audio || !room || !audio->IsSniperShotReady()) return std::nullopt;
+    const IZombie* zombie = mostDangerous(scene, *room);
+    return zombie ? reachable(scene, zombie->SceneObject().position()) : std::nullopt;
 }
 
 Bot::Press Bot::snipeStreet(engine::Scene& scene) const {

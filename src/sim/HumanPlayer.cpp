@@ -41,6 +41,10 @@ std::optional<double> priceShown(const Perception& seen) {
     return std::nullopt;
 }
 
+bool isTaught(Kind kind) {
+    return kind == Kind::UpgradePlate || kind == Kind::Unlock || kind == Kind::EventZombie || kind == Kind::Bonus;
+}
+
 bool shows(const Perception& seen, Kind kind) {
     return std::any_of(seen.figures.begin(), seen.figures.end(), [kind](const Figure& f) { return f.kind == kind; });
 }
@@ -118,11 +122,15 @@ std::optional<HumanPlayer::Intent> HumanPlayer::followHand(const Perception& see
                 nearest = distanceTo(widget.rect, tip);
                 target = widget.rect.center();
             }
+        // Of the world's things, only those a lesson teaches to press, and above the fingertip;
+        // a button counts from its edge, a figure from its middle, so a figure may lie a reach farther.
         for (const Figure& figure : seen.figures) {
-            if (figure.kind == Kind::Hand || figure.kind == Kind::Street || figure.kind == Kind::LockedFloor) continue;
-            if (distanceTo(figure.box, tip) < nearest) {
-                nearest = distanceTo(figure.box, tip);
-                target = figure.kind == Kind::UpgradePlate || figure.kind == Kind::Unlock ? figure.box.center() : figure.aim;
+            if (!isTaught(figure.kind)) continue;
+            const glm::vec2 point = figure.pressPoint();
+            const float distance = glm::distance(point, tip) - kHandReach;
+            if (point.y >= tip.y - 10.0f && distance < nearest) {
+                nearest = distance;
+                target = point;
             }
         }
         // Nothing to press by the tip: what lies just above it (a floor to tap).
@@ -191,7 +199,7 @@ std::optional<HumanPlayer::Intent> HumanPlayer::fightSiege(const Perception& see
         }
     }
     if (!target) return std::nullopt;
-    return tapAt(lead(*target, seen, before));
+    return tapAt(lead(*target, target->aim, seen, before));
 }
 
 std::optional<HumanPlayer::Intent> HumanPlayer::playBuilding(const Perception& seen, const Perception* before) {
@@ -202,7 +210,7 @@ std::optional<HumanPlayer::Intent> HumanPlayer::playBuilding(const Perception& s
     if (auto intent = press(seen.button("Ready!"))) return intent;
     if (auto intent = press(seen.button("LVL"))) return intent;
     for (const Figure* icon : seen.all(Kind::Bonus)) {
-        const glm::vec2 point = lead(*icon, seen, before);
+        const glm::vec2 point = lead(*icon, icon->aim, seen, before);
         if (reachable(seen, point)) return tapAt(point);
     }
     // The street's zombies: the one nearest the running man first, as he is the one in danger.
@@ -213,18 +221,26 @@ std::optional<HumanPlayer::Intent> HumanPlayer::playBuilding(const Perception& s
             return glm::distance(a->aim, runner) < glm::distance(b->aim, runner);
         });
     }
+    // Its sight, else whatever part of it the HUD leaves in view (the floor buttons hide a corner
+    // of the street).
     for (const Figure* zombie : zombies) {
-        const glm::vec2 point = lead(*zombie, seen, before);
-        if (reachable(seen, point)) return tapAt(point);
+        const engine::Rect& box = zombie->box;
+        const glm::vec2 parts[] = {zombie->sight.value_or(zombie->aim), zombie->aim,
+                                   {box.x + 0.3f * box.width, zombie->aim.y},
+                                   {zombie->aim.x, box.y + 0.75f * box.height}};
+        for (const glm::vec2 part : parts) {
+            const glm::vec2 point = lead(*zombie, part, seen, before);
+            if (reachable(seen, point)) return tapAt(point);
+        }
     }
     if (seen.showing("HELP! A CIVILIAN IS CHASED")) errand_ = Errand::LookDown;
     for (const Figure* unlock : seen.all(Kind::Unlock))
-        if (unlock->lit && reachable(seen, unlock->box.center())) return tapAt(unlock->box.center());
+        if (unlock->lit && reachable(seen, unlock->pressPoint())) return tapAt(unlock->pressPoint());
     // A lit plate: the highest in view, the newest floor that pays the most.
     std::vector<const Figure*> plates = seen.all(Kind::UpgradePlate);
     std::sort(plates.begin(), plates.end(), [](const Figure* a, const Figure* b) { return a->aim.y > b->aim.y; });
     for (const Figure* plate : plates)
-        if (plate->lit && reachable(seen, plate->box.center())) return tapAt(plate->box.center());
+        if (plate->lit && reachable(seen, plate->pressPoint())) return tapAt(plate->pressPoint());
 
     // Nothing to do here: now and then a look up the building, then back down to the street.
     const bool top = shows(seen, Kind::LockedFloor) || shows(seen, Kind::Unlock);
@@ -261,8 +277,9 @@ std::optional<HumanPlayer::Intent> HumanPlayer::scroll(const Perception& seen, b
     return std::nullopt;
 }
 
-glm::vec2 HumanPlayer::lead(const Figure& figure, const Perception& seen, const Perception* before) const {
-    if (!before || seen.time <= before->time) return figure.aim;
+glm::vec2 HumanPlayer::lead(const Figure& figure, glm::vec2 point, const Perception& seen,
+                            const Perception* before) const {
+    if (!before || seen.time <= before->time) return point;
     const Figure* earlier = nullptr;
     float nearest = kSameFigure;
     for (const Figure& other : before->figures)
@@ -270,9 +287,9 @@ glm::vec2 HumanPlayer::lead(const Figure& figure, const Perception& seen, const 
             nearest = glm::distance(other.aim, figure.aim);
             earlier = &other;
         }
-    if (!earlier) return figure.aim;
+    if (!earlier) return point;
     const glm::vec2 velocity = (figure.aim - earlier->aim) / static_cast<float>(seen.time - before->time);
-    return figure.aim + velocity * static_cast<float>(now_ - seen.time + kTapDelay);
+    return point + velocity * static_cast<float>(now_ - seen.time + kTapDelay);
 }
 
 bool HumanPlayer::reachable(const Perception& seen, glm::vec2 point) const {

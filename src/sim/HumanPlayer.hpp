@@ -80,8 +80,10 @@ private:
     std::optional<Intent> fightSiege(const Perception& seen, const Perception* before) const;
     std::optional<Intent> playBuilding(const Perception& seen, const Perception* before);
     std::optional<Intent> scroll(const Perception& seen, bool up) const;
-    /// Where to tap a figure now: where it was seen, moved on by its motion since the look before.
-    glm::vec2 lead(const Perception::Figure& figure, const Perception& seen, const Perception* before) const;
+    /// Where to tap `point` of a figure now: where it was seen, moved on by the figure's motion
+    /// since the look before.
+    glm::vec2 lead(const Perception::Figure& figure, glm::vec2 point, const Perception& seen,
+                   const Perception* before) const;
     bool reachable(const Perception& seen, glm::vec2 point) const;
     void perform(engine::Scene& scene, const Intent& intent, const Perception& seen);
 

@@ -1,6 +1,7 @@
 #include "sim/Perception.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <unordered_map>
 
 #include <glm/geometric.hpp>
@@ -112,28 +113,27 @@ void lookAtWorld(engine::Scene& scene, Perception& sight) {
         if (!thing) continue;
         const glm::vec3 projected = view.worldToScreen(placement.position);
         const glm::vec2 center{projected.x, projected.y};
-        const float radius = shape->boundingRadius() * placement.largestScale() * view.pixelsPerUnit();
-        const engine::Rect part = around(center, radius);
+        // Pictures face the camera: only their stretch across the view counts.
+        const float stretch = std::max(std::abs(placement.scale.x), std::abs(placement.scale.y));
+        const engine::Rect part = around(center, shape->boundingRadius() * stretch * view.pixelsPerUnit());
         if (!part.overlaps(screen)) continue;
         auto [entry, added] = seen.try_emplace(thing->root);
         Seen& figure = entry->second;
-        if (added) {
-            figure.figure.kind = thing->kind;
-            figure.figure.box = part;
-        } else {
-            figure.figure.box = unite(figure.figure.box, part);
-        }
-        if (const auto* text = dynamic_cast<const engine::WorldText*>(shape)) {
-            figure.figure.words.push_back(text->text);
-        } else {
-            figure.sum += center;
-            ++figure.parts;
-        }
+        if (added) figure.figure.kind = thing->kind;
         if (drawnBright(object, *thing->root)) figure.figure.lit = true;
+        if (const auto* text = dynamic_cast<const engine::WorldText*>(shape)) {
+            if (!text->text.empty()) figure.figure.words.push_back({text->text, center});
+            continue;
+        }
+        if (thing->kind == Kind::EventZombie && object.name() == "Dot") figure.figure.sight = center;
+        figure.figure.box = figure.parts == 0 ? part : unite(figure.figure.box, part);
+        figure.sum += center;
+        ++figure.parts;
     }
     for (auto& [root, figure] : seen) {
+        if (figure.parts == 0) continue;  // words alone: a reward left floating
         figure.figure.box = cut(figure.figure.box, sight.screen);
-        figure.figure.aim = figure.parts > 0 ? figure.sum / static_cast<float>(figure.parts) : figure.figure.box.center();
+        figure.figure.aim = figure.sum / static_cast<float>(figure.parts);
         if (figure.figure.box.width > 0.0f && figure.figure.box.height > 0.0f) sight.figures.push_back(std::move(figure.figure));
     }
     // The map's order is the heap's: put them in an order that repeats from run to run.
@@ -191,7 +191,13 @@ bool contains(std::string_view words, std::string_view part) { return words.find
 }  // namespace
 
 bool Perception::Figure::says(std::string_view word) const {
-    return std::any_of(words.begin(), words.end(), [word](const std::string& w) { return contains(w, word); });
+    return std::any_of(words.begin(), words.end(), [word](const Word& w) { return contains(w.text, word); });
+}
+
+glm::vec2 Perception::Figure::pressPoint() const {
+    for (const Word& word : words)
+        if (word.text == "UPGRADE" || word.text == "UNLOCK") return word.at;
+    return aim;
 }
 
 Perception Perception::Look(engine::Scene& scene) {

@@ -36,12 +36,21 @@ public:
         Street,  ///< the street's paving at the building's foot
     };
 
+    /// Words drawn in the world, and where.
+    struct Word {
+        std::string text;
+        glm::vec2 at{0.0f};
+    };
+
     struct Figure {
         Kind kind = Kind::Zombie;
-        engine::Rect box;      ///< what is drawn of it, cut to the screen
+        engine::Rect box;      ///< what is drawn of it (its words aside), cut to the screen
         glm::vec2 aim{0.0f};   ///< the middle of its drawn parts: where a tap finds its body
+        std::optional<glm::vec2> sight;  ///< a street zombie's sight: the ring over its chest
         bool lit = false;      ///< a plate drawn bright
-        std::vector<std::string> words;  ///< drawn on it: a rank, a price, an icon's caption
+        std::vector<Word> words;  ///< drawn on it: a price, a reward rising, an icon's caption
+        /// Where it is pressed: a plate on its word ("UPGRADE", "UNLOCK"), anything else on its body.
+        glm::vec2 pressPoint() const;
         bool says(std::string_view word) const;
     };
 

@@ -5,6 +5,7 @@
 #include "core/TrainingSteps.hpp"
 #include "platform/scene/Scene.hpp"
 #include "platform/scene/SceneObject.hpp"
+#include "tutorial/ModalLayer.hpp"
 
 namespace game {
 
@@ -13,8 +14,10 @@ void TapToShootTraining::update(float deltaTime) {
     const GameManager* game = run.Instance<GameManager>();
     if (!game || !game->IsWelcomeOver() || run.IsAdPlaying) return;
     constexpr int step = static_cast<int>(TrainingSteps::TapToShoot);
-    engine::SceneObject* hint = stuff.get();
-    if (!game->IsTrainingStepDone(step) && hint && !hint->activeSelf()) hint->setActive(true);
+    ModalLayer& layer = ModalLayer::Of(scene());
+    if (!game->IsTrainingStepDone(step)) layer.ShowHint(stuff.get(), true);
+    // Behind a popup the hint is not seen: its time waits with it.
+    if (layer.IsOpen()) return;
     _currentTimer += deltaTime;
     if (_currentTimer >= _maxDuration) {
         Hide();
@@ -25,7 +28,7 @@ void TapToShootTraining::update(float deltaTime) {
 
 // A lesson once learnt stays learnt: the hint has nothing more to do in this run.
 void TapToShootTraining::Hide() {
-    if (engine::SceneObject* hint = stuff.get()) hint->setActive(false);
+    ModalLayer::Of(scene()).ShowHint(stuff.get(), false);
     pauseUpdates();
 }
 

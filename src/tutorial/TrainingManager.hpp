@@ -23,7 +23,8 @@ public:
 
     /// A lesson's hint (its pointing hand and dimming layer) while the lesson is `offered`:
     /// shown and holding the flag when no other hint is showing, left as it is while another
-    /// one is; hidden whenever the lesson is not offered (the flag is not touched then).
+    /// one is; hidden whenever the lesson is not offered (the flag is not touched then). While a
+    /// popup covers the game, an offered hint holds the flag and waits hidden (ModalLayer).
     static void OfferHint(engine::Scene& scene, bool offered, engine::SceneObject* hand, engine::SceneObject* overlay);
 
     /// The running-man hint: it points at the street, where the event zombies walk.
@@ -32,11 +33,13 @@ public:
 
 protected:
     void onCreate() override;
+    /// The hints that waited behind a popup come back once it has gone.
+    void update(float deltaTime) override;
     void onDestroy() override;
 
 private:
     /// Ends the running-man hint once it has shown for `_eventTutorDuration`, whether or not
-    /// the zombie was tapped meanwhile.
+    /// the zombie was tapped meanwhile; its time stands still while an ad or a popup hides it.
     engine::Routine RemoveTutor();
 };
 

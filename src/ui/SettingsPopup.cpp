@@ -27,7 +27,24 @@ void SettingsPopup::AddMoneyForCheaters() {
     for (int i = 0; i < kCheatLevelUps; ++i) game->LevelUp();
 }
 
+void SettingsPopup::SwitchMusic() {
+    AudioManager* audio = AudioManager::Instance(scene());
+    if (!audio) return;
+    audio->MuteMusic();
+    audio->PlayClick();  // through the effects, which the music switch leaves as they are
+}
+
+// The click comes after the switch: turned on, the effects are heard again at once; turned off,
+// the muted source stays quiet.
+void SettingsPopup::SwitchSounds() {
+    AudioManager* audio = AudioManager::Instance(scene());
+    if (!audio) return;
+    audio->MuteSounds();
+    audio->PlayClick();
+}
+
 void SettingsPopup::SwitchNotation() {
+    if (AudioManager* audio = AudioManager::Instance(scene())) audio->PlayClick();
     SceneContext& run = SceneContext::Of(scene());
     run.notation = run.notation == NumberNotation::Scientific ? NumberNotation::Short : NumberNotation::Scientific;
     // The other amounts are written anew whenever they are shown.

@@ -16,6 +16,10 @@ class SettingsPopup : public PopUp {
 public:
     /// Developer shortcut: one million dollars and five level-ups.
     void AddMoneyForCheaters();
+    /// The popup's switches. Each turns its setting over and clicks, so that every press is
+    /// heard; only turning the effects off is silent, since silence is what it asked for.
+    void SwitchMusic();
+    void SwitchSounds();
     /// Turns the number-notation switch over; the HUD's amounts show the new notation at once.
     void SwitchNotation();
 

@@ -39,8 +39,10 @@
 #include "services/AdManager.hpp"
 #include "services/FacebookManager.hpp"
 #include "siege/BossRoom.hpp"
+#include "tutorial/ModalLayer.hpp"
 #include "ui/ButtonPulse.hpp"
 #include "ui/TapFeedback.hpp"
+#include "ui/LevelUpBanner.hpp"
 #include "ui/UpgradePopup.hpp"
 #include "ui/WelcomeBack.hpp"
 
@@ -70,8 +72,6 @@ constexpr engine::Color BossReadyInk = engine::Color::fromBytes(250, 214, 92);
 
 
 
-std::string MoneyText(engine::Scene& scene, float money) { return "$ " + Utils::StringFromNumber(scene, money); }
-
 // The level shows in its shortest form: whole levels without decimals.
 std::string LevelText(float level) { return fmt::format("LVL {}", level); }
 
@@ -83,6 +83,11 @@ std::string MinutesAndSeconds(float seconds) {
 
 void Show(engine::SceneObject* object, bool shown) {
     if (object) object->setActive(shown);
+}
+
+// A part of a lesson's hint waits hidden while a popup covers the game.
+void ShowHint(engine::Scene& scene, engine::SceneObject* part, bool shown) {
+    ModalLayer::Of(scene).ShowHint(part, shown);
 }
 
 // The graphic a button tints: its target, else the first graphic on its object.
@@ -186,7 +191,9 @@ engine::Routine UIManager::StartSequence() {
 }
 
 void UIManager::ShowWelcomeBack(const GameManager& game) {
-    if (!(game.OfflinePayment() > 0.0f) || !_welcomeBackPopUp) return;
+    // A restart or a short look away is paid silently: the popup greets a real absence.
+    const bool away = game.OfflineSeconds() >= static_cast<double>(_settings->WelcomeBackAfter());
+    if (!away || !(game.OfflinePayment() > 0.0f) || !_welcomeBackPopUp) return;
     if (_welcomeBackMessage)
         _welcomeBackMessage->text = WelcomeBack::Message(game.OfflineSeconds(), game.OfflinePayment());
     Show(_welcomeBackPopUp, true);
@@ -195,7 +202,7 @@ void UIManager::ShowWelcomeBack(const GameManager& game) {
 // --- money, level and the level-up button ------------------------------------------------------
 
 void UIManager::UpdateMoney(float value) {
-    if (engine::Text* money = _moneyRef.get()) money->text = MoneyText(scene(), value);
+    if (engine::Text* money = _moneyRef.get()) money->text = Utils::MoneyText(scene(), value);
 }
 
 void UIManager::UpdateValues() {
@@ -219,8 +226,8 @@ void UIManager::UpdateLevelUpButton(float value) {
         return;
     }
     IsTrainingInProgress = true;
-    Show(_levelUpTrainingHand, true);
-    Show(_additionalBackground, true);
+    ShowHint(scene(), _levelUpTrainingHand, true);
+    ShowHint(scene(), _additionalBackground, true);
     // The button is drawn above the darkening layer.
     if (_additionalBackground) _additionalBackground->setAsLastSibling();
     _levelUp->object().setAsLastSibling();
@@ -232,14 +239,17 @@ void UIManager::LevelUp() {
         GameManager::MarkTrainingStepDone(scene(), TrainingSteps::LevelUp);
         IsTrainingInProgress = false;
     }
-    Show(_additionalBackground, false);
-    Show(_levelUpTrainingHand, false);
+    ShowHint(scene(), _additionalBackground, false);
+    ShowHint(scene(), _levelUpTrainingHand, false);
     PlayLaneUpgrade(scene());
+    // A level-up is bigger news than an upgrade: a fanfare over it and a banner with what it paid.
+    if (AudioManager* audio = AudioManager::Instance(scene())) audio->PlayLevelUp();
     GameManager* game = GameManager::Instance(scene());
     if (!game) return;
-    game->LevelUp();
+    const float reward = game->LevelUp();
     FacebookManager::LevelUp(scene());
     if (_level) _level->text = LevelText(game->CurrentLevel());
+    if (_levelUpBanner) _levelUpBanner->Show(game->CurrentLevel(), reward);
 }
 
 // --- floor upgrades ----------------------------------------------------------------------------
@@ -363,8 +373,8 @@ void UIManager::SetBossTimer(float bossAccessCurrentTimer) {
     if (!GameManager::IsTrainingStepDone(scene(), TrainingSteps::Boss) && !IsTrainingInProgress) {
         engine::Log::info("Activate BossTraining");
         IsTrainingInProgress = true;
-        Show(_bossTrainingHand, true);
-        Show(_additionalBackground, true);
+        ShowHint(scene(), _bossTrainingHand, true);
+        ShowHint(scene(), _additionalBackground, true);
         // The button is drawn above the darkening layer.
         if (_additionalBackground) _additionalBackground->setAsLastSibling();
         if (_bossButton) _bossButton->setAsLastSibling();
@@ -377,9 +387,9 @@ void UIManager::SetBossTimer(float bossAccessCurrentTimer) {
 
 void UIManager::ShowPreBossPopUp() {
     if (_bossAccessCurrentTimer > 0.0f) return;  // the room is still closed
-    Show(_additionalBackground, false);
+    ShowHint(scene(), _additionalBackground, false);
     if (_bossButton) _bossButton->setSiblingIndex(0);  // back beneath the other widgets
-    Show(_bossTrainingHand, false);
+    ShowHint(scene(), _bossTrainingHand, false);
     // The lesson is the press itself, also when another hint holds the flag.
     bool& IsTrainingInProgress = SceneContext::Of(scene()).IsTrainingInProgress;
     if (!GameManager::IsTrainingStepDone(scene(), TrainingSteps::Boss) && IsTrainingInProgress) {

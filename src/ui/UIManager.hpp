@@ -32,6 +32,7 @@ class GameManager;
 class ButtonPulse;
 class ILane;
 class Lane;
+class LevelUpBanner;
 class Settings;
 class TapFeedback;
 class UpgradePopup;
@@ -67,7 +68,7 @@ public:
     void UpdateLevelUpButton(float value) override;
     /// The experience fraction last given to UpdateLevelUpButton.
     float LevelUpFraction() const { return _levelUpFraction; }
-    /// The level-up button's operation.
+    /// The level-up button's operation: the level, its reward, a fanfare and the level-up banner.
     void LevelUp();
     /// Opens the upgrade popup for `lane`; buying there raises that floor's rank. Opening an
     /// affordable upgrade completes the first upgrade lesson, even if cancelled.
@@ -157,6 +158,7 @@ public:
     engine::Image* _doubleDamageDurationImage = nullptr;
     engine::Image* _doubleIncomeDurationImage = nullptr;
     engine::Button* _levelUp = nullptr;  ///< carries a ButtonPulse
+    LevelUpBanner* _levelUpBanner = nullptr;  ///< optional: the news of a level-up and its reward
     engine::SceneObject* _doubleDamageActive = nullptr;
     engine::SceneObject* _doubleDamageInactive = nullptr;
     engine::SceneObject* _doubleIncomeActive = nullptr;
@@ -191,7 +193,7 @@ public:
     engine::SceneObject* _bossWinPopUp = nullptr;
     engine::SceneObject* _settingsPopup = nullptr;
     engine::ObjectHandle _quitPopUp;
-    /// Shown once after the welcome picture when the start paid for the time away.
+    /// Shown once after the welcome picture when the start paid for a real absence.
     engine::SceneObject* _welcomeBackPopUp = nullptr;
     engine::Text* _welcomeBackMessage = nullptr;
     engine::SceneObject* _eventReminderPopUp = nullptr;
@@ -220,7 +222,8 @@ private:
     };
 
     engine::Routine StartSequence();
-    /// After the welcome picture: how long the game was closed and what it earned, when it paid.
+    /// After the welcome picture: how long the game was closed and what it earned, when it was
+    /// closed for the balance's WelcomeBackAfter at least and the time paid.
     void ShowWelcomeBack(const GameManager& game);
     engine::Routine AdNotReadyRoutine();
     engine::Routine EventReminderRoutine(float seconds);

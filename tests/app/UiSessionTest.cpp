@@ -34,11 +34,11 @@ TEST(UiSessionTest, AScriptedSessionUpgradesTheFirstFloorTwiceAndBuysTheSecond) 
     // the popup's upgrade and cancel buttons, and the locked floor's unlock button.
     const std::string script = (dir / "session.txt").string();
     std::ofstream(script) << "# after the welcome picture\n"
-                             "1.0 tap 237 686   # the upgrade plate\n"
+                             "1.0 tap 237 594   # the upgrade plate\n"
                              "1.5 tap 354 820   # upgrade\n"
                              "2.0 tap 354 820   # and once more\n"
                              "2.5 tap 138 820   # cancel\n"
-                             "3.0 tap 417 590   # unlock the second floor\n";
+                             "3.0 tap 417 498   # unlock the second floor\n";
     const auto played = runDeadrise({"--headless", "--seconds", "4", "--data-dir", data, "--script", script});
     ASSERT_EQ(played.exitCode, 0) << played.output;
 
@@ -95,8 +95,8 @@ TEST(UiSessionTest, ANewGameLearnsToTapAFloorThenOpensAndBuysItsFirstUpgrade) {
     test::TempDir dir;
     const std::string data = (dir / "data").string();
     const std::string script = (dir / "lessons.txt").string();
-    std::ofstream(script) << "1.5 tap 150 760    # the first floor: its cop fires\n"
-                             "35.0 tap 237 686   # its upgrade plate, the upgrade affordable\n"
+    std::ofstream(script) << "1.5 tap 150 668    # the first floor: its cop fires\n"
+                             "35.0 tap 237 594   # its upgrade plate, the upgrade affordable\n"
                              "36.0 tap 360 820   # the popup's UPGRADE\n"
                              "36.5 tap 137 820   # CANCEL\n";
     const auto played = runDeadrise({"--headless", "--seconds", "37", "--data-dir", data, "--script", script});

@@ -62,6 +62,7 @@ struct AudioManagerTest : ::testing::Test {
         manager._bossWin = clipOf("bossWin", 1.0f);
         manager._bossFail = clipOf("bossFail", 1.0f);
         manager._upgrade = clipOf("upgrade", 0.5f);
+        manager._levelUp = clipOf("levelUp", 1.0f);
         manager._civilianHelp = clipOf("civilianHelp", 0.5f);
         manager._civilianDeath = clipOf("civilianDeath", 0.5f);
         manager._sniperShot = clipOf("sniperShot", 0.8f);
@@ -115,6 +116,7 @@ TEST_F(AudioManagerTest, EachSoundPlaysItsClipOnTheEffectsSourceOrOnAShortLivedO
         {"PlayBossWin", [](AudioManager& m) { m.PlayBossWin(); }, "bossWin", false, 1.0f},
         {"PlayBossFail", [](AudioManager& m) { m.PlayBossFail(); }, "bossFail", false, 1.0f},
         {"PlayLaneUpgrade", [](AudioManager& m) { m.PlayLaneUpgrade(); }, "upgrade", false, 1.0f},
+        {"PlayLevelUp", [](AudioManager& m) { m.PlayLevelUp(); }, "levelUp", false, 1.0f},
         {"PlayCivilianHelp", [](AudioManager& m) { m.PlayCivilianHelp(); }, "civilianHelp", false, 1.0f},
         {"PlayCivilianDeath", [](AudioManager& m) { m.PlayCivilianDeath(); }, "civilianDeath", false, 1.0f},
         {"PlaySniperShot", [](AudioManager& m) { m.PlaySniperShot(0.5f); }, "sniperShot", true, 0.5f},

@@ -22,6 +22,7 @@
 #include "platform/audio/SilentAudioBackend.hpp"
 #include "platform/overlay/Text.hpp"
 #include "platform/scene/SceneObject.hpp"
+#include "scene/HudLayout.hpp"
 #include "services/AdManager.hpp"
 #include "support/CaseName.hpp"
 #include "support/ScriptedAdService.hpp"
@@ -36,7 +37,8 @@ namespace {
 
 constexpr float kGrant = 60.0f;       // seconds of each effect per grant, as shipped
 constexpr float kPixelsASecond = 30.0f;  // the shipped falling speed
-constexpr float kHudHeight = 960.0f;
+// The icons fall down the building's view, between the HUD's two bands.
+constexpr float kHudHeight = 960.0f - game::HudLayout::topBandHeight - game::HudLayout::bottomBandHeight;
 constexpr float kIconHeight = 160.0f;
 
 /// What the bus carries while a test runs: the effects' starts and ends, instant-money awards,
@@ -186,6 +188,32 @@ TEST_F(BonusFlowTest, WatchAdInThePopupGrantsThreeBonusesOnceTheVideoIsWatched) 
     EXPECT_NEAR(Spawner().DoubleDamageCurrentDuration(), 3 * kGrant, 0.1f);
     Play(1.0f);
     EXPECT_EQ(HudTimer("DoubleDamage"), "02:58");
+}
+
+// A siege holds every drop back; the three icons that fell due meanwhile come down one after
+// another once the building is back, a turn apart, not side by side.
+TEST_F(BonusFlowTest, IconsHeldBackByASiegeComeOneAtATimeAfterwards) {
+    Start();
+    bool& inTheBossRoom = game::SceneContext::Of(*scene).isBossFight;
+    inTheBossRoom = true;  // what holds the drops back; the room's own fight is not needed here
+    Play(155.0f);          // past the double-damage (45 s), double-income (100 s) and instant-money (150 s) clocks
+    auto falling = [this] {
+        std::vector<engine::SceneObject*> icons;
+        for (const char* name : {"DoubleDamageBonus", "DoubleIncomeBonus", "InstantMoneyBonus"})
+            if (engine::SceneObject* icon = scene->findAnywhere(name)) icons.push_back(icon);
+        return icons;
+    };
+    EXPECT_TRUE(falling().empty()) << "nothing falls in the boss room";
+    inTheBossRoom = false;
+
+    Play(1.0f);
+    EXPECT_EQ(falling().size(), 1u);
+    EXPECT_EQ(Spawner().WaitingDrops(), 2);
+    Play(5.0f);
+    EXPECT_EQ(falling().size(), 2u);
+    Play(5.0f);
+    EXPECT_EQ(falling().size(), 3u);
+    EXPECT_EQ(Spawner().WaitingDrops(), 0);
 }
 
 TEST_F(BonusFlowTest, TheHudsBonusButtonsOfferOnlyTheVideo) {

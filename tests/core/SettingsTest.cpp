@@ -43,6 +43,7 @@ const std::vector<Field>& scalarFields() {
         {"LaneSpacing", &Settings::LaneSpacing, 2.5f},
         {"BulletLifetime", &Settings::BulletLifetime, 0.1f},
         {"ZombieAmbientSoundIntervals", &Settings::ZombieAmbientSoundIntervals, 5},
+        {"WelcomeBackAfter", &Settings::WelcomeBackAfter, 60},
         {"ZombiesAmount", [](const Settings& s) { return float(s.ZombiesAmount()); }, 0},
         {"ZombiesHP", &Settings::ZombiesHP, 0},
         {"ZombiesReward", &Settings::ZombiesReward, 0},
@@ -144,7 +145,7 @@ TEST(Settings, EachMissingFieldIsNamed) {
             EXPECT_EQ(error.file(), "/game/Settings.json");
         }
     }
-    EXPECT_EQ(fields, 36);
+    EXPECT_EQ(fields, 37);
 }
 
 struct BadSettings {
@@ -212,5 +213,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadSettings{"GrowthFactorZero", shippedWith("CopDamageGrowthLane", 0), "CopDamageGrowthLane"},
         BadSettings{"NoFloorSpacing", shippedWith("LaneSpacing", 0), "LaneSpacing"},
         BadSettings{"NoExperienceCurve", shippedWith("EXPForLevel", 0), "EXPForLevel"},
-        BadSettings{"NegativePrice", shippedWith("UpgradeCost", -1), "UpgradeCost"}),
+        BadSettings{"NegativePrice", shippedWith("UpgradeCost", -1), "UpgradeCost"},
+        BadSettings{"WelcomeBackBeforeLeaving", shippedWith("WelcomeBackAfter", -1), "WelcomeBackAfter"},
+        BadSettings{"WelcomeBackAfterAWord", shippedWith("WelcomeBackAfter", "a minute"), "WelcomeBackAfter"}),
     test::CaseName{});

@@ -74,7 +74,7 @@ TEST(GameSounds, EveryClipHasItsLengthStaysClearOfClippingAndStartsAndEndsInSile
         {sounds().VanStop(), 0.5f, 2.0f},      {sounds().BossWin(), 0.8f, 2.0f},
         {sounds().BossFail(), 0.8f, 2.5f},     {sounds().CivilianHelp(), 0.3f, 0.8f},
         {sounds().CivilianDeath(), 0.4f, 1.2f}, {sounds().Shot(), 0.1f, 0.4f},
-        {sounds().Click(), 0.03f, 0.1f},
+        {sounds().Click(), 0.03f, 0.1f},       {sounds().LevelUp(), 0.6f, 1.5f},
     };
     for (const Clip& clip : sounds().ZombieDeath()) cases.push_back({clip, 0.3f, 1.0f});
     for (const Clip& clip : sounds().ZombieAmbient()) cases.push_back({clip, 0.6f, 1.5f});
@@ -156,7 +156,7 @@ TEST(GameSounds, WiredSoundComponentPlaysTheQuietLoopingMusicWithBothSwitchesOnA
         EXPECT_EQ(manager._zombieAmbientSounds, sounds().ZombieAmbient());
         for (const Clip* clip : {&manager._bossWin, &manager._bossFail, &manager._upgrade, &manager._vanStart,
                                  &manager._vanStop, &manager._shot, &manager._civilianHelp, &manager._civilianDeath,
-                                 &manager._click})
+                                 &manager._click, &manager._levelUp})
             EXPECT_TRUE(*clip);
 
         // Switching off here must not carry over to the next start.

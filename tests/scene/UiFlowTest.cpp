@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "actors/Cop.hpp"
+#include "bonuses/BonusSpawner.hpp"
 #include "core/GameManager.hpp"
 #include "core/Settings.hpp"
 #include "floors/Lane.hpp"
@@ -17,6 +19,7 @@
 #include "platform/scene/SceneObject.hpp"
 #include "scene/GameContext.hpp"
 #include "scene/GameScene.hpp"
+#include "scene/WelcomeBackPopupLayout.hpp"
 #include "audio/AudioManager.hpp"
 #include "core/NumberNotation.hpp"
 #include "core/SceneContext.hpp"
@@ -44,6 +47,13 @@ protected:
     glm::vec2 FloorWall() const { return ScreenOf(Floor(0).SceneObject(), {1.6f, 2.0f}); }
     engine::SceneObject& CopCamera() const { return *Floor(0).SceneObject().findChild("CopCamera"); }
     engine::Button& LevelUpButton() const { return *Object("LevelUpButton").getComponent<engine::Button>(); }
+    // A saved game closed `seconds` ago, with every lesson done and the `more` keys.
+    std::vector<StoreEntry> ClosedFor(long long seconds, std::vector<StoreEntry> more = {}) const {
+        const auto then = std::chrono::floor<std::chrono::seconds>(clock.now()).time_since_epoch().count() - seconds;
+        more.push_back(StoreEntry::ofString("UniversalTime", std::to_string(then)));
+        more.push_back(StoreEntry::ofString("LatestUniversalTime", std::to_string(then)));
+        return Saved(0, 0, std::move(more));
+    }
 };
 
 }  // namespace
@@ -235,12 +245,16 @@ TEST_F(UiFlowTest, TheBackKeyDoesNothingWhileTheWelcomePictureShows) {
     EXPECT_TRUE(Shown("QuitPopUp"));
 }
 
+namespace {
+
+std::string TextOf(const engine::SceneObject& object) { return object.getComponent<engine::Text>()->text; }
+
+}  // namespace
+
 // --- welcome back --------------------------------------------------------------------------------
 
 TEST_F(UiFlowTest, AStartThatPaysForTheTimeAwaySaysSoOnceTheWelcomeIsOver) {
-    const auto anHourAgo = std::chrono::floor<std::chrono::seconds>(clock.now()).time_since_epoch().count() - 3600;
-    Open(Saved(0, 0, {StoreEntry::ofString("UniversalTime", std::to_string(anHourAgo)),
-                      StoreEntry::ofString("LatestUniversalTime", std::to_string(anHourAgo))}));
+    Open(ClosedFor(3600));
     const GameManager& game = *GameManager::Instance(*scene);
     ASSERT_GT(game.OfflinePayment(), 0.0f);
     ASSERT_TRUE(Shown("WelcomeBackPopUp"));
@@ -250,6 +264,81 @@ TEST_F(UiFlowTest, AStartThatPaysForTheTimeAwaySaysSoOnceTheWelcomeIsOver) {
     TapWidget("OK", "WelcomeBackPopUp");
     Play(0.1f);
     EXPECT_FALSE(Shown("WelcomeBackPopUp"));
+}
+
+TEST_F(UiFlowTest, TheWelcomeBackGreetsOnlyARealAbsenceButEveryAbsenceIsPaid) {
+    settings = SettingsWith(R"({"WelcomeBackAfter": 60})");
+    struct Case {
+        long long secondsAway;
+        bool greeted;
+    };
+    for (const Case c : {Case{5, false}, Case{59, false}, Case{60, true}, Case{3600, true}}) {
+        SCOPED_TRACE(c.secondsAway);
+        Open(ClosedFor(c.secondsAway));
+        EXPECT_GT(GameManager::Instance(*scene)->OfflinePayment(), 0.0f) << "the time away is paid all the same";
+        EXPECT_EQ(Shown("WelcomeBackPopUp"), c.greeted);
+    }
+}
+
+// The popup is read at a glance: the player's first press on it closes it wherever it lands,
+// and that press reaches nothing under it: no shot, no upgrade popup, no level-up, no settings.
+TEST_F(UiFlowTest, TheFirstPressOnTheWelcomeBackClosesItAndDoesNothingElse) {
+    settings = SettingsWith(R"({"CopAttackDelay": 1000, "EXPForLevel": 100})");
+    struct Case {
+        const char* what;
+        std::function<glm::vec2()> point;
+        float wait = 1.5f;  // zombies walk in under the popup (and then stand in front of the plate)
+    };
+    const Case cases[] = {
+        {"OK", [this] { return WidgetCentre(game::WelcomeBackPopupLayout::okName, "WelcomeBackPopUp"); }},
+        {"the message", [this] { return WidgetCentre("Message", "WelcomeBackPopUp"); }},
+        {"a floor's wall under the backdrop", [this] { return FloorWall(); }},
+        {"the upgrade plate under the backdrop", [this] { return UpgradePlate(0); }, 0.1f},
+        {"the level-up button under the backdrop", [this] { return WidgetCentre("LevelUpButton"); }},
+        {"the settings under the backdrop", [this] { return WidgetCentre("SettingsButton"); }},
+        {"a falling icon under the backdrop", [this] { return ScreenOf(Object("DoubleDamageBonus")); },
+         5.0f},  // below the top bar by then
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Open(ClosedFor(3600, {StoreEntry::ofInt("EXP", 5000)}));
+        game::BonusSpawner::Instance(*scene)->SpawnDoubleDamage();
+        Play(c.wait);
+        ASSERT_TRUE(Shown("WelcomeBackPopUp"));
+        if (c.wait >= 1.5f) {
+            ASSERT_FALSE(Floor(0).Zombies().empty());
+        }
+        ASSERT_TRUE(LevelUpButton().interactable);
+        const float money = GameManager::Money(*scene);
+        Tap(c.point());
+        Play(0.3f);  // a bullet's flight
+        EXPECT_FALSE(Shown("WelcomeBackPopUp"));
+        EXPECT_EQ(GameManager::Money(*scene), money) << "no shot was fired";
+        EXPECT_EQ(GameManager::Instance(*scene)->CurrentLevel(), 0.0f);
+        for (const char* popup : {"UpgradePopup", "SettingsPopup", "DoubleDamagePopUp"})
+            EXPECT_FALSE(Shown(popup)) << popup;
+        EXPECT_TRUE(Shown("DoubleDamageBonus")) << "the icon is still to take";
+        TapWidget("SettingsButton");
+        EXPECT_TRUE(Shown("SettingsPopup")) << "the next press is the game's again";
+    }
+}
+
+// Whatever levels the player up, the level on the HUD follows at once: the level-up button, and
+// in developer builds the settings' shortcut of five levels.
+TEST_F(UiFlowTest, TheLevelLabelFollowsEveryLevelUp) {
+    settings = SettingsWith(R"({"EXPForLevel": 100, "CopAttackDelay": 1000})");
+    Open(Saved(0, 11, {StoreEntry::ofInt("EXP", 5000)}));
+    ASSERT_EQ(TextOf(Object("Level")), "LVL 11");
+    TapWidget("LevelUpButton");
+    EXPECT_EQ(TextOf(Object("Level")), "LVL 12");
+#ifdef DEADRISE_DEVELOPER_BUILD
+    TapWidget("SettingsButton");
+    TapWidget("MoneyShortcut", "SettingsPopup");
+    EXPECT_EQ(TextOf(Object("Level")), "LVL 17") << "behind the open popup";
+    TapWidget("Close", "SettingsPopup");
+    EXPECT_EQ(TextOf(Object("Level")), "LVL 17");
+    EXPECT_EQ(GameManager::Instance(*scene)->CurrentLevel(), 17.0f);
+#endif
 }
 
 TEST_F(UiFlowTest, NoWelcomeBackWithoutPay) {
@@ -264,11 +353,6 @@ TEST_F(UiFlowTest, NoWelcomeBackWithoutPay) {
     }
 }
 
-namespace {
-
-std::string TextOf(const engine::SceneObject& object) { return object.getComponent<engine::Text>()->text; }
-
-}  // namespace
 
 TEST_F(UiFlowTest, TheNotationSwitchRewritesTheAmountsAndIsSavedWithTheGame) {
     settings = SettingsWith(kQuietCops);

@@ -46,6 +46,11 @@ TEST(RunSummary, ReadsBackWhatItWrote) {
     run.levelReached[5] = 700;
     run.earnedOffline = 12.5;
     run.bossRoomVisits = {{450, 540.5}};
+    run.firstBossFightWon = false;
+    run.chasesSaved = 4;
+    run.chasesLost = 1;
+    run.iconsCaught = 9;
+    run.iconsMissed = 2;
     run.write(dir / "run.json");
     const RunSummary back = RunSummary::read(dir / "run.json");
     EXPECT_EQ(back.number, 3);
@@ -57,6 +62,14 @@ TEST(RunSummary, ReadsBackWhatItWrote) {
     EXPECT_EQ(back.purchases, run.purchases);
     EXPECT_EQ(back.earnedOffline, 12.5);
     EXPECT_EQ(back.bossRoomVisits, run.bossRoomVisits);
+    EXPECT_EQ(back.firstBossFightWon, false);
+    EXPECT_EQ(back.chasesSaved, 4);
+    EXPECT_EQ(back.chasesLost, 1);
+    EXPECT_EQ(back.iconsCaught, 9);
+    EXPECT_EQ(back.iconsMissed, 2);
+    // No fight fought reads back as none, not as a fight lost.
+    withPurchases({}, 60).write(dir / "no-fight.json");
+    EXPECT_FALSE(RunSummary::read(dir / "no-fight.json").firstBossFightWon.has_value());
 
     std::ofstream(dir / "cut.json") << R"({"number": 1, "policy": )";
     EXPECT_THROW(RunSummary::read(dir / "cut.json"), std::runtime_error);

@@ -74,6 +74,10 @@ TEST(Simulate, TheShippedBalanceKeepsItsPacing) {
     EXPECT_FALSE(run.stopped);
     EXPECT_GT(run.purchases.size(), 10u);
     EXPECT_GE(run.floors, 2);
+    // Counted from what the game did: every icon greedy catches it takes, and it saves chases.
+    EXPECT_GT(run.iconsCaught, 0);
+    EXPECT_EQ(run.iconsCaught, run.bonuses);
+    EXPECT_GT(run.chasesSaved, 0);
 
     // One row each 10 simulated seconds from the first frame on, under the header.
     const std::string csv = readAll(dir / "out" / "run-1.csv");
@@ -103,11 +107,12 @@ TEST(Simulate, ASlowBalanceLeavesTheBounds) {
 TEST(Simulate, TheSameCommandGivesTheSameTables) {
     test::TempDir dir;
     for (const char* out : {"first", "second"}) {
-        const auto run = runDeadrise({"simulate", "--hours", "0.05", "--runs", "2", "--policy", "greedy,idle", "--seed",
-                                      "9", "--jobs", "2", "--out", (dir / out).string()});
+        const auto run = runDeadrise({"simulate", "--hours", "0.05", "--runs", "2", "--policy", "greedy,idle,human",
+                                      "--seed", "9", "--jobs", "3", "--out", (dir / out).string()});
         ASSERT_EQ(run.exitCode, 0) << run.output;
     }
-    for (const char* file : {"pacing.md", "run-1-greedy.csv", "run-2-greedy.csv", "run-2-idle.csv"}) {
+    // The human's aim error draws from the run's seed too.
+    for (const char* file : {"pacing.md", "run-1-greedy.csv", "run-2-greedy.csv", "run-2-idle.csv", "run-1-human.csv"}) {
         SCOPED_TRACE(file);
         EXPECT_FALSE(readAll(dir / "first" / file).empty());
         EXPECT_EQ(readAll(dir / "first" / file), readAll(dir / "second" / file));
@@ -132,13 +137,15 @@ TEST(Simulate, ACasualPlayerIsPaidForTheTimeAwayThroughTheSavedGame) {
     EXPECT_GT(casual.purchases.back(), 3.0 * 3600.0);
 }
 
-// The boss room opens after half its countdown: 10 s here. The greedy player goes in, snipes,
-// sees the fight end and comes back to buying; the idle one never goes in.
-TEST(Simulate, TheGreedyPlayerFightsInTheBossRoomAndTheIdleOneNeverBuysNorEnters) {
+// The boss room opens after half its countdown: 10 s here, and a chase runs from 30 s on. The
+// greedy player goes in, snipes, sees the fight end and comes back to buying; the human goes in a
+// reaction time later, once its lesson's hand points at the "Ready!"; the idle one never goes in
+// and loses the chase.
+TEST(Simulate, TheGreedyAndTheHumanFightInTheBossRoomAndTheIdleOneNeverBuysNorEnters) {
     test::TempDir dir;
-    const fs::path assets = balanceCopy(dir, {{"BossAccessTimer", 20}});
-    const auto run = runDeadrise({"simulate", "--hours", "0.05", "--policy", "greedy,idle", "--jobs", "2", "--assets",
-                                  assets.string(), "--out", (dir / "out").string()});
+    const fs::path assets = balanceCopy(dir, {{"BossAccessTimer", 20}, {"RunningManEventDelay", 30}});
+    const auto run = runDeadrise({"simulate", "--hours", "0.05", "--policy", "greedy,idle,human", "--jobs", "3",
+                                  "--assets", assets.string(), "--out", (dir / "out").string()});
     ASSERT_EQ(run.exitCode, 0) << run.output;
 
     const RunSummary greedy = RunSummary::read(dir / "out" / "run-1-greedy.json");
@@ -155,16 +162,34 @@ TEST(Simulate, TheGreedyPlayerFightsInTheBossRoomAndTheIdleOneNeverBuysNorEnters
                            "\n"),
               std::string::npos)
         << lastRow;
+    ASSERT_TRUE(greedy.firstBossFightWon.has_value());
+    EXPECT_EQ(*greedy.firstBossFightWon, greedy.bossFightsLost == 0);
     const std::string pacing = readAll(dir / "out" / "pacing.md");
     EXPECT_NE(pacing.find("| first boss fight |"), std::string::npos) << pacing;
     EXPECT_NE(pacing.find("The building stands still during a boss fight"), std::string::npos) << pacing;
+    for (const char* line : {"| first boss fight won (1 yes, 0 no) |", "| chases saved |", "| chases lost |",
+                             "| icons caught |", "| icons missed |"})
+        EXPECT_NE(pacing.find(line), std::string::npos) << line;
+
+    const RunSummary human = RunSummary::read(dir / "out" / "run-1-human.json");
+    ASSERT_TRUE(human.firstBossFight.has_value());
+    EXPECT_GT(*human.firstBossFight, *greedy.firstBossFight + 0.25);
+    EXPECT_LT(*human.firstBossFight, 15.0);
+    ASSERT_TRUE(human.firstBossFightWon.has_value());
+    // A fight lost is fought again once, through the video.
+    EXPECT_GE(human.bossFightsWon + human.bossFightsLost, *human.firstBossFightWon ? 1 : 2);
+    EXPECT_FALSE(human.purchases.empty());
 
     const RunSummary idle = RunSummary::read(dir / "out" / "run-1-idle.json");
     EXPECT_TRUE(idle.purchases.empty());
     EXPECT_EQ(idle.level, 0);
     EXPECT_GT(idle.earnedOnline, 0.0);
     EXPECT_FALSE(idle.firstBossFight.has_value());
+    EXPECT_FALSE(idle.firstBossFightWon.has_value()) << "no fight, so none lost either";
     EXPECT_EQ(idle.bossFightsWon + idle.bossFightsLost + idle.snipes, 0);
+    EXPECT_EQ(idle.chasesSaved, 0);
+    EXPECT_GE(idle.chasesLost, 1);
+    EXPECT_EQ(idle.iconsCaught, 0);
 }
 
 TEST(Simulate, WithoutGnuplotTheTablesStillCome) {

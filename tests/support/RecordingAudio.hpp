@@ -15,12 +15,20 @@ namespace test {
 struct RecordingBackend : engine::SilentAudioBackend {
     using SilentAudioBackend::SilentAudioBackend;
     std::vector<std::string> started;
+    /// The clips started loud enough to hear: a muted source starts its clips silent.
+    std::vector<std::string> heard;
     engine::VoiceId play(const engine::AudioClip& clip, float volume, bool loop) override {
         started.push_back(clip.name());
+        if (volume > 0.0f) heard.push_back(clip.name());
         return SilentAudioBackend::play(clip, volume, loop);
     }
     bool Played(const std::string& clip) const {
         return std::find(started.begin(), started.end(), clip) != started.end();
+    }
+    bool Heard(const std::string& clip) const { return std::find(heard.begin(), heard.end(), clip) != heard.end(); }
+    void Clear() {
+        started.clear();
+        heard.clear();
     }
     /// How many clips whose names begin with `prefix` were started ("ZombieAmbient" counts all).
     int Count(const std::string& prefix) const {

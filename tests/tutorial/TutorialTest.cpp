@@ -3,6 +3,7 @@
 // through all seven by following the hands with the mouse.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -18,9 +19,13 @@
 #include "platform/overlay/Widget.hpp"
 #include "platform/physics/Collider.hpp"
 #include "platform/scene/SceneObject.hpp"
+#include "scene/HudLayout.hpp"
 #include "scene/LessonHintLayout.hpp"
+#include "scene/PopupLayout.hpp"
+#include "scene/WelcomeBackPopupLayout.hpp"
 #include "support/HudFixture.hpp"
 #include "support/UiFlowFixture.hpp"
+#include "tutorial/ModalLayer.hpp"
 #include "tutorial/TapToShootTraining.hpp"
 #include "tutorial/TrainingManager.hpp"
 #include "ui/UIManager.hpp"
@@ -304,6 +309,98 @@ TEST_F(TutorialTest, TheRunningManHandFollowsTheEventZombieAlongTheStreet) {
     scene->step(kFrame);
     EXPECT_TRUE(Shown("RunningManHint"));
     EXPECT_LT(PointOfWidget(hand).x, static_cast<float>(engine::layoutSize.x)) << "the hand stays on the screen";
+}
+
+// --- hints behind popups ------------------------------------------------------------------------
+
+// Whatever hint is up, a popup the player opens hides it, hand and veil, and closing the popup
+// brings it back while its lesson is still to learn. The level-up hand over the siege's popup was
+// the first of these to be seen.
+TEST_F(TutorialTest, EveryHintWaitsHiddenBehindAPopupAndComesBackWhenItCloses) {
+    using Parts = std::vector<engine::SceneObject*>;
+    const auto balance = SettingsWith("{}");
+    const int upgrade = static_cast<int>(balance->UpgradeCost()) + 100;
+    const int floor = static_cast<int>(balance->NewLanePrice() * balance->NewLanePriceGrowth()) + 100;
+    struct Case {
+        const char* what;
+        std::vector<StoreEntry> saved;
+        std::function<Parts()> hint;
+        std::function<void()> open;
+        std::function<void()> close;
+    };
+    const auto hud = [this](const char* hand) {
+        return [this, hand] { return Parts{&Object(hand), &Object("AdditionalBackground")}; };
+    };
+    const auto world = [](std::function<engine::SceneObject&()> owner) {
+        return [owner] {
+            return Parts{owner().findDescendant("TrainingHand"), owner().findDescendant("TrainingOverlay")};
+        };
+    };
+    const auto bossPopup = [this] { TapWidget(game::HudLayout::bossPressName, "BossButton"); };
+    const Case cases[] = {
+        // The boss button's press takes the darkening layer with it, whoever put it up.
+        {"the level-up hand, the siege's popup", Lessons(0, 0, {TrainingSteps::LevelUp}, {StoreEntry::ofInt("EXP", 5000)}),
+         [this] { return Parts{&Object("LevelUpTrainingHand")}; }, bossPopup,
+         [this] { TapWidget("NotNow", "PreBossPopUp"); }},
+        {"the level-up hand, the settings", Lessons(0, 0, {TrainingSteps::LevelUp}, {StoreEntry::ofInt("EXP", 5000)}),
+         hud("LevelUpTrainingHand"), [this] { TapWidget("SettingsButton"); },
+         [this] { TapWidget(game::PopupLayout::closeName, "SettingsPopup"); }},
+        {"the boss hand, the double-income tile's popup", Lessons(0, 0, {TrainingSteps::Boss}), hud("BossTrainingHand"),
+         [this] { TapWidget("Icon", "DoubleIncome"); },
+         [this] { TapWidget(game::PopupLayout::closeName, "DoubleIncomePopUp"); }},
+        {"the floor's upgrade hand, the welcome back", Lessons(upgrade, 0, {TrainingSteps::LaneUpgrade1}),
+         world([this]() -> engine::SceneObject& { return Floor(0).SceneObject(); }),
+         [this] { Object("WelcomeBackPopUp").setActive(true); },  // as a start after a long absence shows it
+         [this] { TapWidget(game::WelcomeBackPopupLayout::okName, "WelcomeBackPopUp"); }},
+        {"the locked floor's hand, the quit question", Lessons(floor, 5, {TrainingSteps::NewFloor}),
+         world([this]() -> engine::SceneObject& { return *game::LaneGenerator::Instance(*scene)->LockedLane(); }),
+         [this] { Press("escape"); }, [this] { TapWidget("Stay", "QuitPopUp"); }},
+        {"the tap-to-shoot hint, the double-damage tile's popup", Lessons(0, 0, {TrainingSteps::TapToShoot}),
+         [this] { return Parts{&Object("TapToShootHint")}; }, [this] { TapWidget("Icon", "DoubleDamage"); },
+         [this] { TapWidget(game::PopupLayout::closeName, "DoubleDamagePopUp"); }},
+        {"the running-man hint, the upgrade popup", Lessons(0, 0, {TrainingSteps::RunningMan}),
+         [this] { return Parts{&Object("RunningManHint")}; }, [this] { Tap(UpgradePlate()); },
+         [this] { TapWidget("Cancel", "UpgradePopup"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        settings = SettingsWith(R"({"BossAccessTimer": 2, "EXPForLevel": 3000, "CopAttackDelay": 1000})");
+        Open(c.saved);
+        Play(1.1f);  // the boss room opens after its first second
+        if (!Done(TrainingSteps::RunningMan)) Training().TrainingRunningMan();  // the lone zombie passes
+        const Parts hint = c.hint();
+        for (const engine::SceneObject* part : hint) ASSERT_TRUE(part->activeInHierarchy()) << part->name();
+        c.open();
+        Play(0.1f);
+        ASSERT_TRUE(game::ModalLayer::Of(*scene).IsOpen()) << "a popup is up";
+        EXPECT_FALSE(AnyHintShown());
+        for (const engine::SceneObject* part : hint) EXPECT_FALSE(part->activeInHierarchy()) << part->name();
+        Play(0.5f);
+        for (const engine::SceneObject* part : hint) EXPECT_FALSE(part->activeInHierarchy()) << part->name();
+        c.close();
+        Play(0.1f);
+        for (const engine::SceneObject* part : hint) EXPECT_TRUE(part->activeInHierarchy()) << part->name();
+    }
+}
+
+// A hint's time is counted only while the player can see it: behind a popup the tap-to-shoot
+// lesson does not run out, nor the running-man hint its three seconds.
+TEST_F(TutorialTest, AHintsTimeWaitsBehindAPopup) {
+    settings = SettingsWith(kQuietCops);
+    Open(Lessons(0, 0, {TrainingSteps::TapToShoot, TrainingSteps::RunningMan}));
+    Training().TrainingRunningMan();
+    TapWidget("Icon", "DoubleDamage");
+    ASSERT_TRUE(Shown("DoubleDamagePopUp"));
+    Play(8.0f);
+    EXPECT_FALSE(Done(TrainingSteps::TapToShoot));
+    TapWidget(game::PopupLayout::closeName, "DoubleDamagePopUp");
+    Play(0.1f);
+    EXPECT_TRUE(Shown("TapToShootHint"));
+    EXPECT_TRUE(Shown("RunningManHint")) << "its three seconds are still to run";
+    Play(5.0f);
+    EXPECT_FALSE(Shown("TapToShootHint"));
+    EXPECT_FALSE(Shown("RunningManHint"));
+    EXPECT_TRUE(Done(TrainingSteps::TapToShoot));
 }
 
 // --- every lesson ------------------------------------------------------------------------------

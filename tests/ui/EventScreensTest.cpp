@@ -19,6 +19,7 @@
 #include "platform/overlay/Widget.hpp"
 #include "platform/physics/Collider.hpp"
 #include "platform/scene/SceneObject.hpp"
+#include "scene/HudLayout.hpp"
 #include "support/CaseName.hpp"
 #include "support/DrawingFixture.hpp"
 #include "support/HudFixture.hpp"
@@ -122,34 +123,36 @@ INSTANTIATE_TEST_SUITE_P(Cases, ReminderDurationTest,
 
 TEST_F(EventScreensTest, OverlappingRemindersEachHideItWhenTheirOwnWaitIsOver) {
     ScrollTo(4.0f);
+    const float stays = game::RunningManManager::Instance(*scene)->EventReminderDuration();
+    ASSERT_GE(stays, 2.0f) << "long enough to read both lines";
     Screens().ShowEventReminderPopUp();
     Play(0.5f);
     Screens().ShowEventReminderPopUp();
-    Play(0.45f);
+    Play(stays - 0.55f);
     EXPECT_TRUE(ReminderShown());
     Play(0.1f);
-    EXPECT_FALSE(ReminderShown()) << "the first wait is over 1 s after the first call";
+    EXPECT_FALSE(ReminderShown()) << "the first wait is over its time after the first call";
     Screens().ShowEventReminderPopUp();
-    Play(0.45f);
-    EXPECT_FALSE(ReminderShown()) << "the second wait, over 1 s after the second call, hid the third";
+    Play(0.5f);
+    EXPECT_FALSE(ReminderShown()) << "the second wait, over its time after the second call, hid the third";
 }
 
-TEST_F(EventScreensTest, TheReminderTakesNoPressesATapThroughItSnipes) {
+// The banner keeps to the bottom band, beside the floor buttons, so that it hides nothing of the
+// building the player has scrolled to and leaves the way down to the street free.
+TEST_F(EventScreensTest, TheReminderStandsInTheBottomBandBesideTheFloorButtons) {
     ScrollTo(4.0f);
     Screens().ShowEventReminderPopUp();
     ASSERT_TRUE(ReminderShown());
-    // An event zombie on the street, seen where the banner lies, in front of the floors.
-    const glm::vec2 banner = WidgetCentre("Banner", "EventReminder");
-    const engine::SceneObject& camera = Object("CameraGameField");
-    engine::SceneObject& body = scene->createObject("Zombie");
-    body.setTag("Zombie");
-    body.setPosition({camera.position().x, camera.position().y + (480.0f - banner.y) / 60.0f, -3.0f});
-    body.addComponent<engine::Collider>(engine::Collider::Sphere{0.5f, {}}).setContactMask(0);
-    auto& zombie = body.addComponent<test::SnipeTarget>(true);
-    ASSERT_NEAR(glm::distance(ScreenOf(body.position()), banner), 0.0f, 20.0f);
-
-    Tap(banner);
-    EXPECT_EQ(zombie.damage.size(), 1u);
+    const engine::Rect banner = engine::Widget::layoutOf(Object("EventReminder")).rect();
+    EXPECT_GE(banner.y, 0.0f);
+    EXPECT_LE(banner.y + banner.height, game::HudLayout::bottomBandHeight);
+    for (const char* button : {"FloorUpButton", "FloorDownButton"})
+        EXPECT_FALSE(banner.overlaps(engine::Widget::layoutOf(Object(button)).rect())) << button;
+    Play(kFrame);
+    const float scrolled = MainCameraY();
+    TapWidget("FloorDownButton");
+    Play(0.5f);
+    EXPECT_LT(MainCameraY(), scrolled) << "the floor-down button beside it still answers";
 }
 
 TEST_F(EventScreensTest, AWonChaseCheersAndShowsItsPopupWhoseButtonClicksItShut) {

@@ -7,6 +7,8 @@
 #include "audio/AudioManager.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/overlay/Image.hpp"
+#include "support/RecordingAudio.hpp"
+#include "support/UiFlowFixture.hpp"
 #include "support/WidgetFixture.hpp"
 #include "ui/PopUp.hpp"
 #include "ui/SettingsPopup.hpp"
@@ -106,6 +108,36 @@ TEST_F(SettingsPopupTest, TheMoneyShortcutPaysAMillionAndFiveLevelUpsEachWithIts
     EXPECT_EQ(gameManager->CurrentLevel(), 5.0f);
     // Reaching level L pays 25 x 2^L: 50 + 100 + 200 + 400 + 800.
     EXPECT_FLOAT_EQ(game::GameManager::Money(scene), 1000000.0f + 1550.0f);
+}
+
+// The popup as the player uses it: every press at its place on the screen answers with a click
+// through the effects. Turning the effects off is the one silent press: the player asked for
+// silence, and the switch's grey icon answers it.
+class SettingsSwitchesTest : public test::UiFlowFixture {};
+
+TEST_F(SettingsSwitchesTest, EveryPressClicksButTurningTheEffectsOff) {
+    Open(Saved(0, 0));
+    TapWidget("SettingsButton");
+    test::RecordingBackend& sounds = test::RecordingBackend::Install(*scene);
+    struct Case {
+        const char* press;
+        bool clicks;
+    };
+    const Case cases[] = {
+        {"MusicSwitch", true},    {"MusicSwitch", true},    {"NotationSwitch", true},
+        {"NotationSwitch", true}, {"SoundSwitch", false},   {"SoundSwitch", true},
+        {"PrivacyPolicy", true},  {"TermsOfService", true}, {"Close", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.press);
+        sounds.Clear();
+        TapWidget(c.press, "SettingsPopup");
+        EXPECT_EQ(sounds.Heard("Click"), c.clicks);
+    }
+    EXPECT_FALSE(Object("SettingsPopup").activeSelf());
+    const game::AudioManager& audio = *game::AudioManager::Instance(*scene);
+    EXPECT_FALSE(audio.Music()->mute()) << "each switch pressed twice is as it was";
+    EXPECT_FALSE(audio.Sounds()->mute());
 }
 
 }  // namespace

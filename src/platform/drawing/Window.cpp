@@ -16,16 +16,17 @@ std::string sdlError() {
 
 WindowPlacement firstPlacement(const std::optional<WindowPlacement>& remembered) {
     const std::vector<ScreenArea> areas = Window::displays();
-    if (remembered) {
-        if (auto shown = WindowPlacement::onDisplays(*remembered, areas)) return *shown;
-        Log::info("the window's last place ({}, {}) at {} x {} is on no display now: it opens centred",
-                  remembered->position.x, remembered->position.y, remembered->size.x, remembered->size.y);
+    if (areas.empty()) {
+        WindowPlacement placement{{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED}, layoutSize};
+        placement.fullscreen = remembered && remembered->fullscreen;
+        return placement;
     }
-    WindowPlacement placement = areas.empty()
-                                    ? WindowPlacement{{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED}, layoutSize}
-                                    : WindowPlacement::centred(areas.front(), layoutSize);
-    // A game left fullscreen goes back to it, wherever its window stood.
-    placement.fullscreen = remembered && remembered->fullscreen;
+    const WindowPlacement placement = WindowPlacement::opening(remembered, areas, layoutSize);
+    if (remembered && placement != *remembered) {
+        Log::info(
+            "the window's last place ({}, {}) at {} x {} is not well in view on any display now: it opens centred",
+            remembered->position.x, remembered->position.y, remembered->size.x, remembered->size.y);
+    }
     return placement;
 }
 

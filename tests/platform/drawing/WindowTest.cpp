@@ -88,12 +88,14 @@ TEST(Window, OpensWhereItStoodLastOrCentredWhenThatIsOnNoDisplay) {
     const Window first;  // the desktop's displays are known while a window is open
     const std::vector<ScreenArea> displays = Window::displays();
     ASSERT_FALSE(displays.empty());
-    const WindowPlacement last{displays.front().position + glm::ivec2(40, 30), {300, 500}};
+    const ScreenArea& display = displays.front();
+    const WindowPlacement last{display.position + glm::ivec2(40, 30), {300, 500}};
     EXPECT_EQ(Window(last).placement(), last);
-    const WindowPlacement centred = WindowPlacement::centred(displays.front(), layoutSize);
     const WindowPlacement unplugged{{100000, 30}, {300, 500}};
-    EXPECT_EQ(Window(unplugged).placement(), centred);
-    EXPECT_EQ(Window().placement(), centred);
+    EXPECT_EQ(Window(unplugged).placement(),
+              (WindowPlacement{display.position + (display.size - unplugged.size) / 2, unplugged.size}))
+        << "centred at the size it had";
+    EXPECT_EQ(Window().placement(), WindowPlacement::centred(display, layoutSize));
 }
 
 TEST(Window, GoesFullscreenAndBackToItsPlace) {
