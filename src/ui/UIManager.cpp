@@ -154,6 +154,7 @@ void UIManager::start() {
     if (!IsTheInstance()) return;
     _moneyRef = _money;
     _upgradePopupRef = _upgradePopup;
+    if (_bossButton) _bossButtonPlace = _bossButton->siblingIndex();
     // Both bonus displays start in their inactive look.
     SetDoubleDamageTimer(0.0f);
     SetDoubleIncomeTimer(0.0f);
@@ -388,7 +389,9 @@ void UIManager::SetBossTimer(float bossAccessCurrentTimer) {
 void UIManager::ShowPreBossPopUp() {
     if (_bossAccessCurrentTimer > 0.0f) return;  // the room is still closed
     ShowHint(scene(), _additionalBackground, false);
-    if (_bossButton) _bossButton->setSiblingIndex(0);  // back beneath the other widgets
+    // Back to its own place among the HUD's widgets, which the boss hint had raised it from: the
+    // very bottom would put it under the HUD's top bar, where no press reaches it any more.
+    if (_bossButton) _bossButton->setSiblingIndex(_bossButtonPlace);
     ShowHint(scene(), _bossTrainingHand, false);
     // The lesson is the press itself, also when another hint holds the flag.
     bool& IsTrainingInProgress = SceneContext::Of(scene()).IsTrainingInProgress;

@@ -164,6 +164,7 @@ public:
     engine::SceneObject* _doubleIncomeActive = nullptr;
     engine::SceneObject* _doubleIncomeInactive = nullptr;
     engine::SceneObject* _bossButton = nullptr;
+    int _bossButtonPlace = 0;  ///< its place among its siblings as the HUD was built
     engine::SceneObject* _doubleDamageButton = nullptr;
     engine::SceneObject* _doubleIncomeButton = nullptr;
     /// The HUD's element in the world: it rides with the building camera, its origin at the top

@@ -183,6 +183,7 @@ TEST_F(BossSiegeTest, TheButtonDoesNothingWhileClosedAndPulsesAndOpensThePopupOn
 
 TEST_F(BossSiegeTest, TheBossHintComesOnceTheRoomOpensAndThePressCompletesItsLesson) {
     OpenWith(4.0f, false);
+    const int place = Object("BossButton").siblingIndex();
     Log::clearRecent();
     EXPECT_FALSE(Shown("BossTrainingHand")) << "not while the room is closed";
     PlayUntilTheRoomOpens();
@@ -200,7 +201,7 @@ TEST_F(BossSiegeTest, TheBossHintComesOnceTheRoomOpensAndThePressCompletesItsLes
     EXPECT_FALSE(Run().IsTrainingInProgress);
     EXPECT_FALSE(Shown("BossTrainingHand"));
     EXPECT_FALSE(Shown("AdditionalBackground"));
-    EXPECT_EQ(button.siblingIndex(), 0) << "back beneath the other widgets";
+    EXPECT_EQ(button.siblingIndex(), place) << "back to its place among the HUD's widgets";
     EXPECT_TRUE(Shown("PreBossPopUp"));
 }
 
@@ -300,6 +301,19 @@ TEST_F(BossSiegeTest, TheWindowsMouseEntersTheRoomAsAScriptedTapDoes) {
     ASSERT_TRUE(Shown("PreBossPopUp"));
     click(WidgetCentre("Fight", "PreBossPopUp"));
     EXPECT_TRUE(Run().isBossFight);
+}
+
+// After a visit the button goes back to its place in the HUD, where the next press reaches it:
+// a player comes back to the room every time it opens, the lesson's hand or not.
+TEST_F(BossSiegeTest, EveryLaterOpeningOfTheRoomIsEnteredByTheButtonAgain) {
+    OpenWith(20.0f, false);
+    for (int visit = 0; visit < 3; ++visit) {
+        SCOPED_TRACE(testing::Message() << "visit " << visit);
+        EnterTheRoom();
+        EventsManager::Broadcast(EventsType::BossKilled);
+        TapWidget("BackToBuilding", "BossWinPopUp");
+        ASSERT_FALSE(Run().isBossFight);
+    }
 }
 
 struct SquadLineCase {
