@@ -14,9 +14,9 @@ namespace game {
 
 namespace {
 
-// Width of a character over the line's height: the bold face's digits and "$" take about 0.6
-// of it, a space half that; 0.66 leaves room for the shadow and the wide "M" of millions.
-constexpr float kCharacterWidth = 0.66f;
+// Width of a character over the line's height: the bold face's digits and "$" take 0.6 of it,
+// "x2"'s sign 0.72, a space and the point about a third; 0.6 covers every amount the game writes.
+constexpr float kCharacterWidth = 0.6f;
 // Two rises are compared this often (game seconds): finer than a frame at 30 frames a second.
 constexpr double kSampleSeconds = 1.0 / 40.0;
 
@@ -31,6 +31,9 @@ int ColumnOf(int n) {
 glm::vec2 RisingRewards::Place(glm::vec2 centre, glm::vec2 size, float rise, float seconds) {
     ForgetEnded();
     const Path home{centre, size, rise, _scene->time().time(), std::max(seconds, 0.0f)};
+    // Out of sight it stays where it is and is not kept: a tall building's hundreds of floors
+    // out of view then cost nothing, and the ones in view compare with few.
+    if (!IsSeen(home)) return glm::vec2(0.0f);
     const glm::vec2 step = size + glm::vec2(gap);
     glm::vec2 shift{0.0f};
     bool found = false;
@@ -39,7 +42,7 @@ glm::vec2 RisingRewards::Place(glm::vec2 centre, glm::vec2 size, float rise, flo
             Path candidate = home;
             const glm::vec2 tried{static_cast<float>(ColumnOf(n)) * step.x, -static_cast<float>(row) * step.y};
             candidate.centre += tried;
-            if (!IsInView(candidate) || !IsClear(candidate)) continue;
+            if (!FitsAcrossTheView(candidate) || !IsClear(candidate)) continue;
             shift = tried;
             found = true;
         }
@@ -88,16 +91,31 @@ bool RisingRewards::IsClear(const Path& path) const {
     return std::none_of(_paths.begin(), _paths.end(), [&path](const Path& other) { return path.Meets(other); });
 }
 
-// Both ends of the number inside the width of what the main camera shows; without a camera
-// every place counts as seen.
-bool RisingRewards::IsInView(const Path& path) const {
+engine::Rect RisingRewards::OnScreen(const Path& path) const {
     const engine::Camera* camera = engine::Camera::main(*_scene);
-    if (!camera) return true;
+    if (!camera) return {0.0f, 0.0f, 0.0f, 0.0f};
     const engine::CameraView view = camera->view(glm::vec2(engine::layoutSize));
-    const float left = view.worldToScreen(glm::vec3(path.centre.x - 0.5f * path.size.x, path.centre.y, 0.0f)).x;
-    const float right = view.worldToScreen(glm::vec3(path.centre.x + 0.5f * path.size.x, path.centre.y, 0.0f)).x;
-    const float width = static_cast<float>(engine::layoutSize.x);
-    return std::min(left, right) >= 0.0f && std::max(left, right) <= width;
+    const glm::vec3 low = view.worldToScreen(glm::vec3(path.centre - 0.5f * path.size, 0.0f));
+    const glm::vec3 high =
+        view.worldToScreen(glm::vec3(path.centre + 0.5f * path.size, 0.0f) + glm::vec3(0.0f, path.rise, 0.0f));
+    const glm::vec2 from = glm::min(glm::vec2(low), glm::vec2(high));
+    const glm::vec2 to = glm::max(glm::vec2(low), glm::vec2(high));
+    return {from.x, from.y, to.x - from.x, to.y - from.y};
+}
+
+// Some of its way up on the screen; without a camera everything counts as seen.
+bool RisingRewards::IsSeen(const Path& path) const {
+    if (!engine::Camera::main(*_scene)) return true;
+    const engine::Rect screen{0.0f, 0.0f, static_cast<float>(engine::layoutSize.x),
+                              static_cast<float>(engine::layoutSize.y)};
+    return OnScreen(path).overlaps(screen);
+}
+
+// Both ends of the number inside the width of the screen.
+bool RisingRewards::FitsAcrossTheView(const Path& path) const {
+    if (!engine::Camera::main(*_scene)) return true;
+    const engine::Rect area = OnScreen(path);
+    return area.x >= 0.0f && area.x + area.width <= static_cast<float>(engine::layoutSize.x);
 }
 
 }  // namespace game

@@ -16,7 +16,8 @@ namespace game {
 /// spot stand in a column as they rise), then the same a step to the right or left, and so on,
 /// never leaving the main camera's view. Places are judged over the whole rise, frame by frame
 /// of game time, with the rise eased as the scene's value animations ease by default: the
-/// building is seen from the side, so world x and y are the screen's directions.
+/// building is seen from the side, so world x and y are the screen's directions. A reward out
+/// of the camera's sight is left where it is and not kept.
 class RisingRewards : public engine::SceneSystem {
 public:
     explicit RisingRewards(engine::Scene& scene) : _scene(&scene) {}
@@ -61,7 +62,11 @@ private:
 
     void ForgetEnded();
     bool IsClear(const Path& path) const;
-    bool IsInView(const Path& path) const;
+    /// The screen's rectangle (pixels, origin bottom-left) of the path's whole way up as the
+    /// main camera shows it.
+    engine::Rect OnScreen(const Path& path) const;
+    bool IsSeen(const Path& path) const;
+    bool FitsAcrossTheView(const Path& path) const;
 
     engine::Scene* _scene;
     std::vector<Path> _paths;

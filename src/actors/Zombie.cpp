@@ -85,12 +85,13 @@ void Zombie::FloatRewardText() {
     DressRewardText();
     engine::SceneObject& text = _deathReward->object();
     const glm::vec3 rest = text.localPosition();
-    // Beside, not over, the rewards of kills close by that are still rising.
-    const glm::vec3 scale = text.lossyScale();
+    // Beside, or below, the rewards of kills close by that are still rising.
+    const glm::vec3 at = text.position();
+    const float worldPerLocal = text.lossyScale().y;
     const glm::vec2 shift = RisingRewards::Of(scene()).Place(
-        glm::vec2(text.position()), RisingRewards::TextSize(_deathReward->text.c_str(), _deathReward->height * scale.y),
-        kRewardRise * scale.y, _rewardAnimationDuration);
-    text.setPosition(text.position() + glm::vec3(shift, 0.0f));
+        glm::vec2(at), RisingRewards::TextSize(_deathReward->text.c_str(), _deathReward->height * worldPerLocal),
+        kRewardRise * worldPerLocal, _rewardAnimationDuration);
+    if (shift != glm::vec2(0.0f)) text.setPosition(at + glm::vec3(shift, 0.0f));
     scene()
         .tweens()
         .moveLocalY(text, text.localPosition().y + kRewardRise, _rewardAnimationDuration)
@@ -102,6 +103,11 @@ void Zombie::FloatRewardText() {
 }
 
 void Zombie::DressRewardText() {
+    // The template's look, kept before the first kill changes it.
+    if (_rewardHeight <= 0.0f) {
+        _rewardColor = _deathReward->color;
+        _rewardHeight = _deathReward->height;
+    }
     const GameManager* game = GameManager::Instance(scene());
     const bool doubled = game && game->IsDoubleIncome();
     _deathReward->text = Utils::MoneyText(scene(), _reward) + (doubled ? kDoubledMark : "");
@@ -111,12 +117,6 @@ void Zombie::DressRewardText() {
 
 void Zombie::OnDied() {
     if (ZombieSpawner* spawner = ZombieSpawner::Instance(scene())) spawner->Free(*this);
-}
-
-void Zombie::onCreate() {
-    if (!_deathReward) return;
-    _rewardColor = _deathReward->color;
-    _rewardHeight = _deathReward->height;
 }
 
 void Zombie::onEnable() {

@@ -60,7 +60,6 @@ public:
 
 protected:
     /// The enabling reset: alive, walking, reward text hidden, sound stopped.
-    void onCreate() override;
     void onEnable() override;
     /// Going inactive (pooled, or destroyed with its floor) hands the zombie back to the spawner.
     void onDisable() override;
@@ -89,7 +88,7 @@ private:
     bool _isDead = false;
     const SceneContext* _run = nullptr;  // the scene's, kept at start: every walking zombie asks each frame
     float _rewardAnimationDuration = 0.0f;
-    engine::Color _rewardColor;  // the reward text's own colour and height, kept at creation
+    engine::Color _rewardColor;  // the reward text's own colour and height (0: not kept yet)
     float _rewardHeight = 0.0f;
     int _type = 0;
     float _moveSpeed = 0.0f;

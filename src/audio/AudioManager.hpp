@@ -59,9 +59,9 @@ public:
     void PlayAmbient(float volume) override;
     void PlayBossWin();
     void PlayBossFail();
-    /// A floor upgrade, an improved instant-money bonus.
+    /// A floor upgrade, a level-up, an improved instant-money bonus.
     void PlayLaneUpgrade();
-    /// The level-up button pressed: a fanfare, louder news than an upgrade's chime.
+    /// The level-up's fanfare (the button plays it over the upgrade's chime).
     void PlayLevelUp();
     /// A button of the overlay pressed.
     void PlayClick();

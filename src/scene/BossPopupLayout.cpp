@@ -42,8 +42,9 @@ BossPopupLayout BossPopupLayout::build(const OverlayLayout& popups) {
     parts.fight = &preBoss.button(fightName, rightButton(), PopupLayout::stopLook, "FIGHT", 32);
 
     const OverlayLayout win =
-        PopupLayout::buildScreen(popups, "BossWinPopUp", {470.0f, 470.0f}, "YOU MADE IT!", "\u2605", kCheer,
+        PopupLayout::buildScreen(popups, "BossWinPopUp", {470.0f, 510.0f}, "YOU MADE IT!", "\u2605", kCheer,
                                  "The siege is survived:\nthe van got your squad out.", parts.win);
+    parts.winSquad = &win.label("Saved", Place::top(332.0f, {430.0f, 40.0f}), "", 28, PopupLayout::gold);
     parts.backToBuilding = &win.button(backToBuildingName, Place::bottom(28.0f, {330.0f, 84.0f}), PopupLayout::goLook,
                                        "BACK TO BUILDING", 28);
 

@@ -24,6 +24,7 @@ struct BossPopupLayout {
     engine::Button* notNow = nullptr;
     engine::SceneObject* win = nullptr;
     engine::Button* backToBuilding = nullptr;
+    engine::Text* winSquad = nullptr;  // "★ 2 OF 3 COPS SAVED ★", written as it opens
     engine::SceneObject* fail = nullptr;
     engine::Button* retry = nullptr;
     engine::Button* leave = nullptr;

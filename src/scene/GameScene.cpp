@@ -298,6 +298,7 @@ void wireBossSiege(UIManager& ui, const HudLayout::Parts& hud) {
     ui._preBossPopUp = boss.preBoss;
     ui._preBossDuration = boss.preBossDuration;
     ui._preBossSquad = boss.preBossSquad;
+    ui._bossWinSquad = boss.winSquad;
     ui._bossWinPopUp = boss.win;
     ui._bossFailPopUp = boss.fail;
     onPress(*hud.bossPress, [&ui] { ui.ShowPreBossPopUp(); });

@@ -68,16 +68,16 @@ Place rowTile(int index, glm::vec2 size) {
 // right, the row of tiles under them. The money has a box of its own, so the widest amounts
 // shrink to fit it. The band is opaque and takes taps: the building is not drawn behind it, and
 // a tap there must not reach a zombie that the band hides.
-void buildTopBar(const OverlayLayout& hud, HudLayout::Parts& parts) {
+void buildTopBar(const OverlayLayout& bands, const OverlayLayout& hud, HudLayout::Parts& parts) {
     Place across = Place::span({0.0f, 1.0f}, {1.0f, 1.0f}, {0.0f, HudLayout::topBandHeight});
     across.pivot = {0.5f, 1.0f};
-    engine::Image& bar = hud.panel("TopBar", across, {kBand, 0.0f, kBarEdge, 2.0f});
+    engine::Image& bar = bands.panel("TopBar", across, {kBand, 0.0f, kBarEdge, 2.0f});
     Place divider = Place::span({0.0f, 1.0f}, {1.0f, 1.0f}, {-2.0f * kMargin, 2.0f});
     divider.offset = {0.0f, -kBarHeight};
-    hud.under(bar.object()).panel("Divider", divider, {kBarEdge}).raycastTarget = false;
+    bands.under(bar.object()).panel("Divider", divider, {kBarEdge}).raycastTarget = false;
     const float moneyWidth =
         static_cast<float>(engine::layoutSize.x) - 2.0f * kMargin - kLevelUpSize.x - kSettingsSize - 28.0f;
-    parts.money = &hud.under(bar.object())
+    parts.money = &bands.under(bar.object())
                        .label("Money", Place::topLeft(kMargin, 10.0f, {moneyWidth, kBarHeight - 20.0f}), "$ 0", 44,
                               kMoney, HorizontalAlignment::Left);
     parts.settings = &hud.button("SettingsButton", Place::topRight(kMargin, 14.0f, {kSettingsSize, kSettingsSize}),
@@ -155,10 +155,10 @@ void buildBossButton(const OverlayLayout& hud, HudLayout::Parts& parts) {
 
 // The band under the street, opaque and taking taps as the top one does, with the floor buttons
 // side by side on its right.
-void buildFloorButtons(const OverlayLayout& hud, HudLayout::Parts& parts) {
+void buildFloorButtons(const OverlayLayout& bands, const OverlayLayout& hud, HudLayout::Parts& parts) {
     Place across = Place::span({0.0f, 0.0f}, {1.0f, 0.0f}, {0.0f, HudLayout::bottomBandHeight});
     across.pivot = {0.5f, 0.0f};
-    hud.panel("BottomBar", across, {kBand, 0.0f, kBarEdge, 2.0f});
+    bands.panel("BottomBar", across, {kBand, 0.0f, kBarEdge, 2.0f});
     parts.floorDown = &hud.button("FloorDownButton", Place::bottomRight(kMargin, kFloorButtonsBottom, kFloorButton),
                                   HudLayout::tileLook, "\u25BC", 30);
     parts.floorUp = &hud.button("FloorUpButton",
@@ -240,14 +240,20 @@ void buildWelcomeScreen(engine::Scene& scene, HudLayout::Parts& parts) {
 
 HudLayout::Parts HudLayout::build(engine::Scene& scene, std::shared_ptr<const Settings> settings) {
     Parts parts;
+    // The bands lie in an overlay of their own beneath the HUD's: the hints reorder the HUD's
+    // elements (the boss button goes back to the first place after its lesson), and none may
+    // end up under a band.
+    SceneObject& bands = scene.createObject("HudBands");
+    bands.addComponent<engine::Overlay>().sortingOrder = -1;
+    const OverlayLayout underHud(scene, bands);
     SceneObject& root = scene.createObject("Overlay");
     root.addComponent<engine::Overlay>();
     parts.root = &root;
     const OverlayLayout hud(scene, root);
-    buildTopBar(hud, parts);
+    buildTopBar(underHud, hud, parts);
     buildBonusTimers(hud, parts);
     buildAirDrop(hud, parts);
-    buildFloorButtons(hud, parts);
+    buildFloorButtons(underHud, hud, parts);
     engine::Image& veil = hud.panel("AdditionalBackground", Place::fill(), {kHintVeil});
     veil.raycastTarget = false;  // the hint shows the way; it does not lock the rest of the screen
     veil.object().setActive(false);

@@ -88,7 +88,8 @@ public:
     static constexpr PanelLook tileLook{engine::Color::fromBytes(24, 28, 46, 230), 16.0f,
                                         engine::Color::fromBytes(88, 96, 140), 2.0f};
 
-    /// Builds the overlays under new root objects named "Overlay", "PopUps" and "Welcome".
+    /// Builds the overlays under new root objects named "HudBands" (the two bands, beneath the
+    /// rest), "Overlay", "PopUps" and "Welcome".
     static Parts build(engine::Scene& scene, std::shared_ptr<const Settings> settings);
 };
 

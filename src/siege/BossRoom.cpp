@@ -83,6 +83,7 @@ void BossRoom::ShowCounter(bool shown) {
 
 void BossRoom::SetUp() {
     _isCopOut = false;
+    _copsSaved = 0;
     _eventDurationLeft = EventDuration();
     _shownSeconds = INT_MIN;
     UpdateEventDuration(_eventDurationLeft);
@@ -351,7 +352,9 @@ void BossRoom::OnVanHasLanded() {
 }
 
 void BossRoom::OnCopInAVan(Cop* cop) {
-    if (cop && RemoveCop(*cop) && _cops.empty()) startRoutine(CopOutRoutine());
+    if (!cop || !RemoveCop(*cop)) return;
+    ++_copsSaved;
+    if (_cops.empty()) startRoutine(CopOutRoutine());
 }
 
 engine::Routine BossRoom::CopOutRoutine() {

@@ -99,6 +99,8 @@ public:
     bool IsVanReady() const { return _isVanReady; }
     bool IsCopsOnPositions() const { return _isCopsOnPositions; }
     bool IsGameOver() const { return _isGameOver; }
+    /// Cops of this fight who have boarded the van.
+    int CopsSaved() const { return _copsSaved; }
     engine::SceneObject* CurrentVan() const { return _van.get(); }
 
     // Designer values (the defaults are the construction values).
@@ -178,6 +180,7 @@ private:
     engine::WaitSeconds _copSpawnDelayWait;
     engine::WaitSeconds _firstZombieDelayWait;
     int _copsInPosition = 0;
+    int _copsSaved = 0;
     int _currentUpgradeLevel = 0;
     int _floor = 0;
     int _shownSeconds = -1;  // the number on the label, so that it is rewritten only when it changes

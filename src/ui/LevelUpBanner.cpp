@@ -39,8 +39,6 @@ void LevelUpBanner::Show(float level, float reward) {
     startRoutine(ShowRoutine());
 }
 
-bool LevelUpBanner::IsShown() const { return _banner && _banner->activeSelf(); }
-
 engine::Routine LevelUpBanner::ShowRoutine() {
     const float fade = std::clamp(_fadeSeconds, 0.0f, _showSeconds);
     co_await engine::WaitSeconds{_showSeconds - fade};

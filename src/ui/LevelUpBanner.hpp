@@ -22,8 +22,6 @@ class LevelUpBanner : public engine::Component {
 public:
     /// Shows `level` and the `reward` ($) that reaching it paid.
     void Show(float level, float reward);
-    /// True while the banner is on the screen.
-    bool IsShown() const;
 
     // Designer values, set by the scene before the object wakes.
     engine::SceneObject* _banner = nullptr;  ///< hidden until a level-up

@@ -4,10 +4,13 @@
 #include <cmath>
 #include <numbers>
 
+#include <glm/geometric.hpp>
+
 #include "platform/drawing/Camera.hpp"
 #include "platform/drawing/CircleShape.hpp"
 #include "platform/drawing/Color.hpp"
 #include "platform/drawing/LineShape.hpp"
+#include "platform/input/Input.hpp"
 #include "platform/scene/Scene.hpp"
 #include "platform/scene/SceneObject.hpp"
 
@@ -91,6 +94,20 @@ void TapFeedback::ShowMiss(engine::Camera& camera, glm::vec2 screenPoint) {
     puff.age = 0.0f;
     place(*puff.node, camera, screenPoint);
     animate(puff);
+    followingFinger_ = scene().input().touchCount() > 0;
+    pressedAt_ = screenPoint;
+}
+
+void TapFeedback::followFinger() {
+    if (!followingFinger_) return;
+    const engine::Input& input = scene().input();
+    if (input.touchCount() == 0 || input.touch(0).phase == engine::TouchPhase::Ended ||
+        input.touch(0).phase == engine::TouchPhase::Canceled) {
+        followingFinger_ = false;
+    } else if (glm::distance(input.touch(0).position, pressedAt_) > dragSlopPixels) {
+        followingFinger_ = false;
+        puffs_[(nextPuff_ + kPuffs - 1) % kPuffs].node->setActive(false);
+    }
 }
 
 void TapFeedback::ShowReload(engine::Camera& camera, glm::vec2 screenPoint, float done, float secondsLeft) {
@@ -110,6 +127,7 @@ std::size_t TapFeedback::PuffsShown() const {
 bool TapFeedback::ReloadShown() const { return ring_.node && ring_.node->activeSelf(); }
 
 void TapFeedback::update(float deltaTime) {
+    followFinger();
     for (Puff& puff : puffs_) {
         if (!puff.node->activeSelf()) continue;
         puff.age += deltaTime;

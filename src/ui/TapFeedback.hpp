@@ -32,7 +32,12 @@ public:
     /// Makes the feedback on an object of its own, drawn at `sortingOrder` (over the scene).
     static TapFeedback& build(engine::Scene& scene, int sortingOrder);
 
-    /// A puff at `screenPoint` (pixels from the bottom-left) of what `camera` shows.
+    /// A finger that moves this many pixels from where it pressed is scrolling, not tapping.
+    static constexpr float dragSlopPixels = 10.0f;
+
+    /// A puff at `screenPoint` (pixels from the bottom-left) of what `camera` shows. While the
+    /// first finger is still down, the puff is taken back as soon as the finger drags away: the
+    /// press began a scroll.
     void ShowMiss(engine::Camera& camera, glm::vec2 screenPoint);
     /// The ring around `screenPoint`, already `done` full (0 to 1), filling up over `secondsLeft`;
     /// it fades once full. A second one moves the ring to the new point.
@@ -75,9 +80,13 @@ private:
     static void place(engine::SceneObject& node, engine::Camera& camera, glm::vec2 screenPoint);
     void animate(Puff& puff);
     void drawArc();
+    /// Takes the last puff back once the finger that made it drags away.
+    void followFinger();
 
     std::array<Puff, kPuffs> puffs_{};
     std::size_t nextPuff_ = 0;
+    bool followingFinger_ = false;  // the last puff's finger is still down
+    glm::vec2 pressedAt_{0.0f};
     Ring ring_;
 };
 

@@ -166,7 +166,8 @@ void UIManager::update(float) {
     if (!IsTheInstance()) return;
     // The game stands still behind an ad: no camera, no countdown, no taps.
     if (SceneContext::Of(scene()).IsAdPlaying) return;
-    MoveCamera();
+    // A finger on the welcome back only closes it: the building behind it does not scroll.
+    if (!_welcomeBackPopUp || !_welcomeBackPopUp->activeInHierarchy()) MoveCamera();
     BossTimer();
     AnalyseTaps();
 }
@@ -412,6 +413,15 @@ std::string UIManager::SquadText() const {
     return cops == 1 ? std::string("1 COP GOES IN") : fmt::format("{} COPS GO IN", cops);
 }
 
+// The win's reward to the eye: how many of the squad the van got out.
+std::string UIManager::SavedText() const {
+    const GameManager* game = GameManager::Instance(scene());
+    const BossRoom* room = game && game->BossRoom ? game->BossRoom->getComponent<BossRoom>() : nullptr;
+    if (!room) return {};
+    const int squad = room->CopsAmount();
+    return fmt::format("\u2605 {} OF {} {} SAVED \u2605", room->CopsSaved(), squad, squad == 1 ? "COP" : "COPS");
+}
+
 float UIManager::BossFightSeconds() const {
     // The room knows its own length (its designer values and the player level). It has not
     // woken before the first fight, so it is asked through its object.
@@ -452,6 +462,7 @@ void UIManager::RestartBossFight() {
 
 void UIManager::ShowBossWinPopUp() {
     if (AudioManager* audio = AudioManager::Instance(scene())) audio->PlayBossWin();
+    if (_bossWinSquad) _bossWinSquad->text = SavedText();
     Show(_bossWinPopUp, true);
 }
 

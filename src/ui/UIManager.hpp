@@ -126,6 +126,8 @@ public:
     float BossFightSeconds() const;
     /// The pre-boss popup's line of the squad's size: "3 COPS GO IN".
     std::string SquadText() const;
+    /// The win screen's line of the cops saved: "★ 2 OF 3 COPS SAVED ★".
+    std::string SavedText() const;
 
     // --- the running-man chase ----------------------------------------------------------------------
     /// The chase is won: a cheer and the win popup.
@@ -186,6 +188,7 @@ public:
     engine::SceneObject* _preBossPopUp = nullptr;
     engine::Text* _preBossDuration = nullptr;  ///< the pre-boss popup's line of how long it lasts
     engine::Text* _preBossSquad = nullptr;     ///< the pre-boss popup's line of how many cops go in
+    engine::Text* _bossWinSquad = nullptr;     ///< the win screen's line of the cops saved
     engine::SceneObject* _bossFailPopUp = nullptr;
     engine::SceneObject* _bossWinPopUp = nullptr;
     engine::SceneObject* _settingsPopup = nullptr;

@@ -56,39 +56,47 @@ protected:
 TEST_F(RisingRewardsTest, KillsAtOnePlaceCloseInTimeRiseClearOfEachOtherAllTheWayUp) {
     struct Case {
         const char* what;
+        std::size_t kills;
         float secondsApart;
     };
-    for (const Case c : {Case{"in the same moment", 0.0f}, Case{"a moment apart", 0.3f}}) {
+    for (const Case c : {Case{"two in the same moment", 2, 0.0f}, Case{"two a moment apart", 2, 0.3f},
+                         Case{"a burst of five", 5, 0.15f}}) {
         SCOPED_TRACE(c.what);
         Open(Saved(0, 0));
-        Play(1.0f);  // the first zombies walk in
-        const std::vector<Zombie*> zombies = Walking();
-        ASSERT_GE(zombies.size(), 2u);
-        Zombie& first = *zombies[0];
-        Zombie& second = *zombies[1];
-        second.object().setPosition(first.object().position());
-        const glm::vec3 rest = first._deathReward->object().localPosition();
-
-        first.ReceiveDamage(1e9f, 0.0f);
-        Play(c.secondsApart);
-        second.object().setPosition(first.object().position());
-        second.ReceiveDamage(1e9f, 0.0f);
-        Play(kFrame);
-        for (float t = 0.0f; t < 0.75f - c.secondsApart; t += kFrame) {
-            ASSERT_TRUE(first._deathReward->object().activeSelf());
-            ASSERT_TRUE(second._deathReward->object().activeSelf());
-            const engine::Rect a = OnScreen(*first._deathReward);
-            const engine::Rect b = OnScreen(*second._deathReward);
-            ASSERT_FALSE(a.overlaps(b)) << "at " << t << " s: " << first._deathReward->text << " at " << a.x << ","
-                                        << a.y << " and " << second._deathReward->text << " at " << b.x << "," << b.y;
-            for (const engine::Rect& r : {a, b}) EXPECT_TRUE(r.x >= 0.0f && r.x + r.width <= 540.0f) << "on the screen";
-            Play(kFrame);
+        Play(1.5f);  // the first zombies walk in
+        ASSERT_FALSE(Walking().empty());
+        const glm::vec3 place = Walking().front()->object().position();
+        const glm::vec3 rest = Walking().front()->_deathReward->object().localPosition();
+        std::vector<const engine::WorldText*> rising;
+        // Each kill at the same place (the floor sends the next zombie at once), then the frames
+        // until the next, with every number still rising clear of every other.
+        for (std::size_t k = 0; k < c.kills; ++k) {
+            Zombie& zombie = *Walking().front();
+            zombie.object().setPosition(place);
+            zombie.ReceiveDamage(1e9f, 0.0f);
+            rising.push_back(zombie._deathReward);
+            const float until = k + 1 < c.kills ? c.secondsApart : 0.75f;
+            for (float t = 0.0f; t < until || t == 0.0f; t += kFrame) {
+                Play(kFrame);
+                std::vector<engine::Rect> shown;
+                for (const engine::WorldText* text : rising)
+                    if (text->object().activeSelf()) shown.push_back(OnScreen(*text));
+                for (std::size_t a = 0; a < shown.size(); ++a) {
+                    EXPECT_TRUE(shown[a].x >= 0.0f && shown[a].x + shown[a].width <= 540.0f) << "on the screen";
+                    for (std::size_t b = a + 1; b < shown.size(); ++b)
+                        ASSERT_FALSE(shown[a].overlaps(shown[b]))
+                            << "kill " << k << ", " << t << " s after it: numbers at " << shown[a].x << ","
+                            << shown[a].y << " and " << shown[b].x << "," << shown[b].y;
+                }
+            }
         }
         Play(0.5f);
-        EXPECT_FALSE(second._deathReward->object().activeSelf());
         EXPECT_EQ(game::RisingRewards::Of(*scene).Count(), 0u);
-        const glm::vec3 back = second._deathReward->object().localPosition();
-        EXPECT_NEAR(glm::distance(back, rest), 0.0f, 1e-4f) << "back at rest for the next life";
+        for (const engine::WorldText* text : rising) {
+            EXPECT_FALSE(text->object().activeSelf());
+            EXPECT_NEAR(glm::distance(text->object().localPosition(), rest), 0.0f, 1e-4f)
+                << "back at rest for the next life";
+        }
     }
 }
 
@@ -120,4 +128,19 @@ TEST_F(RisingRewardsTest, UnderDoubleIncomeAKillsNumberSaysTimesTwoInGoldAndItPa
         }
         EXPECT_GT(text.height, plainHeight) << "a doubled reward stands taller";
     }
+}
+
+TEST_F(RisingRewardsTest, KillsOutOfTheCamerasSightAreNotKeptSoATallBuildingCostsNothing) {
+    Open(Saved(0, 0, {engine::StoreEntry::ofInt("LanesQuantity", 8)}));
+    Play(1.0f);
+    const std::size_t seen = Floor(0).Zombies().size();
+    ASSERT_GT(seen, 0u);
+    ASSERT_FALSE(Floor(7).Zombies().empty());
+    for (int floor : {7, 0}) {
+        for (game::IZombie* zombie : std::vector<game::IZombie*>(Floor(floor).Zombies()))
+            zombie->ReceiveDamage(1e9f, 0.0f);
+    }
+    Play(kFrame);
+    EXPECT_GT(game::RisingRewards::Of(*scene).Count(), 0u) << "the ground floor's, which the camera shows";
+    EXPECT_LE(game::RisingRewards::Of(*scene).Count(), seen) << "none of the top floor's";
 }

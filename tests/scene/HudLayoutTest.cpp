@@ -247,9 +247,11 @@ std::vector<Piece> GuardedPieces(engine::Scene& scene) {
 
 // Every element of the HUD that draws something, the chase's reminder shown as it is when the
 // player has scrolled away from the street.
-std::vector<test::HudRect> HudRects(engine::SceneObject& hud) {
+std::vector<test::HudRect> HudRects(engine::SceneObject& hud, const engine::SceneObject& bands) {
     hud.findDescendant("EventReminder")->setActive(true);
-    return test::DrawnRects(hud);
+    std::vector<test::HudRect> rects = test::DrawnRects(hud);
+    for (test::HudRect& band : test::DrawnRects(bands)) rects.push_back(std::move(band));
+    return rects;
 }
 
 struct BuildingCase {
@@ -286,7 +288,7 @@ protected:
 // building that the player reads or taps; the camera shows the building only between the bands.
 TEST_P(HudOverBuildingTest, NoHudElementCoversAFloorsPlatesItsCopOrTheLockedFloor) {
     OpenBuilding(GetParam().floors);
-    const std::vector<test::HudRect> hud = HudRects(Object("Overlay"));
+    const std::vector<test::HudRect> hud = HudRects(Object("Overlay"), Object("HudBands"));
     ASSERT_GT(hud.size(), 20u);
     const float street = MainCameraY();
     ScrollTo(1.0e6f);
@@ -334,3 +336,18 @@ INSTANTIATE_TEST_SUITE_P(Buildings, HudOverBuildingTest,
                          ::testing::Values(BuildingCase{"OneFloor", 1}, BuildingCase{"ThreeFloors", 3},
                                            BuildingCase{"TenFloors", 10}),
                          test::CaseName{});
+
+// Pressing the boss button puts it back beneath the other widgets (its lesson lifted it above the
+// darkening): it must stay above the opaque band it stands on, and answer the next press.
+TEST_F(HudOverBuildingTest, TheBossButtonStaysOverItsBandAfterItsPopupOpened) {
+    settings = SettingsWith(R"({"BossAccessTimer": 2})");
+    OpenBuilding(1);
+    Play(1.5f);  // the room is open
+    for (int press = 0; press < 2; ++press) {
+        SCOPED_TRACE(press);
+        TapWidget(game::HudLayout::bossPressName, "BossButton");
+        ASSERT_TRUE(Shown("PreBossPopUp"));
+        TapWidget("NotNow", "PreBossPopUp");
+        EXPECT_FALSE(Shown("PreBossPopUp"));
+    }
+}

@@ -323,6 +323,18 @@ TEST_F(UiFlowTest, TheFirstPressOnTheWelcomeBackClosesItAndDoesNothingElse) {
     }
 }
 
+TEST_F(UiFlowTest, ADragOnTheWelcomeBackClosesItWithoutScrollingTheBuilding) {
+    Open(ClosedFor(3600, {StoreEntry::ofInt("LanesQuantity", 3)}));
+    ASSERT_TRUE(Shown("WelcomeBackPopUp"));
+    const float start = MainCameraY();
+    Drag({270, 300}, {270, 900}, 0.5f);
+    Play(0.5f);
+    EXPECT_FALSE(Shown("WelcomeBackPopUp"));
+    EXPECT_FLOAT_EQ(MainCameraY(), start);
+    Drag({270, 300}, {270, 900}, 0.5f);
+    EXPECT_GT(MainCameraY(), start) << "the next drag is the building's again";
+}
+
 // Whatever levels the player up, the level on the HUD follows at once: the level-up button, and
 // in developer builds the settings' shortcut of five levels.
 TEST_F(UiFlowTest, TheLevelLabelFollowsEveryLevelUp) {

@@ -56,7 +56,7 @@ TEST_F(BossRoomPictureTest, MidFightAndBoarding) {
     Room()._maximumZombieSpawnDelay = 0.2f;
     SwitchFight();
     PlayUntilBattle();
-    Play(4.0f);
+    Play(Room()._firstZombieDelay + 2.5f);
     Picture("room-crowd.png");
 }
 

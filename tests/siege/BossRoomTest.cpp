@@ -19,6 +19,7 @@
 #include "platform/drawing/Camera.hpp"
 #include "platform/drawing/RenderTarget.hpp"
 #include "platform/drawing/WorldText.hpp"
+#include "platform/overlay/Text.hpp"
 #include "platform/physics/Physics.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "siege/BossRoom.hpp"
@@ -488,6 +489,23 @@ TEST_F(BossRoomTest, TheVanStopsAtItsMarkerTheSquadBoardsAndTheWinComesThreeSeco
     Play(2.0f);
     EXPECT_EQ(won.count, 1) << "the win comes once";
     EXPECT_EQ(room.CurrentVan(), nullptr) << "the van has gone";
+}
+
+// The win screen counts the men the van got out of the squad that went in.
+TEST_F(BossRoomTest, TheWinScreenSaysHowManyOfTheSquadTheVanGotOut) {
+    OpenBuilding(3);
+    Room()._eventDuration = 6.0f;
+    Quiet();
+    SwitchFight();
+    PlayUntilBattle();
+    game::BossRoom& room = Room();
+    // One of the three falls as a zombie's touch makes him fall.
+    game::EventsManager::Broadcast<game::Cop*>(EventsType::CopIsKilled, room.Cops().front());
+    ASSERT_EQ(room.Cops().size(), 2u);
+    EventCounter won(EventsType::BossKilled, *scene);
+    ASSERT_TRUE(PlayUntil([&] { return won.count > 0; }, 30.0f));
+    ASSERT_TRUE(Shown("BossWinPopUp"));
+    EXPECT_EQ(Object("Saved", "BossWinPopUp").getComponent<engine::Text>()->text, "\u2605 2 OF 3 COPS SAVED \u2605");
 }
 
 TEST_F(BossRoomTest, TheLeavingVanSpeedsUpLinearlyToFullSpeed) {

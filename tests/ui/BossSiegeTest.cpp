@@ -303,6 +303,19 @@ TEST_F(BossSiegeTest, TheWindowsMouseEntersTheRoomAsAScriptedTapDoes) {
     EXPECT_TRUE(Run().isBossFight);
 }
 
+// After a visit the button goes back to its place in the HUD, where the next press reaches it:
+// a player comes back to the room every time it opens, the lesson's hand or not.
+TEST_F(BossSiegeTest, EveryLaterOpeningOfTheRoomIsEnteredByTheButtonAgain) {
+    OpenWith(20.0f, false);
+    for (int visit = 0; visit < 3; ++visit) {
+        SCOPED_TRACE(testing::Message() << "visit " << visit);
+        EnterTheRoom();
+        EventsManager::Broadcast(EventsType::BossKilled);
+        TapWidget("BackToBuilding", "BossWinPopUp");
+        ASSERT_FALSE(Run().isBossFight);
+    }
+}
+
 struct SquadLineCase {
     const char* name;
     int floors;

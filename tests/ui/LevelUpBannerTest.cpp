@@ -62,7 +62,7 @@ TEST_F(LevelUpBannerTest, TheLitButtonShowsTheNewLevelAndItsRewardWithAFanfareFo
     EXPECT_EQ(BannerText("Reward"), "+ $ 7.6K");
     EXPECT_NEAR(GameManager::Money(*scene) - before, 7629.39f, 0.5f) << "the banner tells what was paid";
     EXPECT_TRUE(sounds.Heard("LevelUp"));
-    EXPECT_TRUE(sounds.Played("Upgrade")) << "the level-up's own chime stays under the fanfare";
+    EXPECT_TRUE(sounds.Played("Upgrade")) << "the upgrade's chime stays under the fanfare";
 
     const auto opacity = [this] { return Object("Title", "LevelUpBanner").getComponent<engine::Text>()->color.a; };
     Play(1.5f);

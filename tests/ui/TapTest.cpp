@@ -186,6 +186,8 @@ TEST_F(TapTest, ATapOnNothingPuffsAndOneOnATargetWhileTheSniperReloadsShowsTheRe
     EXPECT_FALSE(Feedback().ReloadShown());
     Play(game::TapFeedback::puffSeconds);
     EXPECT_EQ(Feedback().PuffsShown(), 0u) << "short-lived";
+    Drag({300.0f, 300.0f}, {300.0f, 420.0f}, 0.15f);
+    EXPECT_EQ(Feedback().PuffsShown(), 0u) << "a press that drags is a scroll, not a tap";
 
     const float health = StreetZombieHealth();
     Tap(OnStreetZombie());
