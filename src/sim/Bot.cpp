@@ -262,8 +262,8 @@ Bot::Press Bot::buy(engine::Scene& scene, UIManager& ui) {
     const bool affordable = best && best->price <= GameManager::Money(scene);
     UpgradePopup* popup = ui._upgradePopup;
     if (popup && shown(&popup->object())) {
-        const bool again = affordable && best->kind == PurchasePlanner::Purchase::Kind::Upgrade &&
-                           best->lane == popup->CurrentLane();
+        const bool again =
+            affordable && best->kind == PurchasePlanner::Purchase::Kind::Upgrade && best->lane == popup->CurrentLane();
         const Point upgrade = buttonPoint(&popup->object(), "Upgrade");
         if (again && upgrade) return upgrade;
         const Point cancel = buttonPoint(&popup->object(), "Cancel");

@@ -53,10 +53,8 @@ engine::Rect pressArea(const Figure& figure) {
         }
         case Kind::Cop:
         case Kind::Bonus:
-        case Kind::EventZombie:
-            return figure.box;
-        default:
-            return {};
+        case Kind::EventZombie: return figure.box;
+        default: return {};
     }
 }
 
@@ -91,7 +89,8 @@ void HumanPlayer::act(engine::Scene& scene) {
         looks_.push_back(Perception::Look(scene));
         nextLook_ = now_ + lookSeconds;
     }
-    while (looks_.size() > 2 && looks_[1].time < now_ - reactionSeconds - motionSeconds - lookSeconds) looks_.pop_front();
+    while (looks_.size() > 2 && looks_[1].time < now_ - reactionSeconds - motionSeconds - lookSeconds)
+        looks_.pop_front();
     if (finger_.busy(input)) {
         fingerUpAt_ = now_;
         return;
@@ -133,7 +132,8 @@ std::optional<HumanPlayer::Intent> HumanPlayer::decide(const Perception& seen, c
 std::optional<HumanPlayer::Intent> HumanPlayer::followHand(const Perception& seen) const {
     std::vector<glm::vec2> tips;
     for (const Widget& widget : seen.widgets)
-        if (widget.hand) tips.push_back({widget.rect.x + 0.35f * widget.rect.width, widget.rect.y + widget.rect.height});
+        if (widget.hand)
+            tips.push_back({widget.rect.x + 0.35f * widget.rect.width, widget.rect.y + widget.rect.height});
     for (const Figure& figure : seen.figures)
         if (figure.kind == Kind::Hand) tips.push_back({figure.box.center().x, figure.box.y + figure.box.height});
     for (const glm::vec2 tip : tips) {
@@ -247,7 +247,8 @@ std::optional<HumanPlayer::Intent> HumanPlayer::playBuilding(const Perception& s
     // of the street).
     for (const Figure* zombie : zombies) {
         const engine::Rect& box = zombie->box;
-        const glm::vec2 parts[] = {zombie->sight.value_or(zombie->aim), zombie->aim,
+        const glm::vec2 parts[] = {zombie->sight.value_or(zombie->aim),
+                                   zombie->aim,
                                    {box.x + 0.3f * box.width, zombie->aim.y},
                                    {zombie->aim.x, box.y + 0.75f * box.height}};
         for (const glm::vec2 part : parts) {
@@ -273,8 +274,10 @@ std::optional<HumanPlayer::Intent> HumanPlayer::playBuilding(const Perception& s
     const bool top = topInTheClear(seen);
     remember(seen);
     if (errand_ == Errand::None) {
-        if (!top && timeToLookUp(seen)) errand_ = Errand::LookUp;
-        else if (!atTheStreet(seen)) errand_ = Errand::LookDown;
+        if (!top && timeToLookUp(seen))
+            errand_ = Errand::LookUp;
+        else if (!atTheStreet(seen))
+            errand_ = Errand::LookDown;
         errandSince_ = now_;
         viewMark_.reset();
     }
@@ -322,9 +325,8 @@ bool HumanPlayer::timeToLookUp(const Perception& seen) const {
 }
 
 bool HumanPlayer::topInTheClear(const Perception& seen) const {
-    return std::any_of(seen.figures.begin(), seen.figures.end(), [&](const Figure& f) {
-        return f.kind == Kind::Unlock && reachable(seen, f.pressPoint());
-    });
+    return std::any_of(seen.figures.begin(), seen.figures.end(),
+                       [&](const Figure& f) { return f.kind == Kind::Unlock && reachable(seen, f.pressPoint()); });
 }
 
 // Whether the last stroke left the building where it was: the camera is at its end. Told by the
@@ -346,8 +348,9 @@ std::optional<HumanPlayer::Intent> HumanPlayer::scroll(const Perception& seen, b
     for (const float fy : {0.7f, 0.62f, 0.54f})
         for (const float fx : {0.5f, 0.2f, 0.8f}) {
             const glm::vec2 from{fx * seen.screen.x, (up ? fy : 1.0f - fy) * seen.screen.y};
-            const bool onSomething = std::any_of(seen.figures.begin(), seen.figures.end(),
-                                                 [from](const Figure& figure) { return pressArea(figure).contains(from); });
+            const bool onSomething =
+                std::any_of(seen.figures.begin(), seen.figures.end(),
+                            [from](const Figure& figure) { return pressArea(figure).contains(from); });
             if (!onSomething && !seen.covered(from)) return Intent{from, up};
         }
     return std::nullopt;

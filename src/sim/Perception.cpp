@@ -44,7 +44,8 @@ std::optional<Kind> kindOf(const engine::SceneObject& object) {
     if (name == "TrainingHand") return Kind::Hand;
     if (name == "StreetMarkings") return Kind::Street;
     if (object.getComponent<Bonus>()) return Kind::Bonus;
-    if (const auto* zombie = object.getComponent<IZombie>()) return zombie->EventZombie() ? Kind::EventZombie : Kind::Zombie;
+    if (const auto* zombie = object.getComponent<IZombie>())
+        return zombie->EventZombie() ? Kind::EventZombie : Kind::Zombie;
     if (object.getComponent<RunningMan>()) return Kind::Civilian;
     if (object.getComponent<Cop>()) return Kind::Cop;
     if (object.getComponent<Van>()) return Kind::Van;
@@ -65,8 +66,10 @@ public:
     std::optional<Thing> thingOf(const engine::SceneObject& object) {
         if (const auto known = known_.find(&object); known != known_.end()) return known->second;
         std::optional<Thing> thing;
-        if (const auto kind = kindOf(object)) thing = Thing{&object, *kind};
-        else if (object.parent()) thing = thingOf(*object.parent());
+        if (const auto kind = kindOf(object))
+            thing = Thing{&object, *kind};
+        else if (object.parent())
+            thing = thingOf(*object.parent());
         known_.emplace(&object, thing);
         return thing;
     }
@@ -101,7 +104,8 @@ void lookAtWorld(engine::Scene& scene, Perception& sight) {
     const engine::Camera* camera = engine::Camera::main(scene);
     if (!camera) return;
     const engine::CameraView view = camera->view(sight.screen);
-    sight.topDown = glm::dot(camera->object().rotation() * glm::vec3(0.0f, 0.0f, 1.0f), glm::vec3(0.0f, -1.0f, 0.0f)) > 0.7f;
+    sight.topDown =
+        glm::dot(camera->object().rotation() * glm::vec3(0.0f, 0.0f, 1.0f), glm::vec3(0.0f, -1.0f, 0.0f)) > 0.7f;
     Recogniser recogniser;
     std::unordered_map<const engine::SceneObject*, Seen> seen;
     const engine::Rect screen{0.0f, 0.0f, sight.screen.x, sight.screen.y};
@@ -135,7 +139,8 @@ void lookAtWorld(engine::Scene& scene, Perception& sight) {
         if (figure.parts == 0) continue;  // words alone: a reward left floating
         figure.figure.box = cut(figure.figure.box, sight.screen);
         figure.figure.aim = figure.sum / static_cast<float>(figure.parts);
-        if (figure.figure.box.width > 0.0f && figure.figure.box.height > 0.0f) sight.figures.push_back(std::move(figure.figure));
+        if (figure.figure.box.width > 0.0f && figure.figure.box.height > 0.0f)
+            sight.figures.push_back(std::move(figure.figure));
     }
     // The map's order is the heap's: put them in an order that repeats from run to run.
     std::sort(sight.figures.begin(), sight.figures.end(), [](const Perception::Figure& a, const Perception::Figure& b) {

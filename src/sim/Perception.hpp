@@ -44,12 +44,12 @@ public:
 
     struct Figure {
         Kind kind = Kind::Zombie;
-        engine::Rect box;      ///< what is drawn of it (its words aside), cut to the screen
-        glm::vec2 aim{0.0f};   ///< the middle of its drawn parts: where a tap finds its body
-        float top = 0.0f;      ///< the height of its highest part's middle (the street's sidewalk)
+        engine::Rect box;                ///< what is drawn of it (its words aside), cut to the screen
+        glm::vec2 aim{0.0f};             ///< the middle of its drawn parts: where a tap finds its body
+        float top = 0.0f;                ///< the height of its highest part's middle (the street's sidewalk)
         std::optional<glm::vec2> sight;  ///< a street zombie's sight: the ring over its chest
-        bool lit = false;      ///< a plate drawn bright
-        std::vector<Word> words;  ///< drawn on it: a price, a reward rising, an icon's caption
+        bool lit = false;                ///< a plate drawn bright
+        std::vector<Word> words;         ///< drawn on it: a price, a reward rising, an icon's caption
         /// Where it is pressed: a plate on its word ("UPGRADE", "UNLOCK"), anything else on its body.
         glm::vec2 pressPoint() const;
         bool says(std::string_view word) const;

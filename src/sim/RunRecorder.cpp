@@ -4,14 +4,14 @@
 
 #include "audio/AudioManager.hpp"
 #include "bonuses/Bonus.hpp"
-#include "events/RunningManManager.hpp"
-#include "scene/GameScene.hpp"
 #include "core/GameManager.hpp"
 #include "core/ILane.hpp"
 #include "core/SceneContext.hpp"
+#include "events/RunningManManager.hpp"
 #include "floors/LaneGenerator.hpp"
 #include "platform/scene/Scene.hpp"
 #include "platform/scene/SceneObject.hpp"
+#include "scene/GameScene.hpp"
 #include "ui/UIManager.hpp"
 
 namespace game {
@@ -114,7 +114,8 @@ void RunRecorder::notePurchases(engine::Scene& scene, double time) {
     const std::vector<int> ranks = ranksOfEach(*building);
     // A new floor is one purchase, whatever rank it starts at; a risen rank is one each.
     int purchases = static_cast<int>(ranks.size()) - static_cast<int>(std::min(ranks.size(), ranks_.size()));
-    for (std::size_t i = 0; i < std::min(ranks.size(), ranks_.size()); ++i) purchases += std::max(0, ranks[i] - ranks_[i]);
+    for (std::size_t i = 0; i < std::min(ranks.size(), ranks_.size()); ++i)
+        purchases += std::max(0, ranks[i] - ranks_[i]);
     ranks_ = ranks;
     for (int i = 0; i < purchases; ++i) summary_.purchases.push_back(time);
     if (purchases > 0 && ranksOf(building) > 0) noteFirst(summary_.firstUpgrade, time);
@@ -127,8 +128,10 @@ void RunRecorder::noteChase(engine::Scene& scene) {
     const bool on = !chase->Pack().empty();
     if (chaseOn_ && !on) {
         // Going into the boss room clears the street: that chase is neither saved nor lost.
-        if (shown(ui->_eventWinPopUp)) ++summary_.chasesSaved;
-        else if (!SceneContext::Of(scene).isBossFight) ++summary_.chasesLost;
+        if (shown(ui->_eventWinPopUp))
+            ++summary_.chasesSaved;
+        else if (!SceneContext::Of(scene).isBossFight)
+            ++summary_.chasesLost;
     }
     chaseOn_ = on;
 }

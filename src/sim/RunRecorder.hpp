@@ -53,13 +53,13 @@ private:
     double lastMoney_ = 0.0;  // the money when last looked at
     bool firstFrame_ = true;  // of the session: it loads the saved game and pays the time away
     double nextRow_ = 0.0;
-    double lastFrame_ = 0.0;       // the time of the session's previous frame
-    bool winShown_ = false;        // the boss screens as the last frame left them
+    double lastFrame_ = 0.0;  // the time of the session's previous frame
+    bool winShown_ = false;   // the boss screens as the last frame left them
     bool failShown_ = false;
     bool sniperReady_ = true;
-    bool inRoom_ = false;  // the last frame was played in the boss room
-    std::vector<int> ranks_;  // each floor's rank, as the last frame left them
-    bool chaseOn_ = false;    // the last frame had a chasing pack
+    bool inRoom_ = false;                       // the last frame was played in the boss room
+    std::vector<int> ranks_;                    // each floor's rank, as the last frame left them
+    bool chaseOn_ = false;                      // the last frame had a chasing pack
     std::vector<engine::Handle<Bonus>> icons_;  // falling in the last frame
     int bonusPopupsShown_ = 0;
     std::deque<std::pair<double, double>> earnedAt_;  // (time, earned online) of the session's last minute of rows

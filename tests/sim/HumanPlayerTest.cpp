@@ -90,7 +90,8 @@ TEST_F(HumanPlayerTest, ItReactsAQuarterSecondLateTapsFourTimesASecondAtMostAndS
 // With the building scrolled up, the lone zombie walks the street below the screen: the human
 // neither sees it nor taps it. Back at the street, it is seen and sniped.
 TEST_F(HumanPlayerTest, WhatIsOffTheScreenIsNeitherSeenNorTapped) {
-    settings = SettingsWith(R"({"RunningManEventDelay": 100000, "SoloZombieSpawnDelay": 100000, "BossAccessTimer": 100000, "UpgradeCost": 1e9})");
+    settings = SettingsWith(
+        R"({"RunningManEventDelay": 100000, "SoloZombieSpawnDelay": 100000, "BossAccessTimer": 100000, "UpgradeCost": 1e9})");
     Open(Saved(0, 30, {engine::StoreEntry::ofInt("LanesQuantity", 6)}));
     Drag({270.0f, 300.0f}, {270.0f, 900.0f}, 0.3f);
     Drag({270.0f, 300.0f}, {270.0f, 900.0f}, 0.3f);
