@@ -41,7 +41,7 @@ constexpr float kRoadZ = -4.6f;
 constexpr float kRoadWidth = 2.4f;
 constexpr float kVanStartX = -10.0f;  // off screen, left of the room
 constexpr float kStopMarkerX = 1.5f;  // the van's front meets it with the van in the bay
-constexpr float kLabelZ = 5.75f;      // from the view's middle: just under the HUD's top bar
+constexpr float kLabelZ = 4.45f;      // from the view's middle: just under the HUD's top band
 constexpr float kLabelHeight = 0.42f;
 constexpr float kBannerZ = 3.2f;  // from the view's middle: the van's banner, over the upper room
 
@@ -258,15 +258,16 @@ void addStopMarker(engine::Scene& scene, SceneObject& room) {
 // two to four seconds' walk to its cop at the room's zombie speed. The squad gets a second at
 // its posts before the first zombie, the initial group comes one at a time, and the stream
 // (counted from the squad standing) brings its first zombie after the group; it quickens over
-// half a minute to one every 2 s, which a person's sniper holds with the squad's volleys and
-// the volleys alone (a zombie every 5.5 s) do not. At one every 1.5 s the person loses.
+// half a minute from one every 3.5 s to one every 2 s, which a person's sniper holds with the
+// squad's volleys and the volleys alone (a zombie every 5.5 s) do not. At one every 1.5 s the
+// person loses; starting at one every 3 s it loses one first siege in seven.
 void tune(BossRoom& boss) {
     boss._copsSpawnRadius = 1.0f;
     boss._zombieSpawnRadius = 3.5f;
     boss._firstZombieDelay = 1.0f;
     boss._initialZombiesAmount = BossRoomLayout::initialZombies;
     boss._initialZombieSpawnDelay = 0.8f;
-    boss._zombieSpawnDelay = 3.0f;
+    boss._zombieSpawnDelay = 3.5f;
     boss._maximumZombieSpawnDelay = 2.0f;
     boss._timeToReachMaximumZombieSpawnDelay = 30.0f;
 }
@@ -322,7 +323,7 @@ BossRoomLayout::Parts BossRoomLayout::build(engine::Scene& scene, SceneObject& c
     Parts parts;
     SceneObject& room = scene.createObject("BossRoom");
     room.setActive(false);
-    room.setLocalPosition(centre);
+    room.setLocalPosition(centre - glm::vec3(0.0f, 0.0f, roomBelowCentre));
     parts.room = &room;
 
     BossRoom& boss = room.addComponent<BossRoom>();

@@ -22,11 +22,14 @@ class BossRoom;
 /// building so that neither camera sees the other's world.
 class BossRoomLayout {
 public:
-    /// The middle of the room; the boss camera's rig stands `cameraHeight` above it.
+    /// The middle of the boss camera's view; its rig stands `cameraHeight` above it.
     static constexpr glm::vec3 centre{0.0f, 0.0f, -200.0f};
     static constexpr float cameraHeight = 20.0f;
-    /// Half the boss camera's view in world units, top to bottom (its width follows the screen).
-    static constexpr float viewHalfHeight = 7.5f;
+    /// Half the boss camera's view in world units, top to bottom (its width follows the screen):
+    /// the room from its countdown over the top wall to its road fits between the HUD's bands.
+    static constexpr float viewHalfHeight = 8.9f;
+    /// The room's middle stands this far below the view's, as the HUD's top band is the taller.
+    static constexpr float roomBelowCentre = 1.0f;
     /// The size of the first group of zombies: enough to make the first seconds busy, few
     /// enough for the sniper to clear before they reach the squad.
     static constexpr int initialZombies = 2;

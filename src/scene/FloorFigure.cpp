@@ -44,7 +44,7 @@ constexpr Color kGreyText = Color::fromBytes(146, 148, 156);
 
 // The close-up camera looks a little ahead of the cop so that his gun is in the picture too, and
 // high enough that the floor below stays out of it.
-constexpr float kCopCameraSize = 1.6f;
+constexpr float kCopCameraSize = 1.3f;  // the window's half height in world units
 
 // The tap volume stands behind the actors, so that a tap on a zombie reaches the zombie first;
 // the upgrade plate's tap box stands in front of them, so that a tap on the plate is the plate's.
@@ -106,7 +106,7 @@ void addTapBox(engine::SceneObject& plate, glm::vec2 size, float depth) {
 
 engine::SceneObject& addCopCamera(engine::Scene& scene, engine::SceneObject& floorRoot) {
     engine::SceneObject& object = scene.createObject("CopCamera", &floorRoot);
-    object.setLocalPosition({kCopX + 0.35f, 1.3f, -10.0f});
+    object.setLocalPosition({kCopX + 0.35f, 1.1f, -10.0f});
     auto& camera = object.addComponent<engine::Camera>();
     camera.orthographicSize = kCopCameraSize;
     camera.viewport = FloorFigure::copCameraViewport;

@@ -19,8 +19,9 @@ namespace game {
 struct FloorFigure {
     /// Where the close-up camera shows the cop while the upgrade popup is open: a square in the
     /// upper middle of a portrait screen, as fractions of the screen (origin bottom-left). The
-    /// popup leaves it clear.
-    static constexpr engine::Rect copCameraViewport{0.2f, 0.5f, 0.6f, 0.3375f};
+    /// popup leaves it clear, and its top stays below the HUD's top band, which the overlay draws
+    /// after every camera and would otherwise show through the window.
+    static constexpr engine::Rect copCameraViewport{0.2f, 0.5f, 0.6f, 0.276f};
 
     engine::SceneObject* copRoot = nullptr;       // "Cop" at (-3, 0, 0), turned to face +x; dress it with CopFigure
     engine::SceneObject* zombieParent = nullptr;  // "ZombieParent" at (3.7, 0, 0)

@@ -123,7 +123,9 @@ void buildAirDrop(const OverlayLayout& hud, HudLayout::Parts& parts) {
     const OverlayLayout look = face.under(lit.object());
     look.label("Symbol", Place::top(4.0f, {64.0f, 40.0f}), "\u2708", 34, Color::white());
     look.label("Caption", Place::bottom(4.0f, {64.0f, 26.0f}), "DROP", 20, Color::white());
-    inside.label("Video", Place::topLeft(-6.0f, 74.0f, {84.0f, 26.0f}), "\u25B6 VIDEO", 18, Color::white());
+    // Beside the tile, not under it: the upgrade popup's close-up of the cop opens a window just
+    // below the band, and a caption there would show through it.
+    inside.label("Video", Place::topLeft(78.0f, 23.0f, {84.0f, 26.0f}), "\u25B6 VIDEO", 18, Color::white());
     parts.airDrop = &icon;
 }
 

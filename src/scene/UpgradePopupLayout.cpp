@@ -98,7 +98,7 @@ void buildBadgeCamera(engine::Scene& scene, engine::SceneObject& popupRoot) {
     engine::SceneObject& object = scene.createObject("BadgeCamera", &popupRoot);
     object.setLocalPosition({0.0f, -500.0f, -10.0f});
     auto& camera = object.addComponent<engine::Camera>();
-    camera.orthographicSize = 1.6f;
+    camera.orthographicSize = 1.3f;
     camera.viewport = kCopWindow;
     camera.depth = 4.0f;  // below the close-up's
     camera.background = Color::fromBytes(40, 44, 72);

@@ -58,7 +58,7 @@ TEST_F(FloorFigureTest, ThePiecesOfTheFloorStandWhereTheGameExpectsThem) {
     EXPECT_FALSE(look.copCamera->activeSelf());
     const Camera* closeUp = look.copCamera->getComponent<Camera>();
     ASSERT_NE(closeUp, nullptr);
-    EXPECT_NEAR(closeUp->orthographicSize, 1.6f, 0.2f);
+    EXPECT_NEAR(closeUp->orthographicSize, 1.3f, 0.2f);
     EXPECT_NEAR(look.copCamera->position().x, -3.0f, 0.5f) << "focused on the cop";
 
     for (SceneObject* hint : {look.trainingHand, look.trainingOverlay}) {
