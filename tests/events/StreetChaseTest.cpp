@@ -17,30 +17,13 @@
 #include "platform/scene/SceneObject.hpp"
 #include "sim/HumanPlayer.hpp"
 #include "support/HudRects.hpp"
-#include "support/UiFlowFixture.hpp"
+#include "support/StreetChaseFixture.hpp"
 
 namespace {
 
-struct CountedScreens : game::IEventScreens {
-    int wins = 0;
-    void ShowEventPopUp() override { ++wins; }
-    void ShowEventReminderPopUp() override {}
-};
-
-class StreetChaseTest : public test::UiFlowFixture {
+class StreetChaseTest : public test::StreetChaseFixture {
 protected:
-    void SetUp() override {
-        // Only the chases the test starts.
-        settings = SettingsWith(R"({"RunningManEventDelay": 100000, "SoloZombieSpawnDelay": 100000})");
-        Open(Saved(0, 1));
-        game::SceneContext& context = game::SceneContext::Of(*scene);
-        if (auto* existing = context.Instance<game::IEventScreens>()) context.Release(*existing);
-        context.Claim<game::IEventScreens>(screens);
-    }
-    game::RunningManManager& Chase() const { return *game::RunningManManager::Instance(*scene); }
     bool Over() const { return !Chase().Civilian() && (Chase().Pack().empty() || Chase().Runs() >= Chase()._runsCap); }
-
-    CountedScreens screens;
 };
 
 }  // namespace

@@ -10,26 +10,12 @@
 #include "platform/scene/Scene.hpp"
 #include "sim/Bot.hpp"
 #include "sim/BotPolicy.hpp"
-#include "support/UiFlowFixture.hpp"
+#include "support/StreetChaseFixture.hpp"
 
 namespace {
 
-struct CountedScreens : game::IEventScreens {
-    int wins = 0;
-    void ShowEventPopUp() override { ++wins; }
-    void ShowEventReminderPopUp() override {}
-};
-
-class BotStreetTest : public test::UiFlowFixture {
+class BotStreetTest : public test::StreetChaseFixture {
 protected:
-    void SetUp() override {
-        settings = SettingsWith(R"({"RunningManEventDelay": 100000, "SoloZombieSpawnDelay": 100000})");
-        Open(Saved(0, 1));
-        game::SceneContext& context = game::SceneContext::Of(*scene);
-        if (auto* existing = context.Instance<game::IEventScreens>()) context.Release(*existing);
-        context.Claim<game::IEventScreens>(screens);
-    }
-    game::RunningManManager& Chase() const { return *game::RunningManManager::Instance(*scene); }
     /// Frames of play with the bot acting after each, as the simulator runs them.
     void PlayWithBot(float seconds) {
         for (int frame = 0; frame < static_cast<int>(seconds / kFrame); ++frame) {
@@ -38,7 +24,6 @@ protected:
         }
     }
 
-    CountedScreens screens;
     game::Bot bot{game::BotPolicy::Greedy};
 };
 
