@@ -18,6 +18,7 @@
 #include "platform/drawing/WorldText.hpp"
 #include "platform/overlay/Button.hpp"
 #include "platform/overlay/Graphic.hpp"
+#include "platform/overlay/Image.hpp"
 #include "platform/overlay/Overlay.hpp"
 #include "platform/overlay/Text.hpp"
 #include "platform/overlay/Widget.hpp"
@@ -120,7 +121,9 @@ void lookAtWorld(engine::Scene& scene, Perception& sight) {
         // Pictures face the camera: only their stretch across the view counts.
         const float stretch = std::max(std::abs(placement.scale.x), std::abs(placement.scale.y));
         const engine::Rect part = around(center, shape->boundingRadius() * stretch * view.pixelsPerUnit());
-        if (!part.overlaps(screen)) continue;
+        // What a solid panel of the HUD lies over is not seen: the bands hide the floors that
+        // scroll under them, plates and prices included.
+        if (!part.overlaps(screen) || sight.hidden(center)) continue;
         auto [entry, added] = seen.try_emplace(thing->root);
         Seen& figure = entry->second;
         if (added) figure.figure.kind = thing->kind;
@@ -177,6 +180,8 @@ void lookAtOverlay(const engine::SceneObject& parent, const engine::Widget::Layo
             if (!graphic || !graphic->enabled()) continue;
             drawn = true;
             if (graphic->raycastTarget) widget.stopsPresses = true;
+            if (const auto* image = dynamic_cast<const engine::Image*>(graphic))
+                widget.opaque = widget.opaque || (image->color.a >= 0.99f && image->fillAmount >= 1.0f);
         }
         if (const auto* button = child->getComponent<engine::Button>(); button && button->enabled()) {
             widget.button = true;
@@ -213,9 +218,10 @@ Perception Perception::Look(engine::Scene& scene) {
     sight.screen = glm::vec2(list.screenSize());
     sight.figures.reserve(64);
     sight.widgets.reserve(256);
-    lookAtWorld(scene, sight);
+    // The overlay first, since its solid panels decide what of the world can be seen.
     for (const engine::Overlay* overlay : list.overlays())
         if (!overlay->isNested()) lookAtOverlay(overlay->object(), overlay->rootLayout(), sight);
+    lookAtWorld(scene, sight);
     return sight;
 }
 
@@ -244,6 +250,11 @@ std::optional<double> Perception::money() const {
 bool Perception::covered(glm::vec2 point) const {
     return std::any_of(widgets.begin(), widgets.end(),
                        [point](const Widget& widget) { return widget.stopsPresses && widget.rect.contains(point); });
+}
+
+bool Perception::hidden(glm::vec2 point) const {
+    return std::any_of(widgets.begin(), widgets.end(),
+                       [point](const Widget& widget) { return widget.opaque && widget.rect.contains(point); });
 }
 
 bool Perception::onScreen(glm::vec2 point, float margin) const {

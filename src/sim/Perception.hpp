@@ -62,6 +62,7 @@ public:
         bool lit = false;           ///< a button in its own colour, not greyed out
         bool hand = false;          ///< a lesson's pointing hand
         bool stopsPresses = false;  ///< a panel, a backdrop or a button: a tap on it goes no further
+        bool opaque = false;        ///< a solid panel: nothing of the world shows through it
     };
 
     double time = 0.0;     ///< when it was seen: the game's unscaled seconds
@@ -81,6 +82,8 @@ public:
     std::optional<double> money() const;
     /// Whether an element that stops presses lies over `point`: a tap there never reaches the world.
     bool covered(glm::vec2 point) const;
+    /// Whether a solid panel lies over `point`: what the world draws there is hidden from the eye.
+    bool hidden(glm::vec2 point) const;
     /// Whether `point` is inside the screen, `margin` pixels clear of its edges.
     bool onScreen(glm::vec2 point, float margin = 0.0f) const;
     std::vector<const Figure*> all(Kind kind) const;

@@ -125,3 +125,21 @@ TEST_F(HumanPlayerTest, ANewPlayerLearnsTheFirstUpgradeFromTheHand) {
 }
 
 }  // namespace
+
+// The HUD's bands are solid: a floor scrolled under the top band shows nothing of itself, its
+// plates and prices included, so the player cannot read or choose what lies there.
+TEST_F(HumanPlayerTest, NothingUnderTheHudsSolidBandsIsSeen) {
+    settings = SettingsWith(kQuietStreet);
+    Open(Saved(1000000, 30, {engine::StoreEntry::ofInt("LanesQuantity", 6)}));
+    int under = 0;
+    for (int stroke = 0; stroke < 12; ++stroke) {
+        Drag({270.0f, 500.0f}, {270.0f, 560.0f}, 0.1f);
+        const Perception sight = Perception::Look(*scene);
+        for (const Perception::Figure& figure : sight.figures) {
+            EXPECT_FALSE(sight.hidden(figure.aim)) << "a figure seen through a band";
+            for (const Perception::Word& word : figure.words) EXPECT_FALSE(sight.hidden(word.at)) << word.text;
+        }
+        for (const Perception::Widget& widget : sight.widgets) under += widget.opaque ? 1 : 0;
+    }
+    EXPECT_GT(under, 0) << "the bands are solid panels";
+}
