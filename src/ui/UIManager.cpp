@@ -249,7 +249,7 @@ void UIManager::LevelUp() {
     if (!game) return;
     const float reward = game->LevelUp();
     FacebookManager::LevelUp(scene());
-    if (_level) _level->text = LevelText(game->CurrentLevel());
+    // The level label was refreshed by the game state itself, as for every level-up.
     if (_levelUpBanner) _levelUpBanner->Show(game->CurrentLevel(), reward);
 }
 
@@ -408,8 +408,7 @@ void UIManager::ShowPreBossPopUp() {
 
 // One cop goes in for every built floor.
 std::string UIManager::SquadText() const {
-    const IBuilding* building = SceneContext::Of(scene()).Instance<IBuilding>();
-    const std::size_t cops = building ? building->Lanes().size() : 0;
+    const int cops = BuiltFloors(scene());
     return cops == 1 ? std::string("1 COP GOES IN") : fmt::format("{} COPS GO IN", cops);
 }
 
