@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 extern char** environ;
@@ -17,7 +18,13 @@ namespace {
 
 constexpr const char* kColours[] = {"#1f77b4", "#ff7f0e", "#2ca02c", "#d62728"};
 
-std::string colourOf(BotPolicy policy) { return kColours[static_cast<int>(policy) % 4]; }
+// One colour per policy, so that no two policies compared share one.
+constexpr const char* kPolicyColours[] = {"#1f77b4", "#ff7f0e", "#2ca02c", "#d62728", "#9467bd", "#8c564b"};
+
+std::string colourOf(BotPolicy policy) {
+    constexpr std::size_t colours = std::size(kPolicyColours);
+    return kPolicyColours[static_cast<std::size_t>(policy) % colours];
+}
 
 // Runs gnuplot on pacing.gp in `folder`, where the script finds the CSV files by name; its
 // messages go to gnuplot.log there.

@@ -198,8 +198,8 @@ int Simulator::run(std::ostream& out, std::ostream& err) {
             if (run.exitCode != 0) {
                 failed = true;
                 err << (onTerminal() ? "\n" : "") << "deadrise: run " << run.request.number << " ("
-                    << botPolicyName(run.request.policy) << ", seed " << run.request.seed << ") failed with exit code "
-                    << run.exitCode << "; the end of its log:\n"
+                    << botPolicyName(run.request.policy) << ", seed " << run.request.seed << ") "
+                    << run.process->ending() << "; the end of its log:\n"
                     << tailOf(run.log);
             }
         }

@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "sim/PacingBounds.hpp"
+#include "sim/PacingReport.hpp"
 #include "sim/RunSummary.hpp"
 #include "support/RunDeadrise.hpp"
 #include "support/ScopedEnvironmentVariable.hpp"
@@ -135,16 +136,29 @@ TEST(Simulate, ACasualPlayerIsPaidForTheTimeAwayThroughTheSavedGame) {
     EXPECT_GT(casual.earnedOffline, 0.0);
     ASSERT_FALSE(casual.purchases.empty());
     EXPECT_GT(casual.purchases.back(), 3.0 * 3600.0);
+
+    // One longest wait per hour begun in the run's JSON, the same as pacing.md's: the two
+    // hours away have none, and a wait across them counts its open time alone.
+    const nlohmann::json json = nlohmann::json::parse(std::ifstream(dir / "out" / "run-1.json"));
+    const nlohmann::json& waits = json.at("longestWaits");
+    ASSERT_EQ(waits.size(), 4u) << waits;
+    EXPECT_TRUE(waits[1].is_null() && waits[2].is_null()) << waits;
+    ASSERT_TRUE(waits[0].is_number() && waits[3].is_number()) << waits;
+    EXPECT_LE(waits[3].get<double>(), 300.0 + 180.0);
+    const std::string pacing = readAll(dir / "out" / "pacing.md");
+    EXPECT_NE(pacing.find("\n| 2 | closed |"), std::string::npos) << pacing;
+    EXPECT_NE(pacing.find("\n| 4 | " + game::PacingReport::Time(waits[3].get<double>()) + " |"), std::string::npos)
+        << pacing;
 }
 
 // The boss room opens after half its countdown: 10 s here, and a chase runs from 30 s on. The
 // greedy player goes in, snipes, sees the fight end and comes back to buying; the human goes in a
 // reaction time later, once its lesson's hand points at the "Ready!"; the idle one never goes in
-// and loses the chase.
+// and loses the chase; greedy-nosiege buys as greedy does and leaves the "Ready!" untouched.
 TEST(Simulate, TheGreedyAndTheHumanFightInTheBossRoomAndTheIdleOneNeverBuysNorEnters) {
     test::TempDir dir;
     const fs::path assets = balanceCopy(dir, {{"BossAccessTimer", 20}, {"RunningManEventDelay", 30}});
-    const auto run = runDeadrise({"simulate", "--hours", "0.05", "--policy", "greedy,idle,human", "--jobs", "3",
+    const auto run = runDeadrise({"simulate", "--hours", "0.05", "--policy", "greedy,idle,human,greedy-nosiege", "--jobs", "4",
                                   "--assets", assets.string(), "--out", (dir / "out").string()});
     ASSERT_EQ(run.exitCode, 0) << run.output;
 
@@ -190,6 +204,15 @@ TEST(Simulate, TheGreedyAndTheHumanFightInTheBossRoomAndTheIdleOneNeverBuysNorEn
     EXPECT_EQ(idle.chasesSaved, 0);
     EXPECT_GE(idle.chasesLost, 1);
     EXPECT_EQ(idle.iconsCaught, 0);
+
+    const RunSummary shy = RunSummary::read(dir / "out" / "run-1-greedy-nosiege.json");
+    EXPECT_FALSE(shy.firstBossFight.has_value());
+    EXPECT_EQ(shy.secondsInBossRoom, 0.0);
+    EXPECT_EQ(shy.bossFightsWon + shy.bossFightsLost + shy.snipes, 0);
+    EXPECT_GT(shy.purchases.size(), greedy.purchases.size() / 2) << "it goes on buying past the Ready!";
+    EXPECT_GT(shy.purchases.back(), 20.0);
+    EXPECT_GT(shy.iconsCaught, 0);
+    EXPECT_NE(pacing.find("## greedy-nosiege: 1 run of 0.05 h"), std::string::npos) << pacing;
 }
 
 TEST(Simulate, WithoutGnuplotTheTablesStillCome) {
