@@ -9,6 +9,8 @@
 #include <chrono>
 #include <fstream>
 #include <iterator>
+#include <optional>
+#include <sstream>
 #include <thread>
 
 #include <nlohmann/json.hpp>
@@ -16,6 +18,7 @@
 #include "sim/PacingBounds.hpp"
 #include "sim/PacingReport.hpp"
 #include "sim/RunSummary.hpp"
+#include "sim/Simulator.hpp"
 #include "support/RunDeadrise.hpp"
 #include "support/ScopedEnvironmentVariable.hpp"
 #include "support/TempDir.hpp"
@@ -226,6 +229,55 @@ TEST(Simulate, WithoutGnuplotTheTablesStillCome) {
     EXPECT_FALSE(fs::exists(dir / "out" / "pacing.png"));
 }
 
+// A plot that cannot be drawn is never passed off as drawn: a gnuplot that fails fails the
+// simulation; a run too short for a line (one row) is left unplotted with a note; and a plot
+// left in the folder by an earlier simulation does not stand for this one.
+TEST(Simulate, APlotThatCannotBeDrawnIsSaid) {
+    struct Case {
+        std::string hours;
+        bool gnuplotFails;
+        int exitCode;
+        std::string message;
+    };
+    for (const Case& c : {Case{"0.01", true, 1, "gnuplot could not draw pacing.png"},
+                          Case{"1e-9", false, 0, "the runs are too short to plot (fewer than two rows of 10 s)"}}) {
+        SCOPED_TRACE(c.hours);
+        test::TempDir dir;
+        fs::create_directories(dir / "out");
+        std::ofstream(dir / "out" / "pacing.png") << "an old plot";
+        std::optional<test::ScopedEnvironmentVariable> path;
+        if (c.gnuplotFails) {
+            fs::create_directories(dir / "bin");
+            std::ofstream(dir / "bin" / "gnuplot") << "#!/bin/sh\necho 'all points y value undefined!' >&2\nexit 1\n";
+            fs::permissions(dir / "bin" / "gnuplot", fs::perms::owner_all);
+            path.emplace("PATH", (dir / "bin").string());
+        }
+        const auto run = runDeadrise({"simulate", "--hours", c.hours, "--out", (dir / "out").string()});
+        EXPECT_EQ(run.exitCode, c.exitCode) << run.output;
+        EXPECT_NE(run.output.find("deadrise: " + c.message), std::string::npos) << run.output;
+        EXPECT_EQ(run.output.find("the plot in"), std::string::npos) << run.output;
+        EXPECT_FALSE(fs::exists(dir / "out" / "pacing.png"));
+        EXPECT_TRUE(fs::exists(dir / "out" / "pacing.md"));
+    }
+}
+
+// A run whose process a signal ends (the kernel's out-of-memory killer, a kill -9) is named so.
+TEST(Simulate, ARunKilledByASignalSaysWhichSignal) {
+    test::TempDir dir;
+    const fs::path killed = dir / "killed-run";
+    std::ofstream(killed) << "#!/bin/sh\nkill -KILL $$\n";
+    fs::permissions(killed, fs::perms::owner_all);
+    game::SimulationRequest request;
+    request.hours = 0.01;
+    request.outDirectory = (dir / "out").string();
+    std::ostringstream out;
+    std::ostringstream err;
+    const int exitCode = game::Simulator(request, killed.string(), [] { return false; }).run(out, err);
+    EXPECT_EQ(exitCode, 1);
+    EXPECT_NE(err.str().find("run 1 (greedy, seed 2) was killed by signal 9 (SIGKILL)"), std::string::npos)
+        << err.str();
+}
+
 TEST(Simulate, ABadCommandLineExitsWith2) {
     for (const std::vector<std::string>& line : std::vector<std::vector<std::string>>{{"simulate", "--hours", "nan"},
                                                                                       {"simulate", "--runs", "10000"},
@@ -307,6 +359,7 @@ TEST(Simulate, CtrlCStopsWithTheTablesOfWhatRan) {
     EXPECT_EQ(WEXITSTATUS(status), 0);
     const std::string pacing = readAll(dir / "out" / "pacing.md");
     EXPECT_NE(pacing.find("Stopped by Ctrl+C"), std::string::npos) << pacing;
+    EXPECT_NE(pacing.find("## greedy: 2 runs of 100 h asked, stopped after "), std::string::npos) << pacing;
     const RunSummary first = RunSummary::read(dir / "out" / "run-1.json");
     EXPECT_TRUE(first.stopped);
     EXPECT_GT(first.playedSeconds, 0.0);
