@@ -79,6 +79,7 @@ void HumanPlayer::act(engine::Scene& scene) {
     now_ = scene.time().unscaledTime();
     if (!looks_.empty() && now_ < looks_.back().time) {  // a new session: the game was opened again
         looks_.clear();
+        memory_.forget();
         nextLook_ = 0.0;
         fingerUpAt_ = -1.0;
         lastLookUp_ = now_;
@@ -86,7 +87,7 @@ void HumanPlayer::act(engine::Scene& scene) {
     engine::Input& input = scene.input();
     finger_.follow(input);
     if (now_ + 1e-9 >= nextLook_) {
-        looks_.push_back(Perception::Look(scene));
+        looks_.push_back(Perception::Look(scene, memory_));
         nextLook_ = now_ + lookSeconds;
     }
     while (looks_.size() > 2 && looks_[1].time < now_ - reactionSeconds - motionSeconds - lookSeconds)

@@ -102,6 +102,7 @@ private:
     engine::Random random_;
     Finger finger_;
     std::deque<Perception> looks_;
+    Perception::Memory memory_;  // what the objects seen are, from one look to the next
     double now_ = 0.0;
     double nextLook_ = 0.0;
     double fingerUpAt_ = -1.0;  // when its last gesture ended

@@ -61,23 +61,9 @@ bool drawnBright(const engine::SceneObject& shapeObject, const engine::SceneObje
     return false;
 }
 
-class Recogniser {
-public:
-    // The thing `object` is part of, remembered for every object passed on the way up.
-    std::optional<Thing> thingOf(const engine::SceneObject& object) {
-        if (const auto known = known_.find(&object); known != known_.end()) return known->second;
-        std::optional<Thing> thing;
-        if (const auto kind = kindOf(object))
-            thing = Thing{&object, *kind};
-        else if (object.parent())
-            thing = thingOf(*object.parent());
-        known_.emplace(&object, thing);
-        return thing;
-    }
-
-private:
-    std::unordered_map<const engine::SceneObject*, std::optional<Thing>> known_;
-};
+// The thing `object` is part of: the nearest of it and its parents that looks like something,
+// each one's look kept in `memory`.
+std::optional<Thing> thingOf(const engine::SceneObject& object, Perception::Memory::Known& memory);
 
 struct Seen {
     Perception::Figure figure;
@@ -101,21 +87,22 @@ engine::Rect cut(const engine::Rect& rect, glm::vec2 screen) {
     return {low.x, low.y, high.x - low.x, high.y - low.y};
 }
 
-void lookAtWorld(engine::Scene& scene, Perception& sight) {
+void lookAtWorld(engine::Scene& scene, Perception& sight, Perception::Memory::Known& memory) {
     const engine::Camera* camera = engine::Camera::main(scene);
     if (!camera) return;
     const engine::CameraView view = camera->view(sight.screen);
     sight.topDown =
         glm::dot(camera->object().rotation() * glm::vec3(0.0f, 0.0f, 1.0f), glm::vec3(0.0f, -1.0f, 0.0f)) > 0.7f;
-    Recogniser recogniser;
     std::unordered_map<const engine::SceneObject*, Seen> seen;
     const engine::Rect screen{0.0f, 0.0f, sight.screen.x, sight.screen.y};
     for (engine::Shape* shape : scene.system<engine::DrawList>().shapes()) {
         const engine::SceneObject& object = shape->object();
+        // Most of what is drawn is part of nothing to look at (walls, paving, scenery): it is
+        // passed over before its place in the world is worked out.
+        const auto thing = thingOf(object, memory);
+        if (!thing) continue;
         const engine::Placement placement{object.position(), object.rotation(), object.lossyScale()};
         if (!shape->isVisibleIn(view, placement)) continue;
-        const auto thing = recogniser.thingOf(object);
-        if (!thing) continue;
         const glm::vec3 projected = view.worldToScreen(placement.position);
         const glm::vec2 center{projected.x, projected.y};
         // Pictures face the camera: only their stretch across the view counts.
@@ -201,6 +188,41 @@ bool contains(std::string_view words, std::string_view part) { return words.find
 
 }  // namespace
 
+struct Perception::Memory::Known {
+    struct Look {
+        std::uint32_t generation = 0;
+        bool seen = false;
+        std::optional<Kind> kind;
+    };
+    // One entry per slot of the scene's objects: a slot reused by a new object has a new
+    // generation and is looked at afresh.
+    std::vector<Look> bySlot;
+
+    std::optional<Kind> kindOf(const engine::SceneObject& object) {
+        const engine::ObjectId id = object.id();
+        if (id.index >= bySlot.size()) bySlot.resize(std::max<std::size_t>(id.index + 1, 2 * bySlot.size()));
+        Look& look = bySlot[id.index];
+        if (!look.seen || look.generation != id.generation) look = {id.generation, true, game::kindOf(object)};
+        return look.kind;
+    }
+};
+
+namespace {
+
+std::optional<Thing> thingOf(const engine::SceneObject& object, Perception::Memory::Known& memory) {
+    for (const engine::SceneObject* at = &object; at; at = at->parent())
+        if (const auto kind = memory.kindOf(*at)) return Thing{at, *kind};
+    return std::nullopt;
+}
+
+}  // namespace
+
+Perception::Memory::Memory() : known_(std::make_unique<Known>()) {}
+
+Perception::Memory::~Memory() = default;
+
+void Perception::Memory::forget() { known_->bySlot.clear(); }
+
 bool Perception::Figure::says(std::string_view word) const {
     return std::any_of(words.begin(), words.end(), [word](const Word& w) { return contains(w.text, word); });
 }
@@ -212,6 +234,11 @@ glm::vec2 Perception::Figure::pressPoint() const {
 }
 
 Perception Perception::Look(engine::Scene& scene) {
+    Memory fresh;
+    return Look(scene, fresh);
+}
+
+Perception Perception::Look(engine::Scene& scene, Memory& memory) {
     Perception sight;
     sight.time = scene.time().unscaledTime();
     engine::DrawList& list = scene.system<engine::DrawList>();
@@ -221,7 +248,7 @@ Perception Perception::Look(engine::Scene& scene) {
     // The overlay first, since its solid panels decide what of the world can be seen.
     for (const engine::Overlay* overlay : list.overlays())
         if (!overlay->isNested()) lookAtOverlay(overlay->object(), overlay->rootLayout(), sight);
-    lookAtWorld(scene, sight);
+    lookAtWorld(scene, sight, *memory.known_);
     return sight;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -71,8 +72,30 @@ public:
     std::vector<Figure> figures;
     std::vector<Widget> widgets;  ///< in drawing order: later ones lie on top
 
+    /// What an eye has learnt of the world's objects from one look to the next: what each one
+    /// is (a zombie, a cop, a plate, or a part of nothing to look at). Telling that takes a
+    /// search of the object's components, and an object stays what it is for as long as it
+    /// lives; a new object in a reused slot is told apart by its id. One memory serves one scene.
+    class Memory {
+    public:
+        Memory();
+        ~Memory();
+        Memory(const Memory&) = delete;
+        Memory& operator=(const Memory&) = delete;
+        /// Forgets it all: a new scene numbers its objects afresh.
+        void forget();
+
+        struct Known;
+
+    private:
+        friend class Perception;
+        std::unique_ptr<Known> known_;
+    };
+
     /// Looks at `scene` as its renderer would draw it now.
     static Perception Look(engine::Scene& scene);
+    /// The same, with what `memory` knows of the objects from earlier looks (and learns now).
+    static Perception Look(engine::Scene& scene, Memory& memory);
 
     /// The topmost shown button whose words contain `label`, or nullptr.
     const Widget* button(std::string_view label) const;
