@@ -26,8 +26,9 @@ class UIManager;
 /// and tap at once, with no error:
 ///
 /// the welcome-back popup's OK and a chase won's GREAT!; when the boss button reads "Ready!"
-/// (and the policy fights sieges: greedy-nosiege leaves it be) the button, FIGHT, and in the room a tap on the zombie nearest to a cop whenever the sniper is
-/// ready, then BACK TO BUILDING or LEAVE (a policy that retries, first ▶ RETRY); the level-up
+/// (and the policy fights sieges: greedy-nosiege leaves it be) the button, FIGHT, and in the
+/// room a tap on the zombie nearest to a cop whenever the sniper is ready, then BACK TO
+/// BUILDING or LEAVE (a policy that retries, first ▶ RETRY); the level-up
 /// button once it lights; a bonus popup's TAKE or WATCH AD, a falling icon in reach; the street's
 /// event zombies whenever the sniper is ready (the pack first, then the lone one); and the
 /// purchase that pays back soonest: its floor's UPGRADE plate, then the popup's UPGRADE (again

@@ -31,7 +31,6 @@ std::vector<std::optional<double>> readOptionalTimes(const json& list, std::size
     return times;
 }
 
-
 double overlap(const std::vector<std::pair<double, double>>& spans, double from, double to) {
     double seconds = 0.0;
     for (const auto& [begin, end] : spans) seconds += std::max(0.0, std::min(end, to) - std::max(begin, from));

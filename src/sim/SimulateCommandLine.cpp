@@ -174,16 +174,18 @@ std::string SimulateCommandLine::usage() {
            "                         [--assets DIR] [--out DIR] [--jobs J]\n"
            "\n"
            "Plays the real game headless with a bot for H simulated hours and writes the pacing:\n"
-           "DIR/run-N.csv (a row every 10 simulated seconds), DIR/pacing.md (the milestones and\n"
-           "the longest waits, with the spread of several runs) and DIR/pacing.png (gnuplot).\n"
+           "DIR/run-N.csv (a row every 10 simulated seconds), DIR/run-N.json (its milestones and\n"
+           "its longest wait of each hour), DIR/pacing.md (the milestones and the longest waits,\n"
+           "with the spread of several runs) and DIR/pacing.png (gnuplot).\n"
            "\n"
            "  --hours H      simulated hours of each run (default 1, at most 1000)\n"
            "  --policy NAME  greedy (default): buys what pays back soonest, levels up, takes bonuses\n"
+           "                 greedy-nosiege: greedy, but never opens the boss room\n"
            "                 idle:   never touches anything\n"
            "                 casual: plays greedy for 5 minutes every 3 hours, closed in between\n"
            "                 ads:    greedy, and every bonus through its video\n"
            "                 human:  from the screen alone, with a person's reaction, aim and pace\n"
-           "                 several, comma-separated, are compared: greedy,idle\n"
+           "                 several, comma-separated, each once, are compared: greedy,idle\n"
            "  --runs N       runs of each policy (default 1); run N plays seed S+N\n"
            "  --seed S       the first seed (default 1)\n"
            "  --assets DIR   the balance to play (default: the game's own assets)\n"
@@ -191,7 +193,8 @@ std::string SimulateCommandLine::usage() {
            "  --jobs J       runs at a time, each its own process (default: one per core)\n"
            "\n"
            "Ctrl+C stops the runs and writes the tables of what was played. Exit codes: 0 done,\n"
-           "1 a run failed (or the output could not be written), 2 a bad command line.\n";
+           "1 a run failed, gnuplot failed (or the output could not be written), 2 a bad command\n"
+           "line.\n";
 }
 
 }  // namespace game
