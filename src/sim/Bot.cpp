@@ -152,7 +152,7 @@ Point strokeStart(engine::Scene& scene, bool up) {
 }  // namespace
 
 Bot::Bot(BotPolicy policy, std::uint32_t seed) : policy_(policy) {
-    if (policy == BotPolicy::Human) human_ = std::make_unique<HumanPlayer>(seed);
+    if (botPolicyIsHuman(policy)) human_ = std::make_unique<HumanPlayer>(seed, botPolicyFightsSieges(policy));
 }
 
 Bot::~Bot() = default;

@@ -6,13 +6,14 @@
 namespace game {
 namespace {
 
-constexpr std::array<std::pair<BotPolicy, const char*>, 6> kNames{{
+constexpr std::array<std::pair<BotPolicy, const char*>, 7> kNames{{
     {BotPolicy::Greedy, "greedy"},
     {BotPolicy::GreedyNoSiege, "greedy-nosiege"},
     {BotPolicy::Idle, "idle"},
     {BotPolicy::Casual, "casual"},
     {BotPolicy::Ads, "ads"},
     {BotPolicy::Human, "human"},
+    {BotPolicy::HumanNoSiege, "human-nosiege"},
 }};
 
 }  // namespace
@@ -29,14 +30,18 @@ std::string botPolicyName(BotPolicy policy) {
     return "?";
 }
 
-std::string botPolicyList() { return "greedy, greedy-nosiege, idle, casual, ads or human"; }
+std::string botPolicyList() { return "greedy, greedy-nosiege, idle, casual, ads, human or human-nosiege"; }
 
 bool botPolicyActs(BotPolicy policy) { return policy != BotPolicy::Idle; }
 
-bool botPolicyFightsSieges(BotPolicy policy) { return botPolicyActs(policy) && policy != BotPolicy::GreedyNoSiege; }
+bool botPolicyFightsSieges(BotPolicy policy) {
+    return botPolicyActs(policy) && policy != BotPolicy::GreedyNoSiege && policy != BotPolicy::HumanNoSiege;
+}
+
+bool botPolicyIsHuman(BotPolicy policy) { return policy == BotPolicy::Human || policy == BotPolicy::HumanNoSiege; }
 
 bool botPolicyWatchesAds(BotPolicy policy) { return policy == BotPolicy::Ads; }
 
-bool botPolicyRetriesLostFights(BotPolicy policy) { return botPolicyWatchesAds(policy) || policy == BotPolicy::Human; }
+bool botPolicyRetriesLostFights(BotPolicy policy) { return botPolicyWatchesAds(policy) || botPolicyIsHuman(policy); }
 
 }  // namespace game

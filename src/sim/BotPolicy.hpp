@@ -13,18 +13,23 @@ enum class BotPolicy {
     Human,   ///< plays from the screen alone, with a person's reaction time, aim and pace
     /// greedy, but never opens the boss room: the countdown runs out and the button waits
     GreedyNoSiege,
+    /// human, but never opens the boss room, as greedy-nosiege
+    HumanNoSiege,
 };
 
-/// The policy of that name ("greedy", "idle", "casual", "ads", "human", "greedy-nosiege"), or none.
+/// The policy of that name ("greedy", "idle", "casual", "ads", "human", "greedy-nosiege",
+/// "human-nosiege"), or none.
 std::optional<BotPolicy> botPolicyNamed(const std::string& name);
 std::string botPolicyName(BotPolicy policy);
-/// "greedy, greedy-nosiege, idle, casual, ads or human", for messages.
+/// "greedy, greedy-nosiege, idle, casual, ads, human or human-nosiege", for messages.
 std::string botPolicyList();
 
 /// Whether the player of `policy` ever acts (buys, levels up, takes bonuses, enters the boss room).
 bool botPolicyActs(BotPolicy policy);
 /// Whether the player of `policy` presses the boss button once it reads "Ready!" and goes in.
 bool botPolicyFightsSieges(BotPolicy policy);
+/// Whether the player of `policy` plays from the screen alone, as a person (HumanPlayer).
+bool botPolicyIsHuman(BotPolicy policy);
 /// Whether the player of `policy` takes every bonus through its video.
 bool botPolicyWatchesAds(BotPolicy policy);
 /// Whether the player of `policy` fights a lost boss fight again through its video (once).

@@ -73,7 +73,8 @@ bool atTheStreet(const Perception& seen) {
 
 HumanPlayer::Intent HumanPlayer::tapAt(glm::vec2 point) { return Intent{point, std::nullopt}; }
 
-HumanPlayer::HumanPlayer(std::uint32_t seed) : random_(seed ^ 0x9E3779B9u) {}
+HumanPlayer::HumanPlayer(std::uint32_t seed, bool fightsSieges)
+    : random_(seed ^ 0x9E3779B9u), fightsSieges_(fightsSieges) {}
 
 void HumanPlayer::act(engine::Scene& scene) {
     now_ = scene.time().unscaledTime();
@@ -139,12 +140,16 @@ std::optional<HumanPlayer::Intent> HumanPlayer::followHand(const Perception& see
         if (figure.kind == Kind::Hand) tips.push_back({figure.box.center().x, figure.box.y + figure.box.height});
     for (const glm::vec2 tip : tips) {
         std::optional<glm::vec2> target;
+        const Widget* button = nullptr;
         float nearest = kHandReach;
         for (const Widget& widget : seen.widgets)
             if (widget.button && distanceTo(widget.rect, tip) < nearest) {
                 nearest = distanceTo(widget.rect, tip);
                 target = widget.rect.center();
+                button = &widget;
             }
+        // The siege's lesson is left alone by one who never goes in: its hand stays unheeded.
+        if (!fightsSieges_ && button && button->words.find("Ready!") != std::string::npos) continue;
         // Of the world's things, only those a lesson teaches to press, and above the fingertip;
         // a button counts from its edge, a figure from its middle, so a figure may lie a reach farther.
         for (const Figure& figure : seen.figures) {
@@ -230,7 +235,8 @@ std::optional<HumanPlayer::Intent> HumanPlayer::playBuilding(const Perception& s
         if (!widget || !widget->lit) return std::nullopt;
         return tapAt(widget->rect.center());
     };
-    if (auto intent = press(seen.button("Ready!"))) return intent;
+    if (fightsSieges_)
+        if (auto intent = press(seen.button("Ready!"))) return intent;
     if (auto intent = press(seen.button("LVL"))) return intent;
     for (const Figure* icon : seen.all(Kind::Bonus)) {
         const glm::vec2 point = lead(*icon, icon->aim, seen, before);

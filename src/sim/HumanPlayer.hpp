@@ -58,7 +58,9 @@ public:
         bool drag = false;
     };
 
-    explicit HumanPlayer(std::uint32_t seed);
+    /// `fightsSieges` false: a person who leaves the boss room shut, its "Ready!" and the hand
+    /// that points at it untouched.
+    explicit HumanPlayer(std::uint32_t seed, bool fightsSieges = true);
 
     /// After a frame: looks when a look is due, and makes at most one gesture.
     void act(engine::Scene& scene);
@@ -116,6 +118,7 @@ private:
     };
     std::optional<NextFloor> nextFloor_;  // as the locked floor's rows said when last seen
     int ranksThisVisit_ = 0;
+    bool fightsSieges_ = true;
     bool retriedThisFight_ = false;
     int bonusesTaken_ = 0;
     std::deque<Gesture> history_;

@@ -185,6 +185,7 @@ std::string SimulateCommandLine::usage() {
            "                 casual: plays greedy for 5 minutes every 3 hours, closed in between\n"
            "                 ads:    greedy, and every bonus through its video\n"
            "                 human:  from the screen alone, with a person's reaction, aim and pace\n"
+           "                 human-nosiege: human, but never opens the boss room\n"
            "                 several, comma-separated, each once, are compared: greedy,idle\n"
            "  --runs N       runs of each policy (default 1); run N plays seed S+N\n"
            "  --seed S       the first seed (default 1)\n"

@@ -157,11 +157,12 @@ TEST(Simulate, ACasualPlayerIsPaidForTheTimeAwayThroughTheSavedGame) {
 // The boss room opens after half its countdown: 10 s here, and a chase runs from 30 s on. The
 // greedy player goes in, snipes, sees the fight end and comes back to buying; the human goes in a
 // reaction time later, once its lesson's hand points at the "Ready!"; the idle one never goes in
-// and loses the chase; greedy-nosiege buys as greedy does and leaves the "Ready!" untouched.
+// and loses the chase; greedy-nosiege and human-nosiege buy as their fighters do and leave the
+// "Ready!" (and the human its lesson's hand) untouched.
 TEST(Simulate, TheGreedyAndTheHumanFightInTheBossRoomAndTheIdleOneNeverBuysNorEnters) {
     test::TempDir dir;
     const fs::path assets = balanceCopy(dir, {{"BossAccessTimer", 20}, {"RunningManEventDelay", 30}});
-    const auto run = runDeadrise({"simulate", "--hours", "0.05", "--policy", "greedy,idle,human,greedy-nosiege", "--jobs", "4",
+    const auto run = runDeadrise({"simulate", "--hours", "0.05", "--policy", "greedy,idle,human,greedy-nosiege,human-nosiege", "--jobs", "5",
                                   "--assets", assets.string(), "--out", (dir / "out").string()});
     ASSERT_EQ(run.exitCode, 0) << run.output;
 
@@ -208,14 +209,18 @@ TEST(Simulate, TheGreedyAndTheHumanFightInTheBossRoomAndTheIdleOneNeverBuysNorEn
     EXPECT_GE(idle.chasesLost, 1);
     EXPECT_EQ(idle.iconsCaught, 0);
 
-    const RunSummary shy = RunSummary::read(dir / "out" / "run-1-greedy-nosiege.json");
-    EXPECT_FALSE(shy.firstBossFight.has_value());
-    EXPECT_EQ(shy.secondsInBossRoom, 0.0);
-    EXPECT_EQ(shy.bossFightsWon + shy.bossFightsLost + shy.snipes, 0);
-    EXPECT_GT(shy.purchases.size(), greedy.purchases.size() / 2) << "it goes on buying past the Ready!";
-    EXPECT_GT(shy.purchases.back(), 20.0);
-    EXPECT_GT(shy.iconsCaught, 0);
-    EXPECT_NE(pacing.find("## greedy-nosiege: 1 run of 0.05 h"), std::string::npos) << pacing;
+    for (const auto& [policy, fighter] : {std::pair{"greedy-nosiege", greedy}, std::pair{"human-nosiege", human}}) {
+        SCOPED_TRACE(policy);
+        const RunSummary shy = RunSummary::read(dir / "out" / ("run-1-" + std::string(policy) + ".json"));
+        EXPECT_FALSE(shy.firstBossFight.has_value());
+        EXPECT_EQ(shy.secondsInBossRoom, 0.0);
+        EXPECT_EQ(shy.bossFightsWon + shy.bossFightsLost + shy.snipes, 0);
+        EXPECT_GT(shy.purchases.size(), fighter.purchases.size() / 2) << "it goes on buying past the Ready!";
+        ASSERT_FALSE(shy.purchases.empty());
+        EXPECT_GT(shy.purchases.back(), 20.0);
+        EXPECT_GT(shy.iconsCaught, 0);
+        EXPECT_NE(pacing.find("## " + std::string(policy) + ": 1 run of 0.05 h"), std::string::npos) << pacing;
+    }
 }
 
 TEST(Simulate, WithoutGnuplotTheTablesStillCome) {
