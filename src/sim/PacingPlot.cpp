@@ -20,8 +20,7 @@ namespace {
 constexpr const char* kColours[] = {"#1f77b4", "#ff7f0e", "#2ca02c", "#d62728"};
 
 // One colour per policy, so that no two policies compared share one.
-constexpr const char* kPolicyColours[] = {"#1f77b4", "#ff7f0e", "#2ca02c", "#d62728",
-                                          "#9467bd", "#8c564b", "#e377c2"};
+constexpr const char* kPolicyColours[] = {"#1f77b4", "#ff7f0e", "#2ca02c", "#d62728", "#9467bd", "#8c564b", "#e377c2"};
 
 std::string colourOf(BotPolicy policy) {
     constexpr std::size_t colours = std::size(kPolicyColours);
