@@ -7,8 +7,10 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
 #include <sstream>
+#include <stdexcept>
+
+#include "platform/system/AtomicFileWriter.hpp"
 
 extern char** environ;
 
@@ -22,10 +24,16 @@ std::string colourOf(BotPolicy policy) { return kColours[static_cast<int>(policy
 // Runs gnuplot on pacing.gp in `folder`, where the script finds the CSV files by name; its
 // messages go to gnuplot.log there.
 std::string runGnuplot(const std::filesystem::path& folder) {
+    // gnuplot writes by name: a link left in the place of its picture or log is taken away first,
+    // so the file it names is never written over.
+    std::error_code ignored;
+    for (const char* written : {"pacing.png", "gnuplot.log"})
+        if (std::filesystem::is_symlink(folder / written, ignored)) std::filesystem::remove(folder / written, ignored);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "gnuplot.log", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "gnuplot.log", O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW,
+                                     0644);
     posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
     posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
     std::string name = "gnuplot";
@@ -42,7 +50,6 @@ std::string runGnuplot(const std::filesystem::path& folder) {
     }
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
         return "gnuplot could not draw pacing.png (its messages are in " + log.string() + ")";
-    std::error_code ignored;
     std::filesystem::remove(log, ignored);
     return "";
 }
@@ -93,10 +100,10 @@ std::string PacingPlot::Script(const std::vector<Line>& lines) {
 
 std::string PacingPlot::Draw(const std::filesystem::path& folder, const std::vector<Line>& lines) {
     if (lines.empty()) return "nothing was played: no pacing.png";
-    {
-        std::ofstream out(folder / "pacing.gp");
-        out << Script(lines);
-        if (!out) return "could not write " + (folder / "pacing.gp").string();
+    try {
+        engine::AtomicFileWriter::write(folder / "pacing.gp", Script(lines));
+    } catch (const std::runtime_error& error) {
+        return error.what();
     }
     return runGnuplot(folder);
 }
