@@ -15,6 +15,7 @@
 
 #include "platform/store/JsonDocument.hpp"
 #include "platform/system/DateTimeText.hpp"
+#include "platform/system/TextFile.hpp"
 #include "core/NumberNotation.hpp"
 #include "core/SavedGame.hpp"
 #include "core/TrainingSteps.hpp"
@@ -220,13 +221,18 @@ SavedGameImport::Result SavedGameImport::fromJson(std::string_view text) {
 }
 
 SavedGameImport::Result SavedGameImport::fromFile(const std::filesystem::path& path) {
-    std::error_code ignored;
-    if (std::filesystem::is_directory(path, ignored)) return Refusal{path.string() + ": a folder, not a file"};
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return Refusal{path.string() + ": cannot be read (" + std::strerror(errno) + ")"};
-    const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    if (file.bad()) return Refusal{path.string() + ": cannot be read"};
-    Result result = fromJson(text);
+    // Read no further than a saved game could go: /dev/zero or a video never fills the memory.
+    const engine::TextFile::Contents file = engine::TextFile::read(path, MaxFileBytes);
+    switch (file.fault) {
+        case engine::TextFile::Fault::None: break;
+        case engine::TextFile::Fault::Folder: return Refusal{path.string() + ": a folder, not a file"};
+        case engine::TextFile::Fault::TooLarge:
+            return Refusal{path.string() + ": larger than " + engine::TextFile::sizeText(MaxFileBytes) +
+                           ", far more than any saved game holds: import the file that `save export` wrote"};
+        case engine::TextFile::Fault::Unreadable:
+            return Refusal{path.string() + ": cannot be read (" + file.reason + ")"};
+    }
+    Result result = fromJson(file.text);
     if (auto* refused = std::get_if<Refusal>(&result)) refused->message = path.string() + ": " + refused->message;
     return result;
 }

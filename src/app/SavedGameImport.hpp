@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -35,6 +36,9 @@ public:
     /// past the largest amount the game can hold long before this, so a higher level can only
     /// be a damaged or made-up file (and would take ages to replay at start).
     static constexpr std::int32_t MaxUpgradeLevel = 1000;
+    /// The most a file to import may hold: an export of the largest building is some 30 KB, so
+    /// anything near this is not a saved game (and /dev/zero is never read to its end).
+    static constexpr std::size_t MaxFileBytes = 1024 * 1024;
 
     /// The entries of the saved game in the JSON text `text`, sorted by key, or why it was refused.
     static Result fromJson(std::string_view text);
