@@ -5,8 +5,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <stdexcept>
 
@@ -19,16 +22,21 @@ namespace {
 
 constexpr const char* kColours[] = {"#1f77b4", "#ff7f0e", "#2ca02c", "#d62728"};
 
-std::string colourOf(BotPolicy policy) { return kColours[static_cast<int>(policy) % 4]; }
+// One colour per policy, so that no two policies compared share one.
+constexpr const char* kPolicyColours[] = {"#1f77b4", "#ff7f0e", "#2ca02c", "#d62728", "#9467bd", "#8c564b"};
+
+std::string colourOf(BotPolicy policy) {
+    constexpr std::size_t colours = std::size(kPolicyColours);
+    return kPolicyColours[static_cast<std::size_t>(policy) % colours];
+}
 
 // Runs gnuplot on pacing.gp in `folder`, where the script finds the CSV files by name; its
 // messages go to gnuplot.log there.
-std::string runGnuplot(const std::filesystem::path& folder) {
-    // gnuplot writes by name: a link left in the place of its picture or log is taken away first,
-    // so the file it names is never written over.
+PacingPlot::Outcome runGnuplot(const std::filesystem::path& folder) {
+    // gnuplot's messages go to a fresh log: one left there as a link is taken away, never
+    // written through.
     std::error_code ignored;
-    for (const char* written : {"pacing.png", "gnuplot.log"})
-        if (std::filesystem::is_symlink(folder / written, ignored)) std::filesystem::remove(folder / written, ignored);
+    std::filesystem::remove(folder / "gnuplot.log", ignored);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
@@ -43,15 +51,23 @@ std::string runGnuplot(const std::filesystem::path& folder) {
     const int failed = posix_spawnp(&pid, "gnuplot", &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     const std::filesystem::path log = folder / "gnuplot.log";
-    if (failed == ENOENT) return "gnuplot is not installed (Debian: apt-get install gnuplot-nox): no pacing.png";
-    if (failed != 0) return std::string("could not start gnuplot: ") + std::strerror(failed);
+    if (failed == ENOENT) return {"gnuplot is not installed (Debian: apt-get install gnuplot-nox): no pacing.png"};
+    if (failed != 0) return {std::string("could not start gnuplot: ") + std::strerror(failed), true};
     int status = 0;
     while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return "gnuplot could not draw pacing.png (its messages are in " + log.string() + ")";
+        return {"gnuplot could not draw pacing.png (its messages are in " + log.string() + ")", true};
     std::filesystem::remove(log, ignored);
-    return "";
+    return {};
+}
+
+// The rows of a run's CSV file, its header left out.
+std::size_t rowsOf(const std::filesystem::path& csv) {
+    std::ifstream in(csv);
+    std::size_t lines = 0;
+    for (std::string line; std::getline(in, line);) ++lines;
+    return lines > 0 ? lines - 1 : 0;
 }
 
 }  // namespace
@@ -98,12 +114,18 @@ std::string PacingPlot::Script(const std::vector<Line>& lines) {
     return gp.str();
 }
 
-std::string PacingPlot::Draw(const std::filesystem::path& folder, const std::vector<Line>& lines) {
-    if (lines.empty()) return "nothing was played: no pacing.png";
+PacingPlot::Outcome PacingPlot::Draw(const std::filesystem::path& folder, const std::vector<Line>& lines) {
+    std::error_code ignored;
+    std::filesystem::remove(folder / "pacing.png", ignored);
+    if (lines.empty()) return {"nothing was played: no pacing.png"};
+    std::size_t rows = 0;
+    for (const Line& line : lines) rows = std::max(rows, rowsOf(folder / line.csvFile));
+    // A line needs two points; a run shorter than one row's 10 s has one.
+    if (rows < 2) return {"the runs are too short to plot (fewer than two rows of 10 s): no pacing.png"};
     try {
         engine::AtomicFileWriter::write(folder / "pacing.gp", Script(lines));
     } catch (const std::runtime_error& error) {
-        return error.what();
+        return {error.what(), true};
     }
     return runGnuplot(folder);
 }

@@ -123,11 +123,11 @@ TEST_F(FloorDecorationTest, ASeededGamePaysTheSameHoweverItsFloorsAreDressed) {
     };
     Open(3);
     const std::vector<std::string> dressed = Dressing();
-    const float money = moneyAfterPlaying();
+    const double money = moneyAfterPlaying();
     Open(3, 4);
     ASSERT_NE(Dressing(), dressed) << "dressed as another game would be";
     EXPECT_EQ(moneyAfterPlaying(), money);
-    EXPECT_GT(money, 0.0f);
+    EXPECT_GT(money, 0.0);
 }
 
 TEST_F(FloorDecorationTest, DecorationsAreLooksBehindTheActorsWithoutTapVolumes) {

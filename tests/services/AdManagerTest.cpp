@@ -219,7 +219,7 @@ TEST_F(AdManagerTest, TheGameStandsStillBehindAnAdAndGoesOnAfterIt) {
     test::BusRecorder bus;
     Ask("DoubleDamage");
     Play(settings->BulletLifetime() + kFrame);  // what was in flight has landed
-    const float money = game::GameManager::Money(*scene);
+    const double money = game::GameManager::Money(*scene);
     const std::string moneyText = Object("Money").getComponent<engine::Text>()->text;
     const std::size_t landed = bus.zombiesDied.size();
     std::vector<float> walked;
@@ -247,7 +247,7 @@ TEST_F(AdManagerTest, AHitInFlightWhenTheVideoStartsStillLandsBehindIt) {
     test::BusRecorder bus;
     for (int frame = 0; frame < 600 && bus.copShots.empty(); ++frame) scene->step(kFrame);
     ASSERT_FALSE(bus.copShots.empty()) << "the first floor fires within seconds";
-    const float money = game::GameManager::Money(*scene);
+    const double money = game::GameManager::Money(*scene);
     TapWidget("AirDrop");  // the air drop's video, pressed as a player presses it
     ASSERT_TRUE(AdPlaying());
     const std::size_t shots = bus.copShots.size();
