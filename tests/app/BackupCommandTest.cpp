@@ -120,7 +120,9 @@ TEST_F(BackupCommandTest, RefusesWhatIsNotAWholeListedCopyOfAKnownFormatAndChang
         {"1e999", "there is no backup '1e999'"},
         {"18446744073709551617", "there is no backup '18446744073709551617'"},
         {"1", "backup 1 (" + (backups.folder() / "savegame-20261225-010000Z-00-hourly.db").string() + ") is damaged"},
-        {"2", "in backup 2 (" + (backups.folder() / "savegame-20261225-000000Z-00-hourly.db").string() + ")"},
+        {"2", "backup 2 (" + (backups.folder() / "savegame-20261225-000000Z-00-hourly.db").string() +
+                  ") was written by a newer build of the game (saved-game format 3; this build reads formats 0 to 2), "
+                  "so this build cannot restore it: restore it with that newer build, or choose another backup"},
     };
     for (const auto& refusal : refusals) {
         SCOPED_TRACE(refusal.number);
