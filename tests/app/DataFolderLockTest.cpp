@@ -42,9 +42,11 @@ class RunningGameTest : public testing::Test {
 protected:
     RunningGameTest() { SqliteStore(saveFile).replaceAll(playersGame()); }
 
-    // A headless game that plays far longer than any test waits, once it holds the folder.
+    // A headless game that plays far longer than any test waits (in small steps, so that no hour
+    // of play, and with it no hourly copy, passes meanwhile), once it holds the folder.
     test::BackgroundDeadrise& startGame() {
-        game.emplace(std::vector<std::string>{"--headless", "--seconds", "100000", "--data-dir", data.string()},
+        game.emplace(std::vector<std::string>{"--headless", "--seconds", "100000", "--fixed-dt", "0.001", "--data-dir",
+                                              data.string()},
                      dir / "game-output.txt");
         const std::string signature = "pid " + std::to_string(game->pid()) + ", a headless game";
         EXPECT_TRUE(game->waitUntil([&] {

@@ -81,7 +81,7 @@ public:
     /// as it was. Throws std::logic_error inside a transaction.
     void copyFrom(const std::filesystem::path& source);
 
-    /// Checks the whole file now, as opening does (PRAGMA integrity_check: about 0.1 ms for a
+    /// Checks the whole file now, as opening does (PRAGMA integrity_check: some 25 microseconds for a
     /// saved game of 300 floors), for damage written into it since. What SQLite found wrong, or
     /// nothing when the file is sound. A damaged file is then set aside before the next write,
     /// like one that a read or a write found damaged, and the next save goes to a new store.
