@@ -19,9 +19,10 @@ namespace {
 constexpr const char* kLockFileName = "deadrise.lock";
 
 std::runtime_error lockError(const std::filesystem::path& file, const std::string& what) {
-    return std::runtime_error(fmt::format("cannot lock the data folder with \"{}\": {}; move that file away, or choose "
-                                          "another data folder",
-                                          file.string(), what));
+    return std::runtime_error(
+        fmt::format("cannot lock the data folder with \"{}\": {}; move that file away, or choose "
+                    "another data folder",
+                    file.string(), what));
 }
 
 // Never through a link, never blocking on a FIFO: the lock is a plain file of the folder's own.
@@ -66,7 +67,8 @@ DataFolderLock DataFolderLock::Take(const std::filesystem::path& folder, const s
         const std::string other = holderOf(descriptor);
         ::close(descriptor);
         if (error == EWOULDBLOCK)
-            throw Busy(fmt::format("the data folder \"{}\" is in use by another deadrise ({})", folder.string(), other));
+            throw Busy(
+                fmt::format("the data folder \"{}\" is in use by another deadrise ({})", folder.string(), other));
         throw lockError(file, std::strerror(error));
     }
     sign(descriptor, holder);
@@ -83,8 +85,7 @@ DataFolderLock DataFolderLock::TakeForCommand(const std::filesystem::path& folde
     }
 }
 
-DataFolderLock::DataFolderLock(DataFolderLock&& other) noexcept
-    : descriptor_(std::exchange(other.descriptor_, -1)) {}
+DataFolderLock::DataFolderLock(DataFolderLock&& other) noexcept : descriptor_(std::exchange(other.descriptor_, -1)) {}
 
 DataFolderLock& DataFolderLock::operator=(DataFolderLock&& other) noexcept {
     if (this != &other) {

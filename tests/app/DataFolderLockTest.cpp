@@ -32,7 +32,7 @@ std::string readAll(const fs::path& path) {
 
 std::vector<StoreEntry> playersGame() {
     std::vector<StoreEntry> game{StoreEntry::ofInt("Save", 2),          StoreEntry::ofInt("Seed", 42),
-                                 StoreEntry::ofInt("Money", 1500),       StoreEntry::ofInt("Level", 4),
+                                 StoreEntry::ofInt("Money", 1500),      StoreEntry::ofInt("Level", 4),
                                  StoreEntry::ofInt("LanesQuantity", 3), StoreEntry::ofInt("TrainingSteps", 7)};
     for (int step = 0; step < 7; ++step) game.push_back(StoreEntry::ofInt("TrainingStep" + std::to_string(step), 1));
     return game;
@@ -80,7 +80,8 @@ protected:
 
 TEST_F(RunningGameTest, ASecondStartAnImportAndARestoreAreRefusedAndChangeNothing) {
     test::BackgroundDeadrise& running = startGame();
-    const std::string holder = "is in use by another deadrise (pid " + std::to_string(running.pid()) + ", a headless game)";
+    const std::string holder =
+        "is in use by another deadrise (pid " + std::to_string(running.pid()) + ", a headless game)";
     const fs::path file = dir / "other.json";
     std::ofstream(file) << R"({"Save": 2, "Money": 777777, "Level": 33})";
     const std::set<std::string> before = folderNames();
@@ -89,7 +90,8 @@ TEST_F(RunningGameTest, ASecondStartAnImportAndARestoreAreRefusedAndChangeNothin
         std::vector<std::string> arguments;
         std::string says;
     } refused[] = {
-        {{"--headless", "--seconds", "1", "--data-dir", data.string()}, "close that game first, or play this one on another folder"},
+        {{"--headless", "--seconds", "1", "--data-dir", data.string()},
+         "close that game first, or play this one on another folder"},
         {{"save", "import", file.string(), "--data-dir", data.string()}, "would undo the import; nothing was imported"},
         {{"save", "restore", "1", "--data-dir", data.string()}, "would undo the restore; nothing was restored"},
     };

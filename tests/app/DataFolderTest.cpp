@@ -82,38 +82,42 @@ fs::path withSaveFile(const fs::path& dir, const std::function<void(const fs::pa
 
 const std::string kFifo = "is a FIFO (a named pipe), where the saved game's file should be: move it away";
 const std::string kFolder = "is a folder, where the saved game's file should be: move it away";
-const std::string kLong = "bytes long, and SQLite opens paths of at most 503 bytes: choose a folder with a shorter path";
+const std::string kLong =
+    "bytes long, and SQLite opens paths of at most 503 bytes: choose a folder with a shorter path";
 
 INSTANTIATE_TEST_SUITE_P(
     DataFolder, UnusableFolderTest,
-    testing::Values(
-        UnusableFolder{"ASaveThatIsAFifo",
-                       [](const fs::path& dir) {
-                           return withSaveFile(dir, [](const fs::path& save) { ::mkfifo(save.c_str(), 0644); });
-                       },
-                       {{kStart, kFifo}, {{"save", "show"}, kFifo}, {{"save", "import", "FILE"}, kFifo}}},
-        UnusableFolder{"ASaveThatIsAFolder",
-                       [](const fs::path& dir) {
-                           return withSaveFile(dir, [](const fs::path& save) { fs::create_directories(save); });
-                       },
-                       {{kStart, kFolder}, {{"save", "show"}, kFolder}, {{"save", "export", "FILE"}, kFolder},
-                        {{"save", "import", "FILE"}, kFolder}}},
-        UnusableFolder{"APathOf512Bytes",
-                       [](const fs::path& dir) {
-                           const fs::path data = folderOfLength(dir, 512);
-                           fs::create_directories(data);
-                           return data;
-                       },
-                       {{kStart, kLong}, {{"save", "import", "FILE"}, kLong}}},
-        UnusableFolder{"ALockThatIsAFifo",
-                       [](const fs::path& dir) {
-                           const fs::path data = dir / "data";
-                           fs::create_directories(data);
-                           ::mkfifo((data / "deadrise.lock").c_str(), 0644);
-                           return data;
-                       },
-                       {{kStart, "deadrise.lock\": it is not a regular file; move that file away"},
-                        {{"save", "import", "FILE"}, "it is not a regular file"}}}),
+    testing::Values(UnusableFolder{"ASaveThatIsAFifo",
+                                   [](const fs::path& dir) {
+                                       return withSaveFile(dir,
+                                                           [](const fs::path& save) { ::mkfifo(save.c_str(), 0644); });
+                                   },
+                                   {{kStart, kFifo}, {{"save", "show"}, kFifo}, {{"save", "import", "FILE"}, kFifo}}},
+                    UnusableFolder{"ASaveThatIsAFolder",
+                                   [](const fs::path& dir) {
+                                       return withSaveFile(dir,
+                                                           [](const fs::path& save) { fs::create_directories(save); });
+                                   },
+                                   {{kStart, kFolder},
+                                    {{"save", "show"}, kFolder},
+                                    {{"save", "export", "FILE"}, kFolder},
+                                    {{"save", "import", "FILE"}, kFolder}}},
+                    UnusableFolder{"APathOf512Bytes",
+                                   [](const fs::path& dir) {
+                                       const fs::path data = folderOfLength(dir, 512);
+                                       fs::create_directories(data);
+                                       return data;
+                                   },
+                                   {{kStart, kLong}, {{"save", "import", "FILE"}, kLong}}},
+                    UnusableFolder{"ALockThatIsAFifo",
+                                   [](const fs::path& dir) {
+                                       const fs::path data = dir / "data";
+                                       fs::create_directories(data);
+                                       ::mkfifo((data / "deadrise.lock").c_str(), 0644);
+                                       return data;
+                                   },
+                                   {{kStart, "deadrise.lock\": it is not a regular file; move that file away"},
+                                    {{"save", "import", "FILE"}, "it is not a regular file"}}}),
     test::CaseName{});
 
 // A full disk, made for the test alone: a small memory disk, filled, in a mount namespace of
@@ -137,9 +141,10 @@ TEST(FullDisk, AStartAnImportAndARestoreSayTheDiskIsFullAndWhatToDo) {
     for (const std::vector<std::string>& command : std::vector<std::vector<std::string>>{
              {"--headless", "--seconds", "0.5"}, {"save", "import", file.string()}, {"save", "restore", "1"}}) {
         SCOPED_TRACE(command[0] + " " + command[1]);
-        std::string line = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy unshare -rm sh -c '"
-                           "mount -t tmpfs -o size=256k tmpfs \"$0\" && cp -r \"$1\" \"$0/data\" && "
-                           "{ cat /dev/zero > \"$0/fill\"; } 2>/dev/null; shift; exec \"$@\"' ";
+        std::string line =
+            "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy unshare -rm sh -c '"
+            "mount -t tmpfs -o size=256k tmpfs \"$0\" && cp -r \"$1\" \"$0/data\" && "
+            "{ cat /dev/zero > \"$0/fill\"; } 2>/dev/null; shift; exec \"$@\"' ";
         for (const std::string& word : std::vector<std::string>{disk.string(), source.string(), DEADRISE_EXE})
             line += "'" + word + "' ";
         for (const std::string& word : command) line += "'" + word + "' ";
