@@ -167,8 +167,8 @@ Backups::Copy Backups::make(const engine::SqliteStore& store, Reason reason, eng
     }
     // A copy of a damaged file would be no backup, and its rotation could take a sound one away.
     if (const auto damage = store.findDamage())
-        throw std::runtime_error(fmt::format("the saved game \"{}\" is damaged ({}), so no copy of it was made; it is "
-                                             "set aside before its next save, which starts it afresh",
+        throw std::runtime_error(fmt::format("the saved game \"{}\" is damaged ({}), so no copy of it was made; its "
+                                             "next save sets it aside and writes the game into a new file",
                                              store.path().string(), *damage));
     store.copyTo(copy.path);  // a StoreError is a std::runtime_error naming the copy
     return copy;
