@@ -13,6 +13,8 @@
 
 #include <spdlog/fmt/fmt.h>
 
+#include "platform/system/Log.hpp"
+
 namespace game {
 namespace {
 
@@ -64,12 +66,15 @@ DataFolderLock DataFolderLock::Take(const std::filesystem::path& folder, const s
     const int descriptor = openLockFile(file);
     if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
         const int error = errno;
+        // A file system without locks (some network shares) must not keep the player out of the game.
+        if (error != EWOULDBLOCK) {
+            engine::Log::warning("The data folder \"{}\" cannot be locked ({}); the game goes on without the lock",
+                                 folder.string(), std::strerror(error));
+            return DataFolderLock(descriptor);
+        }
         const std::string other = holderOf(descriptor);
         ::close(descriptor);
-        if (error == EWOULDBLOCK)
-            throw Busy(
-                fmt::format("the data folder \"{}\" is in use by another deadrise ({})", folder.string(), other));
-        throw lockError(file, std::strerror(error));
+        throw Busy(fmt::format("the data folder \"{}\" is in use by another deadrise ({})", folder.string(), other));
     }
     sign(descriptor, holder);
     return DataFolderLock(descriptor);

@@ -21,7 +21,8 @@ public:
 
     /// Takes the lock of `folder` (which must exist) for this process, which is `holder` ("a
     /// game in a window", "save import"...). Throws Busy when another process holds it, and
-    /// std::runtime_error naming the file when it cannot be opened or locked.
+    /// std::runtime_error naming the file when it cannot be opened or is not a file. On a file
+    /// system that has no locks the lock is not held: that is logged, and the game goes on.
     static DataFolderLock Take(const std::filesystem::path& folder, const std::string& holder);
     /// The lock for a save command that replaces the saved game (`command` "import" or
     /// "restore"): a running game would undo it with its next save. Busy then says so and ends
