@@ -20,6 +20,7 @@ constexpr std::size_t kReasonWidth = 14;  // "before restore"
 std::string contentsText(const Backups::Inspected& copy) {
     if (!copy.summary) return "damaged: cannot be read as a saved game";
     std::string text = SavedGameSummary::Text(*copy.summary);
+    if (!copy.damage.empty()) return text + " (damaged: " + copy.damage + ", cannot be restored)";
     if (!Backups::Readable(copy))
         text += fmt::format(" (\"Save\" {}: written by a newer build, cannot be restored)", copy.summary->version);
     return text;
@@ -64,6 +65,8 @@ void BackupCommand::Restore(const std::filesystem::path& dataFolder, const std::
     const Backups::Inspected& chosen = chosenCopy(copies, number, backups);
     const std::string name = fmt::format("backup {} ({})", number, chosen.copy.path.string());
     if (!chosen.summary) throw std::runtime_error(name + " is damaged; nothing was restored");
+    if (!chosen.damage.empty())
+        throw std::runtime_error(name + " holds what no game reaches: " + chosen.damage + "; nothing was restored");
     if (!Backups::Readable(chosen))
         throw std::runtime_error(SavedGame::NewerVersionMessage(chosen.summary->version, "in " + name) +
                                  "; nothing was restored");

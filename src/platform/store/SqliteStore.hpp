@@ -80,6 +80,12 @@ public:
     /// as it was. Throws std::logic_error inside a transaction.
     void copyFrom(const std::filesystem::path& source);
 
+    /// Sets the file aside as one found damaged at opening is (with its log, byte for byte, and
+    /// the warning that names both paths and `why`), and goes on with a new empty store at the
+    /// path: for a file that SQLite reads well but that holds what the game cannot load.
+    /// Throws std::logic_error on a store opened for reading only or inside a transaction.
+    void setAside(const std::string& why);
+
     /// Rolls back an unfinished transaction, writes the log into the database file and closes it.
     /// Afterwards every operation throws StoreError. Closing twice does nothing.
     void close();
@@ -113,6 +119,7 @@ private:
     bool passesIntegrityCheck();
     void setAsideUnreadableFile(const Clock& clock);
     void setAsideIfDamaged();
+    void closeAsFound();
     void requireNoTransaction(const char* what) const;
     void prepareStatements();
     Statement prepare(const char* sql) const;
