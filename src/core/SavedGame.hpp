@@ -33,10 +33,10 @@ public:
 
     /// The format this build writes.
     static constexpr std::int32_t Version = 2;
-    /// The most floors a saved game may have. 72 hours of greedy play build 26; every floor costs
-    /// twice the one below it, and the game builds and replays every floor at start, so 200 is
-    /// room for any real building that still loads in moments.
-    static constexpr std::int32_t MaxLanes = 200;
+    /// The most floors a saved game may have. 72 hours of greedy play build 26, and every floor
+    /// costs twice the one below it; 300 is the tallest building our soak and crash sweep play,
+    /// and still builds and replays in moments at start.
+    static constexpr std::int32_t MaxLanes = 300;
     /// 2020-01-01 00:00:00 UTC, in seconds since 1970: no build of the game is older, so a save
     /// dated before it was made on a clock that was wrong, or by hand, and pays nothing.
     static constexpr std::int64_t FirstDay = 1'577'836'800;

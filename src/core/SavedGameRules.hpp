@@ -82,7 +82,7 @@ public:
     static const Rule* NamedRule(const std::string& key);
 
     /// What is wrong with the saved game in `store`, read as the game loads it, as one line
-    /// that names the key (`"LanesQuantity" must be from 1 to 200, not 2147483647`); nothing
+    /// that names the key (`"LanesQuantity" must be from 1 to 300, not 2147483647`); nothing
     /// when the game can load it, or when there is no saved game. It reads the counts before
     /// anything is built, so an absurd count costs nothing.
     static Problem ProblemIn(const engine::KeyValueStore& store);

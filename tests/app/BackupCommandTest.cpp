@@ -148,10 +148,10 @@ TEST_F(BackupCommandTest, ACopyBeyondAnyGameIsListedAsDamagedAndNotRestored) {
 
     const auto listed = save({"backups"});
     EXPECT_EQ(listed.output, "1  2026-12-24 23:00:00 UTC  hourly          $ 5, level 1, 99999 floors (damaged: "
-                             "\"LanesQuantity\" must be from 1 to 200, not 99999, cannot be restored)\n");
+                             "\"LanesQuantity\" must be from 1 to 300, not 99999, cannot be restored)\n");
     const auto run = save({"restore", "1"});
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_NE(run.output.find("holds what no game reaches: \"LanesQuantity\" must be from 1 to 200, not 99999; "
+    EXPECT_NE(run.output.find("holds what no game reaches: \"LanesQuantity\" must be from 1 to 300, not 99999; "
                               "nothing was restored"),
               std::string::npos)
         << run.output;

@@ -172,9 +172,9 @@ INSTANTIATE_TEST_SUITE_P(
                     Outcome::NotStartedFileUntouched, "savegame.db"},
         // What no game reaches, set by hand: kept aside like damage, at once, with nothing built.
         DamagedSave{"TwoBillionFloors", [](const fs::path& s) { return realSaveWith(s, "LanesQuantity", "2147483647"); },
-                    Outcome::KeptAsideAndANewGameStarts, R"("LanesQuantity" must be from 1 to 200, not 2147483647)"},
+                    Outcome::KeptAsideAndANewGameStarts, R"("LanesQuantity" must be from 1 to 300, not 2147483647)"},
         DamagedSave{"NinetyNineThousandFloors", [](const fs::path& s) { return realSaveOfFloors(s, 99'999); },
-                    Outcome::KeptAsideAndANewGameStarts, R"("LanesQuantity" must be from 1 to 200, not 99999)"},
+                    Outcome::KeptAsideAndANewGameStarts, R"("LanesQuantity" must be from 1 to 300, not 99999)"},
         DamagedSave{"TwoBillionRanks", [](const fs::path& s) { return realSaveWith(s, "Lane0Level", "2147483647"); },
                     Outcome::KeptAsideAndANewGameStarts, R"("Lane0Level" must be from 0 to 500, not 2147483647)"},
         DamagedSave{"ADebt", [](const fs::path& s) { return realSaveWith(s, "Money", "-30000"); },

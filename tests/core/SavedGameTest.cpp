@@ -457,7 +457,7 @@ TEST_F(SavedGameTest, ASaveBeyondAnyGameIsNeitherLoadedNorSavedOver) {
     const std::vector<engine::StoreEntry> before = store->entries();
     LoadGame();
     EXPECT_EQ(game::GameManager::Money(*scene), 0.0);
-    EXPECT_TRUE(Log::contains(Log::Level::Error, "\"LanesQuantity\" must be from 1 to 200, not 2147483647"));
+    EXPECT_TRUE(Log::contains(Log::Level::Error, "\"LanesQuantity\" must be from 1 to 300, not 2147483647"));
     CloseGame();
     EXPECT_EQ(store->entries(), before);
 }
