@@ -219,6 +219,7 @@ TEST_F(OwnSaveImportTest, TheGamesOwnSaveComesInAtAnyClock) {
         StartGame();
         PlayFrames(1);
         game->ChangeMoneyAmount(3e38);
+        game->ChangeMoneyAmount(3e38);  // the most the game adds up to
         CloseGame();
         if (c.universalTime) {
             EXPECT_EQ(store->getString("UniversalTime"), c.universalTime);
