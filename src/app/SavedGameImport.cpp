@@ -71,6 +71,11 @@ Problem exactAmountProblem(const std::string& text) {
     return "must be a finite decimal number, not " + shown(json(text));
 }
 
+Problem rateProblem(const std::string& text) {
+    if (isFiniteDecimal(text) && !text.starts_with('-')) return std::nullopt;
+    return "must be a finite decimal number of 0 or more, not " + shown(json(text));
+}
+
 // What one key may hold: an int within [low, high], or a string that `textProblem` accepts.
 struct KeyRule {
     StoreEntry::Type type = StoreEntry::Type::Int;
@@ -121,6 +126,8 @@ const std::map<std::string, KeyRule>& keysByName() {
         {"MoneyExact", KeyRule::text(exactAmountProblem, "text holding a decimal number")},
         {"EXPExact", KeyRule::text(exactAmountProblem, "text holding a decimal number")},
         {NotationKey, KeyRule::intIn(0, 1, "0 (short suffixes) or 1 (scientific notation)")},
+        {SavedGame::PlayIncomeKey, KeyRule::text(rateProblem, "text holding a decimal number of $ a second")},
+        {SavedGame::BossCountdownKey, KeyRule::intIn(0, kIntMax, "0 or more seconds")},
     };
     return rules;
 }
