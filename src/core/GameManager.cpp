@@ -84,8 +84,8 @@ float GameManager::PlayIncome(engine::Scene& scene) {
     return game ? game->PlayIncome() : 0.0f;
 }
 
-void GameManager::PayPrize(float amount) {
-    if (!(amount > 0.0f)) return;
+void GameManager::PayPrize(double amount) {
+    if (!(amount > 0.0)) return;
     ChangeMoneyAmount(amount);
     ChangeExpAmount(amount);
 }
