@@ -84,12 +84,6 @@ float GameManager::PlayIncome(engine::Scene& scene) {
     return game ? game->PlayIncome() : 0.0f;
 }
 
-void GameManager::PayPrize(double amount) {
-    if (!(amount > 0.0)) return;
-    ChangeMoneyAmount(amount);
-    ChangeExpAmount(amount);
-}
-
 int GameManager::LevelsTillNewLane() const {
     const IBuilding* building = Building();
     return LevelsTillNewLane(building ? static_cast<int>(building->Lanes().size()) : 0);
@@ -316,7 +310,8 @@ void GameManager::WriteSave() {
     _store.setString(SavedGame::UniversalTimeKey, SavedGame::UniversalTimeText(now));
     _store.setString(SavedGame::LatestUniversalTimeKey, SavedGame::UniversalTimeText(_latestUniversalTime));
     if (_playIncome.HasMeasure()) SavedGame::WriteRate(_store, SavedGame::PlayIncomeKey, _playIncome.PerSecond());
-    if (const IHud* hud = Hud()) _store.setInt(SavedGame::BossCountdownKey, SavedGame::CountdownToSave(hud->BossCountdown()));
+    if (const IHud* hud = Hud())
+        _store.setInt(SavedGame::BossCountdownKey, SavedGame::CountdownToSave(hud->BossCountdown()));
 
     // Without a building (a scene that has none, or one whose building is already gone as the
     // scene closes) there are no floors to tell: the saved ones are kept as they are.
@@ -380,14 +375,17 @@ void GameManager::LoadSavedGame() {
     // passive income, as it always was.
     const std::optional<double> playIncome = SavedGame::ReadRate(_store, SavedGame::PlayIncomeKey);
     if (playIncome) _playIncome.Restore(*playIncome);
-    const float awayIncome = playIncome ? _settings->OfflineIncomeFactor() * static_cast<float>(*playIncome) : PassiveIncome();
+    const float awayIncome =
+        playIncome ? _settings->OfflineIncomeFactor() * static_cast<float>(*playIncome) : PassiveIncome();
     _offlinePayment = SavedGame::OfflinePayment(awayIncome, _offlineSeconds);
     ChangeMoneyAmount(_offlinePayment);
     // The boss countdown goes on where it stood, the time away counted, yet a returning player
     // gets a moment in the building before the room opens.
     if (_store.hasKey(SavedGame::BossCountdownKey)) {
-        const float left = static_cast<float>(_store.getInt(SavedGame::BossCountdownKey)) - static_cast<float>(_offlineSeconds);
-        _bossCountdownAtStart = std::clamp(left, _settings->BossAccessTimerDelay(), std::max(_settings->BossAccessTimer(), _settings->BossAccessTimerDelay()));
+        const float left =
+            static_cast<float>(_store.getInt(SavedGame::BossCountdownKey)) - static_cast<float>(_offlineSeconds);
+        _bossCountdownAtStart = std::clamp(left, _settings->BossAccessTimerDelay(),
+                                           std::max(_settings->BossAccessTimer(), _settings->BossAccessTimerDelay()));
     }
 }
 

@@ -63,8 +63,6 @@ public:
     static float PlayIncome(engine::Scene& scene);
     /// The meter behind PlayIncome.
     const PlayIncomeMeter& PlayIncomeMeasure() const { return _playIncome; }
-    /// Pays a prize (a siege, a chase) of `amount` $ as a kill pays: money and the same experience.
-    void PayPrize(double amount);
 
     /// Levels still needed before the next floor may be bought (0 or less: it may); negative
     /// when the player is ahead.

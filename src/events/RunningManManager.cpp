@@ -267,7 +267,7 @@ void RunningManManager::OnZombieDied(IZombie* zombie) {
     float prize = 0.0f;
     if (GameManager* game = GameManager::Instance(scene())) {
         prize = balance::Saturated(_settings->ChasePrizeSeconds() * game->PlayIncome());
-        game->PayPrize(prize);
+        game->ChangeMoneyAmount(prize);
     }
     if (auto* screens = SceneContext::Of(scene()).Instance<IEventScreens>()) screens->ShowEventPopUp(prize);
 }

@@ -289,6 +289,7 @@ void wireWelcomeBack(UIManager& ui, const HudLayout::Parts& hud) {
     ui._welcomeBackMessage = popup.message;
     for (engine::Button* button : {popup.ok, popup.dismiss})
         onPress(*button, [root = popup.root] { root->setActive(false); });
+    onPress(*popup.doubleIt, [&ui] { ui.DoubleTheTimeAwaysPay(); });
 }
 
 // The boss button opens the pre-boss popup; FIGHT goes in with the bonus buttons hidden, and

@@ -178,7 +178,8 @@ float BossRoom::LossPrize() const { return balance::Saturated(Balance().BossLoss
 void BossRoom::PayPrize(float prize) {
     _lastPrize = std::max(prize - _prizePaidThisVisit, 0.0f);
     _prizePaidThisVisit += _lastPrize;
-    if (GameManager* game = GameManager::Instance(scene())) game->PayPrize(_lastPrize);
+    if (GameManager* game = GameManager::Instance(scene()); game && _lastPrize > 0.0f)
+        game->ChangeMoneyAmount(_lastPrize);
 }
 
 void BossRoom::CopsInPosition(int value) {

@@ -202,7 +202,7 @@ void RunRecorder::noteSiege(engine::Scene& scene, double time, double seconds, d
         // prize an ending pays is the siege's, not the building's.
         const bool ended = (win && !winShown_) || (fail && !failShown_);
         const double building = earned - (ended ? PrizeOf(scene) : 0.0);
-        if (inRoom_ && building > 0.0) summary_.earnedInBossRoom += building;
+        if (inRoom_ && building > 1e-9 * earned) summary_.earnedInBossRoom += building;
     }
     inRoom_ = inRoom;
     if (win && !winShown_) ++summary_.bossFightsWon;

@@ -203,6 +203,19 @@ void UIManager::ShowWelcomeBack(const GameManager& game) {
     Show(_welcomeBackPopUp, true);
 }
 
+void UIManager::DoubleTheTimeAwaysPay() {
+    AdManager* ads = AdManager::Instance(scene());
+    if (!ads) return;
+    ads->ShowAd("DoubleTimeAway", [hud = engine::Handle<UIManager>(this)] {
+        UIManager* ui = hud.get();
+        GameManager* game = ui ? GameManager::Instance(ui->scene()) : nullptr;
+        if (!game) return;
+        game->ChangeMoneyAmount(game->OfflinePayment());
+        PlayLaneUpgrade(ui->scene());
+        Show(ui->_welcomeBackPopUp, false);
+    });
+}
+
 // --- money, level and the level-up button ------------------------------------------------------
 
 void UIManager::UpdateMoney(double value) {

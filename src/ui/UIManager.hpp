@@ -134,6 +134,11 @@ public:
     /// The pre-boss popup's line of what the siege pays: "Prize: $ 1.2M".
     std::string PrizeText() const;
 
+    // --- welcome back -----------------------------------------------------------------------------
+    /// The welcome back's ▶ x2: after a video watched to the end, the time away is paid once
+    /// more, with the upgrade chime, and the popup closes; without a video nothing changes.
+    void DoubleTheTimeAwaysPay();
+
     // --- the running-man chase ----------------------------------------------------------------------
     /// The chase is won: a cheer and the win popup, with the `prize` ($) it paid rising on it.
     void ShowEventPopUp(float prize) override;

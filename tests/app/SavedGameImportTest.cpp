@@ -65,6 +65,8 @@ TEST(SavedGameImport, TheEndsOfEveryRangeComeIn) {
              R"({"UniversalTime": "0", "LatestUniversalTime": "1000000000000"})",
              R"({"Notation": 0})",
              R"({"Notation": 1})",
+             R"({"PlayIncome": "0", "BossCountdown": 0})",
+             R"({"PlayIncome": "1250.5", "BossCountdown": 2147483647})",
          })
         accepted(json);
 }
@@ -88,6 +90,9 @@ TEST(SavedGameImport, WhatTheGameCannotUseIsRefusedNamingTheKey) {
         {R"({"Time": "31.02.2024 18:05:09"})",
          R"("Time" must be a date and time in the form "dd.MM.yyyy HH:mm:ss", not "31.02.2024 18:05:09")"},
         {R"({"MoneyExact": 3000000000})", R"("MoneyExact" must be text holding a decimal number, not 3000000000)"},
+        {R"({"PlayIncome": "-3"})", R"("PlayIncome" must be a finite decimal number of 0 or more, not "-3")"},
+        {R"({"PlayIncome": 125})", R"("PlayIncome" must be text holding a decimal number of $ a second, not 125)"},
+        {R"({"BossCountdown": -1})", R"("BossCountdown" must be 0 or more seconds, not -1)"},
         {R"({"MoneyExact": "lots"})", R"("MoneyExact" must be a finite decimal number, not "lots")"},
         {R"({"UniversalTime": 1718442000})",
          R"("UniversalTime" must be text holding whole seconds since 1970, not 1718442000)"},
@@ -119,7 +124,8 @@ TEST(SavedGameImport, WhatTheGameCannotUseIsRefusedNamingTheKey) {
         {R"({"Lane0Level": 1001})", R"("Lane0Level" must be from 0 to 1000, not 1001)"},
         {R"({"TrainingSteps": 8})", R"("TrainingSteps" must be from 0 to 7, not 8)"},
         {R"({"TrainingSteps": -1})", R"("TrainingSteps" must be from 0 to 7, not -1)"},
-        {R"({"TrainingStep7": 1})", R"("TrainingStep7" is not a tutorial step (they are TrainingStep0 to TrainingStep6))"},
+        {R"({"TrainingStep7": 1})",
+         R"("TrainingStep7" is not a tutorial step (they are TrainingStep0 to TrainingStep6))"},
         // keys the game never reads
         {R"({"Gold": 5})", R"("Gold" is not a key of the saved game)"},
         {R"({"Lane01Level": 5})", R"("Lane01Level" is not a key of the saved game)"},

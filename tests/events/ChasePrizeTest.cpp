@@ -59,7 +59,7 @@ TEST_F(ChasePrizeTest, ASavedChasePaysWhatSavedShows) {
     ASSERT_TRUE(SnipeThePack(40.0f));
     const float paid = Game().Money() - money;
     EXPECT_NEAR(paid, 30.0f * 1000.0f, 0.1f * 30.0f * 1000.0f) << "half a minute of the building's play income";
-    EXPECT_FLOAT_EQ(Game().CurrentExp() - experience, paid) << "a bounty, paid as kills pay";
+    EXPECT_EQ(Game().CurrentExp(), experience) << "money: experience comes from kills";
     EXPECT_EQ(Text("Title", "EventWinPopUp"), "SAVED!");
     Play(1.0f);
     EXPECT_EQ(Text("Prize", "EventWinPopUp"), "+ " + game::Utils::MoneyText(*scene, paid));

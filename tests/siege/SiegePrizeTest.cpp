@@ -72,7 +72,8 @@ TEST_F(SiegePrizeTest, AWonSiegePaysThePrizeThePopupNamedAndItsScreenCountsItUp)
     const float paid = Game().Money() - money;
     EXPECT_FLOAT_EQ(paid, Room().LastPrize());
     EXPECT_EQ("Prize: " + Money(paid), named) << "the prize named is the prize paid";
-    EXPECT_FLOAT_EQ(Game().CurrentExp() - experience, paid) << "paid as kills pay: money and the same experience";
+    EXPECT_LT(Game().CurrentExp() - experience, 0.001 * paid)
+        << "money, as instant money is: experience comes from kills";
     EXPECT_NE(Text("Prize", "BossWinPopUp"), "PRIZE " + Money(paid)) << "the amount counts up as the screen opens";
     Play(1.0f);
     EXPECT_EQ(Text("Prize", "BossWinPopUp"), "PRIZE " + Money(paid));

@@ -12,6 +12,7 @@
 #include "core/Utils.hpp"
 #include "platform/overlay/Text.hpp"
 #include "platform/scene/SceneObject.hpp"
+#include "platform/services/HouseAdMode.hpp"
 #include "platform/store/StoreEntry.hpp"
 #include "support/UiFlowFixture.hpp"
 #include "ui/UIManager.hpp"
@@ -46,6 +47,22 @@ TEST_F(TimeAwayTest, TheTimeAwayPaysAShareOfThePlayIncomeAndTheWelcomeBackSaysHo
     EXPECT_FLOAT_EQ(Game().Money(), Game().OfflinePayment()) << "paid into the money";
     ASSERT_TRUE(Shown("WelcomeBackPopUp"));
     EXPECT_EQ(Message(), game::WelcomeBack::Message(3600.0, 900000.0f));
+}
+
+TEST_F(TimeAwayTest, AWatchedVideoPaysTheTimeAwayOnceMoreAndNoVideoChangesNothing) {
+    for (const engine::HouseAdMode ads : {engine::HouseAdMode::Never, engine::HouseAdMode::Instant}) {
+        const bool watched = ads == engine::HouseAdMode::Instant;
+        SCOPED_TRACE(watched ? "watched" : "no video");
+        adMode = ads;
+        Open(ClosedFor(3600, {StoreEntry::ofString("PlayIncome", "1000")}));
+        const double away = Game().OfflinePayment();
+        ASSERT_TRUE(Shown("WelcomeBackPopUp"));
+        const double before = Game().Money();
+        TapWidget("Double", "WelcomeBackPopUp");
+        Play(0.5f);
+        EXPECT_EQ(Shown("WelcomeBackPopUp"), !watched) << "without a video the offer stays";
+        EXPECT_NEAR(Game().Money() - before, watched ? away : 0.0, 0.001 * away) << "a few kills aside";
+    }
 }
 
 TEST_F(TimeAwayTest, ASaveOfAnOlderBuildIsPaidThePassiveIncomeAsBefore) {
