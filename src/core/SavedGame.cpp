@@ -137,10 +137,8 @@ void SavedGame::WriteRate(engine::KeyValueStore& store, const char* key, double 
 std::optional<double> SavedGame::ReadRate(const engine::KeyValueStore& store, const char* key) {
     if (!store.hasKey(key)) return std::nullopt;
     const std::string text = store.getString(key);
-    double rate = 0.0;
-    const char* end = text.data() + text.size();
-    const auto parsed = std::from_chars(text.data(), end, rate);
-    if (text.empty() || parsed.ec != std::errc{} || parsed.ptr != end || !std::isfinite(rate) || rate < 0.0) {
+    const std::optional<double> rate = ParseAmount(text);
+    if (!rate || *rate < 0.0) {
         engine::Log::warning("The saved game's \"{}\" \"{}\" is not a rate; it is measured afresh", key, text);
         return std::nullopt;
     }

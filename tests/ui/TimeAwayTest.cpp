@@ -65,10 +65,15 @@ TEST_F(TimeAwayTest, AWatchedVideoPaysTheTimeAwayOnceMoreAndNoVideoChangesNothin
     }
 }
 
-TEST_F(TimeAwayTest, ASaveOfAnOlderBuildIsPaidThePassiveIncomeAsBefore) {
-    Open(ClosedFor(3600));
-    EXPECT_GT(Game().OfflinePayment(), 0.0f);
-    EXPECT_FLOAT_EQ(Game().OfflinePayment(), std::trunc(Game().PassiveIncome() * 3600.0f));
+TEST_F(TimeAwayTest, ASaveOfAnOlderBuildOrADamagedRateIsPaidThePassiveIncomeAsBefore) {
+    for (const std::vector<StoreEntry>& saved :
+         {ClosedFor(3600), ClosedFor(3600, {StoreEntry::ofString("PlayIncome", "lots")}),
+          ClosedFor(3600, {StoreEntry::ofString("PlayIncome", "-5")})}) {
+        Open(saved);
+        EXPECT_GT(Game().OfflinePayment(), 0.0f);
+        EXPECT_FLOAT_EQ(Game().OfflinePayment(), std::trunc(Game().PassiveIncome() * 3600.0f));
+        EXPECT_FALSE(Game().PlayIncomeMeasure().HasMeasure()) << "measured afresh";
+    }
 }
 
 TEST_F(TimeAwayTest, ThePlayIncomeIsSavedAndGoesOnAtTheNextStart) {
