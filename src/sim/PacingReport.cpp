@@ -236,8 +236,13 @@ std::string PacingReport::Time(const std::optional<double>& seconds) {
 }
 
 std::string PacingReport::Markdown(const std::vector<RunSummary>& runs, bool stopped) {
-    std::map<BotPolicy, std::vector<const RunSummary*>> byPolicy;
-    for (const RunSummary& run : runs) byPolicy[run.policy].push_back(&run);
+    // The policies in the order they were asked for, as the runs come.
+    std::vector<std::pair<BotPolicy, std::vector<const RunSummary*>>> byPolicy;
+    for (const RunSummary& run : runs) {
+        auto group = std::find_if(byPolicy.begin(), byPolicy.end(), [&](const auto& g) { return g.first == run.policy; });
+        if (group == byPolicy.end()) group = byPolicy.insert(byPolicy.end(), {run.policy, {}});
+        group->second.push_back(&run);
+    }
     std::ostringstream out;
     out << "# Pacing\n\n";
     if (stopped) out << "Stopped by Ctrl+C: the tables hold what was played until then.\n\n";

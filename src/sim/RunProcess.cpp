@@ -90,7 +90,8 @@ int RunProcess::wait() {
 std::string RunProcess::ending() const {
     if (signal_ == 0) return "failed with exit code " + std::to_string(exitCode_);
     const char* name = sigabbrev_np(signal_);
-    return "was killed by signal " + std::to_string(signal_) + (name ? " (SIG" + std::string(name) + ")" : std::string());
+    return "was killed by signal " + std::to_string(signal_) +
+           (name ? " (SIG" + std::string(name) + ")" : std::string());
 }
 
 }  // namespace game

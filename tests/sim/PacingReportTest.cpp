@@ -29,6 +29,13 @@ TEST(PacingReport, TheWaitTableHasARowForEachHourPlayed) {
     EXPECT_TRUE(has(report, "1 run of 72 h, seeds"));
 }
 
+TEST(PacingReport, ThePoliciesComeInTheOrderAsked) {
+    RunSummary human = played(1, 3600);
+    human.policy = game::BotPolicy::Human;
+    const std::string report = PacingReport::Markdown({human, played(1, 3600)}, false);
+    EXPECT_LT(report.find("## human:"), report.find("## greedy:")) << report;
+}
+
 TEST(PacingReport, AStoppedRunSaysHowLongItPlayed) {
     RunSummary first = played(10, 3723);
     first.stopped = true;
@@ -63,10 +70,10 @@ TEST(PacingReport, TheBuildingsEarningsInTheRoomAreARateOverTheRoomsTime) {
         std::string line;
     };
     for (const Case& c :
-         {Case{0.0, 0.0, "The boss room was never entered."},
-          Case{1.0 / 60, 910.0 / 60, ""},
+         {Case{0.0, 0.0, "The boss room was never entered."}, Case{1.0 / 60, 910.0 / 60, ""},
           Case{120.0, 0.0, "The building stands still during a boss fight: nothing came in while the room was shown."},
-          Case{120.0, 2400.0, "The building goes on earning during a boss fight: $ 20 a second while the room was shown."}}) {
+          Case{120.0, 2400.0,
+               "The building goes on earning during a boss fight: $ 20 a second while the room was shown."}}) {
         SCOPED_TRACE(c.line);
         RunSummary run = played(1, 3600);
         run.secondsInBossRoom = c.seconds;

@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,9 @@ struct RunResult {
 
 /// Runs the built `deadrise` with `arguments` (headless drivers forced) and waits for it.
 RunResult runDeadrise(const std::vector<std::string>& arguments);
+
+/// The same, started in `workingFolder`, so that relative paths in `arguments` are read from there.
+RunResult runDeadriseIn(const std::filesystem::path& workingFolder, const std::vector<std::string>& arguments);
 
 /// The same as a user who owns none of the test's files, so that a folder or file without
 /// write permission is read-only for the game even when the tests run as root (which ignores

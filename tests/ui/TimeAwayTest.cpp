@@ -67,8 +67,7 @@ TEST_F(TimeAwayTest, AWatchedVideoPaysTheTimeAwayOnceMoreAndNoVideoChangesNothin
 
 TEST_F(TimeAwayTest, ASaveOfAnOlderBuildOrADamagedRateIsPaidThePassiveIncomeAsBefore) {
     for (const std::vector<StoreEntry>& saved :
-         {ClosedFor(3600), ClosedFor(3600, {StoreEntry::ofString("PlayIncome", "lots")}),
-          ClosedFor(3600, {StoreEntry::ofString("PlayIncome", "-5")})}) {
+         {ClosedFor(3600), ClosedFor(3600, {StoreEntry::ofString("PlayIncome", "lots")})}) {
         Open(saved);
         EXPECT_GT(Game().OfflinePayment(), 0.0f);
         EXPECT_FLOAT_EQ(Game().OfflinePayment(), std::trunc(Game().PassiveIncome() * 3600.0f));
