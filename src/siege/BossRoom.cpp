@@ -162,14 +162,14 @@ const Settings& BossRoom::Balance() const {
     return _settings ? *_settings : constructionValues;
 }
 
-float BossRoom::WinPrize() const {
-    if (_offeredPrize >= 0.0f) return _offeredPrize;
+float BossRoom::PrizeNow() const {
     return balance::Saturated(Balance().BossWinPrizeSeconds() * GameManager::PlayIncome(scene()));
 }
 
+float BossRoom::WinPrize() const { return _offeredPrize >= 0.0f ? _offeredPrize : PrizeNow(); }
+
 void BossRoom::OfferPrize() {
-    _offeredPrize = -1.0f;
-    _offeredPrize = WinPrize();
+    _offeredPrize = PrizeNow();
     _prizePaidThisVisit = 0.0f;
 }
 

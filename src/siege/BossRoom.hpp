@@ -163,6 +163,8 @@ private:
     void ShowCounter(bool shown);
     void SpawnZombie();
     void GameOver();
+    /// $, the balance's BossWinPrizeSeconds of the building's play income now.
+    float PrizeNow() const;
     /// Pays the outcome's prize, what of `prize` this visit has not been paid yet.
     void PayPrize(float prize);
     /// The balance: the scene's, or the construction values before the room has woken without one.
