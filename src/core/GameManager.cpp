@@ -76,6 +76,15 @@ float GameManager::PassiveIncome(engine::Scene& scene) {
     return game ? game->PassiveIncome() : 0.0f;
 }
 
+float GameManager::PlayIncome() const {
+    return _playIncome.HasMeasure() ? static_cast<float>(_playIncome.PerSecond()) : PassiveIncome();
+}
+
+float GameManager::PlayIncome(engine::Scene& scene) {
+    const GameManager* game = Instance(scene);
+    return game ? game->PlayIncome() : 0.0f;
+}
+
 int GameManager::LevelsTillNewLane() const {
     const IBuilding* building = Building();
     return LevelsTillNewLane(building ? static_cast<int>(building->Lanes().size()) : 0);
@@ -136,6 +145,8 @@ float GameManager::LevelUp() {
 // --- bus handlers ------------------------------------------------------------------------------
 
 void GameManager::OnZombieDied(IZombie* zombie) {
+    // The floors' own pay: the street's zombies are the chase's, the doubling is the bonus's.
+    if (!zombie->EventZombie()) _playIncome.Earned(zombie->Reward());
     float reward = zombie->Reward();
     if (_isDoubleIncome) reward += reward;
     ChangeMoneyAmount(reward);
@@ -144,7 +155,7 @@ void GameManager::OnZombieDied(IZombie* zombie) {
 
 void GameManager::OnDoubleIncome(bool value) { _isDoubleIncome = value; }
 
-void GameManager::OnInstantMoney() { ChangeMoneyAmount(_bonuses->InstantMoney(PassiveIncome())); }
+void GameManager::OnInstantMoney() { ChangeMoneyAmount(_bonuses->InstantMoney(PlayIncome())); }
 
 // --- the boss room -----------------------------------------------------------------------------
 
@@ -210,6 +221,8 @@ void GameManager::update(float deltaTime) {
 
     if (SceneContext::Of(scene()).IsAdPlaying || !_isWelcomeOver) return;
 
+    // Building time: the floors fight only while the building is shown.
+    if (!SceneContext::Of(scene()).isBossFight) _playIncome.Advance(deltaTime);
     AdvanceEventTimers(deltaTime);
     AmbientSoundTimer();
     BonusTimer();
@@ -298,6 +311,9 @@ void GameManager::WriteSave() {
     _latestUniversalTime = std::max(_latestUniversalTime, now);
     _store.setString(SavedGame::UniversalTimeKey, SavedGame::UniversalTimeText(now));
     _store.setString(SavedGame::LatestUniversalTimeKey, SavedGame::UniversalTimeText(_latestUniversalTime));
+    if (_playIncome.HasMeasure()) SavedGame::WriteRate(_store, SavedGame::PlayIncomeKey, _playIncome.PerSecond());
+    if (const IHud* hud = Hud())
+        _store.setInt(SavedGame::BossCountdownKey, SavedGame::CountdownToSave(hud->BossCountdown()));
 
     // Without a building (a scene that has none, or one whose building is already gone as the
     // scene closes) there are no floors to tell: the saved ones are kept as they are.
@@ -364,8 +380,22 @@ void GameManager::LoadSavedGame() {
     // With the floors rebuilt, the building's income pays for the time away.
     _latestUniversalTime = SavedGame::LatestUniversalTime(_store, _clock).value_or(0);
     _offlineSeconds = SavedGame::SecondsAway(_store, _clock);
-    _offlinePayment = SavedGame::OfflinePayment(PassiveIncome(), _offlineSeconds);
+    // A save that kept the building's play income is paid a share of it; an older one the
+    // passive income, as it always was.
+    const std::optional<double> playIncome = SavedGame::ReadRate(_store, SavedGame::PlayIncomeKey);
+    if (playIncome) _playIncome.Restore(*playIncome);
+    const float awayIncome =
+        playIncome ? _settings->OfflineIncomeFactor() * static_cast<float>(*playIncome) : PassiveIncome();
+    _offlinePayment = SavedGame::OfflinePayment(awayIncome, _offlineSeconds);
     ChangeMoneyAmount(_offlinePayment);
+    // The boss countdown goes on where it stood, the time away counted, yet a returning player
+    // gets a moment in the building before the room opens.
+    if (_store.hasKey(SavedGame::BossCountdownKey)) {
+        const float left =
+            static_cast<float>(_store.getInt(SavedGame::BossCountdownKey)) - static_cast<float>(_offlineSeconds);
+        _bossCountdownAtStart = std::clamp(left, _settings->BossAccessTimerDelay(),
+                                           std::max(_settings->BossAccessTimer(), _settings->BossAccessTimerDelay()));
+    }
 }
 
 void GameManager::LoadTrainingStages(int version) {

@@ -1,8 +1,10 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "core/PlayIncomeMeter.hpp"
 #include "core/SingleInstance.hpp"
 #include "core/TrainingSteps.hpp"
 #include "platform/scene/Component.hpp"
@@ -53,6 +55,14 @@ public:
     float PassiveIncome() const;
     /// The same for `scene`'s game, 0 without one.
     static float PassiveIncome(engine::Scene& scene);
+    /// $/s, what the building earns in play, as the floors' kills have paid it over the last
+    /// minutes of building time; until it has been measured (a new game's first seconds, a save
+    /// of an older build), the PassiveIncome. The prizes and the instant money are reckoned on it.
+    float PlayIncome() const;
+    /// The same for `scene`'s game, 0 without one.
+    static float PlayIncome(engine::Scene& scene);
+    /// The meter behind PlayIncome.
+    const PlayIncomeMeter& PlayIncomeMeasure() const { return _playIncome; }
 
     /// Levels still needed before the next floor may be bought (0 or less: it may); negative
     /// when the player is ahead.
@@ -103,6 +113,9 @@ public:
     /// (both 0 for a new game, a clock moved back or a save without a time).
     double OfflineSeconds() const { return _offlineSeconds; }
     float OfflinePayment() const { return _offlinePayment; }
+    /// The boss countdown a saved game goes on with: its saved seconds less the time away, but
+    /// never under the balance's BossAccessTimerDelay; nothing for a new game or a save without one.
+    std::optional<float> BossCountdownAtStart() const { return _bossCountdownAtStart; }
 
     void OnZombieDied(IZombie* zombie);
     void OnDoubleIncome(bool value);
@@ -160,6 +173,8 @@ private:
     std::int64_t _latestUniversalTime = 0;
     double _offlineSeconds = 0.0;
     float _offlinePayment = 0.0f;
+    PlayIncomeMeter _playIncome;
+    std::optional<float> _bossCountdownAtStart;
     bool _lastSaveFailed = false;
     bool _isWelcomeOver = false;
     std::vector<bool> _trainingStages;

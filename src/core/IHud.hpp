@@ -15,6 +15,8 @@ public:
     virtual void UpdateValues() = 0;
     /// Asks whether the player wants to quit.
     virtual void ShowQuitPopUp() = 0;
+    /// Seconds the boss countdown has left (0 or less: the room is open), kept with the game.
+    virtual float BossCountdown() const = 0;
 };
 
 }  // namespace game

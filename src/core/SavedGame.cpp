@@ -135,10 +135,29 @@ float SavedGame::OfflinePayment(float passiveIncome, const std::string& savedTim
 }
 
 float SavedGame::OfflinePayment(float passiveIncome, double secondsAway) {
-    if (!(secondsAway > 0.0)) return 0.0f;
-    // The payment is an int of the format: a very long time away pays the most an int holds.
-    return static_cast<float>(ToInt(passiveIncome * static_cast<float>(secondsAway)));
+    if (!(secondsAway > 0.0) || !(passiveIncome > 0.0f)) return 0.0f;
+    const double payment = std::trunc(static_cast<double>(passiveIncome) * secondsAway);
+    return payment < static_cast<double>(std::numeric_limits<float>::max()) ? static_cast<float>(payment)
+                                                                          : std::numeric_limits<float>::max();
 }
+
+void SavedGame::WriteRate(engine::KeyValueStore& store, const char* key, double perSecond) {
+    if (!std::isfinite(perSecond) || perSecond < 0.0) return;
+    store.setString(key, fmt::format("{}", perSecond));
+}
+
+std::optional<double> SavedGame::ReadRate(const engine::KeyValueStore& store, const char* key) {
+    if (!store.hasKey(key)) return std::nullopt;
+    const std::string text = store.getString(key);
+    const std::optional<double> rate = ParseAmount(text);
+    if (!rate || *rate < 0.0) {
+        engine::Log::warning("The saved game's \"{}\" \"{}\" is not a rate; it is measured afresh", key, text);
+        return std::nullopt;
+    }
+    return rate;
+}
+
+std::int32_t SavedGame::CountdownToSave(float secondsLeft) { return std::max(ToInt(secondsLeft), 0); }
 
 double SavedGame::SecondsAway(const engine::KeyValueStore& store, const engine::Clock& clock) {
     const std::optional<std::int64_t> mark = LatestUniversalTime(store, clock);

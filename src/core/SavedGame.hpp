@@ -56,6 +56,11 @@ public:
     static constexpr const char* UniversalTimeKey = "UniversalTime";
     static constexpr const char* LatestUniversalTimeKey = "LatestUniversalTime";
     static constexpr const char* LanesQuantityKey = "LanesQuantity";
+    /// What the building earned in play when saved, in $/s as decimal text ("1250.5"): the
+    /// away pay and the prizes go on from it at the next start.
+    static constexpr const char* PlayIncomeKey = "PlayIncome";
+    /// The boss countdown's whole seconds left when saved (0: the room was open).
+    static constexpr const char* BossCountdownKey = "BossCountdown";
 
     /// The format version of the saved game in `store` when a newer build wrote it (above
     /// `Version`): this build cannot know what that save holds, so it neither reads nor
@@ -83,14 +88,22 @@ public:
     /// the text is damaged). Missing keys read as 0.
     static double ReadAmount(const engine::KeyValueStore& store, const char* key, const char* exactKey);
 
+    /// Writes a rate ($/s, finite, 0 or more) under `key` as decimal text, exactly.
+    static void WriteRate(engine::KeyValueStore& store, const char* key, double perSecond);
+    /// The rate written by WriteRate; nothing when the key is missing or holds anything but a
+    /// finite decimal number of 0 or more.
+    static std::optional<double> ReadRate(const engine::KeyValueStore& store, const char* key);
+    /// The boss countdown as it is saved: whole seconds, 0 once the room is open.
+    static std::int32_t CountdownToSave(float secondsLeft);
+
     /// The money earned while the game was closed: `passiveIncome` ($/s) times the seconds from
     /// the saved local time `savedTime` to the clock's present, truncated toward zero and
-    /// clamped to the 32-bit range like every int of the format (any year of the form counts,
-    /// 0001 too). A time that is missing or not in the saved form pays 0, and so does one later
+    /// paid whole beyond the 32-bit range (any year of the form counts, 0001 too). A time that is missing or not in the saved form pays 0, and so does one later
     /// than now: the time away never takes money.
     static float OfflinePayment(float passiveIncome, const std::string& savedTime, const engine::Clock& clock);
-    /// `passiveIncome` ($/s) times `secondsAway`, truncated and clamped like every int of the
-    /// format; nothing for no time away.
+    /// `passiveIncome` ($/s) times `secondsAway`, the fraction dropped; nothing for no time away.
+    /// Beyond the 32-bit range it is paid whole (saturating at the largest float), as a kill is:
+    /// a tall building's hours away are worth more than 2.1B.
     static float OfflinePayment(float passiveIncome, double secondsAway);
 
     /// The seconds the game was closed, by what `store` holds: from the latest universal time the

@@ -90,6 +90,8 @@ const std::map<std::string, Rule>& rulesByName() {
         {SavedGame::MoneyExactKey, text(amountForm, amountValue, "text holding a decimal number")},
         {SavedGame::EXPExactKey, text(amountForm, amountValue, "text holding a decimal number")},
         {NotationKey, intIn(0, 1, "0 (short suffixes) or 1 (scientific notation)")},
+        {SavedGame::PlayIncomeKey, text(amountForm, amountValue, "text holding a decimal number of $ a second")},
+        {SavedGame::BossCountdownKey, intIn(0, kIntMax, "0 or more seconds")},
     };
     return rules;
 }

@@ -40,6 +40,7 @@ constexpr Range NonNegative{0.0, true};
 // A new game must be one the saved game can hold, and the most zombies a floor keeps walking.
 constexpr Range StartingLanes{1.0, true, SavedGame::MaxLanes};
 constexpr Range ZombiesPerFloor{0.0, true, 100.0};
+constexpr Range Share{0.0, true, 1.0};
 
 template <class Number>
 Number InRange(Number value, const Range& range, const char* field, const std::string& file) {
@@ -57,7 +58,7 @@ Settings Settings::FromJson(const nlohmann::json& asset, const std::string& file
 
     // Each reader notes its key, so that anything else in the asset can be refused afterwards.
     std::vector<std::string_view> fields;
-    fields.reserve(37);
+    fields.reserve(44);
     const auto number = [&](const char* field, const Range& range) {
         fields.emplace_back(field);
         return InRange(DataAssets::readFloat(asset, field, file), range, field, file);
@@ -86,6 +87,14 @@ Settings Settings::FromJson(const nlohmann::json& asset, const std::string& file
     settings._bulletLifetime = number("BulletLifetime", NonNegative);
     settings._zombieAmbientSoundIntervals = number("ZombieAmbientSoundIntervals", Positive);
     settings._welcomeBackAfter = number("WelcomeBackAfter", NonNegative);
+    settings._offlineIncomeFactor = number("OfflineIncomeFactor", NonNegative);
+
+    settings._bossEventDuration = number("BossEventDuration", Positive);
+    settings._bossEventDurationPer5Levels = number("BossEventDurationPer5Levels", NonNegative);
+    settings._bossEventMaximumDuration = number("BossEventMaximumDuration", Positive);
+    settings._bossWinPrizeSeconds = number("BossWinPrizeSeconds", NonNegative);
+    settings._bossLossPrizeShare = number("BossLossPrizeShare", Share);
+    settings._chasePrizeSeconds = number("ChasePrizeSeconds", NonNegative);
 
     settings._zombiesAmount = whole("ZombiesAmount", ZombiesPerFloor);
     settings._zombiesHP = number("ZombiesHP", Positive);

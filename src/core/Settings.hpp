@@ -48,6 +48,23 @@ public:
     /// Seconds the game must have been closed for the welcome-back popup to tell what it earned;
     /// a shorter absence is paid all the same, silently.
     float WelcomeBackAfter() const { return _welcomeBackAfter; }
+    /// The share of the building's measured play income that it earns while the game is closed.
+    float OfflineIncomeFactor() const { return _offlineIncomeFactor; }
+
+    // The boss siege and the chase: how long a siege lasts, and what each pays in seconds of the
+    // building's measured play income
+    /// Seconds a siege lasts below level 5.
+    float BossEventDuration() const { return _bossEventDuration; }
+    /// Seconds a siege gains for every full five player levels.
+    float BossEventDurationPer5Levels() const { return _bossEventDurationPer5Levels; }
+    /// The longest a siege lasts, in seconds.
+    float BossEventMaximumDuration() const { return _bossEventMaximumDuration; }
+    /// Seconds of play income a won siege pays.
+    float BossWinPrizeSeconds() const { return _bossWinPrizeSeconds; }
+    /// The part of a won siege's prize (0 to 1) that a lost one pays.
+    float BossLossPrizeShare() const { return _bossLossPrizeShare; }
+    /// Seconds of play income a saved chase pays.
+    float ChasePrizeSeconds() const { return _chasePrizeSeconds; }
 
     // Lane Stats and Base Stats: the first floor before any upgrade
     int ZombiesAmount() const { return _zombiesAmount; }
@@ -85,8 +102,8 @@ private:
     float _savePeriod = 10;                   // s, period of the automatic save
     float _soloZombieSpawnDelay = 20;         // s, mean interval of the lone event zombie
     float _runningManEventDelay = 120;        // s, mean interval of the running-man event
-    float _bossAccessTimerDelay = 60;         // s, read by nothing; kept so the asset stays whole
-    float _bossAccessTimer = 900;             // s, countdown before the boss room opens (the first one is half)
+    float _bossAccessTimerDelay = 60;         // s, the soonest the boss room opens after a saved game starts
+    float _bossAccessTimer = 900;             // s, countdown before the boss room opens (a new game's first one is half)
     int _lanesAmount = 1;                     // floors of a new game; base of the level needed for a new floor
     float _zombieSpeed = 0;                   // units/s, walking speed of zombies
     float _zombieSpeedBossRoom = 0;           // units/s, copied by the zombie spawner and never used
@@ -96,6 +113,15 @@ private:
     float _bulletLifetime = 0.1f;             // s, flight time of a bullet and delay of its damage
     float _zombieAmbientSoundIntervals = 5;   // s, mean interval of ambient zombie sounds
     float _welcomeBackAfter = 60;             // s, shortest absence the welcome-back popup tells of
+    float _offlineIncomeFactor = 0.25f;       // share of the play income earned while closed
+
+    // The boss siege and the chase
+    float _bossEventDuration = 60;            // s, a siege below level 5
+    float _bossEventDurationPer5Levels = 30;  // s, added for every full five levels
+    float _bossEventMaximumDuration = 180;    // s, the longest siege
+    float _bossWinPrizeSeconds = 0;           // s of play income paid for a won siege
+    float _bossLossPrizeShare = 0;            // part of that prize paid for a lost one
+    float _chasePrizeSeconds = 0;             // s of play income paid for a saved chase
 
     // Lane Stats and Base Stats
     int _zombiesAmount = 0;        // zombies kept walking on every floor

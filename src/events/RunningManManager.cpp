@@ -7,7 +7,9 @@
 #include "actors/ZombieMeleeBehaviour.hpp"
 #include "actors/ZombieMoveBehaviour.hpp"
 #include "audio/AudioManager.hpp"
+#include "core/Balance.hpp"
 #include "core/EventsManager.hpp"
+#include "core/GameManager.hpp"
 #include "core/IBuilding.hpp"
 #include "core/ILane.hpp"
 #include "core/SceneContext.hpp"
@@ -261,7 +263,13 @@ void RunningManManager::OnZombieDied(IZombie* zombie) {
     _zombiesToKill.erase(listed);
     if (!_zombiesToKill.empty()) return;
     EndEvent();
-    if (auto* screens = SceneContext::Of(scene()).Instance<IEventScreens>()) screens->ShowEventPopUp();
+    // The civilian's thanks: the balance's ChasePrizeSeconds of what the building earns in play.
+    float prize = 0.0f;
+    if (GameManager* game = GameManager::Instance(scene())) {
+        prize = balance::Saturated(_settings->ChasePrizeSeconds() * game->PlayIncome());
+        game->ChangeMoneyAmount(prize);
+    }
+    if (auto* screens = SceneContext::Of(scene()).Instance<IEventScreens>()) screens->ShowEventPopUp(prize);
 }
 
 void RunningManManager::Forget(EventZombie& zombie) {

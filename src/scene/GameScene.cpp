@@ -23,6 +23,7 @@
 #include "platform/services/HouseAdService.hpp"
 #include "scene/ActorTemplates.hpp"
 #include "scene/BossRoomLayout.hpp"
+#include "siege/BossRoom.hpp"
 #include "scene/DrawOrder.hpp"
 #include "scene/GameSounds.hpp"
 #include "scene/HudLayout.hpp"
@@ -292,6 +293,7 @@ void wireWelcomeBack(UIManager& ui, const HudLayout::Parts& hud) {
     ui._welcomeBackMessage = popup.message;
     for (engine::Button* button : {popup.ok, popup.dismiss})
         onPress(*button, [root = popup.root] { root->setActive(false); });
+    onPress(*popup.doubleIt, [&ui] { ui.DoubleTheTimeAwaysPay(); });
 }
 
 // The boss button opens the pre-boss popup; FIGHT goes in with the bonus buttons hidden, and
@@ -303,6 +305,9 @@ void wireBossSiege(UIManager& ui, const HudLayout::Parts& hud) {
     ui._preBossDuration = boss.preBossDuration;
     ui._preBossSquad = boss.preBossSquad;
     ui._bossWinSquad = boss.winSquad;
+    ui._preBossPrize = boss.preBossPrize;
+    ui._bossWinPrize = boss.winPrize;
+    ui._bossFailPrize = boss.failPrize;
     ui._bossWinPopUp = boss.win;
     ui._bossFailPopUp = boss.fail;
     onPress(*hud.bossPress, [&ui] { ui.ShowPreBossPopUp(); });
@@ -324,6 +329,7 @@ void wireBossSiege(UIManager& ui, const HudLayout::Parts& hud) {
 void wireEventScreens(UIManager& ui, const HudLayout::Parts& hud) {
     ui._eventReminderPopUp = hud.eventReminder.root;
     ui._eventWinPopUp = hud.eventWinPopup.root;
+    ui._eventWinPrize = hud.eventWinPopup.prize;
     onPress(*hud.eventWinPopup.ok, [popup = hud.eventWinPopup.root] { popup->setActive(false); });
 }
 
@@ -467,8 +473,10 @@ LaneGenerator& buildBuilding(engine::Scene& scene, const GameContext& context) {
 }
 
 // The boss room, inactive until a fight, with its countdown riding on the boss camera.
-SceneObject& buildBossRoom(engine::Scene& scene, const Cameras& cameras) {
-    return *BossRoomLayout::build(scene, *cameras.boss).room;
+SceneObject& buildBossRoom(engine::Scene& scene, const GameContext& context, const Cameras& cameras) {
+    const BossRoomLayout::Parts parts = BossRoomLayout::build(scene, *cameras.boss);
+    parts.bossRoom->_settings = context.settings;  // its lengths and prizes
+    return *parts.room;
 }
 
 void buildGameState(engine::Scene& scene, const GameContext& context, const Cameras& cameras, SceneObject& bossRoom) {
@@ -497,7 +505,7 @@ void GameScene::build(engine::Scene& scene, const GameContext& context) {
     buildBonuses(scene);
     buildStreetEvents(scene, context);
     buildBuilding(scene, context);
-    SceneObject& bossRoom = buildBossRoom(scene, cameras);
+    SceneObject& bossRoom = buildBossRoom(scene, context, cameras);
     buildGameState(scene, context, cameras, bossRoom);
     addManager<FullscreenSwitch>(scene, "FullscreenSwitch");
 }

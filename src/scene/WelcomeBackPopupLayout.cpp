@@ -20,7 +20,11 @@ WelcomeBackPopupLayout WelcomeBackPopupLayout::build(const OverlayLayout& popups
     // Two lines at 28 px; a long absence or a large amount shrinks the text rather than spills.
     parts.message = &panel.label("Message", Place::top(100.0f, {410.0f, 110.0f}), "", 28, PopupLayout::ink,
                                  engine::HorizontalAlignment::Center, false);
-    parts.ok = &panel.button(okName, Place::bottom(28.0f, {200.0f, 84.0f}), PopupLayout::goLook, "OK", 32);
+    constexpr glm::vec2 button{190.0f, 84.0f};
+    parts.ok = &panel.button(okName, Place::at({0.0f, 0.0f}, {0.0f, 0.0f}, {28.0f, 28.0f}, button),
+                             PopupLayout::quietLook, "OK", 32);
+    parts.doubleIt = &panel.button(doubleName, Place::at({1.0f, 0.0f}, {1.0f, 0.0f}, {-28.0f, 28.0f}, button),
+                                   PopupLayout::goLook, "\u25B6 x2", 32);
     // A press on any part of it without a button of its own reaches this one.
     parts.dismiss = &parts.root->addComponent<engine::Button>();
     parts.root->addComponent<PopUp>();

@@ -84,6 +84,7 @@ void BossRoom::ShowCounter(bool shown) {
 void BossRoom::SetUp() {
     _isCopOut = false;
     _copsSaved = 0;
+    _lastPrize = 0.0f;
     _eventDurationLeft = EventDuration();
     _shownSeconds = INT_MIN;
     UpdateEventDuration(_eventDurationLeft);
@@ -151,8 +152,34 @@ float BossRoom::EventDuration() const {
     const GameManager* game = SceneContext::Of(scene()).Instance<GameManager>();
     const float level = game ? game->CurrentLevel() : 0.0f;
     const int wholeLevel = level >= static_cast<float>(INT_MAX) ? INT_MAX : std::max(0, static_cast<int>(level));
-    return balance::BossFightSeconds(wholeLevel, _baseEventDuration, _bonusEventDurationPer5Levels,
-                                     _maximunEventDuration, _eventDuration);
+    const Settings& settings = Balance();
+    return balance::BossFightSeconds(wholeLevel, settings.BossEventDuration(), settings.BossEventDurationPer5Levels(),
+                                     settings.BossEventMaximumDuration(), _eventDuration);
+}
+
+const Settings& BossRoom::Balance() const {
+    static const Settings constructionValues;
+    return _settings ? *_settings : constructionValues;
+}
+
+float BossRoom::PrizeNow() const {
+    return balance::Saturated(Balance().BossWinPrizeSeconds() * GameManager::PlayIncome(scene()));
+}
+
+float BossRoom::WinPrize() const { return _offeredPrize >= 0.0f ? _offeredPrize : PrizeNow(); }
+
+void BossRoom::OfferPrize() {
+    _offeredPrize = PrizeNow();
+    _prizePaidThisVisit = 0.0f;
+}
+
+float BossRoom::LossPrize() const { return balance::Saturated(Balance().BossLossPrizeShare() * WinPrize()); }
+
+void BossRoom::PayPrize(float prize) {
+    _lastPrize = std::max(prize - _prizePaidThisVisit, 0.0f);
+    _prizePaidThisVisit += _lastPrize;
+    if (GameManager* game = GameManager::Instance(scene()); game && _lastPrize > 0.0f)
+        game->ChangeMoneyAmount(_lastPrize);
 }
 
 void BossRoom::CopsInPosition(int value) {
@@ -313,6 +340,7 @@ void BossRoom::OnCopIsKilled(Cop* cop) {
 
 void BossRoom::GameOver() {
     _isGameOver = true;
+    PayPrize(LossPrize());
     EventsManager::Broadcast<>(EventsType::BossFailed);
 }
 
@@ -364,6 +392,7 @@ engine::Routine BossRoom::CopOutRoutine() {
         left -= scene().time().deltaTime();
         co_await engine::NextFrame{};
     }
+    PayPrize(WinPrize());
     EventsManager::Broadcast<>(EventsType::BossKilled);
     co_await engine::NextFrame{};
 }

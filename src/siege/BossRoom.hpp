@@ -78,6 +78,20 @@ public:
     /// Writes the countdown: "Survive for N seconds", then "Time to cop out of here!".
     void UpdateEventDuration(float timeLeft);
 
+    // --- the prize ---------------------------------------------------------------------------
+    /// $, what a won siege pays: the prize offered last, else (a fight never offered) the
+    /// balance's BossWinPrizeSeconds of the building's play income now.
+    float WinPrize() const;
+    /// $, what a lost one pays: the balance's BossLossPrizeShare of the win's prize.
+    float LossPrize() const;
+    /// The pre-boss popup opens: the prize it names is fixed for the visit it leads to, so the
+    /// prize named is the prize paid, however long the popup stays open. Within one visit the
+    /// prize is paid once: a lost fight pays its share, and a fight retried after a video and
+    /// won pays the rest of the win's prize.
+    void OfferPrize();
+    /// $, what the outcome of the last fight paid (0 before its outcome).
+    float LastPrize() const { return _lastPrize; }
+
     // Bus handlers.
     void OnZombieDied(IZombie* zombie);
     void OnCopShot(ICop* cop);
@@ -118,10 +132,9 @@ public:
     float _vanSpeed = 3.0f;
     float _maximumZombieSpawnDelay = 0.5f;
     float _timeToReachMaximumZombieSpawnDelay = 20.0f;
-    float _eventDuration = 0.0f;  ///< a fixed length; 0: from the player level
-    float _bonusEventDurationPer5Levels = 30.0f;
-    float _maximunEventDuration = 180.0f;
-    float _baseEventDuration = 60.0f;
+    /// A fixed length; 0: from the player level, by the balance's BossEventDuration,
+    /// BossEventDurationPer5Levels and BossEventMaximumDuration.
+    float _eventDuration = 0.0f;
     float timeToFullSpeed = 0.75f;
     engine::SceneObject* _copSpawner = nullptr;         ///< the entry point, parent of the cops
     engine::SceneObject* _copPosition = nullptr;        ///< the centre of the posts
@@ -131,7 +144,7 @@ public:
     engine::Template<Van> _vanTemplate;
     engine::Template<Cop> _copTemplate;
     engine::WorldText* ZombieCounter = nullptr;  ///< the countdown's label, shown while enabled
-    std::shared_ptr<const Settings> _settings;   ///< loaded at creation when not set
+    std::shared_ptr<const Settings> _settings;   ///< set by the scene, else loaded at creation
 
     // The van's departure, shown for the tests.
     float timeSpendAccelerating = 0.0f;
@@ -150,6 +163,12 @@ private:
     void ShowCounter(bool shown);
     void SpawnZombie();
     void GameOver();
+    /// $, the balance's BossWinPrizeSeconds of the building's play income now.
+    float PrizeNow() const;
+    /// Pays the outcome's prize, what of `prize` this visit has not been paid yet.
+    void PayPrize(float prize);
+    /// The balance: the scene's, or the construction values before the room has woken without one.
+    const Settings& Balance() const;
     /// Removes the cop from the squad and destroys him; false when he is not the room's.
     bool RemoveCop(Cop& cop);
 
@@ -181,6 +200,9 @@ private:
     engine::WaitSeconds _firstZombieDelayWait;
     int _copsInPosition = 0;
     int _copsSaved = 0;
+    float _offeredPrize = -1.0f;  // none offered yet
+    float _prizePaidThisVisit = 0.0f;
+    float _lastPrize = 0.0f;
     int _currentUpgradeLevel = 0;
     int _floor = 0;
     int _shownSeconds = -1;  // the number on the label, so that it is rewritten only when it changes

@@ -12,6 +12,7 @@
 #include "platform/scene/Scene.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "scene/GameScene.hpp"
+#include "siege/BossRoom.hpp"
 #include "ui/UIManager.hpp"
 
 namespace game {
@@ -172,6 +173,17 @@ void RunRecorder::noteState(engine::Scene& scene, double time) {
         noteFirst(summary_.floorsReached[floors], time);
 }
 
+namespace {
+
+// What the siege's last ending paid.
+double PrizeOf(engine::Scene& scene) {
+    const GameManager* game = GameManager::Instance(scene);
+    const BossRoom* room = game && game->BossRoom ? game->BossRoom->getComponent<BossRoom>() : nullptr;
+    return room ? room->LastPrize() : 0.0;
+}
+
+}  // namespace
+
 void RunRecorder::noteSiege(engine::Scene& scene, double time, double seconds, double earned) {
     const UIManager* ui = UIManager::Instance(scene);
     const AudioManager* audio = AudioManager::Instance(scene);
@@ -180,16 +192,19 @@ void RunRecorder::noteSiege(engine::Scene& scene, double time, double seconds, d
     // Each visit is kept from its first frame to its last.
     if (inRoom && !inRoom_) summary_.bossRoomVisits.emplace_back(time - seconds, time);
     if (inRoom) summary_.bossRoomVisits.back().second = time;
-    if (inRoom) {
-        noteFirst(summary_.firstBossFight, time);
-        summary_.secondsInBossRoom += seconds;
-        // The frame that goes in starts on the building: what it brought came from the floors.
-        if (inRoom_ && earned > 0.0) summary_.earnedInBossRoom += earned;
-    }
-    inRoom_ = inRoom;
     // A fight ends on one of its screens: each one that comes up is a fight won or lost.
     const bool win = shown(ui->_bossWinPopUp);
     const bool fail = shown(ui->_bossFailPopUp);
+    if (inRoom) {
+        noteFirst(summary_.firstBossFight, time);
+        summary_.secondsInBossRoom += seconds;
+        // The frame that goes in starts on the building: what it brought came from the floors. The
+        // prize an ending pays is the siege's, not the building's.
+        const bool ended = (win && !winShown_) || (fail && !failShown_);
+        const double building = earned - (ended ? PrizeOf(scene) : 0.0);
+        if (inRoom_ && building > 1e-9 * earned) summary_.earnedInBossRoom += building;
+    }
+    inRoom_ = inRoom;
     if (win && !winShown_) ++summary_.bossFightsWon;
     if (fail && !failShown_) ++summary_.bossFightsLost;
     // The first fight's first ending: a retry that wins it afterwards is a second try.

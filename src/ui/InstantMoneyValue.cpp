@@ -11,9 +11,9 @@ void InstantMoneyValue::onCreate() {
     if (!_bonuses) _bonuses = Bonuses::Load();
 }
 
-// The award follows the building's income, so it is written afresh each time it is shown.
+// The award follows what the building earns in play, so it is written afresh each time it is shown.
 void InstantMoneyValue::onEnable() {
-    if (Value) Value->text = _rewardText + Utils::StringFromNumber(scene(), _bonuses->InstantMoney(GameManager::PassiveIncome(scene())) * _rewardCoefficient) + "$";
+    if (Value) Value->text = _rewardText + Utils::StringFromNumber(scene(), _bonuses->InstantMoney(GameManager::PlayIncome(scene())) * _rewardCoefficient) + "$";
 }
 
 }  // namespace game

@@ -43,6 +43,7 @@
 #include "ui/ButtonPulse.hpp"
 #include "ui/TapFeedback.hpp"
 #include "ui/LevelUpBanner.hpp"
+#include "ui/RisingAmount.hpp"
 #include "ui/UpgradePopup.hpp"
 #include "ui/WelcomeBack.hpp"
 
@@ -188,6 +189,8 @@ engine::Routine UIManager::StartSequence() {
     GameManager* game = GameManager::Instance(scene());
     if (!game) co_return;
     game->SetWelcomeOver(true);
+    // A saved game's countdown goes on where it stood; a new game's is the half one.
+    if (const std::optional<float> left = game->BossCountdownAtStart()) _bossAccessCurrentTimer = *left;
     ShowWelcomeBack(*game);
 }
 
@@ -198,6 +201,19 @@ void UIManager::ShowWelcomeBack(const GameManager& game) {
     if (_welcomeBackMessage)
         _welcomeBackMessage->text = WelcomeBack::Message(game.OfflineSeconds(), game.OfflinePayment());
     Show(_welcomeBackPopUp, true);
+}
+
+void UIManager::DoubleTheTimeAwaysPay() {
+    AdManager* ads = AdManager::Instance(scene());
+    if (!ads) return;
+    ads->ShowAd("DoubleTimeAway", [hud = engine::Handle<UIManager>(this)] {
+        UIManager* ui = hud.get();
+        GameManager* game = ui ? GameManager::Instance(ui->scene()) : nullptr;
+        if (!game) return;
+        game->ChangeMoneyAmount(game->OfflinePayment());
+        PlayLaneUpgrade(ui->scene());
+        Show(ui->_welcomeBackPopUp, false);
+    });
 }
 
 // --- money, level and the level-up button ------------------------------------------------------
@@ -300,7 +316,7 @@ void UIManager::SetBonusTimer(float value, engine::Text* duration, engine::Image
 
 void UIManager::ShowInstantMoneyPopUp() {
     if (_instantMoneyValue) {
-        _instantMoneyValue->text = "Your reward is \n" + Utils::StringFromNumber(scene(), _bonuses->InstantMoney(GameManager::PassiveIncome(scene()))) + " $";
+        _instantMoneyValue->text = "Your reward is \n" + Utils::StringFromNumber(scene(), _bonuses->InstantMoney(GameManager::PlayIncome(scene()))) + " $";
     }
     Show(_instantMoneyPopUp, true);
 }
@@ -404,6 +420,8 @@ void UIManager::ShowPreBossPopUp() {
     }
     if (_preBossDuration) _preBossDuration->text = fmt::format("Hold out for {} seconds", BossFightSeconds());
     if (_preBossSquad) _preBossSquad->text = SquadText();
+    if (BossRoom* room = Room()) room->OfferPrize();
+    if (_preBossPrize) _preBossPrize->text = PrizeText();
     Show(_preBossPopUp, true);
 }
 
@@ -413,20 +431,29 @@ std::string UIManager::SquadText() const {
     return cops == 1 ? std::string("1 COP GOES IN") : fmt::format("{} COPS GO IN", cops);
 }
 
+BossRoom* UIManager::Room() const {
+    const GameManager* game = GameManager::Instance(scene());
+    return game && game->BossRoom ? game->BossRoom->getComponent<BossRoom>() : nullptr;
+}
+
 // The win's reward to the eye: how many of the squad the van got out.
 std::string UIManager::SavedText() const {
-    const GameManager* game = GameManager::Instance(scene());
-    const BossRoom* room = game && game->BossRoom ? game->BossRoom->getComponent<BossRoom>() : nullptr;
+    const BossRoom* room = Room();
     if (!room) return {};
     const int squad = room->CopsAmount();
     return fmt::format("\u2605 {} OF {} {} SAVED \u2605", room->CopsSaved(), squad, squad == 1 ? "COP" : "COPS");
 }
 
+// A prize says what it is before the player pays for it in time.
+std::string UIManager::PrizeText() const {
+    const BossRoom* room = Room();
+    return room ? "Prize: " + Utils::MoneyText(scene(), room->WinPrize()) : std::string();
+}
+
 float UIManager::BossFightSeconds() const {
-    // The room knows its own length (its designer values and the player level). It has not
-    // woken before the first fight, so it is asked through its object.
-    const GameManager* game = GameManager::Instance(scene());
-    const BossRoom* room = game && game->BossRoom ? game->BossRoom->getComponent<BossRoom>() : nullptr;
+    // The room knows its own length (the balance and the player level). It has not woken before
+    // the first fight, so it is asked through its object.
+    const BossRoom* room = Room();
     return room ? room->EventDuration() : 0.0f;
 }
 
@@ -464,20 +491,25 @@ void UIManager::ShowBossWinPopUp() {
     if (AudioManager* audio = AudioManager::Instance(scene())) audio->PlayBossWin();
     if (_bossWinSquad) _bossWinSquad->text = SavedText();
     Show(_bossWinPopUp, true);
+    const BossRoom* room = Room();
+    if (_bossWinPrize) _bossWinPrize->Show(room ? room->LastPrize() : 0.0f);
 }
 
 void UIManager::ShowBossFailPopUp() {
     if (AudioManager* audio = AudioManager::Instance(scene())) audio->PlayBossFail();
     Show(_bossFailPopUp, true);
+    const BossRoom* room = Room();
+    if (_bossFailPrize) _bossFailPrize->Show(room ? room->LastPrize() : 0.0f);
 }
 
 // --- the running-man chase -----------------------------------------------------------------------
 
-void UIManager::ShowEventPopUp() {
+void UIManager::ShowEventPopUp(float prize) {
     // The civilian got away: the same cheer as a siege survived.
     if (AudioManager* audio = AudioManager::Instance(scene())) audio->PlayBossWin();
     engine::Log::info("The civilian is saved");
     Show(_eventWinPopUp, true);
+    if (_eventWinPrize) _eventWinPrize->Show(prize);
 }
 
 void UIManager::ShowEventReminderPopUp() {

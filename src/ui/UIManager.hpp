@@ -27,12 +27,14 @@ enum class TouchPhase;
 
 namespace game {
 
+class BossRoom;
 class Bonuses;
 class GameManager;
 class ButtonPulse;
 class ILane;
 class Lane;
 class LevelUpBanner;
+class RisingAmount;
 class Settings;
 class TapFeedback;
 class UpgradePopup;
@@ -110,6 +112,7 @@ public:
     // --- the boss room -----------------------------------------------------------------------------
     /// Seconds until the boss room may be entered (0 or less: it may).
     float BossAccessCurrentTimer() const { return _bossAccessCurrentTimer; }
+    float BossCountdown() const override { return _bossAccessCurrentTimer; }
     /// The countdown's text ("07:30", "Ready!") and, once the room is open, the boss hint.
     void SetBossTimer(float bossAccessCurrentTimer);
     /// The boss button: opens the pre-boss popup once the room is open; nothing before.
@@ -128,10 +131,17 @@ public:
     std::string SquadText() const;
     /// The win screen's line of the cops saved: "★ 2 OF 3 COPS SAVED ★".
     std::string SavedText() const;
+    /// The pre-boss popup's line of what the siege pays: "Prize: $ 1.2M".
+    std::string PrizeText() const;
+
+    // --- welcome back -----------------------------------------------------------------------------
+    /// The welcome back's ▶ x2: after a video watched to the end, the time away is paid once
+    /// more, with the upgrade chime, and the popup closes; without a video nothing changes.
+    void DoubleTheTimeAwaysPay();
 
     // --- the running-man chase ----------------------------------------------------------------------
-    /// The chase is won: a cheer and the win popup.
-    void ShowEventPopUp() override;
+    /// The chase is won: a cheer and the win popup, with the `prize` ($) it paid rising on it.
+    void ShowEventPopUp(float prize) override;
     /// The civilian came into view: when the player has scrolled up away from the street and no
     /// boss fight runs, the reminder shows for the chase's EventReminderDuration of game time.
     /// Several may overlap: each hides it when its own time is over.
@@ -189,6 +199,10 @@ public:
     engine::Text* _preBossDuration = nullptr;  ///< the pre-boss popup's line of how long it lasts
     engine::Text* _preBossSquad = nullptr;     ///< the pre-boss popup's line of how many cops go in
     engine::Text* _bossWinSquad = nullptr;     ///< the win screen's line of the cops saved
+    engine::Text* _preBossPrize = nullptr;     ///< the pre-boss popup's line of the prize
+    RisingAmount* _bossWinPrize = nullptr;     ///< the win screen's prize, counted up as it shows
+    RisingAmount* _bossFailPrize = nullptr;    ///< the fail screen's share of it
+    RisingAmount* _eventWinPrize = nullptr;    ///< the chase's win popup's prize
     engine::SceneObject* _bossFailPopUp = nullptr;
     engine::SceneObject* _bossWinPopUp = nullptr;
     engine::SceneObject* _settingsPopup = nullptr;
@@ -229,6 +243,8 @@ private:
     engine::Routine EventReminderRoutine(float seconds);
     /// The frame's step of the boss countdown.
     void BossTimer();
+    /// The boss room, also before its first fight (it has not woken then); nullptr without one.
+    BossRoom* Room() const;
     /// The ButtonPulse of the boss button, found on first use; nullptr when it has none.
     ButtonPulse* BossPulse();
     void SetBonusTimer(float value, engine::Text* duration, engine::Image* bar, engine::SceneObject* active,

@@ -70,8 +70,11 @@ TEST_F(PlayAndSaveTest, ComingBackAnHourLaterPaysWhatTheBuildingEarnedMeanwhile)
 
     // A run shorter than the welcome picture: nothing is shot, only the offline payment counts.
     ASSERT_EQ(play("0.2").exitCode, 0);
-    const float expected = firstFloorPassiveIncome() * 3600.0f;
-    EXPECT_NEAR(saved().getInt("Money") - moneyAtTheEnd, expected, firstFloorPassiveIncome() * 3.0f + 1.0f);
+    // A share of what the building earned in play, as the save kept it.
+    const double playIncome = std::stod(saved().getString("PlayIncome"));
+    const double expected = 0.25 * playIncome * 3600.0;
+    EXPECT_GT(expected, 4.0 * firstFloorPassiveIncome() * 3600.0) << "far beyond the offline estimate";
+    EXPECT_NEAR(saved().getInt("Money") - moneyAtTheEnd, expected, 0.25 * playIncome * 3.0 + 1.0);
 }
 
 TEST_F(PlayAndSaveTest, AVersionOneSaveOfThreeFloorsComesBackWithItsUpgradesAndEveryLessonOpen) {

@@ -74,6 +74,8 @@ TEST(SavedGameImport, TheEndsOfEveryRangeComeIn) {
              R"({"Save": 2, "UniversalTime": "0", "LatestUniversalTime": "1000000000000"})",
              R"({"Save": 2, "Notation": 0})",
              R"({"Save": 2, "Notation": 1})",
+             R"({"Save": 2, "PlayIncome": "0", "BossCountdown": 0})",
+             R"({"Save": 2, "PlayIncome": "1250.5", "BossCountdown": 2147483647})",
          })
         accepted(json);
 }
@@ -140,6 +142,9 @@ TEST(SavedGameImport, WhatTheGameCannotUseIsRefusedNamingTheKey) {
         {R"({"MoneyExact": "-30000000054977000000000000000000000000"})",
          R"("MoneyExact" must be from 0 to 3.4e38, the most the game holds, not "-30000000054977000000000000000000000000...)"},
         {R"({"EXPExact": "3.5e38"})", R"("EXPExact" must be from 0 to 3.4e38, the most the game holds, not "3.5e38")"},
+        {R"({"PlayIncome": "-3"})", R"("PlayIncome" must be from 0 to 3.4e38, the most the game holds, not "-3")"},
+        {R"({"PlayIncome": 125})", R"("PlayIncome" must be text holding a decimal number of $ a second, not 125)"},
+        {R"({"BossCountdown": -1})", R"("BossCountdown" must be 0 or more seconds, not -1)"},
         // the format's version, of any type the store never writes
         {R"({"Save": "3"})", R"("Save" must be a whole number, not "3")"},
         {R"({"Save": 3.5})", R"("Save" must be a whole number, not 3.5)"},

@@ -284,7 +284,7 @@ struct TimeAway {
     float passiveIncome;         // $/s
     std::chrono::seconds away;   // from the save to now
     const char* savedTime;       // nullptr: the time of the save
-    float payment;
+    float payment;  // below 0: beyond the 32-bit range, paid whole
 };
 
 void PrintTo(const TimeAway& c, std::ostream* out) {
@@ -298,14 +298,16 @@ TEST_P(SavedGameTimeAwayTest, PaysThePassiveIncomeOfTheTimeAway) {
     const engine::ManualClock clock(std::chrono::sys_days{std::chrono::year{2024} / 6 / 15} + std::chrono::hours{9});
     const std::string saved =
         GetParam().savedTime ? GetParam().savedTime : engine::DateTimeText::format(clock.now() - GetParam().away);
-    EXPECT_EQ(SavedGame::OfflinePayment(GetParam().passiveIncome, saved, clock), GetParam().payment);
+    const float payment = SavedGame::OfflinePayment(GetParam().passiveIncome, saved, clock);
+    if (GetParam().payment < 0.0f) EXPECT_GT(payment, 3e9f) << "not cut at the 32-bit range";
+    else EXPECT_EQ(payment, GetParam().payment);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     SavedGame, SavedGameTimeAwayTest,
     testing::Values(TimeAway{"HundredSeconds", 2.5f, std::chrono::seconds{100}, nullptr, 250.0f},
                     TimeAway{"FractionDropped", 2.5f, std::chrono::seconds{3}, nullptr, 7.0f},
-                    TimeAway{"ClampedToTheIntRange", 1e6f, std::chrono::seconds{10000}, nullptr, 2147483647.0f},
+                    TimeAway{"BeyondTheIntRange", 1e6f, std::chrono::seconds{10000}, nullptr, 1e10f},
                     TimeAway{"TimeInTheFuture", 2.5f, std::chrono::seconds{-100}, nullptr, 0.0f},
                     TimeAway{"FarInTheFuture", 2.5f, std::chrono::seconds{0}, "31.12.9999 23:59:59", 0.0f},
                     TimeAway{"JustBeyondTheClocksEnd", 2.5f, std::chrono::seconds{0}, "01.01.2263 00:00:00", 0.0f},
@@ -315,7 +317,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TimeAway{"TheYear1677", 2.5f, std::chrono::seconds{0}, "01.01.1677 00:00:00", 0.0f},
                     TimeAway{"BeforeTheGameExisted", 2.5f, std::chrono::seconds{0}, "30.12.2019 12:00:00", 0.0f},
                     TimeAway{"SinceTheGameExisted", 100.0f, std::chrono::seconds{0}, "02.01.2020 00:00:00",
-                             2147483647.0f},
+                             -1.0f},
                     TimeAway{"TheYearOneWithoutIncome", 0.0f, std::chrono::seconds{0}, "01.01.0001 00:00:00", 0.0f},
                     TimeAway{"NoTime", 2.5f, std::chrono::seconds{0}, "", 0.0f},
                     TimeAway{"NotADate", 2.5f, std::chrono::seconds{0}, "31.02.2024 10:00:00", 0.0f},

@@ -31,6 +31,8 @@ struct Field {
 // The vector field ZombieSpawnDisplaycement is checked on its own.
 const std::vector<Field>& scalarFields() {
     static const std::vector<Field> fields = {
+        // First, so that the distinct values below give it 1: a share is at most 1.
+        {"BossLossPrizeShare", &Settings::BossLossPrizeShare, 0},
         {"SavePeriod", &Settings::SavePeriod, 10},
         {"SoloZombieSpawnDelay", &Settings::SoloZombieSpawnDelay, 20},
         {"RunningManEventDelay", &Settings::RunningManEventDelay, 120},
@@ -44,6 +46,12 @@ const std::vector<Field>& scalarFields() {
         {"BulletLifetime", &Settings::BulletLifetime, 0.1f},
         {"ZombieAmbientSoundIntervals", &Settings::ZombieAmbientSoundIntervals, 5},
         {"WelcomeBackAfter", &Settings::WelcomeBackAfter, 60},
+        {"OfflineIncomeFactor", &Settings::OfflineIncomeFactor, 0.25f},
+        {"BossEventDuration", &Settings::BossEventDuration, 60},
+        {"BossEventDurationPer5Levels", &Settings::BossEventDurationPer5Levels, 30},
+        {"BossEventMaximumDuration", &Settings::BossEventMaximumDuration, 180},
+        {"BossWinPrizeSeconds", &Settings::BossWinPrizeSeconds, 0},
+        {"ChasePrizeSeconds", &Settings::ChasePrizeSeconds, 0},
         {"ZombiesAmount", [](const Settings& s) { return float(s.ZombiesAmount()); }, 0},
         {"ZombiesHP", &Settings::ZombiesHP, 0},
         {"ZombiesReward", &Settings::ZombiesReward, 0},
@@ -145,7 +153,7 @@ TEST(Settings, EachMissingFieldIsNamed) {
             EXPECT_EQ(error.file(), "/game/Settings.json");
         }
     }
-    EXPECT_EQ(fields, 37);
+    EXPECT_EQ(fields, 44);
 }
 
 struct BadSettings {
@@ -190,6 +198,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadSettings{"MissingField", [] { json a = shippedAsset(); a.erase("CopDamage"); return a.dump(); },
                     "CopDamage"},
         BadSettings{"StringForFloat", shippedWith("SavePeriod", "10"), "SavePeriod"},
+        BadSettings{"ALossPayingMoreThanAWin", shippedWith("BossLossPrizeShare", 1.5), "BossLossPrizeShare"},
         BadSettings{"FractionForInt", shippedWith("NumberOfStartingLanes", 1.5), "NumberOfStartingLanes"},
         BadSettings{"BoolForInt", shippedWith("ZombiesAmount", true), "ZombiesAmount"},
         BadSettings{"NumberForVector", shippedWith("ZombieSpawnDisplaycement", 0.4), "ZombieSpawnDisplaycement"},

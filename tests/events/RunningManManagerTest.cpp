@@ -41,7 +41,7 @@ namespace {
 struct CountedScreens : game::IEventScreens {
     int wins = 0;
     int reminders = 0;
-    void ShowEventPopUp() override { ++wins; }
+    void ShowEventPopUp(float) override { ++wins; }
     void ShowEventReminderPopUp() override { ++reminders; }
 };
 

@@ -6,8 +6,10 @@
 #include <chrono>
 #include <cmath>
 #include <memory>
+#include <optional>
 
 #include "core/GameManager.hpp"
+#include "core/SavedGame.hpp"
 #include "core/Settings.hpp"
 #include "core/ILane.hpp"
 #include "floors/Lane.hpp"
@@ -96,7 +98,7 @@ TEST_F(GameSceneTest, KillsPayMoneyAndTheSameExperienceAndTheFloorKeepsItsZombie
     EXPECT_EQ(floor.Zombies().size(), static_cast<std::size_t>(settings->ZombiesAmount()));
 }
 
-TEST_F(GameSceneTest, ClosingSavesAndTheNextStartPaysTheTimeAwayAtThePassiveIncome) {
+TEST_F(GameSceneTest, ClosingSavesAndTheNextStartPaysTheTimeAwayAtAShareOfThePlayIncome) {
     Open();
     Play(20.0f);
     Close();  // the last save happens on the way out
@@ -105,10 +107,14 @@ TEST_F(GameSceneTest, ClosingSavesAndTheNextStartPaysTheTimeAwayAtThePassiveInco
     EXPECT_EQ(store.getInt("LanesQuantity"), 1);
     EXPECT_EQ(store.getString("Time"), engine::DateTimeText::format(clock.now()));
 
+    const std::optional<double> playIncome = game::SavedGame::ReadRate(store, game::SavedGame::PlayIncomeKey);
+    ASSERT_TRUE(playIncome) << "what the building earned in play is kept";
+
     clock.advance(std::chrono::seconds(100));
     Open();
-    const float expected = std::trunc(game::GameManager::PassiveIncome(*scene) * 100.0f);
-    EXPECT_GT(expected, 0.0f);
+    const float awayIncome = settings->OfflineIncomeFactor() * static_cast<float>(*playIncome);
+    const float expected = static_cast<float>(std::trunc(static_cast<double>(awayIncome) * 100.0));
+    EXPECT_GT(expected, 4.0f * game::GameManager::PassiveIncome(*scene) * 100.0f) << "far beyond the offline estimate";
     EXPECT_FLOAT_EQ(game::GameManager::Money(*scene), static_cast<float>(moneyAtClose) + expected);
 }
 

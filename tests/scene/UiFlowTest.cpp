@@ -292,7 +292,8 @@ TEST_F(UiFlowTest, TheFirstPressOnTheWelcomeBackClosesItAndDoesNothingElse) {
     const Case cases[] = {
         {"OK", [this] { return WidgetCentre(game::WelcomeBackPopupLayout::okName, "WelcomeBackPopUp"); }},
         {"the message", [this] { return WidgetCentre("Message", "WelcomeBackPopUp"); }},
-        {"a floor's wall under the backdrop", [this] { return FloorWall(); }},
+        {"a floor's wall under the backdrop, beside the panel",
+         [this] { return ScreenOf(Floor(0).SceneObject(), {4.0f, 2.0f}); }},
         {"the upgrade plate under the backdrop", [this] { return UpgradePlate(0); }, 0.1f},
         {"the level-up button under the backdrop", [this] { return WidgetCentre("LevelUpButton"); }},
         {"the settings under the backdrop", [this] { return WidgetCentre("SettingsButton"); }},

@@ -14,7 +14,11 @@ class StreetChaseFixture : public UiFlowFixture {
 protected:
     struct CountedScreens : game::IEventScreens {
         int wins = 0;
-        void ShowEventPopUp() override { ++wins; }
+        void ShowEventPopUp(float prize) override {
+            ++wins;
+            lastPrize = prize;
+        }
+        float lastPrize = 0.0f;
         void ShowEventReminderPopUp() override {}
     };
 

@@ -158,7 +158,7 @@ TEST_F(EventScreensTest, TheReminderStandsInTheBottomBandBesideTheFloorButtons) 
 TEST_F(EventScreensTest, AWonChaseCheersAndShowsItsPopupWhoseButtonClicksItShut) {
     test::RecordingBackend& sounds = test::RecordingBackend::Install(*scene);
     Ui().ShowInstantMoneyPopUp();
-    Screens().ShowEventPopUp();
+    Screens().ShowEventPopUp(0.0f);
     EXPECT_TRUE(Shown("EventWinPopUp"));
     EXPECT_FALSE(Shown("InstantMoneyPopUp")) << "one popup at a time";
     EXPECT_TRUE(sounds.Played("BossWin")) << "the cheer of a siege survived";
@@ -172,7 +172,7 @@ TEST_F(EventScreensTest, AWonChaseCheersAndShowsItsPopupWhoseButtonClicksItShut)
 TEST_F(EventScreensTest, TheScreensTextsFitTheirBoxes) {
     ScrollTo(4.0f);
     Screens().ShowEventReminderPopUp();
-    Screens().ShowEventPopUp();
+    Screens().ShowEventPopUp(0.0f);
     for (const char* root : {"EventReminder", "EventWinPopUp"}) {
         std::vector<engine::Text*> texts;
         Object(root).getComponentsInChildren(texts);
@@ -201,7 +201,7 @@ TEST_F(EventScreensTest, DISABLED_WritesTheChaseScreensAsPng) {
     Play(0.5f);
     draw("reminder.png");
     Play(1.0f);
-    Screens().ShowEventPopUp();
+    Screens().ShowEventPopUp(0.0f);
     Play(0.1f);
     draw("win.png");
     std::cout << "written to " << folder.string() << "\n";
