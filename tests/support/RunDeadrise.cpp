@@ -62,6 +62,10 @@ const std::filesystem::path& sharedCopy() {
 
 RunResult runDeadrise(const std::vector<std::string>& arguments) { return run("", DEADRISE_EXE, arguments); }
 
+RunResult runDeadriseWithoutDisplay(const std::vector<std::string>& arguments) {
+    return run("env -u SDL_VIDEODRIVER -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR ", DEADRISE_EXE, arguments);
+}
+
 RunResult runDeadriseWithoutOwnership(const std::vector<std::string>& arguments) {
     if (::geteuid() != 0) return run("", DEADRISE_EXE, arguments);
     const std::filesystem::path& copy = sharedCopy();

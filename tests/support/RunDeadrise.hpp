@@ -13,6 +13,10 @@ struct RunResult {
 /// Runs the built `deadrise` with `arguments` (headless drivers forced) and waits for it.
 RunResult runDeadrise(const std::vector<std::string>& arguments);
 
+/// The same on a machine without a desktop: no X or Wayland display, no runtime folder, and no
+/// video driver chosen, so the game meets what a window's start meets on a bare server.
+RunResult runDeadriseWithoutDisplay(const std::vector<std::string>& arguments);
+
 /// The same as a user who owns none of the test's files, so that a folder or file without
 /// write permission is read-only for the game even when the tests run as root (which ignores
 /// permissions): as root the game runs as "nobody".
