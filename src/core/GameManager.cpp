@@ -52,12 +52,12 @@ GameManager::GameManager(engine::KeyValueStore& store, const engine::Clock& cloc
 
 // --- money, experience, level ------------------------------------------------------------------
 
-float GameManager::Money(engine::Scene& scene) {
+double GameManager::Money(engine::Scene& scene) {
     const GameManager* game = Instance(scene);
-    return game ? game->Money() : 0.0f;
+    return game ? game->Money() : 0.0;
 }
 
-void GameManager::ChangeMoneyAmount(float value) {
+void GameManager::ChangeMoneyAmount(double value) {
     _money = balance::Sum(_money, value);
     if (IHud* hud = Hud()) hud->UpdateMoney(_money);
 }
@@ -113,14 +113,14 @@ IStreetEvents* GameManager::StreetEvents() const {
 
 float GameManager::ExpForLevel(float level) const { return balance::ExpForLevel(*_settings, level); }
 
-void GameManager::ChangeExpAmount(float value) {
+void GameManager::ChangeExpAmount(double value) {
     _currentExp = balance::Sum(_currentExp, value);
     if (IHud* hud = Hud()) hud->UpdateLevelUpButton(_currentExp / _expTillLevel);
 }
 
 float GameManager::LevelUp() {
     _currentLevel += 1.0f;
-    _currentExp = 0.0f;
+    _currentExp = 0.0;
     _expTillLevel = ExpForLevel(_currentLevel);
     if (IHud* hud = Hud()) hud->UpdateLevelUpButton(0.0f);
     const float reward = balance::LevelUpReward(*_settings, _currentLevel);
@@ -324,7 +324,7 @@ void GameManager::Load() {
     // Anything but the scientific setting (none, or a value no build writes) is the default.
     const bool scientific = _store.hasKey(NotationKey) && _store.getInt(NotationKey) == 1;
     SceneContext::Of(scene()).notation = scientific ? NumberNotation::Scientific : NumberNotation::Short;
-    ChangeExpAmount(0.0f);
+    ChangeExpAmount(0.0);
     if (IHud* hud = Hud()) hud->UpdateValues();
     _isLoaded = true;
 }

@@ -37,16 +37,17 @@ public:
     /// Both must outlive the component (its last save runs when the scene goes).
     GameManager(engine::KeyValueStore& store, const engine::Clock& clock);
 
-    /// The player's money ($); changed only through ChangeMoneyAmount.
-    float Money() const { return _money; }
+    /// The player's money ($); changed only through ChangeMoneyAmount. Money and experience add
+    /// up in doubles: in a float a kill of $ 7 would vanish once the player holds $ 1e15.
+    double Money() const { return _money; }
     /// The money of `scene`'s game, 0 without one.
-    static float Money(engine::Scene& scene);
+    static double Money(engine::Scene& scene);
     /// The saved game's seed of the shared random generator.
     int Seed = 0;
 
     /// Adds `value` $ (negative to spend) to the money and shows it. There is no bound: callers
     /// that spend check first that the money suffices.
-    void ChangeMoneyAmount(float value);
+    void ChangeMoneyAmount(double value);
     /// Sum of every floor's LaneIncomePerSecond, in $/s: the rate of the offline payment and of
     /// the instant-money bonus.
     float PassiveIncome() const;
@@ -61,7 +62,7 @@ public:
     /// The player's level, a whole number.
     float CurrentLevel() const { return _currentLevel; }
     /// Experience gathered in the current level.
-    float CurrentExp() const { return _currentExp; }
+    double CurrentExp() const { return _currentExp; }
     /// Experience the current level needs.
     float ExpTillLevel() const { return _expTillLevel; }
     bool IsWelcomeOver() const { return _isWelcomeOver; }
@@ -135,7 +136,7 @@ private:
     /// The street's events, or nullptr when there are none or they may not start (a boss fight).
     IStreetEvents* StreetEvents() const;
     float ExpForLevel(float level) const;
-    void ChangeExpAmount(float value);
+    void ChangeExpAmount(double value);
 
     void AdvanceEventTimers(float deltaTime);
     void AmbientSoundTimer();
@@ -150,7 +151,7 @@ private:
     void LoadTrainingStages(int version);
     void LoadFloors();
 
-    float _money = 0.0f;
+    double _money = 0.0;
     engine::KeyValueStore& _store;
     const engine::Clock& _clock;
     bool _isLoaded = false;  // the progress is the player's: saving may overwrite the store
@@ -168,7 +169,7 @@ private:
     float _zombieAmbientSoundTimer = 0.0f;
     float _runningManCurrentTimer = 0.0f;
     float _currentSaveTimer = 0.0f;
-    float _currentExp = 0.0f;
+    double _currentExp = 0.0;
     float _expTillLevel = 0.0f;
     float _currentLevel = 0.0f;
 };

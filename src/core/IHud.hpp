@@ -8,7 +8,7 @@ class IHud {
 public:
     virtual ~IHud() = default;
     /// Shows `money` ($) in the top bar.
-    virtual void UpdateMoney(float money) = 0;
+    virtual void UpdateMoney(double money) = 0;
     /// Fills the level button's experience bar to `fill` (0..1; full means a level-up is ready).
     virtual void UpdateLevelUpButton(float fill) = 0;
     /// Shows the money and the level as they are now.

@@ -18,22 +18,22 @@ namespace game {
 
 namespace {
 
-// Exact decimal digits of a whole float: 10^38 needs 39 of them, plus a sign.
-std::string WholeText(float whole) {
-    std::array<char, std::numeric_limits<float>::max_exponent10 + 8> buffer;
-    const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), static_cast<double>(whole),
-                                       std::chars_format::fixed, 0);
+// Exact decimal digits of a whole double: 10^308 needs 309 of them, plus a sign.
+std::string WholeText(double whole) {
+    std::array<char, std::numeric_limits<double>::max_exponent10 + 8> buffer;
+    const auto written =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), whole, std::chars_format::fixed, 0);
     return std::string(buffer.data(), written.ptr);
 }
 
-std::optional<float> ParseAmount(const std::string& text) {
+// A saved amount is one a float can hold, as every build has written it.
+std::optional<double> ParseAmount(const std::string& text) {
     double number = 0.0;
     const char* end = text.data() + text.size();
     const auto parsed = std::from_chars(text.data(), end, number);
     if (text.empty() || parsed.ec != std::errc{} || parsed.ptr != end) return std::nullopt;
-    const auto amount = static_cast<float>(number);
-    if (!std::isfinite(amount)) return std::nullopt;
-    return amount;
+    if (!std::isfinite(static_cast<float>(number))) return std::nullopt;
+    return number;
 }
 
 }  // namespace
@@ -65,18 +65,26 @@ std::int32_t SavedGame::ToInt(float value) {
     return static_cast<std::int32_t>(value);
 }
 
-void SavedGame::WriteAmount(engine::KeyValueStore& store, const char* key, const char* exactKey, float value) {
-    float whole = std::trunc(value);
-    if (whole == 0.0f) whole = 0.0f;  // -0.4 saves as "0", not "-0"
+std::int32_t SavedGame::ToInt(double value) {
+    if (std::isnan(value)) return 0;
+    constexpr double limit = 2147483648.0;
+    if (value >= limit) return std::numeric_limits<std::int32_t>::max();
+    if (value <= -limit) return std::numeric_limits<std::int32_t>::min();
+    return static_cast<std::int32_t>(value);
+}
+
+void SavedGame::WriteAmount(engine::KeyValueStore& store, const char* key, const char* exactKey, double value) {
+    double whole = std::trunc(value);
+    if (whole == 0.0) whole = 0.0;  // -0.4 saves as "0", not "-0"
     store.setInt(key, ToInt(whole));
     store.setString(exactKey, WholeText(whole));
 }
 
-float SavedGame::ReadAmount(const engine::KeyValueStore& store, const char* key, const char* exactKey) {
+double SavedGame::ReadAmount(const engine::KeyValueStore& store, const char* key, const char* exactKey) {
     const std::int32_t stored = store.getInt(key);
-    const std::optional<float> exact = ParseAmount(store.getString(exactKey));
+    const std::optional<double> exact = ParseAmount(store.getString(exactKey));
     if (exact && ToInt(*exact) == stored) return *exact;
-    return static_cast<float>(stored);
+    return static_cast<double>(stored);
 }
 
 namespace {

@@ -65,14 +65,16 @@ public:
     /// The game's float-to-int rule: truncated toward zero and clamped to the 32-bit range
     /// (NaN gives 0). 12.9 gives 12, -3.7 gives -3, 3e9 gives 2147483647.
     static std::int32_t ToInt(float value);
+    /// The same rule for a double (the player's money and experience).
+    static std::int32_t ToInt(double value);
 
     /// Writes the whole part of `value` under `key` as a clamped int and, exactly, under
     /// `exactKey` as decimal text.
-    static void WriteAmount(engine::KeyValueStore& store, const char* key, const char* exactKey, float value);
+    static void WriteAmount(engine::KeyValueStore& store, const char* key, const char* exactKey, double value);
     /// The amount written by WriteAmount: the exact text when it is a number that agrees with
     /// the int key, otherwise the int key (a build that knows only the int key saved last, or
     /// the text is damaged). Missing keys read as 0.
-    static float ReadAmount(const engine::KeyValueStore& store, const char* key, const char* exactKey);
+    static double ReadAmount(const engine::KeyValueStore& store, const char* key, const char* exactKey);
 
     /// The money earned while the game was closed: `passiveIncome` ($/s) times the seconds from
     /// the saved local time `savedTime` to the clock's present, truncated toward zero and

@@ -12,7 +12,7 @@ namespace game {
 /// the game reads them (the exact money when there is one; one floor when the count is missing).
 struct SavedGameSummary {
     std::int32_t version = 0;  ///< the format's "Save"
-    float money = 0.0f;
+    double money = 0.0;
     std::int32_t level = 0;
     std::int32_t floors = 1;
 

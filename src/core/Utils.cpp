@@ -103,6 +103,10 @@ std::string Utils::StringFromNumber(engine::Scene& scene, double number) {
     return StringFromNumber(number, SceneContext::Of(scene).notation);
 }
 
-std::string Utils::MoneyText(engine::Scene& scene, float money) { return "$ " + StringFromNumber(scene, money); }
+std::string Utils::MoneyText(engine::Scene& scene, double money) {
+    // Amounts stay in the float range that prices and money are held to.
+    if (std::isinf(money)) money = std::copysign(static_cast<double>(std::numeric_limits<float>::max()), money);
+    return "$ " + StringFromNumber(scene, money);
+}
 
 }  // namespace game

@@ -44,7 +44,7 @@ public:
     static std::optional<double> NumberFromString(std::string_view text);
     /// An amount of money as the game writes it wherever no screen of its own fixes another
     /// form: "$ " and the number text in the player's notation ("$ 3.0K").
-    static std::string MoneyText(engine::Scene& scene, float money);
+    static std::string MoneyText(engine::Scene& scene, double money);
 
     /// One of the values of `dict`, each equally likely, drawn from the game's shared random
     /// generator. Works with any map (std::map, std::unordered_map, ...). Throws

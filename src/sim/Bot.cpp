@@ -182,7 +182,8 @@ Bot::Press Bot::nextPress(engine::Scene& scene) {
     // The popup of a chase won stands over everything until its GREAT! is pressed.
     if (shown(ui->_eventWinPopUp)) return buttonPoint(ui->_eventWinPopUp, EventWinPopupLayout::okName);
     if (const auto siege = besiege(scene, *ui)) return *siege;
-    if (ui->BossAccessCurrentTimer() <= 0.0f && shown(ui->_bossButton))  // the button reads "Ready!"
+    const bool bossReady = ui->BossAccessCurrentTimer() <= 0.0f && shown(ui->_bossButton);  // it reads "Ready!"
+    if (bossReady && botPolicyFightsSieges(policy_))
         if (const Point point = buttonPoint(ui->_bossButton, HudLayout::bossPressName)) return point;
     // The button takes presses exactly while the experience bar is full.
     if (const Point point = pressPoint(ui->_levelUp)) return point;

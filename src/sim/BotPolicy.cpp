@@ -6,8 +6,9 @@
 namespace game {
 namespace {
 
-constexpr std::array<std::pair<BotPolicy, const char*>, 5> kNames{{
+constexpr std::array<std::pair<BotPolicy, const char*>, 6> kNames{{
     {BotPolicy::Greedy, "greedy"},
+    {BotPolicy::GreedyNoSiege, "greedy-nosiege"},
     {BotPolicy::Idle, "idle"},
     {BotPolicy::Casual, "casual"},
     {BotPolicy::Ads, "ads"},
@@ -28,9 +29,11 @@ std::string botPolicyName(BotPolicy policy) {
     return "?";
 }
 
-std::string botPolicyList() { return "greedy, idle, casual, ads or human"; }
+std::string botPolicyList() { return "greedy, greedy-nosiege, idle, casual, ads or human"; }
 
 bool botPolicyActs(BotPolicy policy) { return policy != BotPolicy::Idle; }
+
+bool botPolicyFightsSieges(BotPolicy policy) { return botPolicyActs(policy) && policy != BotPolicy::GreedyNoSiege; }
 
 bool botPolicyWatchesAds(BotPolicy policy) { return policy == BotPolicy::Ads; }
 

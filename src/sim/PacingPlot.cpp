@@ -5,9 +5,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 extern char** environ;
@@ -17,11 +19,17 @@ namespace {
 
 constexpr const char* kColours[] = {"#1f77b4", "#ff7f0e", "#2ca02c", "#d62728"};
 
-std::string colourOf(BotPolicy policy) { return kColours[static_cast<int>(policy) % 4]; }
+// One colour per policy, so that no two policies compared share one.
+constexpr const char* kPolicyColours[] = {"#1f77b4", "#ff7f0e", "#2ca02c", "#d62728", "#9467bd", "#8c564b"};
+
+std::string colourOf(BotPolicy policy) {
+    constexpr std::size_t colours = std::size(kPolicyColours);
+    return kPolicyColours[static_cast<std::size_t>(policy) % colours];
+}
 
 // Runs gnuplot on pacing.gp in `folder`, where the script finds the CSV files by name; its
 // messages go to gnuplot.log there.
-std::string runGnuplot(const std::filesystem::path& folder) {
+PacingPlot::Outcome runGnuplot(const std::filesystem::path& folder) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
@@ -35,16 +43,24 @@ std::string runGnuplot(const std::filesystem::path& folder) {
     const int failed = posix_spawnp(&pid, "gnuplot", &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     const std::filesystem::path log = folder / "gnuplot.log";
-    if (failed == ENOENT) return "gnuplot is not installed (Debian: apt-get install gnuplot-nox): no pacing.png";
-    if (failed != 0) return std::string("could not start gnuplot: ") + std::strerror(failed);
+    if (failed == ENOENT) return {"gnuplot is not installed (Debian: apt-get install gnuplot-nox): no pacing.png"};
+    if (failed != 0) return {std::string("could not start gnuplot: ") + std::strerror(failed), true};
     int status = 0;
     while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return "gnuplot could not draw pacing.png (its messages are in " + log.string() + ")";
+        return {"gnuplot could not draw pacing.png (its messages are in " + log.string() + ")", true};
     std::error_code ignored;
     std::filesystem::remove(log, ignored);
-    return "";
+    return {};
+}
+
+// The rows of a run's CSV file, its header left out.
+std::size_t rowsOf(const std::filesystem::path& csv) {
+    std::ifstream in(csv);
+    std::size_t lines = 0;
+    for (std::string line; std::getline(in, line);) ++lines;
+    return lines > 0 ? lines - 1 : 0;
 }
 
 }  // namespace
@@ -91,12 +107,18 @@ std::string PacingPlot::Script(const std::vector<Line>& lines) {
     return gp.str();
 }
 
-std::string PacingPlot::Draw(const std::filesystem::path& folder, const std::vector<Line>& lines) {
-    if (lines.empty()) return "nothing was played: no pacing.png";
+PacingPlot::Outcome PacingPlot::Draw(const std::filesystem::path& folder, const std::vector<Line>& lines) {
+    std::error_code ignored;
+    std::filesystem::remove(folder / "pacing.png", ignored);
+    if (lines.empty()) return {"nothing was played: no pacing.png"};
+    std::size_t rows = 0;
+    for (const Line& line : lines) rows = std::max(rows, rowsOf(folder / line.csvFile));
+    // A line needs two points; a run shorter than one row's 10 s has one.
+    if (rows < 2) return {"the runs are too short to plot (fewer than two rows of 10 s): no pacing.png"};
     {
         std::ofstream out(folder / "pacing.gp");
         out << Script(lines);
-        if (!out) return "could not write " + (folder / "pacing.gp").string();
+        if (!out) return {"could not write " + (folder / "pacing.gp").string(), true};
     }
     return runGnuplot(folder);
 }

@@ -18,9 +18,16 @@ public:
     };
     /// The gnuplot script that draws `lines` into pacing.png.
     static std::string Script(const std::vector<Line>& lines);
-    /// Writes pacing.gp into `folder` and runs gnuplot there. Empty when drawn, else what went
-    /// wrong (gnuplot missing or failing).
-    static std::string Draw(const std::filesystem::path& folder, const std::vector<Line>& lines);
+    /// What came of drawing: nothing to say when pacing.png was drawn; a note when it was left
+    /// out for a reason that is no fault (gnuplot not installed, too few rows to draw a line);
+    /// a failure when gnuplot failed or its script could not be written.
+    struct Outcome {
+        std::string message;  ///< empty: drawn
+        bool failed = false;
+    };
+    /// Writes pacing.gp into `folder` and runs gnuplot there. A pacing.png left from an earlier
+    /// simulation in the folder goes first, so that no old plot passes for this one.
+    static Outcome Draw(const std::filesystem::path& folder, const std::vector<Line>& lines);
 };
 
 }  // namespace game

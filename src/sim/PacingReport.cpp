@@ -85,16 +85,29 @@ std::string milestones(const std::vector<const RunSummary*>& runs) {
 }
 
 std::string waits(const std::vector<const RunSummary*>& runs) {
-    double longest = 0.0;
-    for (const RunSummary* run : runs) longest = std::max(longest, run->playedSeconds);
-    // A run of whole hours ends a hair past its last frame: that is no hour of its own.
-    const int hours = static_cast<int>(std::ceil((longest - 0.01) / 3600.0));
-    std::string out =
-        "\nThe longest wait between two purchases (upgrades and floors) in each hour, time in the boss room left out:\n\n" + header(runs, "hour");
-    for (int hour = 0; hour < hours; ++hour)
+    int hours = 0;
+    bool everClosed = false;
+    std::map<const RunSummary*, std::vector<Value>> longest;  // the figures of each run's JSON
+    for (const RunSummary* run : runs) {
+        longest[run] = run->longestWaits();
+        hours = std::max(hours, run->hoursPlayed());
+        for (int hour = 0; hour < run->hoursPlayed(); ++hour) everClosed = everClosed || !run->openInHour(hour);
+    }
+    std::string out = "\nThe longest wait between two purchases (upgrades and floors) in each hour, time in the boss room left out";
+    out += everClosed ? "; only the time the game is open counts, and an hour it stays closed all through reads closed:\n\n"
+                      : ":\n\n";
+    out += header(runs, "hour");
+    for (int hour = 0; hour < hours; ++hour) {
+        bool closed = true;
+        for (const RunSummary* run : runs) closed = closed && hour < run->hoursPlayed() && !run->openInHour(hour);
         out += row(
-            runs, std::to_string(hour + 1), [hour](const RunSummary& r) { return r.longestWaitInHour(hour); },
-            [](const Value& v) { return PacingReport::Time(v); });
+            runs, std::to_string(hour + 1),
+            [hour, &longest](const RunSummary& r) -> Value {
+                const std::vector<Value>& waits = longest.at(&r);
+                return hour < static_cast<int>(waits.size()) ? waits[static_cast<std::size_t>(hour)] : Value{};
+            },
+            [closed](const Value& v) { return v || !closed ? PacingReport::Time(v) : std::string("closed"); });
+    }
     return out;
 }
 
@@ -175,12 +188,33 @@ std::string bossRoomNote(const std::vector<const RunSummary*>& runs) {
         earned += run->earnedInBossRoom;
     }
     if (seconds <= 0.0) return "\nThe boss room was never entered.\n";
+    // A visit of a few frames measures nothing: one kill paid then would pass for a rate.
+    if (seconds < PacingReport::shortestMeasurableSiege) return "";
     if (earned <= 0.0)
         return "\nThe building stands still during a boss fight: nothing came in while the room was shown.\n";
     char text[160];
     std::snprintf(text, sizeof text, "\nThe building goes on earning during a boss fight: %s a second while the room was shown.\n",
                   money(earned / seconds).c_str());
     return text;
+}
+
+// "10 h", or for runs stopped early how long they played: "10 h asked, stopped after 1:02:03"
+// (with several runs, the shortest to the longest).
+std::string lengthOf(const std::vector<const RunSummary*>& runs) {
+    std::ostringstream out;
+    out << runs.front()->hours << " h";
+    double shortest = runs.front()->playedSeconds;
+    double longest = shortest;
+    bool stopped = false;
+    for (const RunSummary* run : runs) {
+        stopped = stopped || run->stopped;
+        shortest = std::min(shortest, run->playedSeconds);
+        longest = std::max(longest, run->playedSeconds);
+    }
+    if (!stopped) return out.str();
+    out << " asked, stopped after " << PacingReport::Time(shortest);
+    if (PacingReport::Time(longest) != PacingReport::Time(shortest)) out << " to " << PacingReport::Time(longest);
+    return out.str();
 }
 
 }  // namespace
@@ -202,16 +236,22 @@ std::string PacingReport::Time(const std::optional<double>& seconds) {
 }
 
 std::string PacingReport::Markdown(const std::vector<RunSummary>& runs, bool stopped) {
-    std::map<BotPolicy, std::vector<const RunSummary*>> byPolicy;
-    for (const RunSummary& run : runs) byPolicy[run.policy].push_back(&run);
+    // The policies in the order they were asked for, as the runs come.
+    std::vector<std::pair<BotPolicy, std::vector<const RunSummary*>>> byPolicy;
+    for (const RunSummary& run : runs) {
+        auto group = std::find_if(byPolicy.begin(), byPolicy.end(), [&](const auto& g) { return g.first == run.policy; });
+        if (group == byPolicy.end()) group = byPolicy.insert(byPolicy.end(), {run.policy, {}});
+        group->second.push_back(&run);
+    }
     std::ostringstream out;
     out << "# Pacing\n\n";
     if (stopped) out << "Stopped by Ctrl+C: the tables hold what was played until then.\n\n";
     out << "Times are simulated (h:mm:ss, or seconds under a minute); run N plays seed S+N; a casual player\n"
-           "opens the game for 5 minutes every 3 hours and the time between counts.\n";
+           "opens the game for 5 minutes every 3 hours: its milestones count the time between, its waits only the\n"
+           "time open.\n";
     for (const auto& [policy, list] : byPolicy) {
         out << "\n## " << botPolicyName(policy) << ": " << list.size() << (list.size() == 1 ? " run" : " runs")
-            << " of " << list.front()->hours << " h, seeds";
+            << " of " << lengthOf(list) << ", seeds";
         for (const RunSummary* run : list) out << " " << run->seed;
         out << "\n\n" << milestones(list) << waits(list) << earnings(list) << bossRoomNote(list);
     }

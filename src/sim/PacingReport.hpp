@@ -12,6 +12,9 @@ namespace game {
 /// earned online against offline, one column per run and, with several runs, their spread.
 class PacingReport {
 public:
+    /// Less time in the boss room than this tells nothing of what the building earns meanwhile.
+    static constexpr double shortestMeasurableSiege = 10.0;
+
     static std::string Markdown(const std::vector<RunSummary>& runs, bool stopped);
     /// "1.9 s" under a minute, "12:05" under an hour, "3:02:10" beyond; "—" for none.
     static std::string Time(const std::optional<double>& seconds);

@@ -83,7 +83,15 @@ int RunProcess::wait() {
     }
     waited_ = true;
     exitCode_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    signal_ = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
     return exitCode_;
+}
+
+std::string RunProcess::ending() const {
+    if (signal_ == 0) return "failed with exit code " + std::to_string(exitCode_);
+    const char* name = sigabbrev_np(signal_);
+    return "was killed by signal " + std::to_string(signal_) +
+           (name ? " (SIG" + std::string(name) + ")" : std::string());
 }
 
 }  // namespace game

@@ -28,6 +28,8 @@ public:
     void stop() const;
     /// Waits for the end; the exit code, or -1 when a signal ended it.
     int wait();
+    /// How it ended, once waited for: "failed with exit code 1", "was killed by signal 9 (SIGKILL)".
+    std::string ending() const;
 
 private:
     pid_t pid_ = -1;
@@ -36,6 +38,7 @@ private:
     double progress_ = 0.0;
     bool waited_ = false;
     int exitCode_ = -1;
+    int signal_ = 0;  // the signal that ended it, if one did
 };
 
 }  // namespace game

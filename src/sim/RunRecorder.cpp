@@ -180,12 +180,13 @@ void RunRecorder::noteSiege(engine::Scene& scene, double time, double seconds, d
     // Each visit is kept from its first frame to its last.
     if (inRoom && !inRoom_) summary_.bossRoomVisits.emplace_back(time - seconds, time);
     if (inRoom) summary_.bossRoomVisits.back().second = time;
-    inRoom_ = inRoom;
     if (inRoom) {
         noteFirst(summary_.firstBossFight, time);
         summary_.secondsInBossRoom += seconds;
-        if (earned > 0.0) summary_.earnedInBossRoom += earned;
+        // The frame that goes in starts on the building: what it brought came from the floors.
+        if (inRoom_ && earned > 0.0) summary_.earnedInBossRoom += earned;
     }
+    inRoom_ = inRoom;
     // A fight ends on one of its screens: each one that comes up is a fight won or lost.
     const bool win = shown(ui->_bossWinPopUp);
     const bool fail = shown(ui->_bossFailPopUp);

@@ -1,6 +1,7 @@
 #include "sim/RunSummary.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <stdexcept>
 
@@ -30,26 +31,51 @@ std::vector<std::optional<double>> readOptionalTimes(const json& list, std::size
     return times;
 }
 
+
+double overlap(const std::vector<std::pair<double, double>>& spans, double from, double to) {
+    double seconds = 0.0;
+    for (const auto& [begin, end] : spans) seconds += std::max(0.0, std::min(end, to) - std::max(begin, from));
+    return seconds;
+}
+
 }  // namespace
 
-double RunSummary::secondsInBossRoomBetween(double from, double to) const {
-    double seconds = 0.0;
-    for (const auto& [entered, left] : bossRoomVisits) seconds += std::max(0.0, std::min(left, to) - std::max(entered, from));
-    return seconds;
+double RunSummary::secondsInBossRoomBetween(double from, double to) const { return overlap(bossRoomVisits, from, to); }
+
+double RunSummary::openSecondsBetween(double from, double to) const {
+    if (sessions.empty()) return std::max(0.0, std::min(to, playedSeconds) - std::max(from, 0.0));
+    return overlap(sessions, from, to);
+}
+
+bool RunSummary::openInHour(int hour) const { return openSecondsBetween(hour * 3600.0, (hour + 1) * 3600.0) > 0.0; }
+
+int RunSummary::hoursPlayed() const {
+    const int begun = static_cast<int>(std::ceil(playedSeconds / 3600.0));
+    if (hours <= 0.0) return begun;  // nothing asked for: a summary made by hand
+    const int asked = std::max(1, static_cast<int>(std::ceil(hours)));
+    return stopped ? std::min(asked, begun) : asked;
 }
 
 std::optional<double> RunSummary::longestWaitInHour(int hour) const {
     const double start = hour * 3600.0;
     const double end = std::min((hour + 1) * 3600.0, playedSeconds);
-    if (start >= playedSeconds || purchases.empty() || purchases.front() >= end) return std::nullopt;
+    if (start >= playedSeconds || !openInHour(hour) || purchases.empty() || purchases.front() >= end)
+        return std::nullopt;
     double longest = 0.0;
     for (std::size_t i = 0; i < purchases.size(); ++i) {
         const double from = purchases[i];
         if (from >= end) break;
         const double to = i + 1 < purchases.size() ? std::min(purchases[i + 1], end) : end;
-        if (to > start) longest = std::max(longest, to - from - secondsInBossRoomBetween(from, to));
+        if (to > start)
+            longest = std::max(longest, openSecondsBetween(from, to) - secondsInBossRoomBetween(from, to));
     }
     return longest;
+}
+
+std::vector<std::optional<double>> RunSummary::longestWaits() const {
+    std::vector<std::optional<double>> waits;
+    for (int hour = 0; hour < hoursPlayed(); ++hour) waits.push_back(longestWaitInHour(hour));
+    return waits;
 }
 
 void RunSummary::write(const std::filesystem::path& file) const {
@@ -79,6 +105,8 @@ void RunSummary::write(const std::filesystem::path& file) const {
         {"chasesLost", chasesLost},
         {"iconsCaught", iconsCaught},
         {"iconsMissed", iconsMissed},
+        {"sessions", sessions},
+        {"longestWaits", optionalTimes(longestWaits())},
         {"secondsInBossRoom", secondsInBossRoom},
         {"bossRoomVisits", bossRoomVisits},
         {"earnedInBossRoom", earnedInBossRoom},
@@ -125,6 +153,7 @@ RunSummary RunSummary::read(const std::filesystem::path& file) {
         summary.chasesLost = s.at("chasesLost").get<int>();
         summary.iconsCaught = s.at("iconsCaught").get<int>();
         summary.iconsMissed = s.at("iconsMissed").get<int>();
+        if (s.contains("sessions")) summary.sessions = s.at("sessions").get<std::vector<std::pair<double, double>>>();
         summary.secondsInBossRoom = s.at("secondsInBossRoom").get<double>();
         summary.bossRoomVisits = s.at("bossRoomVisits").get<std::vector<std::pair<double, double>>>();
         summary.earnedInBossRoom = s.at("earnedInBossRoom").get<double>();

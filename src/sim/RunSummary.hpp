@@ -43,6 +43,9 @@ struct RunSummary {
     int chasesLost = 0;   ///< chases that ended otherwise, but for those the boss room cut short
     int iconsCaught = 0;  ///< falling icons tapped (their popup opened)
     int iconsMissed = 0;  ///< icons that fell past the bottom or vanished untaken
+    /// When the game was open: opened and closed, in order (one session unless the player
+    /// closes the game between visits). None read as one session over the whole run.
+    std::vector<std::pair<double, double>> sessions;
     double secondsInBossRoom = 0.0;
     std::vector<std::pair<double, double>> bossRoomVisits;  ///< when the room was entered and left
     double earnedInBossRoom = 0.0;  ///< $ that came in while the room was shown
@@ -55,12 +58,23 @@ struct RunSummary {
 
     /// The longest wait between two purchases that ends in hour `hour` (0-based) of the run,
     /// counting from the first purchase; a wait still running at the hour's end counts up to it.
-    /// Time in the boss room is play, not waiting: it does not count.
-    /// None when the hour was not played or nothing was bought before its end.
+    /// Only time the game is open counts, and time in the boss room is play, not waiting.
+    /// None when the hour was not played, the game was closed all through it, or nothing was
+    /// bought before its end.
     std::optional<double> longestWaitInHour(int hour) const;
+    /// longestWaitInHour for each hour of the run, the first to the last of hoursPlayed().
+    std::vector<std::optional<double>> longestWaits() const;
+    /// The hours of the run, each begun hour counted once: the hours asked for (a fraction of
+    /// one is an hour begun), or for a run stopped early the hours it began. Counted from what
+    /// was asked, not from the sum of the frames, which runs a hair past a whole hour.
+    int hoursPlayed() const;
+    /// Whether the game was open at some time in hour `hour` (0-based).
+    bool openInHour(int hour) const;
 
     /// Seconds of [from, to) spent in the boss room.
     double secondsInBossRoomBetween(double from, double to) const;
+    /// Seconds of [from, to) during which the game was open.
+    double openSecondsBetween(double from, double to) const;
 
     void write(const std::filesystem::path& file) const;
     /// The summary in `file`; throws std::runtime_error naming the file when it cannot be read.

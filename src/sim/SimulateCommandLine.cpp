@@ -1,5 +1,6 @@
 #include "sim/SimulateCommandLine.hpp"
 
+#include <algorithm>
 #include <functional>
 #include <limits>
 #include <map>
@@ -48,18 +49,23 @@ std::optional<std::string> readFolder(std::string& folder, const std::string& na
     return std::nullopt;
 }
 
-// Several policies are given as a list: --policy greedy,idle.
+// Several policies are given as a list: --policy greedy,idle. Each plays once, into its own
+// files: a policy named twice would write the same files and saved game from two runs at once.
 std::optional<std::string> readPolicies(std::vector<BotPolicy>& policies, const std::string& v) {
     policies.clear();
-    std::istringstream names(v);
-    std::string name;
-    while (std::getline(names, name, ',')) {
-        auto policy = botPolicyNamed(name);
-        if (!policy) return "--policy needs " + botPolicyList() + " (or several, comma-separated), not '" + v + "'";
+    const std::string needs = "--policy needs " + botPolicyList() + " (or several, comma-separated), not '" + v + "'";
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t comma = v.find(',', start);
+        const std::string name = v.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        const auto policy = botPolicyNamed(name);  // an empty name, first, last or between, is none
+        if (!policy) return needs;
+        if (std::find(policies.begin(), policies.end(), *policy) != policies.end())
+            return "--policy names " + name + " twice: each policy plays once (--runs gives it more runs)";
         policies.push_back(*policy);
+        if (comma == std::string::npos) return std::nullopt;
+        start = comma + 1;
     }
-    if (policies.empty()) return "--policy needs " + botPolicyList();
-    return std::nullopt;
 }
 
 template <class Request>

@@ -73,6 +73,7 @@ int SimulatedRun::Play(const RunRequest& run, const PlaySession& play, std::ostr
         };
         result = play(session.length, clock, calls);
         summary.openSeconds += now - session.start;
+        summary.sessions.emplace_back(session.start, now);
         summary.playedSeconds = now;
         if (result != 0 || stopRequested()) break;
     }

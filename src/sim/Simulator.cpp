@@ -198,8 +198,8 @@ int Simulator::run(std::ostream& out, std::ostream& err) {
             if (run.exitCode != 0) {
                 failed = true;
                 err << (onTerminal() ? "\n" : "") << "deadrise: run " << run.request.number << " ("
-                    << botPolicyName(run.request.policy) << ", seed " << run.request.seed << ") failed with exit code "
-                    << run.exitCode << "; the end of its log:\n"
+                    << botPolicyName(run.request.policy) << ", seed " << run.request.seed << ") "
+                    << run.process->ending() << "; the end of its log:\n"
                     << tailOf(run.log);
             }
         }
@@ -238,15 +238,16 @@ int Simulator::run(std::ostream& out, std::ostream& err) {
             return 1;
         }
     }
-    const std::string plotProblem = PacingPlot::Draw(outFolder, lines);
-    if (!plotProblem.empty()) err << "deadrise: " << plotProblem << "\n";
+    const PacingPlot::Outcome plot = PacingPlot::Draw(outFolder, lines);
+    if (!plot.message.empty()) err << "deadrise: " << plot.message << "\n";
+    failed = failed || plot.failed;
     const double real = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     double played = 0.0;
     for (const RunSummary& summary : summaries) played += summary.openSeconds;
     out << (stopping ? "Stopped: " : "") << summaries.size() << " of " << runs.size() << " runs played in "
         << ProgressBar::Duration(real) << " (" << static_cast<long long>(real > 0.0 ? played / real : 0.0)
         << "x real time, all runs together); the tables are in " << (outFolder / "pacing.md").string()
-        << (plotProblem.empty() ? ", the plot in " + (outFolder / "pacing.png").string() : std::string()) << "\n";
+        << (plot.message.empty() ? ", the plot in " + (outFolder / "pacing.png").string() : std::string()) << "\n";
     return failed ? 1 : 0;
 }
 

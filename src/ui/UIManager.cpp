@@ -202,7 +202,7 @@ void UIManager::ShowWelcomeBack(const GameManager& game) {
 
 // --- money, level and the level-up button ------------------------------------------------------
 
-void UIManager::UpdateMoney(float value) {
+void UIManager::UpdateMoney(double value) {
     if (engine::Text* money = _moneyRef.get()) money->text = Utils::MoneyText(scene(), value);
 }
 

@@ -60,7 +60,7 @@ public:
     // --- HUD ------------------------------------------------------------------------------------
     /// Shows "$ " and the number text of `value` ($) on the money display, once the HUD has
     /// started (before, nothing happens).
-    void UpdateMoney(float value) override;
+    void UpdateMoney(double value) override;
     /// Refreshes the level ("LVL 4") and money texts; a missing text is skipped.
     void UpdateValues() override;
     /// `value` is the experience fraction; 1 or more means a level-up is available: the bar, the

@@ -94,3 +94,23 @@ TEST_F(PlayAndSaveTest, AVersionOneSaveOfThreeFloorsComesBackWithItsUpgradesAndE
         EXPECT_EQ(store.getInt("TrainingStep" + std::to_string(step), -1), 0) << "every lesson is offered again";
     EXPECT_EQ(store.getInt("Money"), 100) << "no time stamp: nothing is paid for the time away";
 }
+
+// A fortune does not swallow the kills: every dollar a kill pays arrives beside $ 10^15, as
+// its experience does (a kill pays both alike).
+TEST_F(PlayAndSaveTest, TwentySecondsBesideAFortuneEarnTheMoneyTheyEarnInExperience) {
+    const fs::path file = dir / "fortune.json";
+    std::ofstream(file) << R"({"Save": 2, "Seed": 7, "Money": 2147483647, "MoneyExact": "1000000000000000",
+                               "Level": 3, "EXP": 0, "EXPExact": "0", "LanesQuantity": 3, "TrainingSteps": 7,
+                               "TrainingStep0": 1, "TrainingStep1": 1, "TrainingStep2": 1, "TrainingStep3": 1,
+                               "TrainingStep4": 1, "TrainingStep5": 1, "TrainingStep6": 1})";
+    const auto imported = runDeadrise({"save", "import", file.string(), "--data-dir", data.string()});
+    ASSERT_EQ(imported.exitCode, 0) << imported.output;
+
+    ASSERT_EQ(play("20").exitCode, 0);
+    const SqliteStore store = saved();
+    const double moneyGained = std::stod(store.getString("MoneyExact")) - 1e15;
+    const double experienceGained = std::stod(store.getString("EXPExact"));
+    EXPECT_GT(experienceGained, 0.0);
+    EXPECT_EQ(moneyGained, experienceGained) << "money " << store.getString("MoneyExact") << ", experience "
+                                             << store.getString("EXPExact");
+}

@@ -122,11 +122,29 @@ INSTANTIATE_TEST_SUITE_P(
                     Amount{"FarBeyondTheIntRange", 1e30f, IntMax, "1000000015047466219876688855040", 1e30f}),
     test::CaseName{});
 
+// Money and experience add up in doubles: a small reward still counts beside a fortune, and the
+// fortune is saved and read back to the dollar. An older build reads the same keys as floats.
+TEST_F(SavedGameTest, AKillBesideAFortuneCountsToTheDollar) {
+    store->setInt("Save", 2);
+    store->setInt("Money", IntMax);
+    store->setString("MoneyExact", "1000000000000000");
+    LoadGame();
+    Kill(7.0f);
+    EXPECT_EQ(game::GameManager::Money(*scene), 1000000000000007.0);
+    EXPECT_EQ(game->CurrentExp(), 7.0);
+    CloseGame();
+    EXPECT_EQ(store->getInt("Money"), IntMax) << "the int key holds what an int can";
+    EXPECT_EQ(store->getString("MoneyExact"), "1000000000000007");
+
+    LoadGame();
+    EXPECT_EQ(game::GameManager::Money(*scene), 1000000000000007.0);
+}
+
 struct StoredMoney {
     const char* name;
     std::int32_t money;
     const char* exact;  // nullptr: no exact key
-    float loaded;
+    double loaded;
 };
 
 void PrintTo(const StoredMoney& c, std::ostream* out) {
@@ -145,12 +163,14 @@ TEST_P(SavedGameExactMoneyTest, TheExactAmountCountsOnlyWhenItAgreesWithTheIntKe
 
 INSTANTIATE_TEST_SUITE_P(
     SavedGame, SavedGameExactMoneyTest,
-    testing::Values(StoredMoney{"BeyondTheIntRange", IntMax, "3000000000", 3e9f},
-                    StoredMoney{"NoExactKey", 700, nullptr, 700.0f},
-                    StoredMoney{"SavedSinceByABuildWithoutIt", 700, "3000000000", 700.0f},
-                    StoredMoney{"NotANumber", 700, "7OO", 700.0f},
-                    StoredMoney{"TrailingText", 700, "700 $", 700.0f},
-                    StoredMoney{"Infinite", IntMax, "inf", static_cast<float>(IntMax)}),
+    testing::Values(StoredMoney{"BeyondTheIntRange", IntMax, "3000000000", 3e9},
+                    StoredMoney{"AFortuneToTheDollar", IntMax, "1000000000000007", 1000000000000007.0},
+                    StoredMoney{"NoExactKey", 700, nullptr, 700.0},
+                    StoredMoney{"SavedSinceByABuildWithoutIt", 700, "3000000000", 700.0},
+                    StoredMoney{"NotANumber", 700, "7OO", 700.0},
+                    StoredMoney{"TrailingText", 700, "700 $", 700.0},
+                    StoredMoney{"Infinite", IntMax, "inf", IntMax},
+                    StoredMoney{"BeyondWhatAFloatHolds", IntMax, "1e39", IntMax}),
     test::CaseName{});
 
 TEST_F(SavedGameTest, LevelAndExperienceAreShownAfterLoading) {

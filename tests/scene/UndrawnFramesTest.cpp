@@ -78,8 +78,8 @@ std::shared_ptr<const game::Settings> pinnedBalance() {
 }
 
 struct Played {
-    float money = 0.0f;
-    float experience = 0.0f;
+    double money = 0.0;
+    double experience = 0.0;
     float level = 0.0f;
     std::size_t objects = 0;
     engine::Pixels frame;
@@ -129,7 +129,7 @@ TEST(UndrawnFrames, AGamePlayedUndrawnEarnsTheSameAndLooksTheSameOnceDrawn) {
 
     // What this seeded game earned before frames could go undrawn: a change that makes the
     // engine faster must not move these (a change to the game itself re-records them).
-    EXPECT_EQ(undrawn.money, 155993.25f);
-    EXPECT_EQ(undrawn.experience, 155993.25f);
+    EXPECT_EQ(undrawn.money, 155993.28359985352);
+    EXPECT_EQ(undrawn.experience, 155993.28359985352);
     EXPECT_EQ(undrawn.level, 0.0f);
 }

@@ -215,7 +215,7 @@ TEST_F(AdManagerTest, TheGameStandsStillBehindAnAdAndGoesOnAfterIt) {
     OpenWithReadyAd();
     Play(2.0f);  // bullets in flight, zombies on their way
     game::Lane& floor = Floor(0);
-    const float money = game::GameManager::Money(*scene);
+    const double money = game::GameManager::Money(*scene);
     const std::string moneyText = Object("Money").getComponent<engine::Text>()->text;
     test::BusRecorder bus;
     Ask("DoubleDamage");

@@ -37,6 +37,42 @@ TEST(RunSummary, TimeInTheBossRoomIsNoWait) {
     EXPECT_DOUBLE_EQ(run.secondsInBossRoomBetween(400, 600), 150);
 }
 
+// A run of H hours has H hours, whatever hair its frames' sum runs past the last: 1/60 s in a
+// float is a little more than 1/60 s, 0.0135 s over 72 hours, and the last frame ends past it.
+TEST(RunSummary, ARunOfHHoursHasHHours) {
+    struct Case {
+        double hours;
+        double played;
+        bool stopped;
+        int rows;
+    };
+    for (const Case& c : {Case{72, 72 * 3600.0 + 0.0135, false, 72}, Case{72, 72 * 3600.0 + 0.02, false, 72},
+                          Case{1, 3600.0, false, 1}, Case{1.5, 5400.01, false, 2}, Case{1e-9, 1.0 / 60, false, 1},
+                          Case{10, 2 * 3600.0 + 5, true, 3}, Case{10, 0.0, true, 0}}) {
+        SCOPED_TRACE(testing::Message() << c.hours << " h asked, " << c.played << " s played");
+        RunSummary run = withPurchases({10, 20}, c.played);
+        run.hours = c.hours;
+        run.stopped = c.stopped;
+        EXPECT_EQ(run.hoursPlayed(), c.rows);
+        EXPECT_EQ(run.longestWaits().size(), static_cast<std::size_t>(c.rows));
+    }
+}
+
+// A casual player opens the game for 5 minutes every 3 hours: only the time open is waited, and
+// the hours it stays closed have no wait.
+TEST(RunSummary, AWaitCountsOnlyTheTimeTheGameIsOpen) {
+    RunSummary run = withPurchases({100, 250, 3 * 3600.0 + 200}, 3 * 3600.0 + 300);
+    run.hours = 3.0 + 300.0 / 3600.0;
+    run.sessions = {{0, 300}, {3 * 3600.0, 3 * 3600.0 + 300}};
+    const std::vector<std::optional<double>> waits = run.longestWaits();
+    ASSERT_EQ(waits.size(), 4u);
+    EXPECT_DOUBLE_EQ(*waits[0], 150);  // 100 to 250; the wait after it is open 50 s in this hour
+    EXPECT_FALSE(waits[1].has_value());
+    EXPECT_FALSE(waits[2].has_value());
+    EXPECT_FALSE(run.openInHour(1));
+    EXPECT_DOUBLE_EQ(*waits[3], 50 + 200);  // from 250: the first visit's last 50 s, the second's first 200 s
+}
+
 TEST(RunSummary, ReadsBackWhatItWrote) {
     test::TempDir dir;
     RunSummary run = withPurchases({1.5, 2.5}, 900);
@@ -46,6 +82,7 @@ TEST(RunSummary, ReadsBackWhatItWrote) {
     run.levelReached[5] = 700;
     run.earnedOffline = 12.5;
     run.bossRoomVisits = {{450, 540.5}};
+    run.sessions = {{0, 900}};
     run.firstBossFightWon = false;
     run.chasesSaved = 4;
     run.chasesLost = 1;
@@ -62,6 +99,7 @@ TEST(RunSummary, ReadsBackWhatItWrote) {
     EXPECT_EQ(back.purchases, run.purchases);
     EXPECT_EQ(back.earnedOffline, 12.5);
     EXPECT_EQ(back.bossRoomVisits, run.bossRoomVisits);
+    EXPECT_EQ(back.sessions, run.sessions);
     EXPECT_EQ(back.firstBossFightWon, false);
     EXPECT_EQ(back.chasesSaved, 4);
     EXPECT_EQ(back.chasesLost, 1);

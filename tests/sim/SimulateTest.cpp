@@ -9,12 +9,16 @@
 #include <chrono>
 #include <fstream>
 #include <iterator>
+#include <optional>
+#include <sstream>
 #include <thread>
 
 #include <nlohmann/json.hpp>
 
 #include "sim/PacingBounds.hpp"
+#include "sim/PacingReport.hpp"
 #include "sim/RunSummary.hpp"
+#include "sim/Simulator.hpp"
 #include "support/RunDeadrise.hpp"
 #include "support/ScopedEnvironmentVariable.hpp"
 #include "support/TempDir.hpp"
@@ -135,16 +139,29 @@ TEST(Simulate, ACasualPlayerIsPaidForTheTimeAwayThroughTheSavedGame) {
     EXPECT_GT(casual.earnedOffline, 0.0);
     ASSERT_FALSE(casual.purchases.empty());
     EXPECT_GT(casual.purchases.back(), 3.0 * 3600.0);
+
+    // One longest wait per hour begun in the run's JSON, the same as pacing.md's: the two
+    // hours away have none, and a wait across them counts its open time alone.
+    const nlohmann::json json = nlohmann::json::parse(std::ifstream(dir / "out" / "run-1.json"));
+    const nlohmann::json& waits = json.at("longestWaits");
+    ASSERT_EQ(waits.size(), 4u) << waits;
+    EXPECT_TRUE(waits[1].is_null() && waits[2].is_null()) << waits;
+    ASSERT_TRUE(waits[0].is_number() && waits[3].is_number()) << waits;
+    EXPECT_LE(waits[3].get<double>(), 300.0 + 180.0);
+    const std::string pacing = readAll(dir / "out" / "pacing.md");
+    EXPECT_NE(pacing.find("\n| 2 | closed |"), std::string::npos) << pacing;
+    EXPECT_NE(pacing.find("\n| 4 | " + game::PacingReport::Time(waits[3].get<double>()) + " |"), std::string::npos)
+        << pacing;
 }
 
 // The boss room opens after half its countdown: 10 s here, and a chase runs from 30 s on. The
 // greedy player goes in, snipes, sees the fight end and comes back to buying; the human goes in a
 // reaction time later, once its lesson's hand points at the "Ready!"; the idle one never goes in
-// and loses the chase.
+// and loses the chase; greedy-nosiege buys as greedy does and leaves the "Ready!" untouched.
 TEST(Simulate, TheGreedyAndTheHumanFightInTheBossRoomAndTheIdleOneNeverBuysNorEnters) {
     test::TempDir dir;
     const fs::path assets = balanceCopy(dir, {{"BossAccessTimer", 20}, {"RunningManEventDelay", 30}});
-    const auto run = runDeadrise({"simulate", "--hours", "0.05", "--policy", "greedy,idle,human", "--jobs", "3",
+    const auto run = runDeadrise({"simulate", "--hours", "0.05", "--policy", "greedy,idle,human,greedy-nosiege", "--jobs", "4",
                                   "--assets", assets.string(), "--out", (dir / "out").string()});
     ASSERT_EQ(run.exitCode, 0) << run.output;
 
@@ -190,6 +207,15 @@ TEST(Simulate, TheGreedyAndTheHumanFightInTheBossRoomAndTheIdleOneNeverBuysNorEn
     EXPECT_EQ(idle.chasesSaved, 0);
     EXPECT_GE(idle.chasesLost, 1);
     EXPECT_EQ(idle.iconsCaught, 0);
+
+    const RunSummary shy = RunSummary::read(dir / "out" / "run-1-greedy-nosiege.json");
+    EXPECT_FALSE(shy.firstBossFight.has_value());
+    EXPECT_EQ(shy.secondsInBossRoom, 0.0);
+    EXPECT_EQ(shy.bossFightsWon + shy.bossFightsLost + shy.snipes, 0);
+    EXPECT_GT(shy.purchases.size(), greedy.purchases.size() / 2) << "it goes on buying past the Ready!";
+    EXPECT_GT(shy.purchases.back(), 20.0);
+    EXPECT_GT(shy.iconsCaught, 0);
+    EXPECT_NE(pacing.find("## greedy-nosiege: 1 run of 0.05 h"), std::string::npos) << pacing;
 }
 
 TEST(Simulate, WithoutGnuplotTheTablesStillCome) {
@@ -201,6 +227,55 @@ TEST(Simulate, WithoutGnuplotTheTablesStillCome) {
     EXPECT_NE(run.output.find("gnuplot is not installed"), std::string::npos) << run.output;
     EXPECT_TRUE(fs::exists(dir / "out" / "pacing.md"));
     EXPECT_FALSE(fs::exists(dir / "out" / "pacing.png"));
+}
+
+// A plot that cannot be drawn is never passed off as drawn: a gnuplot that fails fails the
+// simulation; a run too short for a line (one row) is left unplotted with a note; and a plot
+// left in the folder by an earlier simulation does not stand for this one.
+TEST(Simulate, APlotThatCannotBeDrawnIsSaid) {
+    struct Case {
+        std::string hours;
+        bool gnuplotFails;
+        int exitCode;
+        std::string message;
+    };
+    for (const Case& c : {Case{"0.01", true, 1, "gnuplot could not draw pacing.png"},
+                          Case{"1e-9", false, 0, "the runs are too short to plot (fewer than two rows of 10 s)"}}) {
+        SCOPED_TRACE(c.hours);
+        test::TempDir dir;
+        fs::create_directories(dir / "out");
+        std::ofstream(dir / "out" / "pacing.png") << "an old plot";
+        std::optional<test::ScopedEnvironmentVariable> path;
+        if (c.gnuplotFails) {
+            fs::create_directories(dir / "bin");
+            std::ofstream(dir / "bin" / "gnuplot") << "#!/bin/sh\necho 'all points y value undefined!' >&2\nexit 1\n";
+            fs::permissions(dir / "bin" / "gnuplot", fs::perms::owner_all);
+            path.emplace("PATH", (dir / "bin").string());
+        }
+        const auto run = runDeadrise({"simulate", "--hours", c.hours, "--out", (dir / "out").string()});
+        EXPECT_EQ(run.exitCode, c.exitCode) << run.output;
+        EXPECT_NE(run.output.find("deadrise: " + c.message), std::string::npos) << run.output;
+        EXPECT_EQ(run.output.find("the plot in"), std::string::npos) << run.output;
+        EXPECT_FALSE(fs::exists(dir / "out" / "pacing.png"));
+        EXPECT_TRUE(fs::exists(dir / "out" / "pacing.md"));
+    }
+}
+
+// A run whose process a signal ends (the kernel's out-of-memory killer, a kill -9) is named so.
+TEST(Simulate, ARunKilledByASignalSaysWhichSignal) {
+    test::TempDir dir;
+    const fs::path killed = dir / "killed-run";
+    std::ofstream(killed) << "#!/bin/sh\nkill -KILL $$\n";
+    fs::permissions(killed, fs::perms::owner_all);
+    game::SimulationRequest request;
+    request.hours = 0.01;
+    request.outDirectory = (dir / "out").string();
+    std::ostringstream out;
+    std::ostringstream err;
+    const int exitCode = game::Simulator(request, killed.string(), [] { return false; }).run(out, err);
+    EXPECT_EQ(exitCode, 1);
+    EXPECT_NE(err.str().find("run 1 (greedy, seed 2) was killed by signal 9 (SIGKILL)"), std::string::npos)
+        << err.str();
 }
 
 TEST(Simulate, ABadCommandLineExitsWith2) {
@@ -284,6 +359,7 @@ TEST(Simulate, CtrlCStopsWithTheTablesOfWhatRan) {
     EXPECT_EQ(WEXITSTATUS(status), 0);
     const std::string pacing = readAll(dir / "out" / "pacing.md");
     EXPECT_NE(pacing.find("Stopped by Ctrl+C"), std::string::npos) << pacing;
+    EXPECT_NE(pacing.find("## greedy: 2 runs of 100 h asked, stopped after "), std::string::npos) << pacing;
     const RunSummary first = RunSummary::read(dir / "out" / "run-1.json");
     EXPECT_TRUE(first.stopped);
     EXPECT_GT(first.playedSeconds, 0.0);
