@@ -167,6 +167,7 @@ int App::run() {
                  "; the previous save is kept (the developer log says why)");
             return 1;
         }
+        if (!savedGameWholeAtExit(scene)) return 1;
         if (!screenshotWritten) {
             fail("could not write the screenshot " + options_.screenshotPath);
             return 1;
@@ -224,16 +225,36 @@ bool App::openSaveStore() {
     }
     try {
         engine::SqliteStore::ensureWritableFolder(dataDirectory_);
+        // Before the store opens: a second copy of the game must change nothing, not even set a file aside.
+        lock_.emplace(DataFolderLock::Take(dataDirectory_, options_.headless ? "a headless game" : "a game in a window"));
         store_ = std::make_unique<engine::SqliteStore>(DataFolder::saveFile(dataDirectory_));
         if (const auto newer = SavedGame::NewerVersionIn(*store_)) {
             fail(SavedGame::NewerVersionMessage(*newer, "at " + DataFolder::saveFile(dataDirectory_).string()));
             return false;
         }
         return true;
-    } catch (const engine::StoreError& error) {
+    } catch (const DataFolderLock::Busy& busy) {
+        fail(std::string(busy.what()) + "; close that game first, or play this one on another folder with --data-dir DIR");
+        return false;
+    } catch (const std::runtime_error& error) {  // the store's errors and the lock's
         fail(error.what());
         return false;
     }
+}
+
+bool App::savedGameWholeAtExit(engine::Scene& scene) {
+    const auto damage = store_->findDamage();
+    if (!damage) return true;
+    engine::Log::error("The saved game \"{}\" was damaged while the game ran: {}", store_->path().string(), *damage);
+    // The game in memory is whole: its save sets the damaged file aside and starts a new one.
+    const auto setAsideBefore = store_->setAsidePath();
+    GameManager* game = GameManager::Instance(scene);
+    if (game) game->Save();
+    const bool saved = game && !game->LastSaveFailed() && store_->setAsidePath() != setAsideBefore;
+    fail("the saved game " + store_->path().string() + " was damaged while the game ran (" + *damage + "); " +
+         (saved ? "it is kept as " + store_->setAsidePath()->string() + " and this run's game was saved whole in its place"
+                : "the next start sets it aside and offers the newest backup"));
+    return false;
 }
 
 bool App::startSdl() {

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "app/CommandLine.hpp"
+#include "app/DataFolderLock.hpp"
 #include "platform/input/InputScript.hpp"
 #include "platform/system/FramePacer.hpp"
 
@@ -47,6 +48,9 @@ private:
     bool loadScript();
     bool loadAssets();
     bool openSaveStore();
+    /// At the end of a run: the saved game checked whole. A file damaged meanwhile is said, set
+    /// aside, and the game in memory saved again into a new one; false then.
+    bool savedGameWholeAtExit(engine::Scene& scene);
     bool startSdl();
     bool openRenderTarget();
     bool pumpEvents(engine::Scene& scene, engine::SdlInput& sdlInput, DesktopWindow* desktop);
@@ -64,6 +68,7 @@ private:
     Options options_;
     Hooks hooks_;
     std::filesystem::path dataDirectory_;
+    std::optional<DataFolderLock> lock_;  // released after the store has closed
     std::unique_ptr<engine::SqliteStore> store_;
     std::unique_ptr<engine::RenderTarget> target_;
     engine::Window* window_ = nullptr;  // the target, when it is a window

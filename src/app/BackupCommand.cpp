@@ -9,6 +9,7 @@
 #include <spdlog/fmt/fmt.h>
 
 #include "app/DataFolder.hpp"
+#include "app/DataFolderLock.hpp"
 #include "core/SavedGame.hpp"
 #include "platform/store/SqliteStore.hpp"
 
@@ -18,10 +19,10 @@ namespace {
 constexpr std::size_t kReasonWidth = 14;  // "before restore"
 
 std::string contentsText(const Backups::Inspected& copy) {
-    if (!copy.summary) return "damaged: cannot be read as a saved game";
-    std::string text = SavedGameSummary::Text(*copy.summary);
-    if (!Backups::Readable(copy))
+    std::string text = copy.summary ? SavedGameSummary::Text(*copy.summary) : "damaged: cannot be read as a saved game";
+    if (copy.summary && !Backups::Readable(copy))
         text += fmt::format(" (\"Save\" {}: written by a newer build, cannot be restored)", copy.summary->version);
+    if (copy.copy.aheadOfClock) text += " (dated ahead of the clock: made while it ran ahead, kept apart)";
     return text;
 }
 
@@ -65,10 +66,14 @@ void BackupCommand::Restore(const std::filesystem::path& dataFolder, const std::
     const std::string name = fmt::format("backup {} ({})", number, chosen.copy.path.string());
     if (!chosen.summary) throw std::runtime_error(name + " is damaged; nothing was restored");
     if (!Backups::Readable(chosen))
-        throw std::runtime_error(SavedGame::NewerVersionMessage(chosen.summary->version, "in " + name) +
-                                 "; nothing was restored");
+        throw std::runtime_error(fmt::format(
+            "{} was written by a newer build of the game (saved-game format {}; this build reads formats 0 to {}), so "
+            "this build cannot restore it: restore it with that newer build, or choose another backup ('deadrise save "
+            "backups' lists them); nothing was restored",
+            name, chosen.summary->version, SavedGame::Version));
 
     engine::SqliteStore::ensureWritableFolder(dataFolder);
+    const DataFolderLock lock = DataFolderLock::TakeForCommand(dataFolder, "restore", "nothing was restored");
     engine::SqliteStore store(DataFolder::saveFile(dataFolder));
     std::optional<Backups::Copy> kept;
     try {
@@ -78,7 +83,7 @@ void BackupCommand::Restore(const std::filesystem::path& dataFolder, const std::
                                  "; the saved game could not be kept as a backup first, so nothing was restored");
     }
     store.copyFrom(chosen.copy.path);
-    backups.rotate();
+    backups.rotate(kept);
     out << fmt::format("restored backup {} of {} ({}) into {}", number, Backups::TimeText(chosen.copy.universalTime),
                        SavedGameSummary::Text(*chosen.summary), store.path().string());
     if (kept)

@@ -11,7 +11,9 @@ namespace game {
 /// Copies the saved game into the backups once an hour of play: the run's own clock (the frames
 /// played, a paused game too), not the wall clock, so a game left open for three hours makes
 /// three copies. A start makes one at once only when the newest copy is an hour old or more by
-/// its universal time (or there is none), so restarting the game does not pile up copies.
+/// its universal time (or there is none), so restarting the game does not pile up copies; copies
+/// dated ahead of the clock do not count. The start also clears what copies cut short by a kill
+/// left behind.
 /// A copy that fails (a full disk, "backups" a file) is logged and play goes on.
 class BackupSchedule {
 public:

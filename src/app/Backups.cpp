@@ -3,8 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cerrno>
+#include <csignal>
 #include <regex>
 #include <stdexcept>
+
+#include <unistd.h>
 
 #include <spdlog/fmt/fmt.h>
 
@@ -12,6 +16,7 @@
 #include "platform/store/SqliteStore.hpp"
 #include "platform/store/StoreError.hpp"
 #include "platform/system/Log.hpp"
+#include "platform/system/SystemClock.hpp"
 
 namespace game {
 namespace {
@@ -70,8 +75,19 @@ std::optional<Backups::Copy> parseName(const fs::path& path) {
                          reason->reason};
 }
 
-bool newerFirst(const Backups::Copy& a, const Backups::Copy& b) {
+// Those made with the right clock first, then those ahead of it; newest first in each.
+bool listedFirst(const Backups::Copy& a, const Backups::Copy& b) {
+    if (a.aheadOfClock != b.aheadOfClock) return b.aheadOfClock;
     return a.universalTime != b.universalTime ? a.universalTime > b.universalTime : a.sequence > b.sequence;
+}
+
+bool aheadOf(std::int64_t now, std::int64_t universalTime) { return universalTime - now > Backups::ClockAllowance; }
+
+// A process that may still be writing its copy: it runs (or is another user's, which we may not signal).
+bool processRuns(long pid) {
+    if (pid <= 0 || pid > std::numeric_limits<pid_t>::max()) return false;
+    if (pid == ::getpid()) return true;
+    return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
 }
 
 bool pathExists(const fs::path& path) {
@@ -81,7 +97,15 @@ bool pathExists(const fs::path& path) {
 
 }  // namespace
 
-Backups::Backups(const std::filesystem::path& dataFolder) : folder_(dataFolder / "backups") {}
+Backups::Backups(const std::filesystem::path& dataFolder, const engine::Clock& clock)
+    : folder_(dataFolder / "backups"), clock_(clock) {}
+
+const engine::Clock& Backups::DefaultClock() {
+    static const engine::SystemClock clock;  // holds nothing: a view of the system's time
+    return clock;
+}
+
+std::int64_t Backups::now() const { return floor<seconds>(clock_.now().time_since_epoch()).count(); }
 
 std::vector<Backups::Copy> Backups::list() const {
     std::error_code error;
@@ -89,12 +113,16 @@ std::vector<Backups::Copy> Backups::list() const {
     if (!fs::is_directory(folder_, error))
         throw std::runtime_error("the backups' folder " + folder_.string() + " is not a folder");
     std::vector<Copy> copies;
+    const std::int64_t present = now();
     for (fs::directory_iterator entry(folder_, error), end; !error && entry != end; entry.increment(error)) {
         if (!entry->is_regular_file(error)) continue;
-        if (auto copy = parseName(entry->path())) copies.push_back(std::move(*copy));
+        if (auto copy = parseName(entry->path())) {
+            copy->aheadOfClock = aheadOf(present, copy->universalTime);
+            copies.push_back(std::move(*copy));
+        }
     }
     if (error) throw std::runtime_error("cannot read the backups' folder " + folder_.string() + ": " + error.message());
-    std::sort(copies.begin(), copies.end(), newerFirst);
+    std::sort(copies.begin(), copies.end(), listedFirst);
     return copies;
 }
 
@@ -137,17 +165,22 @@ Backups::Copy Backups::make(const engine::SqliteStore& store, Reason reason, eng
         });
         if (!taken) break;
     }
+    // A copy of a damaged file would be no backup, and its rotation could take a sound one away.
+    if (const auto damage = store.findDamage())
+        throw std::runtime_error(fmt::format("the saved game \"{}\" is damaged ({}), so no copy of it was made; its "
+                                             "next save sets it aside and writes the game into a new file",
+                                             store.path().string(), *damage));
     store.copyTo(copy.path);  // a StoreError is a std::runtime_error naming the copy
     return copy;
 }
 
-void Backups::rotate() const {
+void Backups::rotate(const std::optional<Copy>& justMade) const {
     const std::vector<Copy> copies = list();
     std::vector<std::int64_t> times;
     for (const Copy& copy : copies) times.push_back(copy.universalTime);
-    const std::vector<bool> kept = Kept(times);
+    const std::vector<bool> kept = Kept(times, now());
     for (std::size_t i = 0; i < copies.size(); ++i) {
-        if (kept[i]) continue;
+        if (kept[i] || (justMade && copies[i].path == justMade->path)) continue;
         std::error_code error;
         fs::remove(copies[i].path, error);
         if (error)
@@ -156,11 +189,33 @@ void Backups::rotate() const {
     }
 }
 
-std::vector<bool> Backups::Kept(const std::vector<std::int64_t>& universalTimes) {
+void Backups::removeStrayPartials() const {
+    static const std::regex partial(R"((.+\.db)\.partial-(\d{1,10})(-journal|-wal|-shm)?)");
+    std::error_code error;
+    for (fs::directory_iterator entry(folder_, error), end; !error && entry != end; entry.increment(error)) {
+        const std::string name = entry->path().filename().string();
+        std::smatch match;
+        if (!std::regex_match(name, match, partial) || !parseName(match[1].str())) continue;
+        if (processRuns(std::stol(match[2].str()))) continue;
+        std::error_code removal;
+        if (fs::remove(entry->path(), removal))
+            engine::Log::info("The unfinished backup \"{}\" of a process that is gone was removed", entry->path().string());
+        else if (removal)
+            engine::Log::warning("The unfinished backup \"{}\" could not be removed: {}", entry->path().string(),
+                                 removal.message());
+    }
+}
+
+std::vector<bool> Backups::Kept(const std::vector<std::int64_t>& universalTimes, std::int64_t now) {
     std::vector<bool> kept(universalTimes.size(), false);
     std::vector<std::int64_t> days;  // the days whose newest copy is kept, latest first
+    std::size_t counted = 0;         // copies made with the right clock, newest first
     for (std::size_t i = 0; i < universalTimes.size(); ++i) {
-        if (i < HourlyKept) kept[i] = true;
+        if (aheadOf(now, universalTimes[i])) {
+            kept[i] = true;
+            continue;
+        }
+        if (counted++ < HourlyKept) kept[i] = true;
         const std::int64_t day = floorDivide(universalTimes[i], kSecondsPerDay);
         if (days.size() < DailyKept && std::find(days.begin(), days.end(), day) == days.end()) {
             days.push_back(day);

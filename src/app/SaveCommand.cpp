@@ -9,6 +9,7 @@
 #include "app/AtomicFileWriter.hpp"
 #include "app/BackupCommand.hpp"
 #include "app/DataFolder.hpp"
+#include "app/DataFolderLock.hpp"
 #include "app/ListedText.hpp"
 #include "app/SavedGameImport.hpp"
 #include "platform/store/SqliteStore.hpp"
@@ -110,6 +111,7 @@ void SaveCommand::importFrom(const std::filesystem::path& folder, std::ostream& 
         throw std::runtime_error(refused->message + "; nothing was imported");
     const auto& entries = std::get<std::vector<StoreEntry>>(imported);
     engine::SqliteStore::ensureWritableFolder(folder);
+    const DataFolderLock lock = DataFolderLock::TakeForCommand(folder, "import", "nothing was imported");
     engine::SqliteStore store(DataFolder::saveFile(folder));
     // An import replaces everything: without a copy of what it replaces it cannot be undone.
     const Backups backups(folder);
@@ -121,7 +123,7 @@ void SaveCommand::importFrom(const std::filesystem::path& folder, std::ostream& 
                                  "; the saved game could not be kept as a backup first, so nothing was imported");
     }
     store.replaceAll(entries);
-    backups.rotate();
+    backups.rotate(kept);
     out << "imported " << keysText(entries.size()) << " from " << request_.file << " into "
         << DataFolder::saveFile(folder).string();
     if (kept) out << "; the saved game it replaced is kept as " << kept->path.string();

@@ -72,15 +72,45 @@ float ShotIntervalAfterUpgrade(const Settings& s, float interval) { return Satur
 float UpgradePriceAfterUpgrade(const Settings& s, float price) { return Saturated(price * s.UpgradeCostGrowthLevel()); }
 
 float RewardAtRank(const Settings& s, int floor, int rank) {
-    return Upgraded(RewardAtFloor(s, floor), rank, [&s](float v) { return RewardAfterUpgrade(s, v); });
+    return RewardAfterUpgrades(s, RewardAtFloor(s, floor), rank);
 }
 
 float DamageAtRank(const Settings& s, int floor, int rank) {
-    return Upgraded(DamageAtFloor(s, floor), rank, [&s](float v) { return DamageAfterUpgrade(s, v); });
+    return DamageAfterUpgrades(s, DamageAtFloor(s, floor), rank);
 }
 
 float UpgradePriceAtRank(const Settings& s, int floor, int rank) {
     return Upgraded(UpgradePriceAtFloor(s, floor), rank, [&s](float v) { return UpgradePriceAfterUpgrade(s, v); });
+}
+
+float RewardAfterUpgrades(const Settings& s, float reward, int ranks) {
+    return Upgraded(reward, ranks, [&s](float v) { return RewardAfterUpgrade(s, v); });
+}
+
+float DamageAfterUpgrades(const Settings& s, float damage, int ranks) {
+    return Upgraded(damage, ranks, [&s](float v) { return DamageAfterUpgrade(s, v); });
+}
+
+double PriceOfRanks(const Settings& s, float nextPrice, int ranks) {
+    double total = 0.0;
+    float price = nextPrice;
+    for (int r = 0; r < ranks; ++r) {
+        total = Sum(total, static_cast<double>(price));
+        price = UpgradePriceAfterUpgrade(s, price);
+    }
+    return total;
+}
+
+int AffordableRanks(const Settings& s, double money, float nextPrice, int wanted) {
+    int ranks = 0;
+    float price = nextPrice;
+    // The single purchase's own test and charge (GameManager::ChangeMoneyAmount), rank by rank.
+    while (ranks < wanted && static_cast<double>(price) <= money) {
+        money = Sum(money, -static_cast<double>(price));
+        price = UpgradePriceAfterUpgrade(s, price);
+        ++ranks;
+    }
+    return ranks;
 }
 
 float IncomePerSecond(float damagePerShot, float shotInterval, float zombieHealth, float rewardPerZombie) {

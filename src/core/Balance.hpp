@@ -63,6 +63,23 @@ float DamageAtRank(const Settings& s, int floor, int rank);
 /// $, what the next upgrade costs on floor `floor` at rank `rank` (rank 0: the first upgrade).
 float UpgradePriceAtRank(const Settings& s, int floor, int rank);
 
+// --- several ranks bought at once, each as a single upgrade buys it ---------------------------
+
+/// $ per zombie `ranks` ranks above a floor paying `reward` $.
+float RewardAfterUpgrades(const Settings& s, float reward, int ranks);
+/// Health per shot `ranks` ranks above a floor dealing `damage`.
+float DamageAfterUpgrades(const Settings& s, float damage, int ranks);
+/// $, the next `ranks` ranks of a floor together, the first of them costing `nextPrice` $: each
+/// rank's price as the floor reckons it, summed as the money pays them (in doubles, saturated at
+/// the float range). 0 for no rank.
+double PriceOfRanks(const Settings& s, float nextPrice, int ranks);
+/// How many of the next `wanted` ranks (the first costing `nextPrice` $) `money` buys when they
+/// are bought one after another as single upgrades are: a rank only while its price is no more
+/// than the money left, its price then taken from the money as the game state takes it. So a
+/// purchase of this many ranks ends, to the bit, where as many single purchases end. 0 when
+/// not even the first is paid (or `wanted` is 0 or less).
+int AffordableRanks(const Settings& s, double money, float nextPrice, int wanted);
+
 // --- income, floors and levels ----------------------------------------------------------------
 
 /// $/s, the offline estimate of what a floor earns: damage (per shot) x shot interval (s) /

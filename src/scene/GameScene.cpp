@@ -236,6 +236,10 @@ void wirePopups(UIManager& ui, const HudLayout::Parts& hud) {
     ui._upgradePopup = &upgrade;
     hud.upgradePopup.upgrade->onClick.add([&upgrade] { upgrade.Upgrade(); });
     hud.upgradePopup.cancel->onClick.add([&upgrade] { upgrade.Cancel(); });
+    for (const UpgradeAmount amount : {UpgradeAmount::One, UpgradeAmount::Ten, UpgradeAmount::Max}) {
+        engine::Button& button = *hud.upgradePopup.amounts[static_cast<std::size_t>(amount)];
+        onPress(button, [&upgrade, amount] { upgrade.ChooseAmount(amount); });
+    }
 
     const SettingsPopupLayout& settings = hud.settingsPopup;
     ui._settingsPopup = &settings.popup->object();

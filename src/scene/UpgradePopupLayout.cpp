@@ -26,12 +26,13 @@ using engine::HorizontalAlignment;
 
 constexpr engine::Rect kCopWindow = FloorFigure::copCameraViewport;
 constexpr float kWidth = 480.0f;
-constexpr glm::vec2 kCardSize{kWidth, 392.0f};
+constexpr glm::vec2 kCardSize{kWidth, 410.0f};
 constexpr float kGap = 14.0f;  // between the cop's window and the header or the card
 constexpr Color kFrame = Color::fromBytes(236, 190, 70);
 constexpr Color kTrack = Color::fromBytes(10, 12, 22);
 constexpr Color kNext = Color::fromBytes(140, 236, 110);
 constexpr Color kPlate = Color::fromBytes(28, 30, 46);
+constexpr Color kAmount = Color::fromBytes(48, 54, 84);  // an amount not chosen
 constexpr Color kRule = Color::fromBytes(96, 108, 170, 120);
 constexpr Color kTrainingVeil = Color::fromBytes(6, 6, 14, 160);
 
@@ -42,7 +43,7 @@ struct Row {
 
 // "DAMAGE   10 ▶ 10.8": the value now in white and after the upgrade in green.
 Row statRow(const OverlayLayout& card, const char* name, const char* caption, float y) {
-    constexpr float height = 48.0f;
+    constexpr float height = 44.0f;
     const OverlayLayout row = card.under(card.box(name, Place::topLeft(0.0f, y, {kWidth, height})).object());
     row.label("Caption", Place::topLeft(24.0f, 0.0f, {124.0f, height}), caption, 24, PopupLayout::softInk,
               HorizontalAlignment::Left);
@@ -68,24 +69,50 @@ void buildHeader(const OverlayLayout& popup, UpgradePopup& logic) {
         &inside.under(plate.object()).label("LaneLevel", Place::fill(5.0f), "Rank 1", 26, PopupLayout::gold);
 }
 
+// "BUY  [ ×1 | ×10 | MAX ]": how many ranks a press of UPGRADE buys, the chosen one lit in gold.
+// Each part is a full finger high and wide.
+void buildAmountChoice(const OverlayLayout& card, UpgradePopup& logic, float y) {
+    constexpr float height = 52.0f;
+    constexpr float partWidth = 96.0f;
+    card.label("AmountCaption", Place::topLeft(24.0f, y, {124.0f, height}), "BUY", 24, PopupLayout::softInk,
+               HorizontalAlignment::Left);
+    // One track holds the three parts, so that they read as one choice.
+    card.panel("AmountTrack", Place::topLeft(164.0f, y - 4.0f, {3.0f * partWidth + 2.0f, height + 8.0f}),
+               {kTrack, 18.0f, kRule, 2.0f})
+        .raycastTarget = false;
+    const char* captions[] = {"\u00D71", "\u00D710", "MAX"};
+    const char* names[] = {"AmountOne", "AmountTen", "AmountMax"};
+    for (std::size_t part = 0; part < logic._amountButtons.size(); ++part) {
+        const float x = 168.0f + static_cast<float>(part) * partWidth;
+        engine::Button& button = card.button(names[part], Place::topLeft(x, y, {partWidth - 6.0f, height}),
+                                             {Color::white(), 14.0f}, captions[part], 26);
+        logic._amountButtons[part] = {&button, button.object().findDescendant("Caption")->getComponent<engine::Text>()};
+    }
+    logic._chosenAmountColor = kFrame;
+    logic._amountColor = kAmount;
+    logic._chosenAmountInk = kTrack;
+    logic._amountInk = PopupLayout::softInk;
+}
+
 // The card under the cop's window; the cancel button is on it, the upgrade button above the veil.
 engine::Button& buildCard(const OverlayLayout& popup, UpgradePopup& logic) {
     engine::Image& card = popup.panel("Card", Place::at({0.5f, kCopWindow.y}, {0.5f, 1.0f}, {0.0f, -kGap}, kCardSize),
                                       PopupLayout::panelLook);
     const OverlayLayout inside = popup.under(card.object());
-    inside.label("ProgressCaption", Place::topLeft(24.0f, 14.0f, {300.0f, 26.0f}), "RANK PROGRESS", 18,
+    inside.label("ProgressCaption", Place::topLeft(24.0f, 14.0f, {300.0f, 22.0f}), "RANK PROGRESS", 18,
                  PopupLayout::softInk, HorizontalAlignment::Left);
-    logic.progressFilling = &inside.bar("Progress", Place::topLeft(24.0f, 42.0f, {432.0f, 20.0f}), kTrack, kFrame);
-    const Row damage = statRow(inside, "Damage", "DAMAGE", 76.0f);
+    logic.progressFilling = &inside.bar("Progress", Place::topLeft(24.0f, 38.0f, {432.0f, 18.0f}), kTrack, kFrame);
+    const Row damage = statRow(inside, "Damage", "DAMAGE", 64.0f);
     logic._damage = damage.now;
     logic._damage2 = damage.next;
-    const Row reward = statRow(inside, "Reward", "REWARD", 130.0f);
+    const Row reward = statRow(inside, "Reward", "REWARD", 110.0f);
     logic._zombieReward = reward.now;
     logic._zombieReward2 = reward.next;
-    inside.panel("Rule", Place::topLeft(24.0f, 190.0f, {432.0f, 2.0f}), {kRule}).raycastTarget = false;
-    inside.label("PriceCaption", Place::topLeft(24.0f, 202.0f, {140.0f, 60.0f}), "PRICE", 24, PopupLayout::softInk,
-                 HorizontalAlignment::Left);
-    logic._upgradeCost = &inside.label("UpgradeCost", Place::topLeft(166.0f, 202.0f, {290.0f, 60.0f}), "0 $", 44,
+    buildAmountChoice(inside, logic, 164.0f);
+    inside.panel("Rule", Place::topLeft(24.0f, 226.0f, {432.0f, 2.0f}), {kRule}).raycastTarget = false;
+    logic._priceCaption = &inside.label("PriceCaption", Place::topLeft(24.0f, 234.0f, {140.0f, 56.0f}), "PRICE", 24,
+                                        PopupLayout::softInk, HorizontalAlignment::Left);
+    logic._upgradeCost = &inside.label("UpgradeCost", Place::topLeft(166.0f, 234.0f, {290.0f, 56.0f}), "0 $", 44,
                                        PopupLayout::gold, HorizontalAlignment::Right);
     return inside.button("Cancel", Place::at({0.0f, 0.0f}, {0.0f, 0.0f}, {24.0f, 24.0f}, {168.0f, 84.0f}),
                          PopupLayout::quietLook, "CANCEL", 28);
@@ -131,6 +158,8 @@ UpgradePopupLayout UpgradePopupLayout::build(const OverlayLayout& popups, std::s
     frame.raycastTarget = false;
     buildHeader(popup, logic);
     parts.cancel = &buildCard(popup, logic);
+    for (std::size_t part = 0; part < parts.amounts.size(); ++part)
+        parts.amounts[part] = logic._amountButtons[part].button;
 
     // The lesson's veil leads the eye to UPGRADE but leaves CANCEL working: the lesson of
     // opening the popup is learnt even if the player then cancels.

@@ -264,7 +264,7 @@ void UIManager::UpgradeLane(Lane& lane) {
     if (UpgradePopup* popup = _upgradePopupRef.get()) popup->Init(lane);
 }
 
-void UIManager::UpgradeLane() {
+void UIManager::UpgradeLane(int ranks) {
     if (!GameManager::IsTrainingStepDone(scene(), TrainingSteps::LaneUpgrade2)) {
         GameManager::MarkTrainingStepDone(scene(), TrainingSteps::LaneUpgrade2);
         SceneContext::Of(scene()).IsTrainingInProgress = false;
@@ -272,7 +272,8 @@ void UIManager::UpgradeLane() {
     PlayLaneUpgrade(scene());
     // The popup keeps the floor it was opened for last, also once it is closed.
     const UpgradePopup* popup = _upgradePopupRef.get();
-    if (Lane* lane = popup ? popup->CurrentLane() : nullptr) lane->UpgradeLane();
+    if (Lane* lane = popup ? popup->CurrentLane() : nullptr)
+        for (int rank = 0; rank < ranks; ++rank) lane->UpgradeLane();
 }
 
 // --- bonus timers and popups -------------------------------------------------------------------

@@ -73,9 +73,9 @@ public:
     /// Opens the upgrade popup for `lane`; buying there raises that floor's rank. Opening an
     /// affordable upgrade completes the first upgrade lesson, even if cancelled.
     void UpgradeLane(Lane& lane) override;
-    /// The purchase of a rank, after the popup has charged its price: the second upgrade lesson,
-    /// the upgrade sound and the rank of the floor whose popup was opened last.
-    void UpgradeLane();
+    /// The purchase of `ranks` ranks, after the popup has charged their prices: the second
+    /// upgrade lesson, one upgrade sound and the ranks of the floor whose popup was opened last.
+    void UpgradeLane(int ranks = 1);
     /// The double-damage display, with the bonus's remaining seconds (0 or less: inactive).
     void SetDoubleDamageTimer(float value) override;
     void SetDoubleIncomeTimer(float value) override;

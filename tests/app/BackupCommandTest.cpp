@@ -120,7 +120,9 @@ TEST_F(BackupCommandTest, RefusesWhatIsNotAWholeListedCopyOfAKnownFormatAndChang
         {"1e999", "there is no backup '1e999'"},
         {"18446744073709551617", "there is no backup '18446744073709551617'"},
         {"1", "backup 1 (" + (backups.folder() / "savegame-20261225-010000Z-00-hourly.db").string() + ") is damaged"},
-        {"2", "in backup 2 (" + (backups.folder() / "savegame-20261225-000000Z-00-hourly.db").string() + ")"},
+        {"2", "backup 2 (" + (backups.folder() / "savegame-20261225-000000Z-00-hourly.db").string() +
+                  ") was written by a newer build of the game (saved-game format 3; this build reads formats 0 to 2), "
+                  "so this build cannot restore it: restore it with that newer build, or choose another backup"},
     };
     for (const auto& refusal : refusals) {
         SCOPED_TRACE(refusal.number);
@@ -157,6 +159,37 @@ TEST_F(BackupCommandTest, AnImportKeepsTheSavedGameItReplacesAndIsRefusedWhenItC
     EXPECT_NE(refused.output.find(backups.folder().string()), std::string::npos) << refused.output;
     EXPECT_NE(refused.output.find("nothing was imported"), std::string::npos) << refused.output;
     EXPECT_EQ(saved(), (std::vector<StoreEntry>{StoreEntry::ofInt("Money", 5), StoreEntry::ofInt("Save", 2)}));
+}
+
+// Copies made on nine days while the clock ran a month ahead, the newest of the 8 and of 7 days by
+// their names: the listing keeps them apart, below the others,
+// and an import's own copy survives its rotation, where the message says it is.
+TEST_F(BackupCommandTest, CopiesFromAClockThatRanAheadAreListedApartAndTakeNoNewCopyAway) {
+    const auto monthAhead = floor<seconds>(system_clock::now()) + days{30};
+    for (int day = 0; day < 9; ++day) copyOf(savedGame(day, 1, 1), monthAhead - days{day});
+    copyOf(savedGame(50, 2, 1), kEvening);
+    SqliteStore(saveFile).replaceAll(savedGame(999, 9, 9));
+    const fs::path file = dir / "save.json";
+    std::ofstream(file) << R"({"Save": 2, "Money": 5})";
+
+    const auto imported = save({"import", file.string()});
+    ASSERT_EQ(imported.exitCode, 0) << imported.output;
+    const std::string keptAs = "is kept as ";
+    const std::size_t at = imported.output.find(keptAs);
+    ASSERT_NE(at, std::string::npos) << imported.output;
+    EXPECT_TRUE(fs::exists(imported.output.substr(at + keptAs.size(), imported.output.size() - at - keptAs.size() - 1)))
+        << imported.output;
+
+    const auto listed = save({"backups"});
+    std::vector<std::string> lines;
+    for (std::size_t start = 0, end; (end = listed.output.find('\n', start)) != std::string::npos; start = end + 1)
+        lines.push_back(listed.output.substr(start, end - start));
+    ASSERT_EQ(lines.size(), 11u) << listed.output;
+    EXPECT_NE(lines[0].find("before import   $ 999, level 9, 9 floors"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[1].find("2026-12-24 23:00:00 UTC  hourly          $ 50, level 2, 1 floor"), std::string::npos) << lines[1];
+    for (std::size_t i = 2; i < lines.size(); ++i)
+        EXPECT_NE(lines[i].find("(dated ahead of the clock: made while it ran ahead, kept apart)"), std::string::npos)
+            << lines[i];
 }
 
 TEST_F(BackupCommandTest, AGameCopiesItsSaveOnceAnHourOfPlayAndARestartSoonAfterAddsNone) {

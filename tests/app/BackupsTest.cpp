@@ -7,6 +7,7 @@
 #include <chrono>
 #include <csignal>
 #include <fstream>
+#include <optional>
 
 #include "app/BackupSchedule.hpp"
 #include "app/Backups.hpp"
@@ -35,8 +36,9 @@ std::int64_t secondsOf(system_clock::time_point instant) {
 
 struct RotationCase {
     std::string name;
-    std::vector<system_clock::time_point> copies;  // newest first
+    std::vector<system_clock::time_point> copies;  // as listed: newest first, those ahead of the clock last
     std::vector<bool> kept;
+    std::optional<system_clock::time_point> now = std::nullopt;  // none: the newest copy's time
 };
 
 void PrintTo(const RotationCase& c, std::ostream* out) { *out << c.name; }
@@ -79,10 +81,29 @@ RotationCase midnight() {
 
 class BackupRotationTest : public testing::TestWithParam<RotationCase> {};
 
+// A month ahead: ten copies of a clock that ran ahead, then nine made with the right clock.
+RotationCase aheadOfTheClock() {
+    RotationCase c{"CopiesAheadOfTheClockAreKeptApartAndNotCounted", hourly(kEvening, 9), firstKept(8, 9), kEvening};
+    for (const auto instant : hourly(kEvening + days{30}, 10)) {
+        c.copies.push_back(instant);
+        c.kept.push_back(true);
+    }
+    return c;
+}
+
+RotationCase withinTheAllowance() {
+    // A clock set right by four minutes: its copy is the newest of the eight.
+    RotationCase c{"ACopyAFewMinutesAheadCountsAsMadeWithTheRightClock", {kEvening + minutes{4}}, {true}, kEvening};
+    for (const auto instant : hourly(kEvening, 8)) c.copies.push_back(instant);
+    for (bool kept : firstKept(7, 8)) c.kept.push_back(kept);
+    return c;
+}
+
 TEST_P(BackupRotationTest, KeepsTheEightNewestAndTheNewestOfEachOfTheSevenLatestDays) {
     std::vector<std::int64_t> times;
     for (const auto instant : GetParam().copies) times.push_back(secondsOf(instant));
-    EXPECT_EQ(Backups::Kept(times), GetParam().kept);
+    const auto now = GetParam().now.value_or(GetParam().copies.empty() ? kEvening : GetParam().copies.front());
+    EXPECT_EQ(Backups::Kept(times, secondsOf(now)), GetParam().kept);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -100,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
                     RotationCase{"DaysWithoutCopiesDoNotCount",
                                  {kEvening, kEvening - days{30}, kEvening - days{60}, kEvening - days{90}},
                                  firstKept(4, 4)},
-                    hourlyThenDaily(), midnight()),
+                    hourlyThenDaily(), midnight(), aheadOfTheClock(), withinTheAllowance()),
     test::CaseName{});
 
 // ---- the folder on disk ------------------------------------------------------------------------
@@ -270,5 +291,121 @@ TEST_F(BackupScheduleTest, AnEmptySaveIsNotCopiedAndAFailedCopyIsLoggedAndPlayGo
     EXPECT_NO_THROW(schedule.played(3600.0));
     EXPECT_TRUE(engine::Log::contains(engine::Log::Level::Warning, backups.folder().string()));
 }
+
+TEST_F(BackupScheduleTest, AClockThatRanAheadTakesNoCopyOfTheRightClockAway) {
+    // Eight days played with the clock a month ahead, two copies a day, rotated as the game does.
+    clock.set(kEvening + days{30});
+    const Backups ahead{dir.path(), clock};
+    for (int copy = 0; copy < 16; ++copy) {
+        ahead.rotate(ahead.make(store, Backups::Reason::Hourly, clock.now()));
+        clock.advance(hours{12});
+    }
+    const std::size_t madeAhead = ahead.list().size();
+
+    // Back on the right clock: the start copy, two hours of play, an import.
+    clock.set(kEvening);
+    const Backups right{dir.path(), clock};
+    schedule.start();
+    for (int hour = 0; hour < 2; ++hour) {
+        clock.advance(hours{1});
+        schedule.played(3600.0);
+    }
+    clock.advance(minutes{5});
+    const Backups::Copy imported = right.make(store, Backups::Reason::BeforeImport, clock.now());
+    right.rotate(imported);
+
+    const std::vector<Backups::Copy> copies = right.list();
+    ASSERT_EQ(copies.size(), madeAhead + 4);
+    EXPECT_EQ(copies[0].path, imported.path);
+    for (std::size_t i = 0; i < copies.size(); ++i) EXPECT_EQ(copies[i].aheadOfClock, i >= 4) << copies[i].path;
+}
+
+TEST_F(BackupScheduleTest, AStartRemovesWhatCopiesCutShortLeftWhenTheirProcessIsGone) {
+    const pid_t gone = ::fork();
+    if (gone == 0) ::_exit(0);
+    ::waitpid(gone, nullptr, 0);
+    const std::string copy = "savegame-20261224-220000Z-00-hourly.db";
+    std::vector<std::string> stale, kept{"savegame.db.partial-" + std::to_string(gone), "notes.db.partial-1"};
+    for (const char* suffix : {"", "-journal", "-wal", "-shm"}) {
+        stale.push_back(copy + ".partial-" + std::to_string(gone) + suffix);
+        kept.push_back(copy + ".partial-" + std::to_string(::getppid()) + suffix);  // a copier that still runs
+    }
+    fs::create_directories(backups.folder());
+    for (const auto& names : {stale, kept})
+        for (const std::string& name : names) std::ofstream(backups.folder() / name) << "part of a copy";
+
+    schedule.start();
+    for (const std::string& name : stale) EXPECT_FALSE(fs::exists(backups.folder() / name)) << name;
+    for (const std::string& name : kept) EXPECT_TRUE(fs::exists(backups.folder() / name)) << name;
+}
+
+// ---- damage: what the saved game or a copy of it may suffer on disk ---------------------------
+
+struct Damage {
+    const char* name;
+    void (*apply)(const fs::path& file);
+};
+
+void PrintTo(const Damage& d, std::ostream* out) { *out << d.name; }
+
+void overwrite(const fs::path& file, std::uintmax_t offset, const std::string& bytes) {
+    std::fstream stream(file, std::ios::in | std::ios::out | std::ios::binary);
+    stream.seekp(static_cast<std::streamoff>(offset));
+    stream << bytes;
+}
+
+class DamageTest : public testing::TestWithParam<Damage> {
+protected:
+    // A saved game of many pages, closed and opened again: its pages are all in the file, none in a log.
+    DamageTest() {
+        {
+            SqliteStore writer(saveFile);
+            writer.replaceAll({StoreEntry::ofInt("Save", 2), StoreEntry::ofInt("Level", 4),
+                               StoreEntry::ofInt("LanesQuantity", 3), StoreEntry::ofString("Notes", std::string(40000, 'n'))});
+        }
+        store.emplace(saveFile);
+    }
+
+    test::TempDir dir;
+    fs::path data = dir / "data";
+    fs::path saveFile = data / "savegame.db";
+    std::optional<SqliteStore> store;
+    engine::ManualClock clock{kEvening};
+    Backups backups{data, clock};
+};
+
+TEST_P(DamageTest, ASaveDamagedWhileTheGameRunsIsNotCopiedAndItsNextSaveGoesToANewFile) {
+    game::BackupSchedule schedule(data, *store, clock);
+    GetParam().apply(saveFile);
+    engine::Log::clearRecent();
+    schedule.played(3600.0);
+    EXPECT_TRUE(backups.list().empty());
+    EXPECT_TRUE(engine::Log::contains(engine::Log::Level::Warning, "is damaged"));
+
+    store->setInt("Level", 5);
+    ASSERT_TRUE(store->setAsidePath());
+    EXPECT_TRUE(fs::exists(*store->setAsidePath()));
+    EXPECT_EQ(SqliteStore(saveFile, SqliteStore::ReadOnly{}).getInt("Level"), 5);
+}
+
+TEST_P(DamageTest, ADamagedCopyIsListedAsSuchAndNeverOffered) {
+    const Backups::Copy whole = backups.make(*store, Backups::Reason::Hourly, kEvening);
+    const Backups::Copy later = backups.make(*store, Backups::Reason::Hourly, kEvening + hours{1});
+    clock.advance(hours{1});
+    GetParam().apply(later.path);
+    const auto inspected = backups.inspect();
+    ASSERT_EQ(inspected.size(), 2u);
+    EXPECT_FALSE(inspected[0].summary);
+    EXPECT_NE(inspected[0].damage, "");
+    EXPECT_EQ(backups.newestWhole()->copy.path, whole.path);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Backups, DamageTest,
+    testing::Values(Damage{"PagesOfItsDataOverwritten", [](const fs::path& f) { overwrite(f, 4 * 4096, std::string(3 * 4096, '\xee')); }},
+                    Damage{"ZerosOverTheTablesRoot", [](const fs::path& f) { overwrite(f, 4096, std::string(4096, '\0')); }},
+                    Damage{"CutShort", [](const fs::path& f) { fs::resize_file(f, 3 * 4096); }},
+                    Damage{"ItsHeaderOverwritten", [](const fs::path& f) { overwrite(f, 0, std::string(100, 'x')); }}),
+    test::CaseName{});
 
 }  // namespace

@@ -4,8 +4,11 @@
 #include <limits>
 #include <memory>
 
+#include <nlohmann/json.hpp>
+
 #include "core/Balance.hpp"
 #include "core/Settings.hpp"
+#include "platform/store/DataAssets.hpp"
 
 namespace balance = game::balance;
 
@@ -174,6 +177,68 @@ TEST_F(BalanceTest, RealBuildingsKeepTheirValuesToTheLastBit) {
     for (int floor = 0; floor < 100; ++floor) {
         EXPECT_EQ(balance::RewardAtFloor(S(), floor), 50.0f * std::pow(2.0f, static_cast<float>(floor)));
         EXPECT_EQ(balance::DamageAtFloor(S(), floor), 100.0f * std::pow(1.9f, static_cast<float>(floor)));
+    }
+}
+
+// --- several ranks at once -------------------------------------------------------------------------
+
+// Prices that double from 100 a rank, so that n ranks cost 100 x (2^n - 1) to the cent; damage
+// and reward grow by a half and a quarter.
+std::shared_ptr<const game::Settings> Doubling() {
+    nlohmann::json asset = engine::DataAssets::json("Settings");
+    asset["UpgradeCostGrowthLevel"] = 2.0;
+    asset["CopDamageGrowthLevel"] = 1.5;
+    asset["ZombiesRewardGrowthLevel"] = 1.25;
+    return std::make_shared<const game::Settings>(game::Settings::FromJson(asset, "Settings (doubling prices)"));
+}
+
+TEST_F(BalanceTest, RanksBoughtTogetherCostTheirPricesOneAfterAnotherAndMoneyBuysThemInTurn) {
+    const auto doubling = Doubling();
+    const game::Settings& s = *doubling;
+    constexpr int kMax = 100;  // as many as the floor has left
+    struct Case {
+        const char* what;
+        double money;
+        int wanted;
+        int bought;
+    };
+    const Case cases[] = {
+        {"one rank, exactly its price", 100.0, 1, 1},
+        {"one rank, a cent short", 99.99, 1, 0},
+        {"ten ranks, exactly their price", 102300.0, 10, 10},
+        {"ten ranks, a cent short: nine", 102299.99, 10, 9},
+        {"ten ranks with money for seven", 12700.0, 10, 7},
+        {"MAX, exactly ten ranks' price", 102300.0, kMax, 10},
+        {"MAX, a cent short of ten", 102299.99, kMax, 9},
+        {"MAX with no money", 0.0, kMax, 0},
+        {"MAX, a cent short of one", 99.99, kMax, 0},
+        {"no rank wanted", 1.0e9, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(balance::AffordableRanks(s, c.money, 100.0f, c.wanted), c.bought);
+    }
+    EXPECT_EQ(balance::PriceOfRanks(s, 100.0f, 1), 100.0) << "one rank is its own price";
+    EXPECT_EQ(balance::PriceOfRanks(s, 100.0f, 10), 102300.0);
+    EXPECT_EQ(balance::PriceOfRanks(s, 100.0f, 0), 0.0);
+    EXPECT_EQ(balance::DamageAfterUpgrades(s, 100.0f, 2), 225.0f);
+    EXPECT_EQ(balance::RewardAfterUpgrades(s, 64.0f, 2), 100.0f);
+    EXPECT_EQ(balance::RewardAfterUpgrades(s, 64.0f, 0), 64.0f);
+}
+
+// With the shipped factors (x1.16 a rank, no round numbers) the ranks bought together are the
+// ranks as the floor prices them, one after another, to the last bit.
+TEST_F(BalanceTest, RanksBoughtTogetherArePricedAsTheFloorPricesEachRank) {
+    for (int rank : {0, 7, 90}) {
+        SCOPED_TRACE(testing::Message() << "rank " << rank);
+        const float next = balance::UpgradePriceAtRank(S(), 2, rank);
+        double total = 0.0;
+        for (int r = rank; r < rank + 10; ++r) total += balance::UpgradePriceAtRank(S(), 2, r);
+        EXPECT_EQ(balance::PriceOfRanks(S(), next, 10), total);
+        EXPECT_EQ(balance::AffordableRanks(S(), total, next, 100), 10) << "exactly the price of ten";
+        EXPECT_EQ(balance::AffordableRanks(S(), std::nextafter(total, 0.0), next, 100), 9) << "a hair short";
+        EXPECT_EQ(balance::DamageAfterUpgrades(S(), balance::DamageAtRank(S(), 2, rank), 10),
+                  balance::DamageAtRank(S(), 2, rank + 10));
     }
 }
 

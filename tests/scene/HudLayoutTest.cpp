@@ -86,6 +86,9 @@ TEST_F(HudLayoutTest, TheWidestTextsFitTheirBoxesAtAReadableSize) {
         {popup._damage2, "999.9K", 24},
         {popup._zombieReward, "$999.9K", 24},
         {popup._zombieReward2, "$999.9K", 24},
+        {popup._priceCaption, "PRICE \u00D7100", 20},
+        {captionOf(hud.upgradePopup.amounts[1]), "\u00D710", 24},
+        {captionOf(hud.upgradePopup.amounts[2]), "MAX", 24},
         // Scientific notation: wider than any float amount can show ("3.40e38" is the largest).
         {hud.money, "$ 9.99e38", 36},
         {hud.instantMoneyPopup.message, "Your reward is \n9.99e38 $", 24},

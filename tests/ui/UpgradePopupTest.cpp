@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
+#include "core/Balance.hpp"
 #include "core/Utils.hpp"
 #include "core/SceneContext.hpp"
 #include "platform/overlay/Button.hpp"
@@ -20,6 +22,7 @@ using game::TrainingManager;
 using game::TrainingSteps;
 using game::UpgradePopup;
 using game::Utils;
+namespace balance = game::balance;
 
 namespace {
 
@@ -28,14 +31,19 @@ constexpr int LaneUpgrade2 = static_cast<int>(TrainingSteps::LaneUpgrade2);
 const Color kActive = Color::green();
 const Color kInactive = Color::red();
 
+const Color kChosen = Color::blue();
+const Color kNotChosen = Color::black();
+
 /// The upgrade popup with every widget, opened by the floors through a started HUD. Damage and
 /// reward double with each floor and grow by half and a quarter with each rank, so that every
-/// value reads differently.
+/// value reads differently; the price doubles with each rank from 50, so that n ranks cost
+/// 50 x (2^n - 1): ten 51150, seven 6350.
 class UpgradePopupTest : public test::WidgetFixture {
 protected:
     void SetUp() override {
         Build(SettingsWith({{"CopDamage", 5000}, {"CopDamageGrowthLane", 2}, {"CopDamageGrowthLevel", 1.5},
-                            {"ZombiesReward", 2000}, {"ZombiesRewardGrowthLane", 2}, {"ZombiesRewardGrowthLevel", 1.25}}));
+                            {"ZombiesReward", 2000}, {"ZombiesRewardGrowthLane", 2}, {"ZombiesRewardGrowthLevel", 1.25},
+                            {"UpgradeCostGrowthLevel", 2}}));
         BuildPopup();
         auto& hud = AddHidden<game::UIManager>("UIManager");
         hud._upgradePopup = popup;
@@ -62,6 +70,14 @@ protected:
         popup->_upgradeButton->onClick.add([this] { popup->Upgrade(); });
         popup->_activeButtonColor = kActive;
         popup->_inactiveButtonColor = kInactive;
+        popup->_priceCaption = &AddText("PriceCaption", root);
+        for (auto& amount : popup->_amountButtons) {
+            engine::SceneObject& part = scene.createObject("Amount", &root);
+            part.addComponent<engine::Image>();
+            amount = {&part.addComponent<engine::Button>(), &AddText("Caption", part)};
+        }
+        popup->_chosenAmountColor = kChosen;
+        popup->_amountColor = kNotChosen;
         popup->_trainingHand = &AddHidden<engine::Image>("TrainingHand", &root).object();
         popup->_darkOverlay = &AddHidden<engine::Image>("DarkOverlay", overlay).object();
     }
@@ -69,6 +85,12 @@ protected:
     /// The floor's upgrade button, as the player presses it.
     void Open(Lane& lane) { lane.UpgradeOnClick(); }
     void PressUpgrade() { popup->_upgradeButton->click(); }
+    /// The tint of the amount button `amount`.
+    Color AmountTint(game::UpgradeAmount amount) const {
+        const engine::Button& button = *popup->_amountButtons[static_cast<std::size_t>(amount)].button;
+        return button.object().getComponent<engine::Image>()->color;
+    }
+    std::string Price() const { return popup->_upgradeCost->text; }
     bool IsShown() const { return popup->object().activeSelf(); }
     bool IsHintShown() const { return popup->_trainingHand->activeSelf() && popup->_darkOverlay->activeSelf(); }
     bool IsHintHidden() const { return !popup->_trainingHand->activeSelf() && !popup->_darkOverlay->activeSelf(); }
@@ -234,6 +256,100 @@ TEST_F(UpgradePopupTest, HidingThePopupInAnyWayTellsTheFloorsItClosed) {
     overlay->setActive(false);
     EXPECT_FALSE(lane._copCamera->activeSelf()) << "also when the whole overlay goes";
     EXPECT_EQ(popup->CurrentLane(), &lane) << "the popup keeps its floor";
+}
+
+// --- several ranks at a press ----------------------------------------------------------------
+
+TEST_F(UpgradePopupTest, TenShowsTheTotalOfTenRanksAndTheValuesAfterThemAndBuysOnlyWhenAllArePaid) {
+    Lane& lane = FloorAt(0);
+    SetMoney(6350.0f);  // seven ranks' worth
+    Open(lane);
+    EXPECT_EQ(Price(), "50 $") << "one rank, as ever";
+    EXPECT_EQ(popup->_priceCaption->text, "PRICE");
+    EXPECT_EQ(AmountTint(game::UpgradeAmount::One), kChosen);
+
+    popup->ChooseAmount(game::UpgradeAmount::Ten);
+    EXPECT_EQ(AmountTint(game::UpgradeAmount::Ten), kChosen);
+    EXPECT_EQ(AmountTint(game::UpgradeAmount::One), kNotChosen);
+    EXPECT_EQ(Price(), "51.1K $") << "50 x (2^10 - 1), though the money pays only seven";
+    EXPECT_EQ(popup->_priceCaption->text, "PRICE \u00D710");
+    EXPECT_EQ(popup->_damage->text, "5.0K");
+    EXPECT_EQ(popup->_damage2->text, Utils::StringFromNumber(5000.0f * std::pow(1.5f, 10.0f)));
+    EXPECT_EQ(popup->_zombieReward2->text, "$" + Utils::StringFromNumber(2000.0f * std::pow(1.25f, 10.0f)));
+    EXPECT_EQ(popup->_laneLevel->text, "Rank 1") << "the rank the floor stands at";
+    Step();
+    EXPECT_EQ(buttonImage->color, kInactive);
+    PressUpgrade();
+    EXPECT_EQ(lane.CurrentUpgradeLevel(), 0) << "seven of ten is no purchase";
+    EXPECT_EQ(GameManager::Money(scene), 6350.0);
+
+    SetMoney(51150.0f);
+    Step();
+    EXPECT_EQ(buttonImage->color, kActive);
+    PressUpgrade();
+    EXPECT_EQ(lane.CurrentUpgradeLevel(), 10);
+    EXPECT_EQ(GameManager::Money(scene), 0.0) << "exactly the price of ten";
+    EXPECT_EQ(lane.UpgradeCost(), 51200.0f);
+    EXPECT_EQ(popup->_laneLevel->text, "Rank 11");
+    EXPECT_EQ(Price(), Utils::StringFromNumber(balance::PriceOfRanks(*settings, 51200.0f, 10)) + " $");
+}
+
+TEST_F(UpgradePopupTest, MaxShowsWhatTheMoneyBuysAndFollowsTheMoneyWhileOpen) {
+    Lane& lane = FloorAt(0);
+    SetMoney(0.0f);
+    Open(lane);
+    popup->ChooseAmount(game::UpgradeAmount::Max);
+    EXPECT_EQ(popup->RanksShown(), 1) << "no money: the next rank, out of reach";
+    EXPECT_EQ(Price(), "50 $");
+    EXPECT_EQ(popup->_priceCaption->text, "PRICE \u00D71");
+    Step();
+    EXPECT_EQ(buttonImage->color, kInactive);
+    PressUpgrade();
+    EXPECT_EQ(lane.CurrentUpgradeLevel(), 0);
+
+    SetMoney(6349.0f);  // a dollar short of seven ranks
+    Step();
+    EXPECT_EQ(popup->RanksShown(), 6);
+    EXPECT_EQ(Price(), "3.1K $");
+    EXPECT_EQ(popup->_damage2->text, Utils::StringFromNumber(5000.0f * std::pow(1.5f, 6.0f)));
+    SetMoney(6350.0f);
+    Step();
+    EXPECT_EQ(popup->RanksShown(), 7) << "the money came in while the popup was open";
+    EXPECT_EQ(Price(), "6.3K $");
+    EXPECT_EQ(buttonImage->color, kActive);
+    PressUpgrade();
+    EXPECT_EQ(lane.CurrentUpgradeLevel(), 7);
+    EXPECT_EQ(GameManager::Money(scene), 0.0);
+    EXPECT_EQ(popup->RanksShown(), 1);
+    Step();
+    EXPECT_EQ(buttonImage->color, kInactive);
+}
+
+TEST_F(UpgradePopupTest, TheChoiceStaysForTheNextPopupAndStopsAtTheLastRank) {
+    while (generator->LaneAmount() < 2) AddFloor();
+    Lane& first = FloorAt(0);
+    Lane& second = FloorAt(1);
+    Open(first);
+    popup->ChooseAmount(game::UpgradeAmount::Ten);
+    popup->Cancel();
+    Open(second);
+    EXPECT_EQ(popup->Amount(), game::UpgradeAmount::Ten);
+    EXPECT_EQ(AmountTint(game::UpgradeAmount::Ten), kChosen);
+    EXPECT_EQ(popup->RanksShown(), 10);
+    popup->Cancel();
+
+    first.CurrentUpgradeLevel(95);
+    SetMoney(1.0e30f);
+    Open(first);
+    EXPECT_EQ(popup->RanksShown(), 5) << "ten asked for, five left to buy";
+    PressUpgrade();
+    EXPECT_EQ(first.CurrentUpgradeLevel(), UpgradePopup::MaxUpgradeLevel);
+    popup->ChooseAmount(game::UpgradeAmount::Max);
+    EXPECT_EQ(popup->RanksShown(), 1);
+    Step();
+    EXPECT_EQ(buttonImage->color, kInactive) << "plenty of money, no rank left";
+    PressUpgrade();
+    EXPECT_EQ(first.CurrentUpgradeLevel(), UpgradePopup::MaxUpgradeLevel);
 }
 
 }  // namespace

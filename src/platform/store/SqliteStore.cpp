@@ -1,6 +1,7 @@
 #include "platform/store/SqliteStore.hpp"
 
-#include <fstream>
+#include <cerrno>
+#include <cstring>
 #include <limits>
 #include <span>
 #include <string_view>
@@ -8,6 +9,7 @@
 
 #include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/system/Log.hpp"
@@ -53,6 +55,25 @@ fs::path freeSetAsideName(const fs::path& path, const std::tm& local) {
     for (int number = 1; pathExists(candidate); ++number)
         candidate = withSuffix(base, "-" + std::to_string(number));
     return candidate;
+}
+
+// SQLite's findings of damage on one line, for a message: "Page 5: ...; Page 6: ...", without its
+// "*** in database main ***" heading, and cut after a few findings.
+std::string oneLine(std::string_view findings) {
+    constexpr std::string_view heading = "*** in database main ***";
+    constexpr std::size_t longest = 240;
+    if (findings.starts_with(heading)) findings.remove_prefix(heading.size());
+    std::string line;
+    for (const char c : findings) {
+        if (c == '\n' || c == '\r') {
+            if (!line.empty() && !line.ends_with("; ")) line += "; ";
+        } else {
+            line += c;
+        }
+    }
+    while (line.ends_with("; ")) line.resize(line.size() - 2);
+    if (line.size() > longest) line = line.substr(0, longest) + "...";
+    return line.empty() ? "damaged" : line;
 }
 
 // A value as the store's interface sees it; nothing for a type the store never writes.
@@ -111,6 +132,85 @@ void removeQuietly(const fs::path& path) {
     fs::remove(path, ignored);
 }
 
+// SQLite names its files by the store's whole path with a suffix ("-journal" the longest) in a
+// buffer of 512 bytes; a longer path fails with nothing but "unable to open database file".
+constexpr std::size_t kLongestSqlitePath = 512 - sizeof("-journal");
+
+void requireShortEnoughPath(const fs::path& path) {
+    std::error_code ignored;
+    const fs::path whole = fs::absolute(path, ignored);
+    const std::size_t length = (whole.empty() ? path : whole).string().size();
+    if (length > kLongestSqlitePath)
+        throw StoreError(fmt::format("The path of \"{}\" is {} bytes long, and SQLite opens paths of at most {} bytes: "
+                                     "choose a folder with a shorter path",
+                                     path.string(), length, kLongestSqlitePath));
+}
+
+const char* kindOfFile(const fs::file_status& status) {
+    switch (status.type()) {
+        case fs::file_type::directory: return "a folder";
+        case fs::file_type::fifo: return "a FIFO (a named pipe)";
+        case fs::file_type::socket: return "a socket";
+        case fs::file_type::block:
+        case fs::file_type::character: return "a device";
+        default: return "not a regular file";
+    }
+}
+
+// What lies where the store's file should be must be a file, or nothing (a new store is made):
+// SQLite would block on a FIFO or say "disk I/O error", and "unable to open" for a folder.
+void requireFileOrNothing(const fs::path& path) {
+    std::error_code error;
+    const fs::file_status status = fs::status(path, error);
+    if (status.type() == fs::file_type::not_found || fs::is_regular_file(status)) return;
+    if (error) return;  // SQLite says what it finds
+    throw StoreError(fmt::format("\"{}\" is {}, where the saved game's file should be: move it away (the game then "
+                                 "starts a new saved game) or choose another data folder",
+                                 path.string(), kindOfFile(status)));
+}
+
+// A log without its index in a folder this user cannot write: SQLite can neither make the index
+// nor read the log without one ("unable to open database file"), and leaving the log out would
+// show an older save than the game's.
+bool needsPrivateCopy(const fs::path& path) {
+    const fs::path folder = path.parent_path().empty() ? fs::path(".") : path.parent_path();
+    return pathExists(withSuffix(path, "-wal")) && !pathExists(withSuffix(path, "-shm")) &&
+           ::access(folder.c_str(), W_OK) != 0;
+}
+
+// The file and its log copied into a fresh private folder, where SQLite can index the log.
+fs::path privateCopyOf(const fs::path& path) {
+    std::string pattern = (fs::temp_directory_path() / "deadrise-read-XXXXXX").string();
+    if (!::mkdtemp(pattern.data()))
+        throw StoreError(fmt::format("The saved game \"{}\" has a log but no index beside it, in a folder that cannot "
+                                     "be written, and no temporary folder could be made to read it: {}",
+                                     path.string(), std::strerror(errno)));
+    const fs::path copy = fs::path(pattern) / path.filename();
+    std::error_code error;
+    fs::copy_file(path, copy, error);
+    if (!error) fs::copy_file(withSuffix(path, "-wal"), withSuffix(copy, "-wal"), error);
+    if (error) {
+        fs::remove_all(pattern, error);
+        throw StoreError(fmt::format("The saved game \"{}\" has a log but no index beside it, in a folder that cannot "
+                                     "be written, and could not be copied to read it: {}",
+                                     path.string(), error.message()));
+    }
+    return copy;
+}
+
+// What the player can do about a failed write, by its cause.
+std::string whatToDoAbout(int error) {
+    switch (error) {
+        case ENOSPC:
+        case EDQUOT:
+        case EFBIG: return "make room on that disk, or choose a data folder on another one";
+        case EACCES:
+        case EPERM:
+        case EROFS: return "give this user the right to write there, or choose another data folder";
+        default: return "choose another data folder";
+    }
+}
+
 void bindText(sqlite3_stmt* statement, int index, const std::string& text) {
     sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
 }
@@ -123,16 +223,27 @@ void SqliteStore::StatementFinalizer::operator()(sqlite3_stmt* statement) const 
 SqliteStore::SqliteStore(std::filesystem::path path) : SqliteStore(std::move(path), SystemClock{}) {}
 
 SqliteStore::SqliteStore(std::filesystem::path path, ReadOnly) : path_(std::move(path)), readOnly_(true) {
-    if (tryOpen() == OpenResult::Unreadable)
-        throw StoreError(fmt::format("The saved game \"{}\" is damaged ({}); the game keeps it aside and starts a new one "
-                                     "at its next start",
-                                     path_.string(), damage_.empty() ? sqlite3_errmsg(database_.get()) : damage_));
-    prepareStatements();
+    requireShortEnoughPath(path_);
+    requireFileOrNothing(path_);
+    if (needsPrivateCopy(path_)) readFrom_ = privateCopyOf(path_);
+    try {
+        if (tryOpen() == OpenResult::Unreadable)
+            throw StoreError(fmt::format("The saved game \"{}\" is damaged ({}); the game keeps it aside and starts a new "
+                                         "one at its next start",
+                                         path_.string(), damage_.empty() ? sqlite3_errmsg(database_.get()) : damage_));
+        prepareStatements();
+    } catch (...) {
+        database_.reset();
+        removePrivateCopy();
+        throw;
+    }
 }
 
 SqliteStore::SqliteStore(std::filesystem::path path, const Clock& clock) : path_(std::move(path)) {
     const fs::path folder = path_.parent_path();
     ensureWritableFolder(folder.empty() ? fs::path(".") : folder);
+    requireShortEnoughPath(path_);
+    requireFileOrNothing(path_);
     if (tryOpen() == OpenResult::Unreadable) {
         setAsideUnreadableFile(clock);
         if (tryOpen() == OpenResult::Unreadable) fail("A new saved game could not be started at");
@@ -147,7 +258,7 @@ SqliteStore::~SqliteStore() { close(); }
 SqliteStore::OpenResult SqliteStore::tryOpen() {
     sqlite3* raw = nullptr;
     const int flags = readOnly_ ? SQLITE_OPEN_READONLY | SQLITE_OPEN_URI : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
-    const std::string name = readOnly_ ? readOnlyUri(path_) : path_.string();
+    const std::string name = readOnly_ ? readOnlyUri(readFrom_.empty() ? path_ : readFrom_) : path_.string();
     const int opened = sqlite3_open_v2(name.c_str(), &raw, flags, nullptr);
     database_.reset(raw);  // closed again by the owner even when opening failed
     if (opened != SQLITE_OK) fail("Cannot open the saved game");
@@ -172,7 +283,7 @@ SqliteStore::OpenResult SqliteStore::tryOpen() {
 }
 
 // True when SQLite finds every page of the file sound and the table of values is there.
-bool SqliteStore::passesIntegrityCheck() {
+bool SqliteStore::passesIntegrityCheck() const {
     for (const char* sql : {"PRAGMA integrity_check", "SELECT count(*) FROM kv"}) {
         sqlite3_stmt* raw = nullptr;
         const int prepared = sqlite3_prepare_v2(database_.get(), sql, -1, &raw, nullptr);
@@ -184,11 +295,20 @@ bool SqliteStore::passesIntegrityCheck() {
         if (step != SQLITE_ROW) fail("Cannot check the saved game");
         const auto* answer = reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), 0));
         if (sql[0] == 'P' && (answer == nullptr || std::string_view(answer) != "ok")) {
-            damage_ = answer ? answer : "damaged";
+            damage_ = answer ? oneLine(answer) : "damaged";
             return false;
         }
     }
     return true;
+}
+
+std::optional<std::string> SqliteStore::findDamage() const {
+    // The pages this connection holds would be checked as they were read, not as the file now is.
+    sqlite3_db_release_memory(requireOpen());
+    if (passesIntegrityCheck()) return std::nullopt;
+    if (damage_.empty()) damage_ = sqlite3_errmsg(database_.get());
+    if (!readOnly_) damaged_ = true;
+    return damage_;
 }
 
 // Moves the damaged file out of the way, its write-ahead log with it, so that nothing of it is
@@ -261,6 +381,8 @@ void SqliteStore::fail(const std::string& what) const {
         throw StoreError(fmt::format("{} \"{}\": {}; the file is damaged and is set aside before the next save", what,
                                      path_.string(), reason));
     }
+    if (database_ && (sqlite3_extended_errcode(database_.get()) & 0xFF) == SQLITE_FULL)
+        throw StoreError(fmt::format("{} \"{}\": {}; {}", what, path_.string(), reason, whatToDoAbout(ENOSPC)));
     throw StoreError(fmt::format("{} \"{}\": {}", what, path_.string(), reason));
 }
 
@@ -422,7 +544,7 @@ bool SqliteStore::inTransaction() const {
 // ---- lifetime and diagnostics --------------------------------------------------------------
 
 void SqliteStore::close() {
-    if (!database_) return;
+    if (!database_) return removePrivateCopy();
     if (inTransaction()) sqlite3_exec(database_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
     for (Statement* statement : {&upsert_, &select_, &selectAll_, &deleteAll_, &begin_, &commit_, &rollback_})
         statement->reset();
@@ -432,6 +554,14 @@ void SqliteStore::close() {
         Log::error("The saved game \"{}\" did not close cleanly: {}", path_.string(), sqlite3_errmsg(database));
         sqlite3_close_v2(database);
     }
+    removePrivateCopy();
+}
+
+void SqliteStore::removePrivateCopy() {
+    if (readFrom_.empty()) return;
+    std::error_code ignored;
+    fs::remove_all(readFrom_.parent_path(), ignored);
+    readFrom_.clear();
 }
 
 std::string SqliteStore::journalMode() const {
@@ -453,13 +583,16 @@ void SqliteStore::ensureWritableFolder(const std::filesystem::path& folder) {
         throw StoreError(fmt::format("Cannot create the data folder \"{}\": {}", folder.string(),
                                      error ? error.message() : "a file of that name is in the way"));
     const fs::path probe = folder / fmt::format(".write-check-{}", ::getpid());
-    bool written = false;
-    {
-        std::ofstream out(probe, std::ios::binary | std::ios::trunc);
-        written = out && (out << "ok") && out.flush();
+    const int descriptor = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
+    int failure = descriptor < 0 ? errno : 0;
+    if (descriptor >= 0) {
+        if (::write(descriptor, "ok", 2) != 2) failure = errno ? errno : ENOSPC;
+        if (::close(descriptor) != 0 && failure == 0) failure = errno;
+        ::unlink(probe.c_str());
     }
-    fs::remove(probe, error);
-    if (!written) throw StoreError(fmt::format("Cannot write in the data folder \"{}\"", folder.string()));
+    if (failure != 0)
+        throw StoreError(fmt::format("Cannot write in the data folder \"{}\": {}; {}", folder.string(),
+                                     std::strerror(failure), whatToDoAbout(failure)));
 }
 
 }  // namespace engine
