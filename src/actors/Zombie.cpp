@@ -55,10 +55,9 @@ void Zombie::ReceiveDamage(float value, float delay) {
 }
 
 engine::Routine Zombie::DamageRoutine(float value, float delay) {
+    // A hit already in flight when an ad starts still lands behind it (the zombies stand still,
+    // the bullets hang, but what was fired hits): the shot was the player's before the video.
     co_await engine::WaitSeconds{delay};
-    // A hit still in flight when an ad starts lands as the ad ends: nothing dies, and nothing
-    // pays, behind an ad.
-    while (SceneContext::Of(scene()).IsAdPlaying) co_await engine::NextFrame{};
     // A zombie killed some other way (Die called directly) must not die, and pay, twice.
     if (_isDead) co_return;
     _health -= value;

@@ -20,6 +20,7 @@
 #include "core/GameManager.hpp"
 #include "core/HouseAds.hpp"
 #include "core/SavedGame.hpp"
+#include "core/SavedGameRules.hpp"
 #include "core/Settings.hpp"
 #include "platform/system/Application.hpp"
 #include "platform/store/AssetError.hpp"
@@ -232,6 +233,9 @@ bool App::openSaveStore() {
             fail(SavedGame::NewerVersionMessage(*newer, "at " + DataFolder::saveFile(dataDirectory_).string()));
             return false;
         }
+        // What no game reaches (a count beyond any building, a debt) is damage: kept aside, and
+        // the newest backup offered, as for a file that cannot be read.
+        if (const auto problem = SavedGameRules::ProblemIn(*store_)) store_->setAside(*problem);
         return true;
     } catch (const DataFolderLock::Busy& busy) {
         fail(std::string(busy.what()) + "; close that game first, or play this one on another folder with --data-dir DIR");

@@ -20,7 +20,9 @@ constexpr std::size_t kReasonWidth = 14;  // "before restore"
 
 std::string contentsText(const Backups::Inspected& copy) {
     std::string text = copy.summary ? SavedGameSummary::Text(*copy.summary) : "damaged: cannot be read as a saved game";
-    if (copy.summary && !Backups::Readable(copy))
+    if (copy.summary && !copy.damage.empty())
+        text += " (damaged: " + copy.damage + ", cannot be restored)";
+    else if (copy.summary && !Backups::Readable(copy))
         text += fmt::format(" (\"Save\" {}: written by a newer build, cannot be restored)", copy.summary->version);
     if (copy.copy.aheadOfClock) text += " (dated ahead of the clock: made while it ran ahead, kept apart)";
     return text;
@@ -65,6 +67,8 @@ void BackupCommand::Restore(const std::filesystem::path& dataFolder, const std::
     const Backups::Inspected& chosen = chosenCopy(copies, number, backups);
     const std::string name = fmt::format("backup {} ({})", number, chosen.copy.path.string());
     if (!chosen.summary) throw std::runtime_error(name + " is damaged; nothing was restored");
+    if (!chosen.damage.empty())
+        throw std::runtime_error(name + " holds what no game reaches: " + chosen.damage + "; nothing was restored");
     if (!Backups::Readable(chosen))
         throw std::runtime_error(fmt::format(
             "{} was written by a newer build of the game (saved-game format {}; this build reads formats 0 to {}), so "

@@ -13,6 +13,7 @@
 #include <spdlog/fmt/fmt.h>
 
 #include "core/SavedGame.hpp"
+#include "core/SavedGameRules.hpp"
 #include "platform/store/SqliteStore.hpp"
 #include "platform/store/StoreError.hpp"
 #include "platform/system/Log.hpp"
@@ -133,6 +134,9 @@ std::vector<Backups::Inspected> Backups::inspect() const {
         try {
             const engine::SqliteStore store(entry.copy.path, engine::SqliteStore::ReadOnly{});
             entry.summary = SavedGameSummary::Of(store);
+            // A copy that the game would refuse to load is no whole copy, however well it reads.
+            if (entry.summary->version <= SavedGame::Version)
+                entry.damage = SavedGameRules::ProblemIn(store).value_or("");
         } catch (const engine::StoreError& error) {
             entry.damage = error.what();
         }
@@ -147,7 +151,9 @@ std::optional<Backups::Inspected> Backups::newestWhole() const {
     return std::nullopt;
 }
 
-bool Backups::Readable(const Inspected& copy) { return copy.summary && copy.summary->version <= SavedGame::Version; }
+bool Backups::Readable(const Inspected& copy) {
+    return copy.summary && copy.summary->version <= SavedGame::Version && copy.damage.empty();
+}
 
 Backups::Copy Backups::make(const engine::SqliteStore& store, Reason reason, engine::Clock::TimePoint now) const {
     std::error_code error;

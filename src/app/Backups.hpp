@@ -44,7 +44,7 @@ public:
     struct Inspected {
         Copy copy;
         std::optional<SavedGameSummary> summary;  ///< none: damaged
-        std::string damage;                       ///< what is wrong with a damaged copy
+        std::string damage;  ///< what is wrong with a damaged copy, or one that holds what no game reaches
     };
 
     static constexpr std::size_t HourlyKept = 8;
@@ -86,7 +86,8 @@ public:
     static std::string TimeText(std::int64_t universalTime);
     /// "hourly", "before import", "before restore".
     static std::string_view ReasonText(Reason reason);
-    /// Whether a copy of `summary` can be put back by this build (not of a newer format).
+    /// Whether a copy can be put back by this build: whole, not of a newer format, and holding
+    /// only what a game reaches.
     static bool Readable(const Inspected& copy);
 
 private:

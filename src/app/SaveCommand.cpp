@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/AtomicFileWriter.hpp"
+#include "platform/system/AtomicFileWriter.hpp"
 #include "app/BackupCommand.hpp"
 #include "app/DataFolder.hpp"
 #include "app/DataFolderLock.hpp"
@@ -100,7 +100,7 @@ void SaveCommand::show(const std::filesystem::path& folder, std::ostream& out, s
 
 void SaveCommand::exportTo(const std::filesystem::path& folder, std::ostream& out) const {
     const std::vector<StoreEntry> entries = openExistingSave(folder)->entries();
-    AtomicFileWriter::write(request_.file, asJson(entries).dump(2) + "\n");
+    engine::AtomicFileWriter::write(request_.file, asJson(entries).dump(2) + "\n");
     out << "exported " << keysText(entries.size()) << " of " << DataFolder::saveFile(folder).string() << " to "
         << request_.file << "\n";
 }

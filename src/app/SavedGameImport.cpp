@@ -2,22 +2,18 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <charconv>
-#include <cmath>
 #include <cstring>
 #include <fstream>
 #include <iterator>
 #include <limits>
-#include <map>
 #include <optional>
 
 #include <nlohmann/json.hpp>
 
-#include "platform/store/JsonDocument.hpp"
-#include "platform/system/DateTimeText.hpp"
-#include "core/NumberNotation.hpp"
 #include "core/SavedGame.hpp"
-#include "core/TrainingSteps.hpp"
+#include "core/SavedGameRules.hpp"
+#include "platform/store/JsonDocument.hpp"
+#include "platform/system/TextFile.hpp"
 
 namespace game {
 namespace {
@@ -25,148 +21,40 @@ namespace {
 using nlohmann::json;
 using engine::StoreEntry;
 
-constexpr std::int64_t kIntMin = std::numeric_limits<std::int32_t>::min();
 constexpr std::int64_t kIntMax = std::numeric_limits<std::int32_t>::max();
-constexpr std::size_t kShownValueLength = 40;
 
-/// What is wrong with a value for its key, said after the key's name ("must be ..."); empty: nothing.
-using Problem = std::optional<std::string>;
+using Rule = SavedGameRules::Rule;
+using Problem = SavedGameRules::Problem;
 
-// A key or value in a message: JSON-quoted, so a newline or a control character in the file
-// cannot break the message's one line, and cut short when long.
+// A value in a message as the file has it, cut short when long.
 std::string shown(const json& value) {
-    std::string text = value.dump(-1, ' ', false, json::error_handler_t::replace);
-    if (text.size() > kShownValueLength) text = text.substr(0, kShownValueLength) + "...";
-    return text;
+    return SavedGameRules::Shown(value.dump(-1, ' ', false, json::error_handler_t::replace));
 }
 
-std::string shownKey(const std::string& key) { return shown(json(key)); }
-
-// JSON integers above the 32-bit range are out of every range here, whether or not int64 holds them.
+// JSON integers beyond the 32-bit range are out of every range here, whether or not int64 holds them.
 std::int64_t integerOf(const json& value) {
     if (value.is_number_unsigned() && value.get<std::uint64_t>() > static_cast<std::uint64_t>(kIntMax))
         return std::numeric_limits<std::int64_t>::max();
     return value.get<std::int64_t>();
 }
 
-bool isFiniteDecimal(const std::string& text) {
-    double number = 0.0;
-    const char* end = text.data() + text.size();
-    auto [stop, error] = std::from_chars(text.data(), end, number);
-    return error == std::errc() && stop == end && std::isfinite(number);
-}
-
-Problem timeProblem(const std::string& text) {
-    if (engine::DateTimeText::parse(text)) return std::nullopt;
-    return "must be a date and time in the form \"dd.MM.yyyy HH:mm:ss\", not " + shown(json(text));
-}
-
-Problem universalTimeProblem(const std::string& text) {
-    if (SavedGame::ParseUniversalTime(text)) return std::nullopt;
-    return "must be whole seconds since 1970 in decimal digits (\"1718442000\"), not " + shown(json(text));
-}
-
-Problem exactAmountProblem(const std::string& text) {
-    if (isFiniteDecimal(text)) return std::nullopt;
-    return "must be a finite decimal number, not " + shown(json(text));
-}
-
-// What one key may hold: an int within [low, high], or a string that `textProblem` accepts.
-struct KeyRule {
-    StoreEntry::Type type = StoreEntry::Type::Int;
-    std::int64_t low = kIntMin;
-    std::int64_t high = kIntMax;
-    std::string range = "a whole number in the 32-bit range";
-    Problem (*textProblem)(const std::string&) = nullptr;
-    std::string textForm;
-
-    static KeyRule anyInt() { return {}; }
-    static KeyRule intIn(std::int64_t low, std::int64_t high, std::string range) {
-        return {StoreEntry::Type::Int, low, high, std::move(range), nullptr, {}};
+Problem problemWith(const Rule& rule, const json& value) {
+    if (rule.type == StoreEntry::Type::String) {
+        if (!value.is_string()) return rule.TypeProblem(shown(value));
+        return rule.TextProblem(value.get<std::string>(), SavedGameRules::Reading::Import);
     }
-    static KeyRule text(Problem (*check)(const std::string&), std::string form) {
-        return {StoreEntry::Type::String, kIntMin, kIntMax, {}, check, std::move(form)};
-    }
-
-    Problem problemWith(const json& value) const {
-        if (type == StoreEntry::Type::String) {
-            if (!value.is_string()) return "must be " + textForm + ", not " + shown(value);
-            return textProblem(value.get<std::string>());
-        }
-        if (!value.is_number_integer()) return "must be a whole number, not " + shown(value);
-        const std::int64_t number = integerOf(value);
-        if (number < low || number > high) return "must be " + range + ", not " + shown(value);
-        return std::nullopt;
-    }
-
-    StoreEntry entry(const std::string& key, const json& value) const {
-        if (type == StoreEntry::Type::String) return StoreEntry::ofString(key, value.get<std::string>());
-        return StoreEntry::ofInt(key, static_cast<std::int32_t>(integerOf(value)));
-    }
-};
-
-const std::map<std::string, KeyRule>& keysByName() {
-    static const std::map<std::string, KeyRule> rules{
-        {"Save", KeyRule::intIn(0, 2, "0, 1 or 2")},
-        {"Seed", KeyRule::intIn(0, kIntMax, "0 or more")},
-        {"Money", KeyRule::anyInt()},
-        {"Level", KeyRule::anyInt()},
-        {"EXP", KeyRule::anyInt()},
-        {"TrainingSteps", KeyRule::intIn(0, TrainingStepsCount, "from 0 to " + std::to_string(TrainingStepsCount))},
-        {"LanesQuantity",
-         KeyRule::intIn(1, SavedGameImport::MaxLanes, "from 1 to " + std::to_string(SavedGameImport::MaxLanes))},
-        {"Time", KeyRule::text(timeProblem, "text in the form \"dd.MM.yyyy HH:mm:ss\"")},
-        {"UniversalTime", KeyRule::text(universalTimeProblem, "text holding whole seconds since 1970")},
-        {"LatestUniversalTime", KeyRule::text(universalTimeProblem, "text holding whole seconds since 1970")},
-        {"MoneyExact", KeyRule::text(exactAmountProblem, "text holding a decimal number")},
-        {"EXPExact", KeyRule::text(exactAmountProblem, "text holding a decimal number")},
-        {NotationKey, KeyRule::intIn(0, 1, "0 (short suffixes) or 1 (scientific notation)")},
-    };
-    return rules;
+    if (!value.is_number_integer()) return rule.TypeProblem(shown(value));
+    // Every rule's range lies within 32 bits, the most the store holds.
+    return rule.IntProblem(integerOf(value), shown(value));
 }
 
-// The index in a key of the form <prefix><index><suffix>, the index in decimal without leading
-// zeros, as the game writes it ("Lane12Level"); nothing for a key of another form.
-std::optional<std::uint64_t> indexIn(std::string_view key, std::string_view prefix, std::string_view suffix) {
-    if (key.size() <= prefix.size() + suffix.size() || !key.starts_with(prefix) || !key.ends_with(suffix))
-        return std::nullopt;
-    const std::string_view digits = key.substr(prefix.size(), key.size() - prefix.size() - suffix.size());
-    if (digits.size() > 1 && digits.front() == '0') return std::nullopt;
-    std::uint64_t index = 0;
-    auto [stop, error] = std::from_chars(digits.data(), digits.data() + digits.size(), index);
-    if (stop != digits.data() + digits.size()) return std::nullopt;
-    if (error == std::errc::result_out_of_range) return std::numeric_limits<std::uint64_t>::max();
-    if (error != std::errc()) return std::nullopt;
-    return index;
-}
-
-// Why a floor's level key has no floor, in a saved game of `floors` floors.
-std::string noSuchFloor(std::int64_t floors, bool floorsGiven) {
-    const std::string which = floors == 1 ? "floor 0" : "floors 0 to " + std::to_string(floors - 1);
-    if (!floorsGiven) return "is for a floor that does not exist: without \"LanesQuantity\" there is 1 floor (floor 0)";
-    return "is for a floor that does not exist: \"LanesQuantity\" is " + std::to_string(floors) + " (" + which + ")";
-}
-
-// The rule for `key` in a saved game of `floors` floors, or why the key has no place in it.
-std::variant<KeyRule, std::string> ruleFor(const std::string& key, std::int64_t floors, bool floorsGiven) {
-    if (auto exact = keysByName().find(key); exact != keysByName().end()) return exact->second;
-    if (auto step = indexIn(key, "TrainingStep", "")) {
-        if (*step >= TrainingStepsCount)
-            return "is not a tutorial step (they are TrainingStep0 to TrainingStep" +
-                   std::to_string(TrainingStepsCount - 1) + ")";
-        return KeyRule::anyInt();
-    }
-    if (auto lane = indexIn(key, "Lane", "Level")) {
-        if (*lane >= static_cast<std::uint64_t>(floors))
-            return noSuchFloor(floors, floorsGiven);
-        return KeyRule::intIn(0, SavedGameImport::MaxUpgradeLevel,
-                              "from 0 to " + std::to_string(SavedGameImport::MaxUpgradeLevel));
-    }
-    return std::string("is not a key of the saved game");
+StoreEntry entryOf(const Rule& rule, const std::string& key, const json& value) {
+    if (rule.type == StoreEntry::Type::String) return StoreEntry::ofString(key, value.get<std::string>());
+    return StoreEntry::ofInt(key, static_cast<std::int32_t>(integerOf(value)));
 }
 
 SavedGameImport::Refusal refusal(const std::string& key, const std::string& problem) {
-    return {shownKey(key) + " " + problem};
+    return {SavedGameRules::ShownText(key) + " " + problem};
 }
 
 std::string positionText(std::string_view text, std::size_t byte) {
@@ -201,32 +89,42 @@ SavedGameImport::Result SavedGameImport::fromJson(std::string_view text) {
 
     // The floors come first: whether a floor's level key belongs depends on how many there are.
     std::int64_t floors = 1;
-    const auto lanes = document.find("LanesQuantity");
+    const auto lanes = document.find(SavedGame::LanesQuantityKey);
     if (lanes != document.end()) {
-        if (auto problem = keysByName().at("LanesQuantity").problemWith(*lanes))
-            return refusal("LanesQuantity", *problem);
+        if (auto problem = problemWith(*SavedGameRules::NamedRule(SavedGame::LanesQuantityKey), *lanes))
+            return refusal(SavedGame::LanesQuantityKey, *problem);
         floors = integerOf(*lanes);
     }
 
     std::vector<StoreEntry> entries;
     for (const auto& [key, value] : document.items()) {
-        auto rule = ruleFor(key, floors, lanes != document.end());
+        auto rule = SavedGameRules::RuleFor(key, floors, lanes != document.end());
         if (auto* misplaced = std::get_if<std::string>(&rule)) return refusal(key, *misplaced);
-        const KeyRule& keyRule = std::get<KeyRule>(rule);
-        if (auto problem = keyRule.problemWith(value)) return refusal(key, *problem);
-        entries.push_back(keyRule.entry(key, value));
+        const Rule& keyRule = std::get<Rule>(rule);
+        if (auto problem = problemWith(keyRule, value)) return refusal(key, *problem);
+        entries.push_back(entryOf(keyRule, key, value));
     }
+    // Without its version a store holds no saved game: the game would start a new one over it.
+    if (!document.contains(SavedGame::SaveKey))
+        return refusal(SavedGame::SaveKey,
+                       "is missing: it is the saved game's format (2 for this build), and without it the game would "
+                       "take the file for no saved game and start a new one over it");
     return entries;
 }
 
 SavedGameImport::Result SavedGameImport::fromFile(const std::filesystem::path& path) {
-    std::error_code ignored;
-    if (std::filesystem::is_directory(path, ignored)) return Refusal{path.string() + ": a folder, not a file"};
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return Refusal{path.string() + ": cannot be read (" + std::strerror(errno) + ")"};
-    const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    if (file.bad()) return Refusal{path.string() + ": cannot be read"};
-    Result result = fromJson(text);
+    // Read no further than a saved game could go: /dev/zero or a video never fills the memory.
+    const engine::TextFile::Contents file = engine::TextFile::read(path, MaxFileBytes);
+    switch (file.fault) {
+        case engine::TextFile::Fault::None: break;
+        case engine::TextFile::Fault::Folder: return Refusal{path.string() + ": a folder, not a file"};
+        case engine::TextFile::Fault::TooLarge:
+            return Refusal{path.string() + ": larger than " + engine::TextFile::sizeText(MaxFileBytes) +
+                           ", far more than any saved game holds: import the file that `save export` wrote"};
+        case engine::TextFile::Fault::Unreadable:
+            return Refusal{path.string() + ": cannot be read (" + file.reason + ")"};
+    }
+    Result result = fromJson(file.text);
     if (auto* refused = std::get_if<Refusal>(&result)) refused->message = path.string() + ": " + refused->message;
     return result;
 }

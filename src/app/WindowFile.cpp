@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/AtomicFileWriter.hpp"
+#include "platform/system/AtomicFileWriter.hpp"
 #include "platform/store/JsonDocument.hpp"
 #include "platform/system/Log.hpp"
 
@@ -93,7 +93,7 @@ std::string WindowFile::text(const engine::WindowPlacement& placement) {
 
 bool WindowFile::write(const std::filesystem::path& file, const engine::WindowPlacement& placement) {
     try {
-        AtomicFileWriter::write(file, text(placement));
+        engine::AtomicFileWriter::write(file, text(placement));
         return true;
     } catch (const std::runtime_error& error) {
         engine::Log::warning("the window's place is not remembered: {}", error.what());

@@ -43,9 +43,19 @@ Bonuses Bonuses::FromJson(const nlohmann::json& asset, const std::string& file) 
         return value;
     };
 
+    // An effect's time counts down a frame at a time in a float and shows as minutes and
+    // seconds: an hour a grant keeps both exact, also three grants at once after a video.
+    const auto duration = [&](const char* field) {
+        const float value = positive(field);
+        if (value > MaxEffectSeconds)
+            throw AssetError(file, field,
+                             fmt::format("expected at most {} seconds (an hour), found {}", MaxEffectSeconds, value));
+        return value;
+    };
+
     Bonuses bonuses;
-    bonuses._doubleDamage = positive("DoubleDamage");
-    bonuses._doubleIncome = positive("DoubleIncome");
+    bonuses._doubleDamage = duration("DoubleDamage");
+    bonuses._doubleIncome = duration("DoubleIncome");
     bonuses._instantMoneyBase = notNegative("InstantMoney");
     bonuses._bonusSpawnTimer = positive("BonusSpawnTimer");
     bonuses._bonusFallingSpeed = positive("BonusFallingSpeed");

@@ -12,12 +12,15 @@ class Bonuses {
 public:
     Bonuses() = default;
 
+    /// The longest effect one grant may give, in seconds.
+    static constexpr float MaxEffectSeconds = 3600.0f;
+
     /// The asset "Bonuses", read through DataAssets (parsed once per run) into a fresh value.
     /// Throws engine::AssetError naming the file and the field when the asset is missing or a
     /// field is missing or wrong.
     static std::shared_ptr<const Bonuses> Load();
     /// The values of an asset object: every field must be present and a number (times and
-    /// speeds above 0, the instant money 0 or more); keys starting
+    /// speeds above 0, effects at most `MaxEffectSeconds`, the instant money 0 or more); keys starting
     /// with "_" are notes and are skipped; any other key is refused as a likely misspelt field.
     /// `file` names the asset in errors.
     static Bonuses FromJson(const nlohmann::json& asset, const std::string& file);

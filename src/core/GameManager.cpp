@@ -14,6 +14,7 @@
 #include "core/IStreetEvents.hpp"
 #include "core/IZombie.hpp"
 #include "core/SavedGame.hpp"
+#include "core/SavedGameRules.hpp"
 #include "core/SceneContext.hpp"
 #include "core/Settings.hpp"
 #include "core/TrainingSteps.hpp"
@@ -292,7 +293,8 @@ void GameManager::WriteSave() {
     }
 
     _store.setString(SavedGame::TimeKey, engine::DateTimeText::format(_clock.localTime()));
-    const std::int64_t now = SavedGame::UniversalSeconds(_clock.now());
+    // A clock before 1970 is wrong; its time is written as 1970, which pays nothing later.
+    const std::int64_t now = std::max<std::int64_t>(SavedGame::UniversalSeconds(_clock.now()), 0);
     _latestUniversalTime = std::max(_latestUniversalTime, now);
     _store.setString(SavedGame::UniversalTimeKey, SavedGame::UniversalTimeText(now));
     _store.setString(SavedGame::LatestUniversalTimeKey, SavedGame::UniversalTimeText(_latestUniversalTime));
@@ -314,6 +316,13 @@ void GameManager::Load() {
     if (const auto newer = SavedGame::NewerVersionIn(_store)) {
         // Not loaded, so never saved over: the newer build's save stays as it wrote it.
         engine::Log::error("Not loaded: {}", SavedGame::NewerVersionMessage(*newer, "in the store"));
+        return;
+    }
+    if (const auto problem = SavedGameRules::ProblemIn(_store)) {
+        // Not built from, not saved over: a count out of range would take ages and all the
+        // memory to build, and the file is the player's to take back.
+        engine::Log::error("Not loaded: the saved game holds what no game reaches ({}); it is left untouched",
+                           *problem);
         return;
     }
     if (_store.hasKey(SavedGame::SaveKey)) {
@@ -353,7 +362,7 @@ void GameManager::LoadSavedGame() {
     LoadTrainingStages(version);
     LoadFloors();
     // With the floors rebuilt, the building's income pays for the time away.
-    _latestUniversalTime = SavedGame::LatestUniversalTime(_store).value_or(0);
+    _latestUniversalTime = SavedGame::LatestUniversalTime(_store, _clock).value_or(0);
     _offlineSeconds = SavedGame::SecondsAway(_store, _clock);
     _offlinePayment = SavedGame::OfflinePayment(PassiveIncome(), _offlineSeconds);
     ChangeMoneyAmount(_offlinePayment);

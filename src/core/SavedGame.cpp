@@ -103,6 +103,12 @@ double LocalSecondsAway(const std::string& savedTime, const engine::Clock& clock
                              savedTime);
         return 0.0;
     }
+    if (engine::DateTimeText::secondsSinceEpoch(*saved) < SavedGame::FirstDay) {
+        engine::Log::warning("The saved game's time \"{}\" is before the game existed; no money is paid for the "
+                             "time away",
+                             savedTime);
+        return 0.0;
+    }
     const double elapsed = engine::DateTimeText::secondsBetween(*saved, clock.localTime());
     return elapsed > 0.0 ? elapsed : 0.0;
 }
@@ -111,8 +117,14 @@ std::optional<std::int64_t> UniversalTimeIn(const engine::KeyValueStore& store, 
     if (!store.hasKey(key)) return std::nullopt;
     const std::string text = store.getString(key);
     const std::optional<std::int64_t> seconds = SavedGame::ParseUniversalTime(text);
-    if (!seconds)
+    if (!seconds) {
         engine::Log::warning("The saved game's \"{}\" \"{}\" is not a universal time; it is ignored", key, text);
+        return std::nullopt;
+    }
+    if (*seconds < SavedGame::FirstDay) {
+        engine::Log::warning("The saved game's \"{}\" \"{}\" is before the game existed; it is ignored", key, text);
+        return std::nullopt;
+    }
     return seconds;
 }
 
@@ -129,15 +141,22 @@ float SavedGame::OfflinePayment(float passiveIncome, double secondsAway) {
 }
 
 double SavedGame::SecondsAway(const engine::KeyValueStore& store, const engine::Clock& clock) {
-    const std::optional<std::int64_t> mark = LatestUniversalTime(store);
+    const std::optional<std::int64_t> mark = LatestUniversalTime(store, clock);
     if (!mark) return LocalSecondsAway(store.getString(TimeKey), clock);
     const std::int64_t elapsed = UniversalSeconds(clock.now()) - *mark;
     return elapsed > 0 ? static_cast<double>(elapsed) : 0.0;
 }
 
-std::optional<std::int64_t> SavedGame::LatestUniversalTime(const engine::KeyValueStore& store) {
+std::optional<std::int64_t> SavedGame::LatestUniversalTime(const engine::KeyValueStore& store,
+                                                           const engine::Clock& clock) {
     const std::optional<std::int64_t> saved = UniversalTimeIn(store, UniversalTimeKey);
-    const std::optional<std::int64_t> latest = UniversalTimeIn(store, LatestUniversalTimeKey);
+    std::optional<std::int64_t> latest = UniversalTimeIn(store, LatestUniversalTimeKey);
+    if (latest && *latest - UniversalSeconds(clock.now()) > TrustedLeadSeconds) {
+        engine::Log::warning("The saved game's \"{}\" {} is more than a day ahead of the clock; the time away is "
+                             "reckoned from the time of the save",
+                             LatestUniversalTimeKey, *latest);
+        latest.reset();
+    }
     if (saved && latest) return std::max(*saved, *latest);
     return saved ? saved : latest;
 }

@@ -33,9 +33,16 @@ public:
 
     /// The format this build writes.
     static constexpr std::int32_t Version = 2;
-    /// The most floors a saved game may have. The game builds and replays every floor at start;
-    /// a thousand is far beyond any real building yet still loads in moments.
-    static constexpr std::int32_t MaxLanes = 1000;
+    /// The most floors a saved game may have. 72 hours of greedy play build 26, and every floor
+    /// costs twice the one below it; 300 is the tallest building our soak and crash sweep play,
+    /// and still builds and replays in moments at start.
+    static constexpr std::int32_t MaxLanes = 300;
+    /// 2020-01-01 00:00:00 UTC, in seconds since 1970: no build of the game is older, so a save
+    /// dated before it was made on a clock that was wrong, or by hand, and pays nothing.
+    static constexpr std::int64_t FirstDay = 1'577'836'800;
+    /// How far ahead of the clock the latest time the game has seen may stand and still be
+    /// believed: a day covers a clock set a little wrong and put right.
+    static constexpr std::int64_t TrustedLeadSeconds = 24 * 60 * 60;
 
     static constexpr const char* SaveKey = "Save";
     static constexpr const char* SeedKey = "Seed";
@@ -89,10 +96,14 @@ public:
     /// The seconds the game was closed, by what `store` holds: from the latest universal time the
     /// game has seen (the later of "UniversalTime" and "LatestUniversalTime") to the clock's
     /// present, or, in a save without them, from the local "Time". Never negative: a clock that
-    /// stands before the mark gives 0.
+    /// stands before the mark gives 0. A time before `FirstDay` pays nothing.
     static double SecondsAway(const engine::KeyValueStore& store, const engine::Clock& clock);
-    /// The later of the save's two universal times, in seconds since 1970 (nothing without them).
-    static std::optional<std::int64_t> LatestUniversalTime(const engine::KeyValueStore& store);
+    /// The later of the save's two universal times that can be trusted at the clock's present,
+    /// in seconds since 1970 (nothing without them). A time before `FirstDay` is not, and
+    /// neither is a "LatestUniversalTime" more than `TrustedLeadSeconds` ahead of the clock:
+    /// once the clock ran that far ahead and came back, the time away runs from the save.
+    static std::optional<std::int64_t> LatestUniversalTime(const engine::KeyValueStore& store,
+                                                           const engine::Clock& clock);
     /// `instant` in whole seconds since 1970-01-01 00:00:00 UTC (rounded down).
     static std::int64_t UniversalSeconds(std::chrono::system_clock::time_point instant);
     /// The text form of a universal time key.

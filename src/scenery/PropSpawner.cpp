@@ -13,7 +13,7 @@ void PropSpawner::Spawn() {
     if (DrawChance()) Place(index);
 }
 
-engine::Random& PropSpawner::Random() const { return SceneryState::Of(scene()).random; }
+engine::Random& PropSpawner::Random() const { return SceneryState::Of(scene()).Generator(); }
 
 int PropSpawner::DrawIndex() const { return Random().range(0, static_cast<int>(_props.size())); }
 

@@ -30,7 +30,8 @@ public:
 protected:
     void start() override;
 
-    /// The generator every decoration is drawn with (the scene's scenery generator).
+    /// The generator every decoration is drawn with (the scene's scenery generator, seeded from the
+    /// saved game's seed).
     engine::Random& Random() const;
     /// A candidate index in [0, count of candidates); 0 when there are none.
     int DrawIndex() const;

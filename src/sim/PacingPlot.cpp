@@ -11,6 +11,9 @@
 #include <fstream>
 #include <iterator>
 #include <sstream>
+#include <stdexcept>
+
+#include "platform/system/AtomicFileWriter.hpp"
 
 extern char** environ;
 
@@ -30,10 +33,15 @@ std::string colourOf(BotPolicy policy) {
 // Runs gnuplot on pacing.gp in `folder`, where the script finds the CSV files by name; its
 // messages go to gnuplot.log there.
 PacingPlot::Outcome runGnuplot(const std::filesystem::path& folder) {
+    // gnuplot's messages go to a fresh log: one left there as a link is taken away, never
+    // written through.
+    std::error_code ignored;
+    std::filesystem::remove(folder / "gnuplot.log", ignored);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "gnuplot.log", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "gnuplot.log", O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW,
+                                     0644);
     posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
     posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
     std::string name = "gnuplot";
@@ -50,7 +58,6 @@ PacingPlot::Outcome runGnuplot(const std::filesystem::path& folder) {
     }
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
         return {"gnuplot could not draw pacing.png (its messages are in " + log.string() + ")", true};
-    std::error_code ignored;
     std::filesystem::remove(log, ignored);
     return {};
 }
@@ -115,10 +122,10 @@ PacingPlot::Outcome PacingPlot::Draw(const std::filesystem::path& folder, const 
     for (const Line& line : lines) rows = std::max(rows, rowsOf(folder / line.csvFile));
     // A line needs two points; a run shorter than one row's 10 s has one.
     if (rows < 2) return {"the runs are too short to plot (fewer than two rows of 10 s): no pacing.png"};
-    {
-        std::ofstream out(folder / "pacing.gp");
-        out << Script(lines);
-        if (!out) return {"could not write " + (folder / "pacing.gp").string(), true};
+    try {
+        engine::AtomicFileWriter::write(folder / "pacing.gp", Script(lines));
+    } catch (const std::runtime_error& error) {
+        return {error.what(), true};
     }
     return runGnuplot(folder);
 }

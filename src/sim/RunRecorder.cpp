@@ -62,7 +62,7 @@ std::vector<Bonus*> RunRecorder::FallingIcons(engine::Scene& scene) {
     return icons;
 }
 
-RunRecorder::RunRecorder(RunSummary& summary, std::ofstream& csv) : summary_(summary), csv_(csv) {
+RunRecorder::RunRecorder(RunSummary& summary, std::ostream& csv) : summary_(summary), csv_(csv) {
     csv_.precision(10);
     csv_ << "time_s,money,experience,level,floors,ranks,income_per_s,passive_income_per_s,purchases,"
             "boss_fights_won,boss_fights_lost\n";

@@ -1,6 +1,6 @@
 #pragma once
 #include <deque>
-#include <fstream>
+#include <ostream>
 #include <utility>
 #include <vector>
 
@@ -26,7 +26,7 @@ public:
     static constexpr double rowSeconds = 10.0;
 
     /// Rows go to `csv`, whose header is written at once.
-    RunRecorder(RunSummary& summary, std::ofstream& csv);
+    RunRecorder(RunSummary& summary, std::ostream& csv);
 
     /// A session begins at `time` (simulated seconds since the first opening).
     void sessionStarted(engine::Scene& scene, double time);
@@ -49,7 +49,7 @@ private:
     double incomeLastMinute(double time) const;
 
     RunSummary& summary_;
-    std::ofstream& csv_;
+    std::ostream& csv_;
     double lastMoney_ = 0.0;  // the money when last looked at
     bool firstFrame_ = true;  // of the session: it loads the saved game and pays the time away
     double nextRow_ = 0.0;

@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/system/AtomicFileWriter.hpp"
+
 namespace game {
 namespace {
 
@@ -117,9 +119,7 @@ void RunSummary::write(const std::filesystem::path& file) const {
         {"floors", floors},
         {"ranks", ranks},
     };
-    std::ofstream out(file);
-    out << summary.dump(1) << "\n";
-    if (!out) throw std::runtime_error("could not write " + file.string());
+    engine::AtomicFileWriter::write(file, summary.dump(1) + "\n");
 }
 
 RunSummary RunSummary::read(const std::filesystem::path& file) {

@@ -1,11 +1,11 @@
 #include "sim/SimulatedRun.hpp"
 
 #include <chrono>
-#include <fstream>
 #include <ostream>
-#include <stdexcept>
+#include <sstream>
 
 #include "platform/scene/Scene.hpp"
+#include "platform/system/AtomicFileWriter.hpp"
 #include "platform/system/ManualClock.hpp"
 #include "platform/system/Random.hpp"
 #include "sim/Bot.hpp"
@@ -46,7 +46,9 @@ int SimulatedRun::Play(const RunRequest& run, const PlaySession& play, std::ostr
     summary.policy = run.policy;
     summary.seed = run.seed;
     summary.hours = run.hours;
-    std::ofstream csv(run.csvFile);
+    // The rows are kept until the run ends and then replace the file whole: a link left in its
+    // place is replaced, never written through.
+    std::ostringstream csv;
     RunRecorder recorder(summary, csv);
     Bot bot(run.policy, run.seed);
     engine::ManualClock clock(kFirstOpening);
@@ -80,11 +82,10 @@ int SimulatedRun::Play(const RunRequest& run, const PlaySession& play, std::ostr
     summary.bonuses = bot.bonusesTaken();
     summary.stopped = stopRequested();
     summary.realSeconds = realSecondsSince(started);
-    csv.flush();
+    // A full disk must not pass for a short run: a file that cannot be written throws.
+    engine::AtomicFileWriter::write(run.csvFile, csv.str());
     summary.write(run.summaryFile);
     progress << "progress " << summary.playedSeconds << std::endl;
-    // A full disk must not pass for a short run.
-    if (!csv) throw std::runtime_error("could not write " + run.csvFile);
     return result;
 }
 

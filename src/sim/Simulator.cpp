@@ -15,6 +15,7 @@
 #include "core/Settings.hpp"
 #include "platform/store/AssetError.hpp"
 #include "platform/store/DataAssets.hpp"
+#include "platform/system/AtomicFileWriter.hpp"
 #include "sim/PacingPlot.hpp"
 #include "sim/PacingReport.hpp"
 #include "sim/ProgressBar.hpp"
@@ -41,13 +42,16 @@ std::string prepareOutput(const fs::path& folder) {
     std::error_code error;
     if (fs::exists(folder, error) && !fs::is_directory(folder, error))
         return "--out " + folder.string() + " is a file, not a folder";
+    if (fs::is_symlink(folder, error) && !fs::exists(folder, error))
+        return "--out " + folder.string() + " is a link to " + fs::read_symlink(folder, error).string() +
+               ", which does not exist: make that folder, or give --out another one";
     fs::create_directories(folder, error);
     if (error) return "could not make the output folder " + folder.string() + ": " + error.message();
     const fs::path probe = folder / ".deadrise-simulate-probe";
-    {
-        std::ofstream test(probe);
-        test << "probe\n";
-        if (!test) return "the output folder " + folder.string() + " cannot be written to";
+    try {
+        engine::AtomicFileWriter::write(probe, "probe\n");
+    } catch (const std::runtime_error&) {
+        return "the output folder " + folder.string() + " cannot be written to";
     }
     fs::remove(probe, error);
     return "";
@@ -230,13 +234,11 @@ int Simulator::run(std::ostream& out, std::ostream& err) {
     std::error_code ignored;
     fs::remove_all(scratch, ignored);
 
-    {
-        std::ofstream report(outFolder / "pacing.md");
-        report << PacingReport::Markdown(summaries, stopping);
-        if (!report) {
-            err << "deadrise: could not write " << (outFolder / "pacing.md").string() << "\n";
-            return 1;
-        }
+    try {
+        engine::AtomicFileWriter::write(outFolder / "pacing.md", PacingReport::Markdown(summaries, stopping));
+    } catch (const std::runtime_error& error) {
+        err << "deadrise: " << error.what() << "\n";
+        return 1;
     }
     const PacingPlot::Outcome plot = PacingPlot::Draw(outFolder, lines);
     if (!plot.message.empty()) err << "deadrise: " << plot.message << "\n";

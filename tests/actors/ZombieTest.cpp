@@ -143,20 +143,21 @@ TEST_F(ZombieTest, EachZombiePaysWithinAFifthOfItsFloorsRewardForItsWholeLife) {
     EXPECT_EQ(zombie.Reward(), reward);
 }
 
-TEST_F(ZombieTest, AnAdFreezesZombiesAndHoldsHitsInFlightUntilItEnds) {
+TEST_F(ZombieTest, AnAdFreezesZombiesButHitsInFlightStillLand) {
     Zombie& zombie = Alone(10.0f, 1.0f);
     Step();
     const glm::vec3 before = zombie.object().position();
     game::SceneContext::Of(scene).IsAdPlaying = true;
     zombie.ReceiveDamage(3.0f, 0.1f);
-    zombie.ReceiveDamage(7.0f, 0.1f);
-    Run(0.5f);
-    EXPECT_EQ(zombie.object().position(), before);
-    EXPECT_FLOAT_EQ(zombie.Health(), 10.0f) << "nothing dies, and nothing pays, behind an ad";
+    zombie.ReceiveDamage(7.0f, 0.2f);
+    Run(0.15f);
+    EXPECT_EQ(zombie.object().position(), before) << "no zombie walks behind an ad";
+    EXPECT_FLOAT_EQ(zombie.Health(), 7.0f) << "the first hit landed at its time";
+    Run(0.1f);
+    EXPECT_TRUE(zombie.IsDead()) << "and the second killed, the ad still playing";
     game::SceneContext::Of(scene).IsAdPlaying = false;
     Step();
-    EXPECT_GT(zombie.object().position().x, before.x);
-    EXPECT_TRUE(zombie.IsDead()) << "the hits land as the ad ends";
+    EXPECT_EQ(zombie.object().position(), before) << "a dead zombie walks no more";
 }
 
 TEST_F(ZombieTest, TouchingACopStopsTheZombieOnTheFirstContactAndLeavingHimLetsItWalkOn) {

@@ -3,6 +3,7 @@
 // a temporary data folder.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 
@@ -133,6 +134,30 @@ TEST_F(BackupCommandTest, RefusesWhatIsNotAWholeListedCopyOfAKnownFormatAndChang
         EXPECT_EQ(saved(), savedGame(999, 9, 9));
         EXPECT_EQ(names(), before);
     }
+}
+
+// A copy that SQLite reads well but that holds what no game reaches (99,999 floors set by hand)
+// is listed as damaged and never put back: the game would take a minute and gigabytes to build it.
+TEST_F(BackupCommandTest, ACopyBeyondAnyGameIsListedAsDamagedAndNotRestored) {
+    std::vector<StoreEntry> tower = savedGame(5, 1, 99'999);
+    for (int i = 0; i < 99'999; ++i) tower.push_back(StoreEntry::ofInt("Lane" + std::to_string(i) + "Level", 1));
+    std::sort(tower.begin(), tower.end(), [](const StoreEntry& a, const StoreEntry& b) { return a.key < b.key; });
+    copyOf(tower, kEvening);
+    SqliteStore(saveFile).replaceAll(savedGame(999, 9, 9));
+    const std::vector<std::string> before = names();
+
+    const auto listed = save({"backups"});
+    EXPECT_EQ(listed.output, "1  2026-12-24 23:00:00 UTC  hourly          $ 5, level 1, 99999 floors (damaged: "
+                             "\"LanesQuantity\" must be from 1 to 300, not 99999, cannot be restored)\n");
+    const auto run = save({"restore", "1"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.output.find("holds what no game reaches: \"LanesQuantity\" must be from 1 to 300, not 99999; "
+                              "nothing was restored"),
+              std::string::npos)
+        << run.output;
+    EXPECT_EQ(saved(), savedGame(999, 9, 9));
+    EXPECT_EQ(names(), before);
+    EXPECT_FALSE(backups.newestWhole().has_value()) << "nor offered in place of a damaged save";
 }
 
 TEST_F(BackupCommandTest, AnImportKeepsTheSavedGameItReplacesAndIsRefusedWhenItCannot) {

@@ -9,6 +9,8 @@
 #include <iterator>
 #include <optional>
 
+#include <sqlite3.h>
+
 #include "platform/store/SqliteStore.hpp"
 #include "support/CaseName.hpp"
 #include "support/RunDeadrise.hpp"
@@ -40,6 +42,28 @@ void writeRealSave(const fs::path& file, int version = 2) {
     store.setInt("Lane1Level", 3);
     store.setString("Time", "07.03.2024 18:05:09");
     for (int i = 0; i < 7; ++i) store.setInt("TrainingStep" + std::to_string(i), 1);
+}
+
+// A real save changed by `sql` as a hand with the sqlite3 tool would change it, to values of
+// any type SQLite holds.
+std::string realSaveChangedBy(const fs::path& scratch, const std::string& sql) {
+    writeRealSave(scratch);
+    sqlite3* database = nullptr;
+    sqlite3_open(scratch.c_str(), &database);
+    EXPECT_EQ(sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(database);
+    sqlite3_close(database);
+    return readAll(scratch);
+}
+
+std::string realSaveWith(const fs::path& scratch, const std::string& key, const std::string& value) {
+    return realSaveChangedBy(scratch, "INSERT OR REPLACE INTO kv(key, value) VALUES('" + key + "', " + value + ")");
+}
+
+// A building of `floors` floors, each with its level key.
+std::string realSaveOfFloors(const fs::path& scratch, int floors) {
+    std::string sql = "BEGIN; INSERT OR REPLACE INTO kv VALUES('LanesQuantity', " + std::to_string(floors) + ");";
+    for (int i = 0; i < floors; ++i) sql += "INSERT OR REPLACE INTO kv VALUES('Lane" + std::to_string(i) + "Level', 1);";
+    return realSaveChangedBy(scratch, sql + "COMMIT;");
 }
 
 std::string realSaveCutTo(const fs::path& scratch, std::size_t length) {
@@ -145,8 +169,60 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     Outcome::NotStartedFileUntouched, "written by a newer build of the game (saved-game format 3"},
         DamagedSave{"AFolder", [](const fs::path&) { return std::string("<folder>"); },
-                    Outcome::NotStartedFileUntouched, "savegame.db"}),
+                    Outcome::NotStartedFileUntouched, "savegame.db"},
+        // What no game reaches, set by hand: kept aside like damage, at once, with nothing built.
+        DamagedSave{"TwoBillionFloors", [](const fs::path& s) { return realSaveWith(s, "LanesQuantity", "2147483647"); },
+                    Outcome::KeptAsideAndANewGameStarts, R"("LanesQuantity" must be from 1 to 300, not 2147483647)"},
+        DamagedSave{"NinetyNineThousandFloors", [](const fs::path& s) { return realSaveOfFloors(s, 99'999); },
+                    Outcome::KeptAsideAndANewGameStarts, R"("LanesQuantity" must be from 1 to 300, not 99999)"},
+        DamagedSave{"TwoBillionRanks", [](const fs::path& s) { return realSaveWith(s, "Lane0Level", "2147483647"); },
+                    Outcome::KeptAsideAndANewGameStarts, R"("Lane0Level" must be from 0 to 500, not 2147483647)"},
+        DamagedSave{"ADebt", [](const fs::path& s) { return realSaveWith(s, "Money", "-30000"); },
+                    Outcome::KeptAsideAndANewGameStarts, R"("Money" must be 0 or more, not -30000)"},
+        DamagedSave{"AnExactDebt",
+                    [](const fs::path& s) {
+                        return realSaveChangedBy(s, "UPDATE kv SET value = -2147483648 WHERE key = 'Money';"
+                                                    "INSERT INTO kv VALUES('MoneyExact', '-3e37')");
+                    },
+                    Outcome::KeptAsideAndANewGameStarts, R"("Money" must be 0 or more, not -2147483648)"},
+        DamagedSave{"BeyondTheLargestFloat", [](const fs::path& s) { return realSaveWith(s, "MoneyExact", "'1e39'"); },
+                    Outcome::KeptAsideAndANewGameStarts, R"("MoneyExact" must be from 0 to 3.4e38)"},
+        DamagedSave{"ALevelNoGameReaches", [](const fs::path& s) { return realSaveWith(s, "Level", "2147483600"); },
+                    Outcome::KeptAsideAndANewGameStarts, R"("Level" must be from 0 to 1000, not 2147483600)"},
+        // A version of a type the store never writes is no version: never read as 0 and saved over.
+        DamagedSave{"VersionAsText", [](const fs::path& s) { return realSaveWith(s, "Save", "'3'"); },
+                    Outcome::KeptAsideAndANewGameStarts, R"("Save" must be a whole number, not "3")"},
+        DamagedSave{"VersionAsAFraction", [](const fs::path& s) { return realSaveWith(s, "Save", "3.5"); },
+                    Outcome::KeptAsideAndANewGameStarts, R"("Save" holds a value of a type the game never writes)"},
+        DamagedSave{"VersionBeyond32Bits", [](const fs::path& s) { return realSaveWith(s, "Save", "99999999999"); },
+                    Outcome::KeptAsideAndANewGameStarts, R"("Save" holds a value of a type the game never writes)"},
+        DamagedSave{"RanksAsBytes", [](const fs::path& s) { return realSaveWith(s, "Lane1Level", "x'07'"); },
+                    Outcome::KeptAsideAndANewGameStarts, R"("Lane1Level" holds a value of a type the game never writes)"}),
     test::CaseName{});
+
+// A data folder is a path, whatever it looks like: SQLite would read a name beginning "file:" as
+// an address and save somewhere else ("file:x" into x/), where `save show` finds nothing.
+TEST(DataFolderPath, AFolderNamedLikeAnAddressHoldsTheSave) {
+    for (const char* folder : {"file:x", "file:x?mode=ro", "file:x#top", "file:", "file:%41"}) {
+        SCOPED_TRACE(folder);
+        test::TempDir dir;
+        const auto run = test::runDeadriseIn(dir.path(), {"--headless", "--seconds", "0.2", "--data-dir", folder});
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_TRUE(fs::exists(dir / folder / "savegame.db")) << run.output;
+        EXPECT_FALSE(fs::exists(dir / "x")) << "saved somewhere else";
+
+        const auto shown = test::runDeadriseIn(dir.path(), {"save", "show", "--data-dir", folder});
+        EXPECT_EQ(shown.exitCode, 0) << shown.output;
+        EXPECT_NE(shown.output.find("LanesQuantity"), std::string::npos) << shown.output;
+        // The import keeps the save it replaces as a backup: a copy written beside it, by name too.
+        writeAll(dir / "in.json", R"({"Save": 2, "Money": 77})");
+        const auto imported = test::runDeadriseIn(dir.path(), {"save", "import", "in.json", "--data-dir", folder});
+        EXPECT_EQ(imported.exitCode, 0) << imported.output;
+        const auto backups = test::runDeadriseIn(dir.path(), {"save", "backups", "--data-dir", folder});
+        EXPECT_NE(backups.output.find("before import"), std::string::npos) << backups.output;
+        EXPECT_EQ(SqliteStore(dir / folder / "savegame.db").getInt("Money"), 77);
+    }
+}
 
 // A game whose saves all fail must not end as if it had saved.
 TEST(UnwritableSave, ARunWhoseSavesFailedExitsWith1AndKeepsThePreviousSave) {
@@ -202,7 +278,7 @@ TEST(TallBuilding, TwoHundredFloorsAnHourAwaySaveTheLargestAmountNotNaN) {
         store.setInt("Money", 0);
         store.setInt("LanesQuantity", 200);
         for (int i = 0; i < 200; ++i) store.setInt("Lane" + std::to_string(i) + "Level", 10);
-        store.setString("Time", "01.01.2020 00:00:00");
+        store.setString("Time", "01.01.2024 00:00:00");
     }
     const auto run = runDeadrise({"--headless", "--seconds", "1", "--data-dir", data.string()});
     ASSERT_EQ(run.exitCode, 0) << run.output;

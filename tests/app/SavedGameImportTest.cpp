@@ -2,10 +2,17 @@
 // it could not load.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
 
+#include <nlohmann/json.hpp>
+
 #include "app/SavedGameImport.hpp"
+#include "core/GameManager.hpp"
+#include "core/SavedGameRules.hpp"
+#include "support/GameStateFixture.hpp"
 #include "support/TempDir.hpp"
+#include "ui/UpgradePopup.hpp"
 
 using engine::StoreEntry;
 using game::SavedGameImport;
@@ -31,19 +38,19 @@ std::string refusalOf(const std::string& json) {
 
 TEST(SavedGameImport, ASavedGameOfEveryKeyComesInWithItsTypes) {
     const auto entries = accepted(R"({
-        "Save": 2, "Seed": 499, "Money": -3, "Level": 4, "EXP": 55, "TrainingSteps": 7,
+        "Save": 2, "Seed": 499, "Money": 3, "Level": 4, "EXP": 55, "TrainingSteps": 7,
         "TrainingStep0": 1, "TrainingStep6": 0, "Time": "07.03.2024 18:05:09",
         "LanesQuantity": 3, "Lane0Level": 0, "Lane2Level": 12,
-        "MoneyExact": "3000000000.25", "EXPExact": "-1.5e+20"
+        "MoneyExact": "3000000000.25", "EXPExact": "1.5e+20"
     })");
     const std::vector<StoreEntry> expected{
         StoreEntry::ofInt("EXP", 55),
-        StoreEntry::ofString("EXPExact", "-1.5e+20"),
+        StoreEntry::ofString("EXPExact", "1.5e+20"),
         StoreEntry::ofInt("Lane0Level", 0),
         StoreEntry::ofInt("Lane2Level", 12),
         StoreEntry::ofInt("LanesQuantity", 3),
         StoreEntry::ofInt("Level", 4),
-        StoreEntry::ofInt("Money", -3),
+        StoreEntry::ofInt("Money", 3),
         StoreEntry::ofString("MoneyExact", "3000000000.25"),
         StoreEntry::ofInt("Save", 2),
         StoreEntry::ofInt("Seed", 499),
@@ -57,14 +64,16 @@ TEST(SavedGameImport, ASavedGameOfEveryKeyComesInWithItsTypes) {
 
 TEST(SavedGameImport, TheEndsOfEveryRangeComeIn) {
     for (const char* json : {
-             R"({})",
-             R"({"Save": 0, "Seed": 0, "TrainingSteps": 0, "LanesQuantity": 1, "Lane0Level": 1000})",
-             R"({"Money": -2147483648, "EXP": 2147483647, "Level": 0})",
-             R"({"LanesQuantity": 1000, "Lane999Level": 1})",
-             R"({"Time": "29.02.2024 23:59:59", "MoneyExact": "0", "EXPExact": "12"})",
-             R"({"UniversalTime": "0", "LatestUniversalTime": "1000000000000"})",
-             R"({"Notation": 0})",
-             R"({"Notation": 1})",
+             R"({"Save": 2})",
+             R"({"Save": 0, "Seed": 0, "TrainingSteps": 0, "LanesQuantity": 1, "Lane0Level": 500})",
+             R"({"Save": 1, "Money": 0, "EXP": 2147483647, "Level": 0})",
+             R"({"Save": 2, "Money": 2147483647, "EXP": 0, "Level": 1000})",
+             R"({"Save": 2, "LanesQuantity": 300, "Lane299Level": 1})",
+             R"({"Save": 2, "Time": "29.02.2024 23:59:59", "MoneyExact": "0", "EXPExact": "12"})",
+             R"({"Save": 2, "MoneyExact": "340282346638528859811704183484516925440", "EXPExact": "3.4e38"})",
+             R"({"Save": 2, "UniversalTime": "0", "LatestUniversalTime": "1000000000000"})",
+             R"({"Save": 2, "Notation": 0})",
+             R"({"Save": 2, "Notation": 1})",
          })
         accepted(json);
 }
@@ -80,8 +89,10 @@ TEST(SavedGameImport, WhatTheGameCannotUseIsRefusedNamingTheKey) {
         {R"({"Money": "12"})", R"("Money" must be a whole number, not "12")"},
         {R"({"Money": 12.5})", R"("Money" must be a whole number, not 12.5)"},
         {R"({"Level": true})", R"("Level" must be a whole number, not true)"},
-        {R"({"EXP": 2147483648})", R"("EXP" must be a whole number in the 32-bit range, not 2147483648)"},
-        {R"({"Money": -2147483649})", R"("Money" must be a whole number in the 32-bit range, not -2147483649)"},
+        {R"({"TrainingStep0": 2147483648})",
+         R"("TrainingStep0" must be a whole number in the 32-bit range, not 2147483648)"},
+        {R"({"Money": -2147483649})", R"("Money" must be 0 or more, not -2147483649)"},
+        {R"({"Seed": 2147483648})", R"("Seed" must be 0 or more, not 2147483648)"},
         {R"({"Time": 5})", R"("Time" must be text in the form "dd.MM.yyyy HH:mm:ss", not 5)"},
         {R"({"Time": "2024-03-07 18:05:09"})",
          R"("Time" must be a date and time in the form "dd.MM.yyyy HH:mm:ss", not "2024-03-07 18:05:09")"},
@@ -106,8 +117,11 @@ TEST(SavedGameImport, WhatTheGameCannotUseIsRefusedNamingTheKey) {
         {R"({"Save": 3})", R"("Save" must be 0, 1 or 2, not 3)"},
         {R"({"Save": -1})", R"("Save" must be 0, 1 or 2, not -1)"},
         {R"({"Seed": -1})", R"("Seed" must be 0 or more, not -1)"},
-        {R"({"LanesQuantity": 0})", R"("LanesQuantity" must be from 1 to 1000, not 0)"},
-        {R"({"LanesQuantity": 1001})", R"("LanesQuantity" must be from 1 to 1000, not 1001)"},
+        {R"({"LanesQuantity": 0})", R"("LanesQuantity" must be from 1 to 300, not 0)"},
+        {R"({"LanesQuantity": 301})", R"("LanesQuantity" must be from 1 to 300, not 301)"},
+        {R"({"LanesQuantity": 99999})", R"("LanesQuantity" must be from 1 to 300, not 99999)"},
+        {R"({"LanesQuantity": 2147483647})", R"("LanesQuantity" must be from 1 to 300, not 2147483647)"},
+        {R"({"LanesQuantity": 99999999999})", R"("LanesQuantity" must be from 1 to 300, not 99999999999)"},
         {R"({"LanesQuantity": "3", "Lane2Level": 1})", R"("LanesQuantity" must be a whole number, not "3")"},
         {R"({"LanesQuantity": 3, "Lane3Level": 1})",
          R"("Lane3Level" is for a floor that does not exist: "LanesQuantity" is 3 (floors 0 to 2))"},
@@ -115,8 +129,24 @@ TEST(SavedGameImport, WhatTheGameCannotUseIsRefusedNamingTheKey) {
          R"("Lane1Level" is for a floor that does not exist: without "LanesQuantity" there is 1 floor (floor 0))"},
         {R"({"Lane99999999999999999999999Level": 1})",
          R"("Lane99999999999999999999999Level" is for a floor that does not exist: without "LanesQuantity" there is 1 floor (floor 0))"},
-        {R"({"Lane0Level": -1})", R"("Lane0Level" must be from 0 to 1000, not -1)"},
-        {R"({"Lane0Level": 1001})", R"("Lane0Level" must be from 0 to 1000, not 1001)"},
+        {R"({"Lane0Level": -1})", R"("Lane0Level" must be from 0 to 500, not -1)"},
+        {R"({"Lane0Level": 501})", R"("Lane0Level" must be from 0 to 500, not 501)"},
+        {R"({"Lane0Level": 2147483647})", R"("Lane0Level" must be from 0 to 500, not 2147483647)"},
+        // money, experience and level: no debts, nothing beyond what the game adds up to or reaches
+        {R"({"Money": -30000})", R"("Money" must be 0 or more, not -30000)"},
+        {R"({"EXP": -1})", R"("EXP" must be 0 or more, not -1)"},
+        {R"({"Level": -1})", R"("Level" must be from 0 to 1000, not -1)"},
+        {R"({"Level": 2147483600})", R"("Level" must be from 0 to 1000, not 2147483600)"},
+        {R"({"MoneyExact": "-30000000054977000000000000000000000000"})",
+         R"("MoneyExact" must be from 0 to 3.4e38, the most the game holds, not "-30000000054977000000000000000000000000...)"},
+        {R"({"EXPExact": "3.5e38"})", R"("EXPExact" must be from 0 to 3.4e38, the most the game holds, not "3.5e38")"},
+        // the format's version, of any type the store never writes
+        {R"({"Save": "3"})", R"("Save" must be a whole number, not "3")"},
+        {R"({"Save": 3.5})", R"("Save" must be a whole number, not 3.5)"},
+        {R"({"Save": 99999999999})", R"("Save" must be 0, 1 or 2, not 99999999999)"},
+        {R"({"Money": 5000})",
+         R"("Save" is missing: it is the saved game's format (2 for this build), and without it the game would take the file for no saved game and start a new one over it)"},
+        {R"({})", R"("Save" is missing: it is the saved game's format (2 for this build), and without it the game would take the file for no saved game and start a new one over it)"},
         {R"({"TrainingSteps": 8})", R"("TrainingSteps" must be from 0 to 7, not 8)"},
         {R"({"TrainingSteps": -1})", R"("TrainingSteps" must be from 0 to 7, not -1)"},
         {R"({"TrainingStep7": 1})", R"("TrainingStep7" is not a tutorial step (they are TrainingStep0 to TrainingStep6))"},
@@ -165,4 +195,48 @@ TEST(SavedGameImport, AFileIsReadAndARefusalNamesIt) {
         ASSERT_TRUE(std::holds_alternative<SavedGameImport::Refusal>(result)) << path;
         EXPECT_EQ(std::get<SavedGameImport::Refusal>(result).message, message);
     }
+}
+
+// What the game writes must come back in by its own import, whatever its clock says: a clock
+// set beyond 2262 stands at the last second a time point holds instead of wrapping around to
+// a time before 1970.
+class OwnSaveImportTest : public game_test::GameStateFixture {};
+
+TEST_F(OwnSaveImportTest, TheGamesOwnSaveComesInAtAnyClock) {
+    using std::chrono::seconds;
+    const struct {
+        const char* name;
+        engine::Clock::TimePoint now;
+        const char* universalTime;
+    } clocks[] = {
+        {"2024", engine::Clock::fromUnixTime(1718442000, 0), "1718442000"},
+        {"the year 2367", engine::Clock::fromUnixTime(12551387420, 0), "9223372035"},
+        {"before 1677", engine::Clock::fromUnixTime(-12551387420, 0), nullptr},
+    };
+    for (const auto& c : clocks) {
+        SCOPED_TRACE(c.name);
+        clock.set(c.now);
+        StartGame();
+        PlayFrames(1);
+        game->ChangeMoneyAmount(3e38);
+        game->ChangeMoneyAmount(3e38);  // the most the game adds up to
+        CloseGame();
+        if (c.universalTime) {
+            EXPECT_EQ(store->getString("UniversalTime"), c.universalTime);
+        }
+        EXPECT_EQ(game::SavedGameRules::ProblemIn(*store), std::nullopt);
+
+        nlohmann::json exported = nlohmann::json::object();
+        for (const StoreEntry& entry : store->entries()) {
+            if (entry.type() == StoreEntry::Type::Int) exported[entry.key] = entry.intValue();
+            else exported[entry.key] = entry.stringValue();
+        }
+        accepted(exported.dump());
+    }
+}
+
+// The game's own cap on a floor's rank is a rank its saves may hold.
+TEST(SavedGameImport, TheHighestRankThePopupSellsComesIn) {
+    EXPECT_LE(game::UpgradePopup::MaxUpgradeLevel, game::SavedGameRules::MaxUpgradeLevel);
+    accepted(R"({"Save": 2, "Lane0Level": )" + std::to_string(game::UpgradePopup::MaxUpgradeLevel) + "}");
 }

@@ -78,6 +78,11 @@ TEST(Bonuses, AFaultyAssetIsAnErrorNamingFileAndField) {
         {"AnIconEveryFrame", [](json& a) { a["BonusSpawnTimer"] = -1; }, "BonusSpawnTimer"},
         {"AnEffectOfNoTime", [](json& a) { a["DoubleIncome"] = 0; }, "DoubleIncome"},
         {"MoneyTakenAway", [](json& a) { a["InstantMoney"] = -5; }, "InstantMoney"},
+        // Beyond an hour a grant's time, three of them after a video, no longer counts down
+        // frame by frame nor shows as minutes in an int.
+        {"AnEffectBeyondAnHour", [](json& a) { a["DoubleDamage"] = 3600.5; }, "DoubleDamage"},
+        {"AnEffectOfABillionSeconds", [](json& a) { a["DoubleDamage"] = 1e9; }, "DoubleDamage"},
+        {"AnIncomeOfAThirdOf2To31Seconds", [](json& a) { a["DoubleIncome"] = 715827883; }, "DoubleIncome"},
     };
     for (const Case& c : cases) {
         TempAssetFolder folder;
@@ -92,6 +97,15 @@ TEST(Bonuses, AFaultyAssetIsAnErrorNamingFileAndField) {
             EXPECT_EQ(error.field(), c.field) << c.name;
         }
     }
+}
+
+TEST(Bonuses, AnHourIsTheLongestEffect) {
+    json asset = shippedAsset();
+    asset["DoubleDamage"] = 3600;
+    asset["DoubleIncome"] = 3600;
+    const Bonuses bonuses = Bonuses::FromJson(asset, "Bonuses.json");
+    EXPECT_EQ(bonuses.DoubleDamage(), Bonuses::MaxEffectSeconds);
+    EXPECT_EQ(bonuses.DoubleIncome(), Bonuses::MaxEffectSeconds);
 }
 
 TEST(Bonuses, AMissingAssetIsAnErrorNamingTheFile) {

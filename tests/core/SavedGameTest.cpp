@@ -89,6 +89,7 @@ struct Amount {
     std::int32_t stored;     // the int keys
     const char* exact;       // the exact keys
     float loaded;            // what the next start reads
+    bool loads = true;       // false: the next start refuses the save (a debt is no game's)
 };
 
 void PrintTo(const Amount& c, std::ostream* out) {
@@ -108,6 +109,10 @@ TEST_P(SavedGameAmountTest, MoneyAndExperienceAreSavedWhole) {
     EXPECT_EQ(store->getString("EXPExact"), GetParam().exact);
 
     LoadGame();
+    if (!GetParam().loads) {
+        EXPECT_TRUE(Log::contains(Log::Level::Error, "must be 0 or more, not " + std::to_string(GetParam().stored)));
+        return;
+    }
     EXPECT_EQ(game::GameManager::Money(*scene), GetParam().loaded);
     EXPECT_EQ(game->CurrentExp(), GetParam().loaded);
 }
@@ -115,10 +120,10 @@ TEST_P(SavedGameAmountTest, MoneyAndExperienceAreSavedWhole) {
 INSTANTIATE_TEST_SUITE_P(
     SavedGame, SavedGameAmountTest,
     testing::Values(Amount{"FractionCut", 12.9f, 12, "12", 12.0f}, Amount{"HalfCut", 55.5f, 55, "55", 55.0f},
-                    Amount{"NegativeFractionCutTowardZero", -3.7f, -3, "-3", -3.0f},
+                    Amount{"NegativeFractionCutTowardZero", -3.7f, -3, "-3", -3.0f, false},
                     Amount{"NegativeBelowOneIsZero", -0.4f, 0, "0", 0.0f},
                     Amount{"BeyondTheIntRange", 3e9f, IntMax, "3000000000", 3e9f},
-                    Amount{"BelowTheIntRange", -3e9f, IntMin, "-3000000000", -3e9f},
+                    Amount{"BelowTheIntRange", -3e9f, IntMin, "-3000000000", -3e9f, false},
                     Amount{"FarBeyondTheIntRange", 1e30f, IntMax, "1000000015047466219876688855040", 1e30f}),
     test::CaseName{});
 
@@ -169,8 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
                     StoredMoney{"SavedSinceByABuildWithoutIt", 700, "3000000000", 700.0},
                     StoredMoney{"NotANumber", 700, "7OO", 700.0},
                     StoredMoney{"TrailingText", 700, "700 $", 700.0},
-                    StoredMoney{"Infinite", IntMax, "inf", IntMax},
-                    StoredMoney{"BeyondWhatAFloatHolds", IntMax, "1e39", IntMax}),
+                    StoredMoney{"Infinite", IntMax, "inf", IntMax}),
     test::CaseName{});
 
 TEST_F(SavedGameTest, LevelAndExperienceAreShownAfterLoading) {
@@ -305,8 +309,13 @@ INSTANTIATE_TEST_SUITE_P(
                     TimeAway{"TimeInTheFuture", 2.5f, std::chrono::seconds{-100}, nullptr, 0.0f},
                     TimeAway{"FarInTheFuture", 2.5f, std::chrono::seconds{0}, "31.12.9999 23:59:59", 0.0f},
                     TimeAway{"JustBeyondTheClocksEnd", 2.5f, std::chrono::seconds{0}, "01.01.2263 00:00:00", 0.0f},
-                    TimeAway{"TheYear1900", 2.5f, std::chrono::seconds{0}, "01.01.1900 00:00:00", 2147483647.0f},
-                    TimeAway{"TheYearOne", 2.5f, std::chrono::seconds{0}, "01.01.0001 00:00:00", 2147483647.0f},
+                    // No build of the game is older than 2020: such a time is a wrong clock's.
+                    TimeAway{"TheYear1900", 2.5f, std::chrono::seconds{0}, "01.01.1900 00:00:00", 0.0f},
+                    TimeAway{"TheYearOne", 2.5f, std::chrono::seconds{0}, "01.01.0001 00:00:00", 0.0f},
+                    TimeAway{"TheYear1677", 2.5f, std::chrono::seconds{0}, "01.01.1677 00:00:00", 0.0f},
+                    TimeAway{"BeforeTheGameExisted", 2.5f, std::chrono::seconds{0}, "30.12.2019 12:00:00", 0.0f},
+                    TimeAway{"SinceTheGameExisted", 100.0f, std::chrono::seconds{0}, "02.01.2020 00:00:00",
+                             2147483647.0f},
                     TimeAway{"TheYearOneWithoutIncome", 0.0f, std::chrono::seconds{0}, "01.01.0001 00:00:00", 0.0f},
                     TimeAway{"NoTime", 2.5f, std::chrono::seconds{0}, "", 0.0f},
                     TimeAway{"NotADate", 2.5f, std::chrono::seconds{0}, "31.02.2024 10:00:00", 0.0f},
@@ -400,6 +409,57 @@ TEST_F(SavedGameTest, ADamagedUniversalTimeFallsBackOnTheOtherKeys) {
     LoadGame();
     EXPECT_EQ(game->OfflineSeconds(), 200.0);
     EXPECT_TRUE(Log::contains(Log::Level::Warning, "\"UniversalTime\" \"yesterday\" is not a universal time"));
+}
+
+// The universal marks are believed only where a real clock could have made them: not before the
+// game existed, and the latest time seen not more than a day ahead of the clock at the start (a
+// clock set a month ahead and put right would stop every payment for a month).
+TEST_F(SavedGameTest, OnlyTheUniversalTimesARealClockMakesAreBelieved) {
+    constexpr std::int64_t kDay = 24 * 60 * 60;
+    const struct {
+        const char* name;
+        std::string universalTime, latestUniversalTime, time;
+        double secondsAway;
+        std::int64_t markAfter;  // the latest time seen once the game has closed again
+    } cases[] = {
+        {"AMonthAheadIsNotBelieved", std::to_string(kJune - 7200), std::to_string(kJune + 30 * kDay), "", 7200.0,
+         kJune},
+        {"ADayAheadIsBelieved", std::to_string(kJune - 7200), std::to_string(kJune + kDay), "", 0.0, kJune + kDay},
+        {"BothAheadPayNothing", std::to_string(kJune + 30 * kDay), std::to_string(kJune + 30 * kDay), "", 0.0,
+         kJune + 30 * kDay},
+        {"Before2020IsNotBelieved", "0", "1000", "", 0.0, kJune},
+        {"Before2020FallsBackOnTheLocalTime", "0", "0",
+         engine::DateTimeText::format(engine::Clock::TimePoint{std::chrono::seconds{kJune - 300}}), 300.0, kJune},
+    };
+    test::ScopedEnvironmentVariable zone("TZ", "UTC0");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        store->replaceAll({});
+        clock.set(engine::Clock::TimePoint{std::chrono::seconds{kJune}});
+        store->setInt("Save", 2);
+        store->setString("UniversalTime", c.universalTime);
+        store->setString("LatestUniversalTime", c.latestUniversalTime);
+        if (!c.time.empty()) store->setString("Time", c.time);
+        LoadGame();
+        EXPECT_EQ(game->OfflineSeconds(), c.secondsAway);
+        CloseGame();
+        EXPECT_EQ(store->getString("LatestUniversalTime"), std::to_string(c.markAfter));
+    }
+}
+
+// The game state never builds from, nor saves over, a store that holds what no game reaches;
+// the program sets such a file aside before the scene starts (DamagedSaveTest).
+TEST_F(SavedGameTest, ASaveBeyondAnyGameIsNeitherLoadedNorSavedOver) {
+    store->setInt("Save", 2);
+    store->setInt("Money", 500);
+    store->setInt("LanesQuantity", IntMax);
+    store->setInt("Lane0Level", IntMax);
+    const std::vector<engine::StoreEntry> before = store->entries();
+    LoadGame();
+    EXPECT_EQ(game::GameManager::Money(*scene), 0.0);
+    EXPECT_TRUE(Log::contains(Log::Level::Error, "\"LanesQuantity\" must be from 1 to 300, not 2147483647"));
+    CloseGame();
+    EXPECT_EQ(store->entries(), before);
 }
 
 TEST_F(SavedGameTest, ASaveWithoutATimeLoadsAndPaysNothingForTheTimeAway) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -25,7 +26,9 @@
 #include "scene/FloorScenery.hpp"
 #include "scene/GameContext.hpp"
 #include "scene/GameScene.hpp"
+#include "core/GameManager.hpp"
 #include "scenery/PropSpawner.hpp"
+#include "scenery/SceneryState.hpp"
 #include "support/TempDir.hpp"
 
 namespace {
@@ -35,12 +38,25 @@ constexpr int kFloors = 12;
 
 class FloorDecorationTest : public ::testing::Test {
 protected:
-    void Open() {
-        store.replaceAll({engine::StoreEntry::ofInt("Save", 2), engine::StoreEntry::ofInt("LanesQuantity", kFloors),
+    /// A game of `kFloors` floors saved with `seed`; `sceneryFromSeed`, when given, dresses it as
+    /// the game of that seed would be dressed.
+    void Open(int seed = 0, std::optional<int> sceneryFromSeed = std::nullopt) {
+        scene.reset();  // a game open before saves as it goes: before the new game is written
+        store.replaceAll({engine::StoreEntry::ofInt("Save", 2), engine::StoreEntry::ofInt("Seed", seed),
+                          engine::StoreEntry::ofInt("LanesQuantity", kFloors),
                           engine::StoreEntry::ofString("Time", engine::DateTimeText::format(clock.now()))});
         scene = std::make_unique<engine::Scene>();
         game::GameScene::build(*scene, game::GameContext{settings, store, dir.path(), clock});
+        if (sceneryFromSeed) game::SceneryState::Of(*scene).SeedFromGame(*sceneryFromSeed);
         for (int frame = 0; frame < 10; ++frame) scene->step(kFrame);
+    }
+    /// What every spot of the building placed, floor by floor ("" for nothing).
+    std::vector<std::string> Dressing() const {
+        std::vector<std::string> placed;
+        for (int floor = 0; floor < kFloors; ++floor)
+            for (const game::PropSpawner* spawner : Spawners(floor))
+                placed.push_back(spawner->Placed() ? spawner->Placed()->name() : "");
+        return placed;
     }
     engine::SceneObject& FloorRoot(int index) const {
         return game::LaneGenerator::Instance(*scene)->Lanes().at(static_cast<std::size_t>(index))->SceneObject();
@@ -86,6 +102,34 @@ TEST_F(FloorDecorationTest, EveryFloorIsDressedFromItsSpotsAndNoTwoBackWallsInAR
 
 // A decoration never stands in the way of play: it is drawn behind the cop, the zombies and the
 // floor's plates, and has no volume that a tap could hit instead of a zombie or the floor.
+// Each player's building is dressed its own way, from the saved game's seed, and the same way at
+// every start of that game.
+TEST_F(FloorDecorationTest, TwoSeedsDressTheBuildingDifferentlyAndOneSeedAlwaysAlike) {
+    Open(1);
+    const std::vector<std::string> first = Dressing();
+    Open(2);
+    const std::vector<std::string> second = Dressing();
+    Open(1);
+    EXPECT_EQ(Dressing(), first) << "the same game, dressed the same at its next start";
+    EXPECT_NE(second, first);
+}
+
+// The scenery draws from its own stream: how the floors are dressed changes nothing of what a
+// seeded game plays and pays.
+TEST_F(FloorDecorationTest, ASeededGamePaysTheSameHoweverItsFloorsAreDressed) {
+    const auto moneyAfterPlaying = [&] {
+        for (int frame = 0; frame < 600; ++frame) scene->step(kFrame);
+        return game::GameManager::Money(*scene);
+    };
+    Open(3);
+    const std::vector<std::string> dressed = Dressing();
+    const double money = moneyAfterPlaying();
+    Open(3, 4);
+    ASSERT_NE(Dressing(), dressed) << "dressed as another game would be";
+    EXPECT_EQ(moneyAfterPlaying(), money);
+    EXPECT_GT(money, 0.0);
+}
+
 TEST_F(FloorDecorationTest, DecorationsAreLooksBehindTheActorsWithoutTapVolumes) {
     Open();
     int checked = 0;

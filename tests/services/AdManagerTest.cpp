@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/BuildSettings.hpp"
@@ -215,16 +216,18 @@ TEST_F(AdManagerTest, TheGameStandsStillBehindAnAdAndGoesOnAfterIt) {
     OpenWithReadyAd();
     Play(2.0f);  // bullets in flight, zombies on their way
     game::Lane& floor = Floor(0);
-    const double money = game::GameManager::Money(*scene);
-    const std::string moneyText = Object("Money").getComponent<engine::Text>()->text;
     test::BusRecorder bus;
     Ask("DoubleDamage");
+    Play(settings->BulletLifetime() + kFrame);  // what was in flight has landed
+    const double money = game::GameManager::Money(*scene);
+    const std::string moneyText = Object("Money").getComponent<engine::Text>()->text;
+    const std::size_t landed = bus.zombiesDied.size();
     std::vector<float> walked;
     for (const game::IZombie* zombie : floor.Zombies()) walked.push_back(zombie->SceneObject().position().x);
 
     Play(3.0f);
     EXPECT_TRUE(bus.copShots.empty()) << "no floor fires";
-    EXPECT_TRUE(bus.zombiesDied.empty()) << "no hit lands, not even one in flight";
+    EXPECT_EQ(bus.zombiesDied.size(), landed) << "no hit lands but those already in flight";
     EXPECT_EQ(game::GameManager::Money(*scene), money);
     EXPECT_EQ(Object("Money").getComponent<engine::Text>()->text, moneyText);
     std::vector<float> now;
@@ -235,6 +238,34 @@ TEST_F(AdManagerTest, TheGameStandsStillBehindAnAdAndGoesOnAfterIt) {
     Play(2.0f);
     EXPECT_FALSE(bus.copShots.empty());
     EXPECT_GT(game::GameManager::Money(*scene), money);
+}
+
+// A shot fired just before the player starts a video still hits: the zombies stand still and no
+// cop fires behind the card, but a bullet already on its way kills, and pays, as it arrives.
+TEST_F(AdManagerTest, AHitInFlightWhenTheVideoStartsStillLandsBehindIt) {
+    OpenWithReadyAd();
+    test::BusRecorder bus;
+    for (int frame = 0; frame < 600 && bus.copShots.empty(); ++frame) scene->step(kFrame);
+    ASSERT_FALSE(bus.copShots.empty()) << "the first floor fires within seconds";
+    const double money = game::GameManager::Money(*scene);
+    TapWidget("AirDrop");  // the air drop's video, pressed as a player presses it
+    ASSERT_TRUE(AdPlaying());
+    const std::size_t shots = bus.copShots.size();
+    const std::size_t killedBefore = bus.zombiesDied.size();
+    std::vector<std::pair<const game::IZombie*, glm::vec3>> standing;
+    for (const game::IZombie* zombie : Floor(0).Zombies())
+        standing.emplace_back(zombie, zombie->SceneObject().position());
+
+    Play(settings->BulletLifetime() + 0.1f);
+    ASSERT_TRUE(AdPlaying());
+    EXPECT_GT(bus.zombiesDied.size(), killedBefore) << "the hit in flight landed behind the card";
+    EXPECT_GT(game::GameManager::Money(*scene), money) << "and paid";
+    EXPECT_EQ(bus.copShots.size(), shots) << "no new shot behind the card";
+    for (const auto& [zombie, position] : standing) {
+        if (zombie->SceneObject().activeInHierarchy()) {
+            EXPECT_EQ(zombie->SceneObject().position(), position) << "no zombie walks";
+        }
+    }
 }
 
 TEST_F(AdManagerTest, TheCardTakesEveryPressOffTheGame) {

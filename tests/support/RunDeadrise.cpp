@@ -17,8 +17,10 @@ std::string quoted(const std::string& argument) {
     return out + "'";
 }
 
-RunResult run(const std::string& prefix, const std::string& executable, const std::vector<std::string>& arguments) {
-    std::string command = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + prefix + quoted(executable);
+RunResult run(const std::string& prefix, const std::string& executable, const std::vector<std::string>& arguments,
+               const std::filesystem::path& workingFolder = {}) {
+    std::string command = workingFolder.empty() ? "" : "cd " + quoted(workingFolder.string()) + " && ";
+    command += "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + prefix + quoted(executable);
     for (const auto& argument : arguments) command += " " + quoted(argument);
     command += " 2>&1";
     RunResult result;
@@ -64,6 +66,10 @@ RunResult runDeadrise(const std::vector<std::string>& arguments) { return run(""
 
 RunResult runDeadriseWithoutDisplay(const std::vector<std::string>& arguments) {
     return run("env -u SDL_VIDEODRIVER -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR ", DEADRISE_EXE, arguments);
+}
+
+RunResult runDeadriseIn(const std::filesystem::path& workingFolder, const std::vector<std::string>& arguments) {
+    return run("", std::filesystem::absolute(DEADRISE_EXE).string(), arguments, workingFolder);
 }
 
 RunResult runDeadriseWithoutOwnership(const std::vector<std::string>& arguments) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,9 @@ RunResult runDeadrise(const std::vector<std::string>& arguments);
 /// The same on a machine without a desktop: no X or Wayland display, no runtime folder, and no
 /// video driver chosen, so the game meets what a window's start meets on a bare server.
 RunResult runDeadriseWithoutDisplay(const std::vector<std::string>& arguments);
+
+/// The same, started in `workingFolder`, so that relative paths in `arguments` are read from there.
+RunResult runDeadriseIn(const std::filesystem::path& workingFolder, const std::vector<std::string>& arguments);
 
 /// The same as a user who owns none of the test's files, so that a folder or file without
 /// write permission is read-only for the game even when the tests run as root (which ignores

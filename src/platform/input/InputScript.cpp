@@ -5,10 +5,11 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
 #include <spdlog/fmt/fmt.h>
+
+#include "platform/system/PrintableText.hpp"
+#include "platform/system/TextFile.hpp"
 
 namespace engine {
 namespace {
@@ -16,12 +17,17 @@ namespace {
 using Arguments = std::vector<std::string_view>;
 using Action = InputScript::Action;
 
+// A word of the script as an error shows it: escaped, and no longer than a word should be.
+constexpr std::size_t kShownWordBytes = 40;
+
+std::string shown(std::string_view word) { return PrintableText::clipped(word, kShownWordBytes); }
+
 /// Reads a finite decimal number; an error text when it is not one.
 std::string readNumber(std::string_view token, double& value) {
     const char* end = token.data() + token.size();
     const auto [stop, failure] = std::from_chars(token.data(), end, value);
     if (failure != std::errc() || stop != end || !std::isfinite(value))
-        return fmt::format("'{}' is not a number", token);
+        return fmt::format("'{}' is not a number", shown(token));
     return {};
 }
 
@@ -44,7 +50,7 @@ std::string readTap(const Arguments& arguments, Action& action) {
 std::string readDrag(const Arguments& arguments, Action& action) {
     double v[5];
     if (std::string error = readNumbers(arguments, v); !error.empty()) return error;
-    if (v[4] < 0.0) return fmt::format("negative duration {}", arguments[4]);
+    if (v[4] < 0.0) return fmt::format("negative duration {}", shown(arguments[4]));
     action.kind = InputScript::ActionKind::Drag;
     action.from = point(v[0], v[1]);
     action.to = point(v[2], v[3]);
@@ -57,15 +63,15 @@ struct KeyName {
     Key key;
 };
 constexpr std::array<KeyName, 10> kKeyNames{{{"escape", Key::Escape},
-                                            {"back", Key::Escape},
-                                            {"return", Key::Return},
-                                            {"space", Key::Space},
-                                            {"up", Key::Up},
-                                            {"down", Key::Down},
-                                            {"left", Key::Left},
-                                            {"right", Key::Right},
-                                            {"m", Key::M},
-                                            {"f11", Key::F11}}};
+                                             {"back", Key::Escape},
+                                             {"return", Key::Return},
+                                             {"space", Key::Space},
+                                             {"up", Key::Up},
+                                             {"down", Key::Down},
+                                             {"left", Key::Left},
+                                             {"right", Key::Right},
+                                             {"m", Key::M},
+                                             {"f11", Key::F11}}};
 
 std::string readKey(const Arguments& arguments, Action& action) {
     for (const KeyName& known : kKeyNames) {
@@ -77,7 +83,7 @@ std::string readKey(const Arguments& arguments, Action& action) {
     }
     std::string known;
     for (const KeyName& name : kKeyNames) known += (known.empty() ? "" : ", ") + std::string(name.name);
-    return fmt::format("unknown key '{}' (known: {})", arguments[0], known);
+    return fmt::format("unknown key '{}' (known: {})", shown(arguments[0]), known);
 }
 
 std::string readWheel(const Arguments& arguments, Action& action) {
@@ -129,15 +135,16 @@ Arguments splitWords(std::string_view line) {
 std::string readLine(const Arguments& words, Action& action) {
     double time;
     if (std::string error = readNumber(words[0], time); !error.empty()) return "time " + error;
-    if (time < 0.0) return fmt::format("negative time {}", words[0]);
+    if (time < 0.0) return fmt::format("negative time {}", shown(words[0]));
     if (words.size() < 2) return "missing action after the time";
     const ActionSyntax* syntax = findAction(words[1]);
-    if (!syntax) return fmt::format("unknown action '{}' (known: {})", words[1], knownActions());
+    if (!syntax) return fmt::format("unknown action '{}' (known: {})", shown(words[1]), knownActions());
     const Arguments arguments(words.begin() + 2, words.end());
     if (arguments.size() != syntax->argumentCount)
-        return fmt::format("{} takes {} ({}), got {}", syntax->name, syntax->arguments,
-                           syntax->argumentCount == 1 ? "1 argument" : fmt::format("{} arguments", syntax->argumentCount),
-                           arguments.size());
+        return fmt::format(
+            "{} takes {} ({}), got {}", syntax->name, syntax->arguments,
+            syntax->argumentCount == 1 ? "1 argument" : fmt::format("{} arguments", syntax->argumentCount),
+            arguments.size());
     action.time = time;
     return syntax->read(arguments, action);
 }
@@ -146,6 +153,7 @@ std::string readLine(const Arguments& words, Action& action) {
 
 InputScript::ParseResult InputScript::parse(std::string_view text, std::string_view sourceName) {
     InputScript script;
+    script.sourceName_ = PrintableText::of(sourceName);
     int lineNumber = 0;
     while (!text.empty()) {
         ++lineNumber;
@@ -158,7 +166,7 @@ InputScript::ParseResult InputScript::parse(std::string_view text, std::string_v
         Action action;
         action.line = lineNumber;
         if (std::string error = readLine(words, action); !error.empty())
-            return {std::nullopt, fmt::format("{}:{}: {}", sourceName, lineNumber, error)};
+            return {std::nullopt, fmt::format("{}:{}: {}", script.sourceName_, lineNumber, error)};
         script.actions_.push_back(action);
     }
     std::stable_sort(script.actions_.begin(), script.actions_.end(),
@@ -167,11 +175,21 @@ InputScript::ParseResult InputScript::parse(std::string_view text, std::string_v
 }
 
 InputScript::ParseResult InputScript::load(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return {std::nullopt, fmt::format("{}: cannot be read", path)};
-    std::ostringstream text;
-    text << file.rdbuf();
-    return parse(text.str(), path);
+    const TextFile::Contents file = TextFile::read(path, kMaxBytes);
+    if (file) return parse(file.text, path);
+    const std::string name = PrintableText::of(path);
+    switch (file.fault) {
+        case TextFile::Fault::Folder:
+            return {std::nullopt, fmt::format("{}: is a folder, not a script: name the script's file itself", name)};
+        case TextFile::Fault::TooLarge:
+            return {std::nullopt, fmt::format("{}: is larger than {}, the most a script may hold: split it into "
+                                              "shorter scripts",
+                                              name, TextFile::sizeText(kMaxBytes))};
+        case TextFile::Fault::None:
+        case TextFile::Fault::Unreadable: break;
+    }
+    return {std::nullopt,
+            fmt::format("{}: cannot be read ({}): check the script's name and that it may be read", name, file.reason)};
 }
 
 }  // namespace engine

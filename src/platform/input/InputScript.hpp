@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,8 +30,8 @@ public:
     struct Action {
         double time = 0.0;  ///< game seconds
         ActionKind kind = ActionKind::Tap;
-        glm::vec2 from{0.0f};  ///< layout pixels, origin top-left (tap, drag)
-        glm::vec2 to{0.0f};    ///< layout pixels, origin top-left (drag)
+        glm::vec2 from{0.0f};   ///< layout pixels, origin top-left (tap, drag)
+        glm::vec2 to{0.0f};     ///< layout pixels, origin top-left (drag)
         float duration = 0.0f;  ///< seconds (drag)
         Key key = Key::Escape;  ///< (key)
         float notches = 0.0f;   ///< (wheel)
@@ -41,17 +42,26 @@ public:
 
     /// The layout the coordinates refer to, in pixels.
     static constexpr glm::vec2 kLayoutSize{540.0f, 960.0f};
+    /// The most a script file may hold: hours of taps written by hand or by a tool, far less than
+    /// a file read by mistake (/dev/zero, a video).
+    static constexpr std::size_t kMaxBytes = 4 * 1024 * 1024;
 
-    /// Reads a script from `text`; `sourceName` (a file name) goes into error messages.
+    /// Reads a script from `text`; `sourceName` (a file name) goes into error messages. A word
+    /// that an error shows has its control bytes escaped (\x1b), so a message never drives the
+    /// terminal.
     static ParseResult parse(std::string_view text, std::string_view sourceName);
-    /// Reads the script in the file at `path`.
+    /// Reads the script in the file at `path`: a folder, a file that cannot be read and one
+    /// larger than `kMaxBytes` are errors that say so.
     static ParseResult load(const std::string& path);
 
     /// Every action, earliest first.
     const std::vector<Action>& actions() const { return actions_; }
+    /// Where the script came from, printable, for messages that name one of its lines.
+    const std::string& sourceName() const { return sourceName_; }
 
 private:
     std::vector<Action> actions_;
+    std::string sourceName_;
 };
 
 /// The script, or an error that names the source and the line and says what is wrong.

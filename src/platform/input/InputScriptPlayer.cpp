@@ -5,11 +5,12 @@
 #include <glm/common.hpp>
 
 #include "platform/input/Input.hpp"
+#include "platform/system/Log.hpp"
 
 namespace engine {
 
 InputScriptPlayer::InputScriptPlayer(InputScript script, Input& input) : script_(std::move(script)), input_(input) {
-    gestures_.reserve(8);
+    gestures_.reserve(kMaxActionsPerFrame + kMaxFingers);
     input_.setFrameFeeder([this](double gameTime) { feed(gameTime); });
 }
 
@@ -27,12 +28,57 @@ InputScriptPlayer::~InputScriptPlayer() {
 }
 
 void InputScriptPlayer::feed(double gameTime) {
-    // Gestures begun in earlier frames go on first, so a release frees its finger for new ones.
-    gestures_.erase(std::remove_if(gestures_.begin(), gestures_.end(),
-                                   [&](const Gesture& g) { return advance(g, gameTime); }),
-                    gestures_.end());
+    // What was let go of in the last frame has been seen lifting by now: it may go down again.
+    const auto settle = [](Hold& hold) {
+        if (hold == Hold::Lifting) hold = Hold::Free;
+    };
+    std::for_each(fingers_.begin(), fingers_.end(), settle);
+    std::for_each(keys_.begin(), keys_.end(), settle);
+    settle(pointer_);
+
+    gestures_.erase(
+        std::remove_if(gestures_.begin(), gestures_.end(), [&](const Gesture& g) { return advance(g, gameTime); }),
+        gestures_.end());
     const auto& actions = script_.actions();
-    while (next_ < actions.size() && actions[next_].time <= gameTime) start(actions[next_++]);
+    startedThisFrame_ = 0;
+    while (next_ < actions.size() && actions[next_].time <= gameTime && tryStart(actions[next_])) ++next_;
+}
+
+bool InputScriptPlayer::tryStart(const InputScript::Action& action) {
+    if (startedThisFrame_ == kMaxActionsPerFrame) {
+        warnOnce(warnedCrowdedFrame_, action,
+                 fmt::format("more than {} actions fall in one frame; this one and those after it are played in the "
+                             "frames that follow",
+                             kMaxActionsPerFrame));
+        return false;
+    }
+    if (!canStart(action)) return false;
+    start(action);
+    ++startedThisFrame_;
+    return true;
+}
+
+bool InputScriptPlayer::canStart(const InputScript::Action& action) {
+    switch (action.kind) {
+        case InputScript::ActionKind::Tap:
+        case InputScript::ActionKind::Drag:
+            // A finger waits for the pointer it would press to come up, as the mouse would.
+            if (pointer_ == Hold::Lifting) return false;
+            if (freeFinger() >= 0) return true;
+            warnOnce(
+                warnedFingers_, action,
+                fmt::format("all {} fingers are down; this one and those after it wait for one to lift", kMaxFingers));
+            return false;
+        case InputScript::ActionKind::KeyPress: return keys_[keyIndex(action.key)] == Hold::Free;
+        case InputScript::ActionKind::Wheel: return true;
+    }
+    return true;
+}
+
+void InputScriptPlayer::warnOnce(bool& warned, const InputScript::Action& action, const std::string& what) {
+    if (warned) return;
+    warned = true;
+    Log::warning("{}:{}: {}", script_.sourceName(), action.line, what);
 }
 
 void InputScriptPlayer::start(const InputScript::Action& action) {
@@ -41,6 +87,7 @@ void InputScriptPlayer::start(const InputScript::Action& action) {
         case InputScript::ActionKind::Drag: startFinger(action); break;
         case InputScript::ActionKind::KeyPress:
             input_.feedKeyDown(action.key);
+            keys_[keyIndex(action.key)] = Hold::Down;
             gestures_.push_back({&action, -1, false});
             break;
         case InputScript::ActionKind::Wheel: input_.feedWheel(action.notches); break;
@@ -48,17 +95,24 @@ void InputScriptPlayer::start(const InputScript::Action& action) {
 }
 
 void InputScriptPlayer::startFinger(const InputScript::Action& action) {
-    const Gesture gesture{&action, freeFinger(), !pointerTaken()};
+    const Gesture gesture{&action, freeFinger(), pointer_ == Hold::Free};
+    fingers_[static_cast<std::size_t>(gesture.finger)] = Hold::Down;
     const glm::vec2 position = toScreen(action.from);
     input_.feedTouchDown(gesture.finger, position);
-    if (gesture.holdsPointer) input_.feedPointerDown(position);
+    if (gesture.holdsPointer) {
+        input_.feedPointerDown(position);
+        pointer_ = Hold::Down;
+    }
     gestures_.push_back(gesture);
 }
 
 bool InputScriptPlayer::advance(const Gesture& gesture, double gameTime) {
     const InputScript::Action& action = *gesture.action;
     switch (action.kind) {
-        case InputScript::ActionKind::KeyPress: input_.feedKeyUp(action.key); return true;
+        case InputScript::ActionKind::KeyPress:
+            input_.feedKeyUp(action.key);
+            keys_[keyIndex(action.key)] = Hold::Lifting;
+            return true;
         case InputScript::ActionKind::Tap: release(gesture, action.from); return true;
         case InputScript::ActionKind::Drag: {
             const double elapsed = gameTime - action.time;
@@ -81,18 +135,16 @@ void InputScriptPlayer::release(const Gesture& gesture, glm::vec2 layoutPoint) {
     const glm::vec2 position = toScreen(layoutPoint);
     input_.feedTouchMove(gesture.finger, position);
     input_.feedTouchUp(gesture.finger, position);
-    if (gesture.holdsPointer) input_.feedPointerUp(position);
+    fingers_[static_cast<std::size_t>(gesture.finger)] = Hold::Lifting;
+    if (gesture.holdsPointer) {
+        input_.feedPointerUp(position);
+        pointer_ = Hold::Lifting;
+    }
 }
 
 int InputScriptPlayer::freeFinger() const {
-    int finger = 0;
-    while (std::any_of(gestures_.begin(), gestures_.end(), [finger](const Gesture& g) { return g.finger == finger; }))
-        ++finger;
-    return finger;
-}
-
-bool InputScriptPlayer::pointerTaken() const {
-    return std::any_of(gestures_.begin(), gestures_.end(), [](const Gesture& g) { return g.holdsPointer; });
+    const auto free = std::find(fingers_.begin(), fingers_.end(), Hold::Free);
+    return free == fingers_.end() ? -1 : static_cast<int>(free - fingers_.begin());
 }
 
 glm::vec2 InputScriptPlayer::toScreen(glm::vec2 layoutPoint) const {

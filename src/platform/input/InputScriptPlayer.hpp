@@ -1,5 +1,7 @@
 #pragma once
+#include <array>
 #include <cstddef>
+#include <string>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -21,8 +23,17 @@ class Input;
 /// is down and, one frame later, up. Script coordinates are scaled from the 540 x 960 layout
 /// to the input's screen size. A player destroyed mid-gesture cancels its touches and releases
 /// its keys. It must not outlive the input.
+///
+/// However many lines fall due at once, a frame begins at most `kMaxActionsPerFrame` of them, at
+/// most `kMaxFingers` fingers are down at a time, as on a real screen, and a finger, the pointer
+/// or a key let go of goes down again only in the frame after: the rest wait, in their order, for
+/// the following frames (a warning names the first line that waited for a crowded frame or a
+/// finger). So a script of thousands of taps at one moment costs each frame the same little time.
 class InputScriptPlayer {
 public:
+    static constexpr std::size_t kMaxActionsPerFrame = 16;
+    static constexpr int kMaxFingers = 10;
+
     InputScriptPlayer(InputScript script, Input& input);
     ~InputScriptPlayer();
     InputScriptPlayer(const InputScriptPlayer&) = delete;
@@ -41,13 +52,23 @@ private:
         bool holdsPointer;
     };
 
+    /// Whether a finger, the pointer or a key is held by the script. One let go of is lifting
+    /// for the rest of that frame, so the input shows its release before it goes down again.
+    enum class Hold { Free, Down, Lifting };
+
+    /// Begins the action if this frame has room for it; false when it has to wait.
+    bool tryStart(const InputScript::Action& action);
+    /// Whether what the action presses is free now.
+    bool canStart(const InputScript::Action& action);
+    static std::size_t keyIndex(Key key) { return static_cast<std::size_t>(key); }
     void start(const InputScript::Action& action);
     void startFinger(const InputScript::Action& action);
     /// Moves the gesture on; true when it is over.
     bool advance(const Gesture& gesture, double gameTime);
     void release(const Gesture& gesture, glm::vec2 layoutPoint);
+    /// The lowest finger that is not down, or -1 when all are.
     int freeFinger() const;
-    bool pointerTaken() const;
+    void warnOnce(bool& warned, const InputScript::Action& action, const std::string& what);
     /// A layout point (origin top-left) in the input's pixels (origin bottom-left).
     glm::vec2 toScreen(glm::vec2 layoutPoint) const;
 
@@ -55,6 +76,12 @@ private:
     Input& input_;
     std::size_t next_ = 0;
     std::vector<Gesture> gestures_;
+    std::array<Hold, kMaxFingers> fingers_{};
+    std::array<Hold, kKeyCount> keys_{};
+    Hold pointer_ = Hold::Free;
+    std::size_t startedThisFrame_ = 0;
+    bool warnedCrowdedFrame_ = false;
+    bool warnedFingers_ = false;
 };
 
 }  // namespace engine

@@ -1,11 +1,13 @@
 #include "platform/services/JsonLinesAnalytics.hpp"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <charconv>
 #include <chrono>
-#include <cstdio>
 #include <cstring>
-#include <memory>
 #include <type_traits>
 #include <variant>
 
@@ -13,12 +15,16 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/system/Clock.hpp"
+#include "platform/system/FileDescriptor.hpp"
 #include "platform/system/Log.hpp"
 
 namespace engine {
 namespace {
 
 using Json = nlohmann::ordered_json;
+
+constexpr const char* kNotAFile =
+    "it is a FIFO or a device, not a regular file; remove it to have the events written again";
 
 // A float as the decimal it was written as (1.1f is 1.1, not 1.100000023841858).
 Json numberOf(float value) {
@@ -44,10 +50,6 @@ std::string lineOf(const Json& record) {
     // Text that is not UTF-8 is kept readable rather than refused: the line is written anyway.
     return record.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
-
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
 
 }  // namespace
 
@@ -98,20 +100,42 @@ std::string JsonLinesAnalytics::timeNow() const {
 
 void JsonLinesAnalytics::append(std::string line) {
     line += '\n';
-    if (!makeRoomFor(line.size())) return;
     // Opened for each line: events are rare, and a folder that comes back (a disk remounted,
     // space freed) is written to again.
-    const std::unique_ptr<std::FILE, FileCloser> out(std::fopen(file_.c_str(), "ab"));
-    if (!out) return warnOnce(std::strerror(errno));
-    if (std::fwrite(line.data(), 1, line.size(), out.get()) != line.size() || std::fflush(out.get()) != 0)
-        warnOnce(std::strerror(errno));
+    FileDescriptor out(open());
+    if (out.get() < 0) return;
+    struct stat status {};
+    if (::fstat(out.get(), &status) != 0) return warnOnce(std::strerror(errno));
+    if (!S_ISREG(status.st_mode)) return warnOnce(kNotAFile);
+    const auto size = static_cast<std::uintmax_t>(status.st_size);
+    if (size > 0 && size + line.size() > rotationBytes_) {
+        out.reset();
+        if (!moveAside()) return;
+        out.reset(open());
+        if (out.get() < 0) return;
+    }
+    if (!FileDescriptor::writeAll(out.get(), line)) warnOnce(std::strerror(errno));
 }
 
-bool JsonLinesAnalytics::makeRoomFor(std::size_t lineBytes) {
+int JsonLinesAnalytics::open() {
+    // Never through a link, so a line can only land in the log itself; and never waiting on a
+    // FIFO, which would hold the game's start until someone reads it.
+    const int descriptor =
+        ::open(file_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (descriptor >= 0) return descriptor;
+    if (errno == ELOOP) {
+        warnOnce(
+            "it is a symbolic link, which the game does not write through; remove it to have the events "
+            "written again");
+    } else {
+        warnOnce(errno == ENXIO ? kNotAFile : std::strerror(errno));
+    }
+    return -1;
+}
+
+bool JsonLinesAnalytics::moveAside() {
+    // A rename moves the name: a link in the older file's place is replaced, never followed.
     std::error_code error;
-    const std::uintmax_t size = std::filesystem::file_size(file_, error);
-    // No file yet is the usual start; a folder that cannot be read fails at the append.
-    if (error || size == 0 || size + lineBytes <= rotationBytes_) return true;
     std::filesystem::rename(file_, olderFile_, error);
     if (!error) return true;
     warnOnce("could not move it to " + olderFile_.string() + ": " + error.message());

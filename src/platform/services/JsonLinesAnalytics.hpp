@@ -22,7 +22,10 @@ class Clock;
 /// when there is none; parameters keep the order they were given in. A line that would take the
 /// file past its size limit first moves the file to `analytics.jsonl.1` (replacing an older
 /// one), so the two never hold much more than twice the limit. A folder or disk that refuses
-/// the lines costs one warning in the developer log and nothing else: the game goes on.
+/// the lines costs one warning in the developer log and nothing else: the game goes on. So does
+/// a log that is not a plain file: a symbolic link is never written through (the file it names
+/// is someone else's) and a FIFO or a device is never opened to wait on; both are left as they
+/// are, and the events go only to the developer log.
 class JsonLinesAnalytics final : public AnalyticsService {
 public:
     static constexpr std::uintmax_t defaultRotationBytes = 1024 * 1024;
@@ -48,8 +51,10 @@ public:
 private:
     std::string timeNow() const;
     void append(std::string line);
-    /// False when the file is full and could not be moved aside.
-    bool makeRoomFor(std::size_t lineBytes);
+    /// The log opened for appending, or -1 (and a warning) when it cannot or must not be.
+    int open();
+    /// Moves the full log to the older file's name; false (and a warning) when it cannot.
+    bool moveAside();
     void warnOnce(const std::string& problem);
 
     std::filesystem::path file_;

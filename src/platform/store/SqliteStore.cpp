@@ -57,6 +57,16 @@ fs::path freeSetAsideName(const fs::path& path, const std::tm& local) {
     return candidate;
 }
 
+// The name SQLite is given for the file at `path`. SQLite reads a name beginning "file:" as a
+// URI whenever URIs are on, and this system's SQLite turns them on for every open, whatever its
+// flags say: a relative path beginning so ("file:x", a folder of that name) is given as
+// "./file:x", which is the same file and no URI.
+std::string fileNameOf(const fs::path& path) {
+    std::string name = path.string();
+    if (path.is_relative() && name.starts_with("file:")) name.insert(0, "./");
+    return name;
+}
+
 // SQLite's findings of damage on one line, for a message: "Page 5: ...; Page 6: ...", without its
 // "*** in database main ***" heading, and cut after a few findings.
 std::string oneLine(std::string_view findings) {
@@ -258,7 +268,7 @@ SqliteStore::~SqliteStore() { close(); }
 SqliteStore::OpenResult SqliteStore::tryOpen() {
     sqlite3* raw = nullptr;
     const int flags = readOnly_ ? SQLITE_OPEN_READONLY | SQLITE_OPEN_URI : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
-    const std::string name = readOnly_ ? readOnlyUri(readFrom_.empty() ? path_ : readFrom_) : path_.string();
+    const std::string name = readOnly_ ? readOnlyUri(readFrom_.empty() ? path_ : readFrom_) : fileNameOf(path_);
     const int opened = sqlite3_open_v2(name.c_str(), &raw, flags, nullptr);
     database_.reset(raw);  // closed again by the owner even when opening failed
     if (opened != SQLITE_OK) fail("Cannot open the saved game");
@@ -335,12 +345,29 @@ void SqliteStore::setAsideUnreadableFile(const Clock& clock) {
 void SqliteStore::setAsideIfDamaged() {
     if (!damaged_ || !database_ || inTransaction()) return;
     damaged_ = false;
-    sqlite3_db_config(database_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    for (Statement* statement : {&upsert_, &select_, &selectAll_, &deleteAll_, &begin_, &commit_, &rollback_})
-        statement->reset();
+    closeAsFound();
     setAsideUnreadableFile(SystemClock{});
     if (tryOpen() == OpenResult::Unreadable) fail("A new saved game could not be started at");
     prepareStatements();
+}
+
+void SqliteStore::setAside(const std::string& why) {
+    requireOpen();
+    if (readOnly_) throw std::logic_error("A saved game opened for reading only cannot be set aside");
+    requireNoTransaction("set aside");
+    damage_ = why;
+    closeAsFound();
+    setAsideUnreadableFile(SystemClock{});
+    if (tryOpen() == OpenResult::Unreadable) fail("A new saved game could not be started at");
+    prepareStatements();
+}
+
+// Readies the connection to close without copying its log into the file first, so that the
+// file and its log are kept as they were found.
+void SqliteStore::closeAsFound() {
+    sqlite3_db_config(database_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    for (Statement* statement : {&upsert_, &select_, &selectAll_, &deleteAll_, &begin_, &commit_, &rollback_})
+        statement->reset();
 }
 
 void SqliteStore::prepareStatements() {
@@ -488,7 +515,8 @@ void SqliteStore::copyTo(const std::filesystem::path& target) const {
             fmt::format("Cannot copy the saved game \"{}\" to \"{}\": {}", path_.string(), target.string(), reason));
     };
     sqlite3* raw = nullptr;
-    const int opened = sqlite3_open_v2(partial.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int opened =
+        sqlite3_open_v2(fileNameOf(partial).c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     copy.reset(raw);
     if (opened != SQLITE_OK) failCopy(raw ? sqlite3_errmsg(raw) : "out of memory");
     // The copy is a file of its own: a rollback journal only while it is written, no log after.

@@ -81,6 +81,12 @@ public:
     /// as it was. Throws std::logic_error inside a transaction.
     void copyFrom(const std::filesystem::path& source);
 
+    /// Sets the file aside as one found damaged at opening is (with its log, byte for byte, and
+    /// the warning that names both paths and `why`), and goes on with a new empty store at the
+    /// path: for a file that SQLite reads well but that holds what the game cannot load.
+    /// Throws std::logic_error on a store opened for reading only or inside a transaction.
+    void setAside(const std::string& why);
+
     /// Checks the whole file now, as opening does (PRAGMA integrity_check: some 25 microseconds for a
     /// saved game of 300 floors), for damage written into it since. What SQLite found wrong, or
     /// nothing when the file is sound. A damaged file is then set aside before the next write,
@@ -120,6 +126,7 @@ private:
     bool passesIntegrityCheck() const;
     void setAsideUnreadableFile(const Clock& clock);
     void setAsideIfDamaged();
+    void closeAsFound();
     void requireNoTransaction(const char* what) const;
     void removePrivateCopy();
     void prepareStatements();

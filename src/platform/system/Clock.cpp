@@ -40,6 +40,20 @@ double Clock::hoursBetween(const std::tm& local, const std::tm& universal) {
     return static_cast<double>(fieldSeconds(local) - fieldSeconds(universal)) / 3600.0;
 }
 
+Clock::TimePoint Clock::fromUnixTime(std::int64_t seconds, std::int64_t nanoseconds) {
+    using Seconds = std::chrono::duration<std::int64_t>;
+    // Whole seconds within the time point's reach, so that adding the fraction cannot overflow.
+    constexpr std::int64_t earliest =
+        std::chrono::duration_cast<Seconds>(TimePoint::min().time_since_epoch()).count() + 1;
+    constexpr std::int64_t latest = std::chrono::duration_cast<Seconds>(TimePoint::max().time_since_epoch()).count() - 1;
+    const auto since = [](std::chrono::nanoseconds span) {
+        return TimePoint(std::chrono::duration_cast<TimePoint::duration>(span));
+    };
+    if (seconds < earliest) return since(Seconds(earliest));
+    if (seconds > latest) return since(Seconds(latest));
+    return since(Seconds(seconds) + std::chrono::nanoseconds(nanoseconds));
+}
+
 std::tm Clock::toLocalTime(TimePoint instant) {
     const std::time_t seconds = toTimeT(instant);
     std::tm result{};

@@ -1,5 +1,6 @@
 #pragma once
 #include <chrono>
+#include <cstdint>
 #include <ctime>
 
 namespace engine {
@@ -27,6 +28,11 @@ public:
     /// How far the fields of `local` stand ahead of those of `universal`, in hours: the zone
     /// offset when both were read at the same instant.
     static double hoursBetween(const std::tm& local, const std::tm& universal);
+
+    /// The instant `seconds` and `nanoseconds` after 1970-01-01 00:00:00 UTC, as the system
+    /// tells it. A time point counts nanoseconds and so reaches only from 1677 to 2262: a clock
+    /// set beyond either end stands at that end instead of wrapping around to the other.
+    static TimePoint fromUnixTime(std::int64_t seconds, std::int64_t nanoseconds);
 
     static std::tm toLocalTime(TimePoint instant);
     static std::tm toUniversalTime(TimePoint instant);

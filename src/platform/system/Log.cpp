@@ -19,6 +19,7 @@ struct LogState {
     std::deque<Log::Line> recent;
     std::shared_ptr<spdlog::logger> logger;
     std::shared_ptr<spdlog::sinks::sink> console;
+    bool silent = false;
 
     LogState() {
         console = std::make_shared<spdlog::sinks::stderr_color_sink_mt>();
@@ -48,7 +49,7 @@ void write(Log::Level level, const std::string& text) {
     std::lock_guard lock(s.mutex);
     s.recent.push_back({level, text});
     if (s.recent.size() > kKeptLines) s.recent.pop_front();
-    s.logger->log(toSpdlog(level), text);
+    if (!s.silent) s.logger->log(toSpdlog(level), text);
 }
 
 }  // namespace
@@ -89,6 +90,12 @@ void Log::setFile(const std::string& path) {
     logger->set_level(spdlog::level::info);
     logger->flush_on(spdlog::level::warn);
     s.logger = logger;
+}
+
+void Log::setSilent(bool silent) {
+    LogState& s = state();
+    std::lock_guard lock(s.mutex);
+    s.silent = silent;
 }
 
 void Log::setConsoleLevel(Level level) {

@@ -43,6 +43,9 @@ public:
     static void setFile(const std::string& path);
     /// Lines below this level are not printed to standard error (they are still kept).
     static void setConsoleLevel(Level level);
+    /// While silent, no line is printed or written to the file (they are still kept): for a
+    /// fuzzer, whose millions of inputs would each leave a warning.
+    static void setSilent(bool silent);
 };
 
 }  // namespace engine

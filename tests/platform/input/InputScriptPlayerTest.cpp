@@ -3,6 +3,7 @@
 #include "platform/input/Input.hpp"
 #include "platform/input/InputScriptPlayer.hpp"
 #include "platform/scene/Scene.hpp"
+#include "platform/system/Log.hpp"
 
 using namespace engine;
 
@@ -96,4 +97,43 @@ TEST_F(InputScriptPlayerTest, KeysAndWheelArriveAtTheirTimesAndCoordinatesFollow
     EXPECT_TRUE(input.pointerButtonUp());
     frame();
     EXPECT_EQ(input.touchCount(), 0);
+}
+
+// A script with thousands of lines at one moment (or within one frame) must not stall the run:
+// each frame begins a bounded number of them, no more fingers are down than a screen has, and
+// every line is still played, in its order, in the frames that follow.
+TEST_F(InputScriptPlayerTest, ThousandsOfActionsAtOneTimeArePlayedAFewAFrameAndAWarningNamesTheFirstThatWaits) {
+    constexpr int kTaps = 1600;
+    std::string text;
+    for (int i = 0; i < kTaps; ++i) text += "1.0 tap 270 700\n";
+    text += "1.0 key escape\n";
+    Log::clearRecent();
+    InputScriptPlayer player(script(text.c_str()), input);
+    runUntilJustBefore(1.0);
+    int taps = 0;
+    int frames = 0;
+    int lastTapFrame = -1;
+    int escapeFrame = -1;
+    while (!player.finished() && frames < 2 * kTaps) {
+        frame();
+        ++frames;
+        EXPECT_LE(input.touchCount(), InputScriptPlayer::kMaxFingers);
+        int began = 0;
+        for (int i = 0; i < input.touchCount(); ++i) began += input.touch(i).phase == TouchPhase::Began ? 1 : 0;
+        if (began > 0) lastTapFrame = frames;
+        if (input.keyDown(Key::Escape)) escapeFrame = frames;
+        taps += began;
+    }
+    EXPECT_EQ(taps, kTaps) << "every tap is played";
+    EXPECT_LE(frames, kTaps / InputScriptPlayer::kMaxFingers * 2 + 2) << "ten fingers at a time, each down a frame";
+    EXPECT_GE(escapeFrame, lastTapFrame) << "the key comes after every tap, as its line does";
+    EXPECT_TRUE(Log::contains(Log::Level::Warning, "test:11: all 10 fingers are down"));
+
+    std::string keys;
+    for (int i = 0; i < 40; ++i) keys += "5.0 wheel 1\n";
+    InputScriptPlayer wheels(script(keys.c_str()), input);
+    runUntilJustBefore(5.0);
+    frame();
+    EXPECT_FLOAT_EQ(input.wheelDelta(), static_cast<float>(InputScriptPlayer::kMaxActionsPerFrame));
+    EXPECT_TRUE(Log::contains(Log::Level::Warning, "test:17: more than 16 actions fall in one frame"));
 }

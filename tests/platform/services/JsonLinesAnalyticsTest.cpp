@@ -1,5 +1,9 @@
 // The built-in analytics sink on a real temporary folder: the lines it writes, when its
 // completions run, how it keeps the file small and what it does when it cannot write.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -118,12 +122,6 @@ TEST_F(JsonLinesAnalyticsTest, AFolderOrDiskThatRefusesTheLinesCostsOneWarningAn
     const Case cases[] = {
         {"a file where the folder should be", dir / "not-a-folder",
          [&] { std::ofstream(dir / "not-a-folder") << "a file"; }, "Not a directory"},
-        {"a full disk", dir / "full",
-         [&] {
-             fs::create_directory(dir / "full");
-             fs::create_symlink("/dev/full", dir / "full" / "analytics.jsonl");
-         },
-         "No space left on device"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -143,6 +141,78 @@ TEST_F(JsonLinesAnalyticsTest, AFolderOrDiskThatRefusesTheLinesCostsOneWarningAn
                   1u);
         EXPECT_EQ(Log::recent().size(), 1u);
     }
+}
+
+// A log that someone made into something else: a link to one of the user's own files or to a
+// device, a FIFO (with or without a reader). Nothing is written through it, nothing waits on
+// it, it stays as it was, and it costs one warning while the service goes on.
+TEST_F(JsonLinesAnalyticsTest, ALogThatIsNotAPlainFileIsLeftAsItIsAndNeverWaitedOn) {
+    const fs::path log = dir / "analytics.jsonl";
+    const fs::path precious = dir / "precious.txt";
+    const std::string link = "it is a symbolic link, which the game does not write through";
+    const std::string notAFile = "it is a FIFO or a device, not a regular file";
+    int reader = -1;
+    struct Case {
+        const char* what;
+        std::function<void()> prepare;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"a link to a file of the user's",
+         [&] {
+             std::ofstream(precious) << "mine\n";
+             fs::create_symlink(precious, log);
+         },
+         link},
+        {"a link to nowhere", [&] { fs::create_symlink(dir / "nowhere", log); }, link},
+        {"a link to a full device", [&] { fs::create_symlink("/dev/full", log); }, link},
+        {"a FIFO nobody reads", [&] { ASSERT_EQ(::mkfifo(log.c_str(), 0600), 0); }, notAFile},
+        {"a FIFO with a reader",
+         [&] {
+             ASSERT_EQ(::mkfifo(log.c_str(), 0600), 0);
+             reader = ::open(log.c_str(), O_RDONLY | O_NONBLOCK);
+             ASSERT_GE(reader, 0);
+         },
+         notAFile},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Log::clearRecent();
+        fs::remove_all(dir.path());
+        fs::create_directory(dir.path());
+        c.prepare();
+        const fs::file_status before = fs::symlink_status(log);
+        JsonLinesAnalytics sink(dir.path(), clock);
+        int completions = 0;
+        sink.initialise([&] { ++completions; });
+        for (int i = 0; i < 3; ++i) sink.reportActivation();
+        sink.deliverCompletions();
+        EXPECT_EQ(completions, 1) << "the service still starts";
+        EXPECT_EQ(warningsContaining("Analytics events cannot be written to " + log.string() + " (" + c.reason), 1u);
+        EXPECT_EQ(fs::symlink_status(log).type(), before.type()) << "left as it was";
+        EXPECT_FALSE(fs::exists(dir / "nowhere"));
+        if (fs::exists(precious)) {
+            EXPECT_EQ(linesOf(precious), std::vector<std::string>{"mine"});
+        }
+        if (reader >= 0) {
+            char byte;
+            EXPECT_LE(::read(reader, &byte, 1), 0) << "nothing reached the FIFO's reader";
+            ::close(reader);
+            reader = -1;
+        }
+    }
+}
+
+TEST_F(JsonLinesAnalyticsTest, ALinkInTheOlderFilesPlaceIsReplacedByTheRotationNotFollowed) {
+    const fs::path precious = dir / "precious.txt";
+    std::ofstream(precious) << "mine\n";
+    fs::create_symlink(precious, dir / "analytics.jsonl.1");
+    JsonLinesAnalytics sink(dir.path(), clock, 10);
+    sink.reportActivation();
+    sink.reportActivation();
+    EXPECT_FALSE(fs::is_symlink(sink.olderFile()));
+    EXPECT_EQ(linesOf(sink.olderFile()).size(), 1u);
+    EXPECT_EQ(linesOf(precious), std::vector<std::string>{"mine"});
 }
 
 }  // namespace

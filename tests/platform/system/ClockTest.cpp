@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+
 #include "platform/system/DateTimeText.hpp"
 #include "platform/system/ManualClock.hpp"
+#include "platform/system/SystemClock.hpp"
 #include "support/ScopedEnvironmentVariable.hpp"
 
 using engine::DateTimeText;
@@ -54,6 +58,29 @@ TEST(Clock, AnInstantJustBeforeAWholeSecondReadsAsTheEarlierSecond) {
     test::ScopedEnvironmentVariable zone("TZ", "UTC0");
     const ManualClock clock(system_clock::time_point(seconds(1700000000)) - std::chrono::milliseconds(1));
     EXPECT_EQ(DateTimeText::format(clock.localTime()), "14.11.2023 22:13:19");
+}
+
+// The system tells its time in seconds, any year; a time point holds only 1677 to 2262.
+TEST(Clock, AClockBeyondWhatATimePointHoldsStandsAtItsEnd) {
+    test::ScopedEnvironmentVariable zone("TZ", "UTC0");
+    const struct {
+        std::int64_t seconds, nanoseconds;
+        const char* universal;
+    } cases[] = {
+        {1700000000, 500'000'000, "14.11.2023 22:13:20"},
+        {9'223'372'035, 999'999'999, "11.04.2262 23:47:15"},  // the last whole second it holds
+        {9'223'372'036, 0, "11.04.2262 23:47:15"},
+        {12'551'387'420, 0, "11.04.2262 23:47:15"},  // 2367: once "-5895356653"
+        {-12'551'387'420, 0, "21.09.1677 00:12:45"},
+    };
+    for (const auto& c : cases) {
+        const auto instant = engine::Clock::fromUnixTime(c.seconds, c.nanoseconds);
+        EXPECT_EQ(DateTimeText::format(engine::Clock::toUniversalTime(instant)), c.universal) << c.seconds;
+        EXPECT_EQ(std::chrono::floor<seconds>(instant.time_since_epoch()).count(),
+                  std::clamp<std::int64_t>(c.seconds, -9'223'372'035, 9'223'372'035))
+            << c.seconds;
+    }
+    EXPECT_GT(engine::SystemClock().now().time_since_epoch().count(), 0) << "the real clock reads through it";
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "platform/system/Log.hpp"
+#include "support/TempDir.hpp"
 
 using engine::Log;
 
@@ -23,4 +26,21 @@ TEST(Log, KeepsABoundedNumberOfLines) {
     Log::setConsoleLevel(Log::Level::Info);
     EXPECT_EQ(Log::recent().size(), Log::capacity());
     EXPECT_EQ(Log::recent().front().text, "line 10") << "the oldest lines go first";
+}
+
+TEST(Log, ASilentLogPrintsAndWritesNothingYetKeepsItsLines) {
+    test::TempDir dir;
+    const std::filesystem::path file = dir / "developer.log";
+    Log::setFile(file.string());
+    Log::clearRecent();
+    Log::setSilent(true);
+    testing::internal::CaptureStderr();
+    Log::warning("a warning for every input");
+    Log::error("and an error");
+    const std::string printed = testing::internal::GetCapturedStderr();
+    Log::setSilent(false);
+    Log::setFile("");
+    EXPECT_EQ(printed, "");
+    EXPECT_EQ(std::filesystem::file_size(file), 0u);
+    EXPECT_TRUE(Log::contains(Log::Level::Warning, "a warning for every input"));
 }

@@ -1,4 +1,4 @@
-#include "app/AtomicFileWriter.hpp"
+#include "platform/system/AtomicFileWriter.hpp"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -9,7 +9,9 @@
 #include <stdexcept>
 #include <string>
 
-namespace game {
+#include "platform/system/FileDescriptor.hpp"
+
+namespace engine {
 namespace {
 
 [[noreturn]] void failWriting(const std::filesystem::path& path, int error) {
@@ -55,18 +57,6 @@ void giveUsualPermissions(int descriptor) {
     ::fchmod(descriptor, 0666 & ~mask);
 }
 
-bool writeAll(int descriptor, std::string_view contents) {
-    while (!contents.empty()) {
-        const ssize_t written = ::write(descriptor, contents.data(), contents.size());
-        if (written < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        contents.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
-}
-
 // The rename is only durable once the folder's entry is on disk too; a failure here changes
 // nothing that a reader could see, so it is not reported.
 void syncFolder(const std::filesystem::path& target) {
@@ -82,11 +72,12 @@ void syncFolder(const std::filesystem::path& target) {
 void AtomicFileWriter::write(const std::filesystem::path& path, std::string_view contents) {
     PartialFile partial(path);
     giveUsualPermissions(partial.descriptor());
-    if (!writeAll(partial.descriptor(), contents) || ::fsync(partial.descriptor()) != 0 || partial.close() != 0)
+    if (!FileDescriptor::writeAll(partial.descriptor(), contents) || ::fsync(partial.descriptor()) != 0 ||
+        partial.close() != 0)
         failWriting(path, errno);
     if (::rename(partial.name().c_str(), path.c_str()) != 0) failWriting(path, errno);
     partial.markRenamed();
     syncFolder(path);
 }
 
-}  // namespace game
+}  // namespace engine

@@ -2,7 +2,7 @@
 #include <filesystem>
 #include <string_view>
 
-namespace game {
+namespace engine {
 
 /// Writes whole files: whoever reads the file, and whatever happens during the write, sees
 /// either the old file or the complete new one, never half of it.
@@ -15,4 +15,4 @@ public:
     static void write(const std::filesystem::path& path, std::string_view contents);
 };
 
-}  // namespace game
+}  // namespace engine

@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
-#include <sys/stat.h>
 
-#include "app/AtomicFileWriter.hpp"
+#include "platform/system/AtomicFileWriter.hpp"
 #include "support/TempDir.hpp"
 
-using game::AtomicFileWriter;
+using engine::AtomicFileWriter;
 namespace fs = std::filesystem;
 
 namespace {
@@ -60,11 +60,26 @@ TEST(AtomicFileWriter, AFailedWriteLeavesTheOldFileAndNoPartOfTheNew) {
     std::ofstream(dir / "a folder" / "inside") << "kept";
 
     const fs::path intoMissingFolder = dir / "missing" / "save.json";
-    EXPECT_EQ(errorOf(intoMissingFolder, "new"), "cannot write " + intoMissingFolder.string() + ": No such file or directory");
+    EXPECT_EQ(errorOf(intoMissingFolder, "new"),
+              "cannot write " + intoMissingFolder.string() + ": No such file or directory");
 
     // Renaming over a folder fails only after the whole new file has been written beside it.
     const fs::path overAFolder = dir / "a folder";
     EXPECT_NE(errorOf(overAFolder, "new").find("cannot write " + overAFolder.string() + ": "), std::string::npos);
     EXPECT_EQ(readAll(dir / "a folder" / "inside"), "kept");
     EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"a folder"});
+}
+
+TEST(AtomicFileWriter, ALinkInTheFilesPlaceIsReplacedAndWhatItNamedIsLeftAlone) {
+    test::TempDir dir;
+    std::ofstream(dir / "precious.txt") << "mine";
+    fs::create_symlink(dir / "precious.txt", dir / "report.md");
+    fs::create_symlink(dir / "nowhere", dir / "dangling.md");
+    AtomicFileWriter::write(dir / "report.md", "the report");
+    AtomicFileWriter::write(dir / "dangling.md", "another");
+    EXPECT_FALSE(fs::is_symlink(dir / "report.md"));
+    EXPECT_EQ(readAll(dir / "report.md"), "the report");
+    EXPECT_EQ(readAll(dir / "precious.txt"), "mine");
+    EXPECT_EQ(readAll(dir / "dangling.md"), "another");
+    EXPECT_FALSE(fs::exists(dir / "nowhere"));
 }
