@@ -2,34 +2,16 @@
 // root made must stop the build with the reason and the way out, not with a write error.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
 #include <unistd.h>
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <string>
 
+#include "support/RunDeadrise.hpp"
 #include "support/TempDir.hpp"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-struct Ran {
-    int exitCode = -1;
-    std::string output;
-};
-
-Ran runShell(const std::string& command) {
-    Ran ran;
-    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-    if (!pipe) return ran;
-    std::array<char, 4096> buffer{};
-    while (std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe)) ran.output.append(buffer.data(), n);
-    const int status = pclose(pipe);
-    if (WIFEXITED(status)) ran.exitCode = WEXITSTATUS(status);
-    return ran;
-}
 
 TEST(Bootstrap, ABuildFolderOfRootStopsAnotherUserWithTheReasonAndTheWayOut) {
     if (::geteuid() != 0) GTEST_SKIP() << "needs root, to leave a build folder that another user cannot write";
@@ -44,8 +26,8 @@ TEST(Bootstrap, ABuildFolderOfRootStopsAnotherUserWithTheReasonAndTheWayOut) {
     std::fclose(cache);
     fs::permissions(dir.path(), fs::perms::others_read | fs::perms::others_exec, fs::perm_options::add);
 
-    const Ran ran =
-        runShell("setpriv --reuid=65534 --regid=65534 --clear-groups '" + (tree / "scripts/bootstrap").string() + "'");
+    const test::RunResult ran = test::runShell("setpriv --reuid=65534 --regid=65534 --clear-groups '" +
+                                               (tree / "scripts/bootstrap").string() + "'");
     EXPECT_EQ(ran.exitCode, 1) << ran.output;
     EXPECT_NE(ran.output.find("build/ cannot be written by nobody: it belongs to root"), std::string::npos)
         << ran.output;

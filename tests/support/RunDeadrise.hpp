@@ -11,6 +11,9 @@ struct RunResult {
     std::string output;      ///< standard output and standard error together
 };
 
+/// Runs `command` in the shell and waits for it, its standard error read with its output.
+RunResult runShell(const std::string& command);
+
 /// Runs the built `deadrise` with `arguments` (headless drivers forced) and waits for it.
 RunResult runDeadrise(const std::vector<std::string>& arguments);
 
