@@ -270,10 +270,15 @@ bool App::startSdl() {
     }
     const Uint32 systems = options_.headless ? SDL_INIT_VIDEO | SDL_INIT_EVENTS
                                              : SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_AUDIO;
+    if (!options_.headless) {
+        if (const auto missing = DesktopWindow::missingDisplay()) {
+            fail(DesktopWindow::noDisplayMessage(*missing));
+            return false;
+        }
+    }
     if (SDL_Init(systems) != 0) {
         if (!options_.headless) {
-            fail(std::string("no display to open a window on (") + SDL_GetError() +
-                 "); run without one: ./play --headless --seconds 10");
+            fail(DesktopWindow::noDisplayMessage(SDL_GetError()));
         } else {
             fail(std::string("could not start SDL: ") + SDL_GetError());
         }
@@ -283,7 +288,7 @@ bool App::startSdl() {
     // Without a desktop SDL falls back to drivers that draw nowhere; a player would see nothing.
     const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
     if (!options_.headless && (driver == "offscreen" || driver == "dummy")) {
-        fail("no display to open a window on; run without one: ./play --headless --seconds 10");
+        fail(DesktopWindow::noDisplayMessage(""));
         return false;
     }
     return true;
@@ -300,8 +305,7 @@ bool App::openRenderTarget() {
         }
         return true;
     } catch (const engine::Window::NoDisplay& error) {
-        fail(std::string("no display to open a window on (") + error.what() +
-             "); run without one: ./play --headless --seconds 10");
+        fail(DesktopWindow::noDisplayMessage(error.what()));
     } catch (const std::exception& error) {
         fail(error.what());
     }

@@ -21,11 +21,14 @@ std::filesystem::path AssetFolder::besideExecutable(const std::filesystem::path&
 
 std::filesystem::path AssetFolder::resolve(const std::string& chosen) {
     if (!chosen.empty()) return chosen;
+    if (installed()) return besideExecutable(executableFolder());
+    return DEADRISE_SOURCE_ASSETS;
+}
+
+bool AssetFolder::installed() {
     const std::filesystem::path folder = executableFolder();
     std::error_code error;
-    if (!folder.empty() && std::filesystem::is_regular_file(besideExecutable(folder) / "Settings.json", error))
-        return besideExecutable(folder);
-    return DEADRISE_SOURCE_ASSETS;
+    return !folder.empty() && std::filesystem::is_regular_file(besideExecutable(folder) / "Settings.json", error);
 }
 
 }  // namespace game

@@ -14,6 +14,9 @@ public:
     /// executable (`../share/deadrise/assets` from its folder) when they are there; else the
     /// assets/ folder of the source tree the game was built from (a build that was not installed).
     static std::filesystem::path resolve(const std::string& chosen);
+
+    /// Whether this executable is an installed game (its assets lie beside it).
+    static bool installed();
 };
 
 }  // namespace game

@@ -32,7 +32,7 @@ int openLockFile(const std::filesystem::path& file) {
     constexpr int flags = O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
     int descriptor = ::open(file.c_str(), O_RDWR | flags, 0644);
     // Another user's lock file: reading is enough to take the lock, if not to sign it.
-    if (descriptor < 0 && errno == EACCES) descriptor = ::open(file.c_str(), O_RDONLY | flags);
+    if (descriptor < 0 && errno == EACCES) descriptor = ::open(file.c_str(), O_RDONLY | flags, 0644);
     if (descriptor < 0) throw lockError(file, std::strerror(errno));
     struct stat status {};
     if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {

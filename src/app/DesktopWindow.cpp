@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+
+#include "app/AssetFolder.hpp"
 #include "app/WindowFile.hpp"
 #include "platform/drawing/Window.hpp"
 #include "platform/system/Application.hpp"
@@ -13,7 +16,24 @@ namespace {
 // Large enough for the sharpest task bar; desktops make it smaller themselves.
 constexpr int kWindowIconSize = 128;
 
+bool isSet(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value && *value;
+}
+
 }  // namespace
+
+std::optional<std::string> DesktopWindow::missingDisplay() {
+    if (isSet("SDL_VIDEODRIVER") || isSet("DISPLAY") || isSet("WAYLAND_DISPLAY")) return std::nullopt;
+    return "neither DISPLAY nor WAYLAND_DISPLAY is set";
+}
+
+std::string DesktopWindow::noDisplayMessage(const std::string& reason) {
+    const char* headless =
+        AssetFolder::installed() ? "deadrise --headless --seconds 10" : "./play --headless --seconds 10";
+    const std::string why = reason.empty() ? "" : " (" + reason + ")";
+    return "no display to open a window on" + why + "; run without one: " + headless;
+}
 
 std::optional<engine::WindowPlacement> DesktopWindow::remembered(const std::filesystem::path& dataFolder) {
     return WindowFile::read(WindowFile::in(dataFolder));

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string>
 
 #include "platform/drawing/WindowPlacement.hpp"
 
@@ -24,6 +25,14 @@ public:
     /// How long after the last move or resize the place is written: a drag of the window's edge
     /// sends a stream of sizes, and only where it ends matters.
     static constexpr std::uint64_t writeDelayMilliseconds = 1000;
+
+    /// Why no window can open here, found before SDL is asked: with neither an X nor a Wayland
+    /// display named (and no video driver chosen in SDL_VIDEODRIVER), SDL would only try drivers
+    /// that fail, and Wayland's would print its own complaint about XDG_RUNTIME_DIR first.
+    static std::optional<std::string> missingDisplay();
+    /// The one line that tells the player no window can open, why (`reason`, when there is
+    /// one) and how to play without: `./play ...` from the source tree, `deadrise ...` installed.
+    static std::string noDisplayMessage(const std::string& reason);
 
     /// The placement remembered in `dataFolder`, if any (for the window to open with).
     static std::optional<engine::WindowPlacement> remembered(const std::filesystem::path& dataFolder);

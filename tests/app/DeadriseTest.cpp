@@ -6,9 +6,12 @@
 
 #include <fstream>
 #include <iterator>
+#include <set>
+#include <sstream>
 
 #include <nlohmann/json.hpp>
 
+#include "platform/input/InputScript.hpp"
 #include "support/RunDeadrise.hpp"
 #include "support/TempDir.hpp"
 
@@ -35,6 +38,29 @@ TEST(Deadrise, HelpListsTheOptions) {
     for (const char* option : {"--headless", "--seconds", "--fixed-dt", "--data-dir", "--screenshot", "--ads MODE",
                                "stall", "instant", "save show", "save export FILE", "save import FILE", "analytics"})
         EXPECT_NE(run.output.find(option), std::string::npos) << option;
+}
+
+TEST(Deadrise, HelpSaysWhereTheAssetsComeFromAndNamesEveryKeyAScriptCanPress) {
+    const std::string help = runDeadrise({"--help"}).output;
+    EXPECT_NE(help.find("../share/deadrise/assets"), std::string::npos) << help;
+    EXPECT_EQ(help.find("built in"), std::string::npos) << "the assets are files, read from a folder";
+
+    // The script reader lists the keys it knows when it meets one it does not.
+    const std::string refused = engine::InputScript::parse("1 key nope", "taps.txt").error;
+    const std::size_t listed = refused.find("known: ");
+    ASSERT_NE(listed, std::string::npos) << refused;
+    std::istringstream known(refused.substr(listed + 7, refused.rfind(')') - listed - 7));
+
+    const std::size_t keyLine = help.find("key escape");
+    ASSERT_NE(keyLine, std::string::npos) << help;
+    const std::size_t open = help.find('(', keyLine), close = help.find(')', keyLine);
+    std::string keysText = help.substr(open + 1, close - open - 1);
+    for (char& c : keysText)
+        if (c == ',' || c == '\n') c = ' ';
+    std::istringstream helpWords(keysText);
+    const std::set<std::string> named{std::istream_iterator<std::string>(helpWords), {}};
+    for (std::string key; std::getline(known >> std::ws, key, ',');)
+        EXPECT_TRUE(named.count(key)) << "--help does not name the key '" << key << "': " << keysText;
 }
 
 TEST(Deadrise, ABadCommandLineSaysWhatIsWrongAndExitsWith2) {
@@ -152,4 +178,16 @@ TEST(Deadrise, WithoutADisplayTheWindowModeSaysSoInOneLine) {
     EXPECT_NE(run.output.find("no display to open a window on; run without one: ./play --headless --seconds 10"),
               std::string::npos)
         << run.output;
+}
+
+TEST(Deadrise, OnAMachineWithNoDesktopTheWindowModeSaysOnlyItsOwnLine) {
+    test::TempDir data;
+    const auto run = test::runDeadriseWithoutDisplay({"--seconds", "0.1", "--data-dir", data.path().string()});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.output.rfind("deadrise: no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is "
+                               "set); run without one: ./play --headless --seconds 10",
+                               0),
+              0u)
+        << "nothing comes before the game's own line: " << run.output;
+    EXPECT_EQ(run.output.find("XDG_RUNTIME_DIR"), std::string::npos) << run.output;
 }

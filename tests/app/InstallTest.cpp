@@ -62,6 +62,13 @@ TEST(Install, TheInstalledGameFindsItsAssetsFromAnyFolder) {
     EXPECT_EQ(installed.status, 0) << installed.output;
     EXPECT_TRUE(fs::is_regular_file(prefix / "data/savegame.db")) << installed.output;
 
+    // Without a display it names its own command, not the source tree's ./play.
+    const Ran noDisplay = runShell(
+        "cd '" + elsewhere.string() + "' && env -u SDL_VIDEODRIVER -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR '" +
+        (prefix / "bin/deadrise").string() + "' --seconds 1 --data-dir '" + (prefix / "data").string() + "' 2>&1");
+    EXPECT_NE(noDisplay.output.find("run without one: deadrise --headless --seconds 10"), std::string::npos)
+        << noDisplay.output;
+
     // The installed copy is what it reads: a damaged one stops it, naming the installed file.
     std::ofstream(prefix / "share/deadrise/assets/Settings.json") << "{";
     const Ran damaged = runShell(run);

@@ -19,6 +19,7 @@
 #include "scene/NightSky.hpp"
 #include "scene/ZombieFigure.hpp"
 #include "support/FigureFixture.hpp"
+#include "support/PictureFolder.hpp"
 
 using namespace engine;
 using drawing_test::at;
@@ -201,8 +202,7 @@ protected:
     }
 
     std::string save(const std::string& name) {
-        const std::filesystem::path folder = std::filesystem::temp_directory_path() / "deadrise-art";
-        std::filesystem::create_directories(folder);
+        const std::filesystem::path folder = test::pictureFolder("art");
         const std::string path = (folder / name).string();
         EXPECT_TRUE(renderer.screenshot(path));
         std::cout << "sample picture: " << path << '\n';

@@ -15,6 +15,7 @@
 #include "platform/scene/Scene.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "scene/GameSounds.hpp"
+#include "support/PictureFolder.hpp"
 
 using game::AudioManager;
 using game::GameSounds;
@@ -168,8 +169,7 @@ TEST(GameSounds, WiredSoundComponentPlaysTheQuietLoopingMusicWithBothSwitchesOnA
 // Not run with the suite: writes every clip as a WAV file to listen to, and prints its figures.
 //   ./build/deadrise_tests --gtest_also_run_disabled_tests --gtest_filter='GameSounds.DISABLED_*'
 TEST(GameSounds, DISABLED_WritesEveryClipAsWavForListening) {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "deadrise-sounds";
-    std::filesystem::create_directories(folder);
+    const std::filesystem::path folder = test::pictureFolder("sounds");
     const auto put = [](std::ofstream& out, std::uint32_t value, int bytes) {
         for (int i = 0; i < bytes; ++i) out.put(static_cast<char>((value >> (8 * i)) & 0xff));
     };

@@ -22,15 +22,7 @@ RunResult run(const std::string& prefix, const std::string& executable, const st
     std::string command = workingFolder.empty() ? "" : "cd " + quoted(workingFolder.string()) + " && ";
     command += "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + prefix + quoted(executable);
     for (const auto& argument : arguments) command += " " + quoted(argument);
-    command += " 2>&1";
-    RunResult result;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return result;
-    std::array<char, 4096> buffer{};
-    while (std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe)) result.output.append(buffer.data(), n);
-    const int status = pclose(pipe);
-    if (WIFEXITED(status)) result.exitCode = WEXITSTATUS(status);
-    return result;
+    return runShell(command);
 }
 
 // The executable and its assets, copied once into a folder everyone may read (and removed at the
@@ -62,7 +54,22 @@ const std::filesystem::path& sharedCopy() {
 
 }  // namespace
 
+RunResult runShell(const std::string& command) {
+    RunResult result;
+    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
+    if (!pipe) return result;
+    std::array<char, 4096> buffer{};
+    while (std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe)) result.output.append(buffer.data(), n);
+    const int status = pclose(pipe);
+    if (WIFEXITED(status)) result.exitCode = WEXITSTATUS(status);
+    return result;
+}
+
 RunResult runDeadrise(const std::vector<std::string>& arguments) { return run("", DEADRISE_EXE, arguments); }
+
+RunResult runDeadriseWithoutDisplay(const std::vector<std::string>& arguments) {
+    return run("env -u SDL_VIDEODRIVER -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR ", DEADRISE_EXE, arguments);
+}
 
 RunResult runDeadriseIn(const std::filesystem::path& workingFolder, const std::vector<std::string>& arguments) {
     return run("", std::filesystem::absolute(DEADRISE_EXE).string(), arguments, workingFolder);

@@ -11,8 +11,15 @@ struct RunResult {
     std::string output;      ///< standard output and standard error together
 };
 
+/// Runs `command` in the shell and waits for it, its standard error read with its output.
+RunResult runShell(const std::string& command);
+
 /// Runs the built `deadrise` with `arguments` (headless drivers forced) and waits for it.
 RunResult runDeadrise(const std::vector<std::string>& arguments);
+
+/// The same on a machine without a desktop: no X or Wayland display, no runtime folder, and no
+/// video driver chosen, so the game meets what a window's start meets on a bare server.
+RunResult runDeadriseWithoutDisplay(const std::vector<std::string>& arguments);
 
 /// The same, started in `workingFolder`, so that relative paths in `arguments` are read from there.
 RunResult runDeadriseIn(const std::filesystem::path& workingFolder, const std::vector<std::string>& arguments);

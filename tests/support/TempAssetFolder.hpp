@@ -1,8 +1,10 @@
 #pragma once
-#include <atomic>
+#include <cerrno>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <system_error>
 
 #include <nlohmann/json.hpp>
 #include <unistd.h>
@@ -16,10 +18,10 @@ namespace testing_support {
 class TempAssetFolder {
 public:
     TempAssetFolder() {
-        static std::atomic<int> made{0};
-        path_ = std::filesystem::temp_directory_path() /
-                ("deadrise-assets-" + std::to_string(::getpid()) + "-" + std::to_string(made++));
-        std::filesystem::create_directories(path_);
+        // A fresh name each time: a folder left by another user's run is never taken over.
+        std::string pattern = (std::filesystem::temp_directory_path() / "deadrise-assets-XXXXXX").string();
+        if (!::mkdtemp(pattern.data())) throw std::system_error(errno, std::generic_category(), "mkdtemp " + pattern);
+        path_ = pattern;
         engine::DataAssets::clearCache();
         engine::DataAssets::setDirectory(path_);
     }

@@ -38,6 +38,7 @@
 #include "support/UiFlowFixture.hpp"
 #include "ui/ButtonPulse.hpp"
 #include "ui/UIManager.hpp"
+#include "support/PictureFolder.hpp"
 
 using engine::HouseAdMode;
 using engine::Log;
@@ -356,8 +357,7 @@ TEST_F(BossSiegeTest, TheScreensAreDrawnOverTheRoom) {
 // Not run with the suite: pictures the boss siege's screens to look at.
 //   ./build/deadrise_tests --gtest_also_run_disabled_tests --gtest_filter='BossSiegeTest.DISABLED_*'
 TEST_F(BossSiegeTest, DISABLED_WritesTheBossScreensAsPng) {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "deadrise-boss-screens";
-    std::filesystem::create_directories(folder);
+    const std::filesystem::path folder = test::pictureFolder("boss-screens");
     OpenWith(8.0f);
     PlayUntilTheRoomOpens();
     Draw((folder / "ready.png").string());

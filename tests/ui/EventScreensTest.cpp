@@ -26,6 +26,7 @@
 #include "support/RecordingAudio.hpp"
 #include "support/UiFlowFixture.hpp"
 #include "ui/UIManager.hpp"
+#include "support/PictureFolder.hpp"
 
 using game::SceneContext;
 
@@ -188,8 +189,7 @@ TEST_F(EventScreensTest, TheScreensTextsFitTheirBoxes) {
 // Not run with the suite: pictures the chase's screens to look at.
 //   ./build/deadrise_tests --gtest_also_run_disabled_tests --gtest_filter='EventScreensTest.DISABLED_*'
 TEST_F(EventScreensTest, DISABLED_WritesTheChaseScreensAsPng) {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "deadrise-event-screens";
-    std::filesystem::create_directories(folder);
+    const std::filesystem::path folder = test::pictureFolder("event-screens");
     auto draw = [&](const char* name) {
         engine::HeadlessSurface surface;
         engine::Renderer renderer(surface, drawing_test::sharedFonts());

@@ -24,6 +24,7 @@
 #include "support/DrawingFixture.hpp"
 #include "support/RecordingAudio.hpp"
 #include "support/UiFlowFixture.hpp"
+#include "support/PictureFolder.hpp"
 
 using game::EventsManager;
 using game::EventsType;
@@ -235,8 +236,7 @@ TEST_F(TapTest, ATapOnTheEdgeOfARoomZombiesPictureSnipesIt) {
 // Not run with the suite: pictures of the two answers to look at.
 //   ./build/deadrise_tests --gtest_also_run_disabled_tests --gtest_filter='TapTest.DISABLED_*'
 TEST_F(TapTest, DISABLED_WritesTheTapAnswersAsPng) {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "deadrise-taps";
-    std::filesystem::create_directories(folder);
+    const std::filesystem::path folder = test::pictureFolder("taps");
     Spawn({kDamageIcon}, true);
     Tap({300.0f, 330.0f});
     Draw((folder / "miss.png").string());

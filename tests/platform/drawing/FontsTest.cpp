@@ -6,11 +6,13 @@
 
 #include "platform/drawing/Fonts.hpp"
 #include "support/DrawingFixture.hpp"
+#include "support/TempDir.hpp"
 
 using engine::Fonts;
 
 TEST(Fonts, AMissingFontFileIsAClearErrorNamingIt) {
-    const std::string folder = (std::filesystem::temp_directory_path() / "deadrise-no-fonts-here").string();
+    const test::TempDir empty;
+    const std::string folder = empty.path().string();
     try {
         Fonts fonts(folder);
         FAIL() << "fonts opened from an empty folder";

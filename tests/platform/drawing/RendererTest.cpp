@@ -7,6 +7,7 @@
 #include "platform/system/Log.hpp"
 #include "platform/drawing/RectShape.hpp"
 #include "support/DrawingFixture.hpp"
+#include "support/TempDir.hpp"
 
 using namespace engine;
 using drawing_test::at;
@@ -85,10 +86,10 @@ TEST_F(RendererTest, ScreenshotIsAPngOfTheLastFrameAtTheLayoutSize) {
     sideCamera();
     square("mark", Color::red(), {-2.0f, 3.0f, 0.0f});
     renderer.draw(scene);
-    const std::filesystem::path path = std::filesystem::temp_directory_path() / "deadrise-renderer-test.png";
+    const test::TempDir folder;
+    const std::filesystem::path path = folder / "shot.png";
     ASSERT_TRUE(renderer.screenshot(path.string()));
     const std::optional<Pixels> read = Pixels::loadPng(path.string());
-    std::filesystem::remove(path);
     ASSERT_TRUE(read);
     EXPECT_EQ(read->width(), 540);
     EXPECT_EQ(read->height(), 960);

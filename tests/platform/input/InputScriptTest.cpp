@@ -69,7 +69,8 @@ TEST(InputScript, ErrorNamesTheSourceAndTheLineAndSaysWhatIsWrong) {
 }
 
 TEST(InputScript, LoadsAFileAndNamesAFileItCannotRead) {
-    const std::filesystem::path path = std::filesystem::temp_directory_path() / "deadrise-input-script-test.txt";
+    const test::TempDir folder;
+    const std::filesystem::path path = folder / "taps.txt";
     std::ofstream(path) << "1 tap 10 20\n1.5 oops\n";
     const InputScript::ParseResult bad = InputScript::load(path.string());
     EXPECT_EQ(bad.error, path.string() + ":2: unknown action 'oops' (known: tap, drag, key, wheel)");
