@@ -176,6 +176,7 @@ void GameManager::onCreate() {
     ClaimInstance();
     if (!_bonuses) _bonuses = Bonuses::Load();
     if (!_settings) _settings = Settings::Load();
+    LevelsPerLane = _settings->LevelsPerLane();
     _runningManCurrentTimer = 0.0f;
     _expTillLevel = ExpForLevel(_currentLevel);
 }

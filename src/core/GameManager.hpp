@@ -123,8 +123,9 @@ public:
     bool IsDoubleIncome() const { return _isDoubleIncome; }
     void OnInstantMoney();
 
-    // Scene references, set by the designer's scene.
+    /// Levels asked for each floor beyond the starting ones: the balance's, read at creation.
     int LevelsPerLane = 5;
+    // Scene references, set by the designer's scene.
     engine::ObjectHandle BossRoom;
     engine::ObjectHandle CameraGameField;
     engine::ObjectHandle CameraBoss;

@@ -92,6 +92,9 @@ public:
     // Additional Lanes and player Levels
     float NewLanePrice() const { return _newLanePrice; }
     float NewLanePriceGrowth() const { return _newLanePriceGrowth; }
+    /// Player levels each floor beyond the starting ones asks for: with 5, the second floor
+    /// opens at level 5, the third at 10.
+    int LevelsPerLane() const { return _levelsPerLane; }
     float EXPForLevel() const { return _EXPForLevel; }
     float EXPForLevelGrowth() const { return _EXPForLevelGrowth; }
     float LevelUpReward() const { return _levelUpReward; }
@@ -149,6 +152,7 @@ private:
     // Additional Lanes and player Levels
     float _newLanePrice = 1000;           // $, price of a new floor before growth
     float _newLanePriceGrowth = 1.15f;    // factor per floor already built
+    int _levelsPerLane = 5;               // levels asked for each floor beyond the starting ones
     float _EXPForLevel = 300;             // experience needed at level 0
     float _EXPForLevelGrowth = 1.1f;      // factor per player level
     float _levelUpReward = 10;            // $ paid at a level-up, before growth

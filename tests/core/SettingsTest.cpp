@@ -71,6 +71,7 @@ const std::vector<Field>& scalarFields() {
         {"UpgradeCostGrowthLevel", &Settings::UpgradeCostGrowthLevel, 0},
         {"NewLanePrice", &Settings::NewLanePrice, 1000},
         {"NewLanePriceGrowth", &Settings::NewLanePriceGrowth, 1.15f},
+        {"LevelsPerLane", [](const Settings& s) { return float(s.LevelsPerLane()); }, 5},
         {"EXPForLevel", &Settings::EXPForLevel, 300},
         {"EXPForLevelGrowth", &Settings::EXPForLevelGrowth, 1.1f},
         {"LevelUpReward", &Settings::LevelUpReward, 10},
@@ -153,7 +154,7 @@ TEST(Settings, EachMissingFieldIsNamed) {
             EXPECT_EQ(error.file(), "/game/Settings.json");
         }
     }
-    EXPECT_EQ(fields, 44);
+    EXPECT_EQ(fields, 45);
 }
 
 struct BadSettings {
@@ -222,6 +223,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadSettings{"GrowthFactorZero", shippedWith("CopDamageGrowthLane", 0), "CopDamageGrowthLane"},
         BadSettings{"NoFloorSpacing", shippedWith("LaneSpacing", 0), "LaneSpacing"},
         BadSettings{"NoExperienceCurve", shippedWith("EXPForLevel", 0), "EXPForLevel"},
+        BadSettings{"FloorsWithoutALevel", shippedWith("LevelsPerLane", 0), "LevelsPerLane"},
+        BadSettings{"FractionOfALevelPerFloor", shippedWith("LevelsPerLane", 2.5), "LevelsPerLane"},
         BadSettings{"NegativePrice", shippedWith("UpgradeCost", -1), "UpgradeCost"},
         BadSettings{"WelcomeBackBeforeLeaving", shippedWith("WelcomeBackAfter", -1), "WelcomeBackAfter"},
         BadSettings{"WelcomeBackAfterAWord", shippedWith("WelcomeBackAfter", "a minute"), "WelcomeBackAfter"}),
