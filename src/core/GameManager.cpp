@@ -222,8 +222,12 @@ void GameManager::update(float deltaTime) {
 
     if (SceneContext::Of(scene()).IsAdPlaying || !_isWelcomeOver) return;
 
-    // Building time: the floors fight only while the building is shown.
-    if (!SceneContext::Of(scene()).isBossFight) _playIncome.Advance(deltaTime);
+    // The meter measures building time only; in the room the floors are paid by what it measured.
+    if (SceneContext::Of(scene()).isBossFight) {
+        PayTheFloorsDuringTheSiege(deltaTime);
+    } else {
+        _playIncome.Advance(deltaTime);
+    }
     AdvanceEventTimers(deltaTime);
     AmbientSoundTimer();
     BonusTimer();
@@ -231,6 +235,16 @@ void GameManager::update(float deltaTime) {
     SoloZombieTimer();
 
     if (IHud* hud = Hud(); hud && scene().input().keyDown(engine::Key::Escape)) hud->ShowQuitPopUp();
+}
+
+void GameManager::PayTheFloorsDuringTheSiege(float deltaTime) {
+    // The building is hidden while the squad holds the room, but its cops fight on: it earns
+    // what it earned in play, money and experience alike, so a siege costs the player nothing
+    // but the purchases put off until it ends.
+    const double pay = static_cast<double>(PlayIncome()) * _settings->SiegeBuildingPayFactor() * deltaTime;
+    if (!(pay > 0.0)) return;
+    ChangeMoneyAmount(pay);
+    ChangeExpAmount(pay);
 }
 
 void GameManager::AdvanceEventTimers(float deltaTime) {

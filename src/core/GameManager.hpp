@@ -152,6 +152,7 @@ private:
     float ExpForLevel(float level) const;
     void ChangeExpAmount(double value);
 
+    void PayTheFloorsDuringTheSiege(float deltaTime);
     void AdvanceEventTimers(float deltaTime);
     void AmbientSoundTimer();
     void BonusTimer();

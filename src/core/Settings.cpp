@@ -61,7 +61,7 @@ Settings Settings::FromJson(const nlohmann::json& asset, const std::string& file
 
     // Each reader notes its key, so that anything else in the asset can be refused afterwards.
     std::vector<std::string_view> fields;
-    fields.reserve(45);
+    fields.reserve(46);
     const auto number = [&](const char* field, const Range& range) {
         fields.emplace_back(field);
         return InRange(DataAssets::readFloat(asset, field, file), range, field, file);
@@ -98,6 +98,7 @@ Settings Settings::FromJson(const nlohmann::json& asset, const std::string& file
     settings._bossWinPrizeSeconds = number("BossWinPrizeSeconds", NonNegative);
     settings._bossLossPrizeShare = number("BossLossPrizeShare", Share);
     settings._chasePrizeSeconds = number("ChasePrizeSeconds", NonNegative);
+    settings._siegeBuildingPayFactor = number("SiegeBuildingPayFactor", NonNegative);
 
     settings._zombiesAmount = whole("ZombiesAmount", ZombiesPerFloor);
     settings._zombiesHP = number("ZombiesHP", Positive);

@@ -65,6 +65,9 @@ public:
     float BossLossPrizeShare() const { return _bossLossPrizeShare; }
     /// Seconds of play income a saved chase pays.
     float ChasePrizeSeconds() const { return _chasePrizeSeconds; }
+    /// The part of the play income (1: all of it) that the floors go on earning, in money and
+    /// experience, while the boss room is shown.
+    float SiegeBuildingPayFactor() const { return _siegeBuildingPayFactor; }
 
     // Lane Stats and Base Stats: the first floor before any upgrade
     int ZombiesAmount() const { return _zombiesAmount; }
@@ -125,6 +128,7 @@ private:
     float _bossWinPrizeSeconds = 0;           // s of play income paid for a won siege
     float _bossLossPrizeShare = 0;            // part of that prize paid for a lost one
     float _chasePrizeSeconds = 0;             // s of play income paid for a saved chase
+    float _siegeBuildingPayFactor = 0;         // share of the play income earned during a siege
 
     // Lane Stats and Base Stats
     int _zombiesAmount = 0;        // zombies kept walking on every floor

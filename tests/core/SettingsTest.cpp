@@ -52,6 +52,7 @@ const std::vector<Field>& scalarFields() {
         {"BossEventMaximumDuration", &Settings::BossEventMaximumDuration, 180},
         {"BossWinPrizeSeconds", &Settings::BossWinPrizeSeconds, 0},
         {"ChasePrizeSeconds", &Settings::ChasePrizeSeconds, 0},
+        {"SiegeBuildingPayFactor", &Settings::SiegeBuildingPayFactor, 0},
         {"ZombiesAmount", [](const Settings& s) { return float(s.ZombiesAmount()); }, 0},
         {"ZombiesHP", &Settings::ZombiesHP, 0},
         {"ZombiesReward", &Settings::ZombiesReward, 0},
@@ -154,7 +155,7 @@ TEST(Settings, EachMissingFieldIsNamed) {
             EXPECT_EQ(error.file(), "/game/Settings.json");
         }
     }
-    EXPECT_EQ(fields, 45);
+    EXPECT_EQ(fields, 46);
 }
 
 struct BadSettings {

@@ -196,7 +196,7 @@ TEST(Simulate, TheGreedyAndTheHumanFightInTheBossRoomAndTheIdleOneNeverBuysNorEn
     EXPECT_EQ(*greedy.firstBossFightWon, greedy.bossFightsLost == 0);
     const std::string pacing = readAll(dir / "out" / "pacing.md");
     EXPECT_NE(pacing.find("| first boss fight |"), std::string::npos) << pacing;
-    EXPECT_NE(pacing.find("The building stands still during a boss fight"), std::string::npos) << pacing;
+    EXPECT_NE(pacing.find("The building goes on earning during a boss fight"), std::string::npos) << pacing;
     for (const char* line : {"| first boss fight won (1 yes, 0 no) |", "| chases saved |", "| chases lost |",
                              "| icons caught |", "| icons missed |"})
         EXPECT_NE(pacing.find(line), std::string::npos) << line;
