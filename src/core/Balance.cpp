@@ -34,12 +34,6 @@ float Saturated(float amount) {
 
 float Sum(float a, float b) { return Saturated(a + b); }
 
-double Sum(double a, double b) {
-    const double sum = a + b;
-    if (std::isnan(sum)) return 0.0;
-    constexpr double largest = std::numeric_limits<float>::max();
-    return std::clamp(sum, -largest, largest);
-}
 
 float RewardAtFloor(const Settings& s, int floor) {
     return GrownWithHeight(s.ZombiesReward(), s.ZombiesRewardGrowthLane(), floor);

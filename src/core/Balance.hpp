@@ -21,12 +21,9 @@ namespace balance {
 
 /// `amount` itself when finite; the largest float of its sign when it overflowed; 0 for NaN.
 float Saturated(float amount);
-/// a + b, saturated: incomes and other float amounts add up through this.
+/// a + b, saturated: incomes and other float amounts add up through this (the player's money
+/// and experience add up in an ExactSum).
 float Sum(float a, float b);
-/// a + b in doubles, saturated at the float range (0 for NaN): the player's money and
-/// experience add up through this, so that a small reward still counts beside a fortune, and
-/// the sum stays one that a price (a float) can be compared with and an older build can read.
-double Sum(double a, double b);
 
 // --- a floor at its height, before any upgrade (per-floor factor ^ floor) ----------------------
 

@@ -59,8 +59,8 @@ double GameManager::Money(engine::Scene& scene) {
 }
 
 void GameManager::ChangeMoneyAmount(double value) {
-    _money = balance::Sum(_money, value);
-    if (IHud* hud = Hud()) hud->UpdateMoney(_money);
+    _money.Add(value);
+    if (IHud* hud = Hud()) hud->UpdateMoney(_money.Value());
 }
 
 float GameManager::PassiveIncome() const {
@@ -124,13 +124,13 @@ IStreetEvents* GameManager::StreetEvents() const {
 float GameManager::ExpForLevel(float level) const { return balance::ExpForLevel(*_settings, level); }
 
 void GameManager::ChangeExpAmount(double value) {
-    _currentExp = balance::Sum(_currentExp, value);
-    if (IHud* hud = Hud()) hud->UpdateLevelUpButton(_currentExp / _expTillLevel);
+    _currentExp.Add(value);
+    if (IHud* hud = Hud()) hud->UpdateLevelUpButton(_currentExp.Value() / _expTillLevel);
 }
 
 float GameManager::LevelUp() {
     _currentLevel += 1.0f;
-    _currentExp = 0.0;
+    _currentExp = ExactSum();
     _expTillLevel = ExpForLevel(_currentLevel);
     if (IHud* hud = Hud()) hud->UpdateLevelUpButton(0.0f);
     const float reward = balance::LevelUpReward(*_settings, _currentLevel);
@@ -176,6 +176,7 @@ void GameManager::onCreate() {
     ClaimInstance();
     if (!_bonuses) _bonuses = Bonuses::Load();
     if (!_settings) _settings = Settings::Load();
+    LevelsPerLane = _settings->LevelsPerLane();
     _runningManCurrentTimer = 0.0f;
     _expTillLevel = ExpForLevel(_currentLevel);
 }
@@ -221,8 +222,12 @@ void GameManager::update(float deltaTime) {
 
     if (SceneContext::Of(scene()).IsAdPlaying || !_isWelcomeOver) return;
 
-    // Building time: the floors fight only while the building is shown.
-    if (!SceneContext::Of(scene()).isBossFight) _playIncome.Advance(deltaTime);
+    // The meter measures building time only; in the room the floors are paid by what it measured.
+    if (SceneContext::Of(scene()).isBossFight) {
+        PayTheFloorsDuringTheSiege(deltaTime);
+    } else {
+        _playIncome.Advance(deltaTime);
+    }
     AdvanceEventTimers(deltaTime);
     AmbientSoundTimer();
     BonusTimer();
@@ -230,6 +235,16 @@ void GameManager::update(float deltaTime) {
     SoloZombieTimer();
 
     if (IHud* hud = Hud(); hud && scene().input().keyDown(engine::Key::Escape)) hud->ShowQuitPopUp();
+}
+
+void GameManager::PayTheFloorsDuringTheSiege(float deltaTime) {
+    // The building is hidden while the squad holds the room, but its cops fight on: it earns
+    // what it earned in play, money and experience alike, so a siege costs the player nothing
+    // but the purchases put off until it ends.
+    const double pay = static_cast<double>(PlayIncome()) * _settings->SiegeBuildingPayFactor() * deltaTime;
+    if (!(pay > 0.0)) return;
+    ChangeMoneyAmount(pay);
+    ChangeExpAmount(pay);
 }
 
 void GameManager::AdvanceEventTimers(float deltaTime) {
@@ -295,10 +310,10 @@ void GameManager::Save() {
 void GameManager::WriteSave() {
     _store.setInt(SavedGame::SaveKey, SavedGame::Version);
     _store.setInt(SavedGame::SeedKey, Seed);
-    SavedGame::WriteAmount(_store, SavedGame::MoneyKey, SavedGame::MoneyExactKey, _money);
+    SavedGame::WriteAmount(_store, SavedGame::MoneyKey, SavedGame::MoneyExactKey, _money.Whole());
     _store.setInt(SavedGame::LevelKey, SavedGame::ToInt(_currentLevel));
     _store.setInt(NotationKey, static_cast<std::int32_t>(SceneContext::Of(scene()).notation));
-    SavedGame::WriteAmount(_store, SavedGame::EXPKey, SavedGame::EXPExactKey, _currentExp);
+    SavedGame::WriteAmount(_store, SavedGame::EXPKey, SavedGame::EXPExactKey, _currentExp.Whole());
 
     _store.setInt(SavedGame::TrainingStepsKey, static_cast<std::int32_t>(TrainingStepsCount));
     for (std::size_t step = 0; step < TrainingStepsCount; ++step) {
@@ -369,7 +384,7 @@ void GameManager::LoadSavedGame() {
     const std::int32_t version = _store.getInt(SavedGame::SaveKey);
     ChangeMoneyAmount(SavedGame::ReadAmount(_store, SavedGame::MoneyKey, SavedGame::MoneyExactKey));
     _currentLevel = static_cast<float>(_store.getInt(SavedGame::LevelKey));
-    _currentExp = SavedGame::ReadAmount(_store, SavedGame::EXPKey, SavedGame::EXPExactKey);
+    _currentExp = ExactSum(SavedGame::ReadAmount(_store, SavedGame::EXPKey, SavedGame::EXPExactKey));
     _expTillLevel = ExpForLevel(_currentLevel);
 
     Seed = version < 1 ? NewSeed() : _store.getInt(SavedGame::SeedKey);

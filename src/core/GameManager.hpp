@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/PlayIncomeMeter.hpp"
+#include "core/ExactSum.hpp"
 #include "core/SingleInstance.hpp"
 #include "core/TrainingSteps.hpp"
 #include "platform/scene/Component.hpp"
@@ -41,7 +42,7 @@ public:
 
     /// The player's money ($); changed only through ChangeMoneyAmount. Money and experience add
     /// up in doubles: in a float a kill of $ 7 would vanish once the player holds $ 1e15.
-    double Money() const { return _money; }
+    double Money() const { return _money.Value(); }
     /// The money of `scene`'s game, 0 without one.
     static double Money(engine::Scene& scene);
     /// The saved game's seed of the shared random generator.
@@ -72,7 +73,7 @@ public:
     /// The player's level, a whole number.
     float CurrentLevel() const { return _currentLevel; }
     /// Experience gathered in the current level.
-    double CurrentExp() const { return _currentExp; }
+    double CurrentExp() const { return _currentExp.Value(); }
     /// Experience the current level needs.
     float ExpTillLevel() const { return _expTillLevel; }
     bool IsWelcomeOver() const { return _isWelcomeOver; }
@@ -123,8 +124,9 @@ public:
     bool IsDoubleIncome() const { return _isDoubleIncome; }
     void OnInstantMoney();
 
-    // Scene references, set by the designer's scene.
+    /// Levels asked for each floor beyond the starting ones: the balance's, read at creation.
     int LevelsPerLane = 5;
+    // Scene references, set by the designer's scene.
     engine::ObjectHandle BossRoom;
     engine::ObjectHandle CameraGameField;
     engine::ObjectHandle CameraBoss;
@@ -151,6 +153,7 @@ private:
     float ExpForLevel(float level) const;
     void ChangeExpAmount(double value);
 
+    void PayTheFloorsDuringTheSiege(float deltaTime);
     void AdvanceEventTimers(float deltaTime);
     void AmbientSoundTimer();
     void BonusTimer();
@@ -164,7 +167,7 @@ private:
     void LoadTrainingStages(int version);
     void LoadFloors();
 
-    double _money = 0.0;
+    ExactSum _money;
     engine::KeyValueStore& _store;
     const engine::Clock& _clock;
     bool _isLoaded = false;  // the progress is the player's: saving may overwrite the store
@@ -184,7 +187,7 @@ private:
     float _zombieAmbientSoundTimer = 0.0f;
     float _runningManCurrentTimer = 0.0f;
     float _currentSaveTimer = 0.0f;
-    double _currentExp = 0.0;
+    ExactSum _currentExp;
     float _expTillLevel = 0.0f;
     float _currentLevel = 0.0f;
 };

@@ -41,6 +41,9 @@ constexpr Range NonNegative{0.0, true};
 constexpr Range StartingLanes{1.0, true, SavedGame::MaxLanes};
 constexpr Range ZombiesPerFloor{0.0, true, 100.0};
 constexpr Range Share{0.0, true, 1.0};
+// A floor asks for at least a level more than the last, and the level of the thousandth floor
+// must still be a whole number the game can count.
+constexpr Range LevelsPerFloor{1.0, true, 1000.0};
 
 template <class Number>
 Number InRange(Number value, const Range& range, const char* field, const std::string& file) {
@@ -58,7 +61,7 @@ Settings Settings::FromJson(const nlohmann::json& asset, const std::string& file
 
     // Each reader notes its key, so that anything else in the asset can be refused afterwards.
     std::vector<std::string_view> fields;
-    fields.reserve(44);
+    fields.reserve(46);
     const auto number = [&](const char* field, const Range& range) {
         fields.emplace_back(field);
         return InRange(DataAssets::readFloat(asset, field, file), range, field, file);
@@ -95,6 +98,7 @@ Settings Settings::FromJson(const nlohmann::json& asset, const std::string& file
     settings._bossWinPrizeSeconds = number("BossWinPrizeSeconds", NonNegative);
     settings._bossLossPrizeShare = number("BossLossPrizeShare", Share);
     settings._chasePrizeSeconds = number("ChasePrizeSeconds", NonNegative);
+    settings._siegeBuildingPayFactor = number("SiegeBuildingPayFactor", NonNegative);
 
     settings._zombiesAmount = whole("ZombiesAmount", ZombiesPerFloor);
     settings._zombiesHP = number("ZombiesHP", Positive);
@@ -118,6 +122,7 @@ Settings Settings::FromJson(const nlohmann::json& asset, const std::string& file
 
     settings._newLanePrice = number("NewLanePrice", NonNegative);
     settings._newLanePriceGrowth = number("NewLanePriceGrowth", Positive);
+    settings._levelsPerLane = whole("LevelsPerLane", LevelsPerFloor);
     settings._EXPForLevel = number("EXPForLevel", Positive);
     settings._EXPForLevelGrowth = number("EXPForLevelGrowth", Positive);
     settings._levelUpReward = number("LevelUpReward", NonNegative);

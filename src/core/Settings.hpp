@@ -65,6 +65,9 @@ public:
     float BossLossPrizeShare() const { return _bossLossPrizeShare; }
     /// Seconds of play income a saved chase pays.
     float ChasePrizeSeconds() const { return _chasePrizeSeconds; }
+    /// The part of the play income (1: all of it) that the floors go on earning, in money and
+    /// experience, while the boss room is shown.
+    float SiegeBuildingPayFactor() const { return _siegeBuildingPayFactor; }
 
     // Lane Stats and Base Stats: the first floor before any upgrade
     int ZombiesAmount() const { return _zombiesAmount; }
@@ -92,6 +95,9 @@ public:
     // Additional Lanes and player Levels
     float NewLanePrice() const { return _newLanePrice; }
     float NewLanePriceGrowth() const { return _newLanePriceGrowth; }
+    /// Player levels each floor beyond the starting ones asks for: with 5, the second floor
+    /// opens at level 5, the third at 10.
+    int LevelsPerLane() const { return _levelsPerLane; }
     float EXPForLevel() const { return _EXPForLevel; }
     float EXPForLevelGrowth() const { return _EXPForLevelGrowth; }
     float LevelUpReward() const { return _levelUpReward; }
@@ -122,6 +128,7 @@ private:
     float _bossWinPrizeSeconds = 0;           // s of play income paid for a won siege
     float _bossLossPrizeShare = 0;            // part of that prize paid for a lost one
     float _chasePrizeSeconds = 0;             // s of play income paid for a saved chase
+    float _siegeBuildingPayFactor = 0;         // share of the play income earned during a siege
 
     // Lane Stats and Base Stats
     int _zombiesAmount = 0;        // zombies kept walking on every floor
@@ -149,6 +156,7 @@ private:
     // Additional Lanes and player Levels
     float _newLanePrice = 1000;           // $, price of a new floor before growth
     float _newLanePriceGrowth = 1.15f;    // factor per floor already built
+    int _levelsPerLane = 5;               // levels asked for each floor beyond the starting ones
     float _EXPForLevel = 300;             // experience needed at level 0
     float _EXPForLevelGrowth = 1.1f;      // factor per player level
     float _levelUpReward = 10;            // $ paid at a level-up, before growth

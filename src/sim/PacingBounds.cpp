@@ -24,11 +24,26 @@ std::vector<std::string> PacingBounds::Check(const RunSummary& run) {
     const std::optional<double> levelFive = run.levelReached[5];
     if (!levelFive || *levelFive < levelFiveEarliest || *levelFive > levelFiveLatest)
         faults.push_back("level 5 (the second floor) comes at " + shown(levelFive) + ", not between 10:00 and 15:00");
-    const std::optional<double> wait = run.longestWaitInHour(0);
-    if (!wait || *wait > longestWaitSeconds)
-        faults.push_back("the longest wait between two purchases in the first hour is " + shown(wait) +
-                         ", longer than 2:00");
+    const std::vector<std::optional<double>> waits = run.longestWaits();
+    for (int hour = 0; hour < static_cast<int>(waits.size()) && hour < thirdDayHours; ++hour) {
+        if (!run.openInHour(hour)) continue;
+        const std::string when = hour == 0 ? "the first hour" : "hour " + std::to_string(hour + 1);
+        if (!waits[hour]) {
+            faults.push_back("nothing is bought in " + when);
+            break;  // nor in any hour after it
+        }
+        if (*waits[hour] > LongestWaitAllowed(hour))
+            faults.push_back("the longest wait between two purchases in " + when + " is " + shown(waits[hour]) +
+                             ", longer than " + shown(LongestWaitAllowed(hour)));
+    }
     return faults;
+}
+
+double PacingBounds::LongestWaitAllowed(int hour) {
+    if (hour < 1) return longestWaitSeconds;
+    if (hour < firstDayHours) return firstDayWaitSeconds;
+    if (hour < thirdDayHours) return thirdDayWaitSeconds;
+    return 0.0;
 }
 
 }  // namespace game

@@ -15,10 +15,10 @@ namespace balance = game::balance;
 namespace {
 
 // The figures below are worked out by hand from the shipped assets/Settings.json:
-//   reward 50 x 2.0^floor x 1.09^rank, damage 100 x 1.9^floor x 1.08^rank,
+//   reward 50 x 1.8^floor x 1.05^rank, damage 100 x 1.9^floor x 1.08^rank,
 //   zombie health 100 x 1.9^floor x 1.07^rank, shot interval 0.4 x 1.0^floor x 0.99^rank,
-//   upgrade price 3000 x 2.2^floor x 1.16^rank, floor price 30000 x 2.0^floor,
-//   experience 75000 x 1.25^level, level-up reward 1250 x 1.25^level, one starting floor.
+//   upgrade price 3000 x 1.8^floor x 1.12^rank, floor price 11000 x 1.8^floor,
+//   experience 49000 x 1.1407^level, level-up reward 815 x 1.1407^level, one starting floor.
 // Retuning the asset moves them, and that is the point: they are the balance the player gets.
 class BalanceTest : public ::testing::Test {
 protected:
@@ -39,8 +39,8 @@ TEST_F(BalanceTest, AFloorStartsWithItsValuesGrownByItsHeight) {
     };
     const Case cases[] = {
         {0, 50, 100, 100, 0.4, 3000, 5},                  // the first floor as the designer wrote it
-        {1, 100, 190, 190, 0.4, 6600, 10},                // income doubles with each floor
-        {4, 800, 1303.21, 1303.21, 0.4, 70276.8, 80},     // 2^4, 1.9^4, 2.2^4
+        {1, 90, 190, 190, 0.4, 5400, 9},                  // income and upgrade prices x1.8 with each floor
+        {4, 524.88, 1303.21, 1303.21, 0.4, 31492.8, 52.488},  // 1.8^4, 1.9^4
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "floor " << c.floor);
@@ -65,10 +65,10 @@ TEST_F(BalanceTest, EachRankMultipliesDamageRewardAndPriceOnce) {
     };
     const Case cases[] = {
         {0, 0, 50, 100, 3000},                                // a new floor: its starting values
-        {0, 1, 54.5, 108, 3480},                              // the popup's "100 > 108", "$50 > $54"
-        {0, 10, 118.368184, 215.892500, 13234.3052},
-        {0, 100, 276452.040, 219976.126, 8373753598.12},      // the last rank a floor can buy
-        {4, 20, 4483.52861, 6074.20596, 1367639.90},
+        {0, 1, 52.5, 108, 3360},                              // the popup's "100 > 108", "$50 > $52"
+        {0, 10, 81.4447313, 215.892500, 9317.54463},
+        {0, 100, 6575.06289, 219976.126, 250566797.180},      // the last rank a floor can buy
+        {4, 20, 1392.66290, 6074.20596, 303788.779},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "floor " << c.floor << ", rank " << c.rank);
@@ -79,51 +79,51 @@ TEST_F(BalanceTest, EachRankMultipliesDamageRewardAndPriceOnce) {
 }
 
 TEST_F(BalanceTest, OneUpgradeMultipliesEveryValueByItsFactor) {
-    ExpectClose(balance::RewardAfterUpgrade(S(), 50.0f), 54.5);
+    ExpectClose(balance::RewardAfterUpgrade(S(), 50.0f), 52.5);
     ExpectClose(balance::DamageAfterUpgrade(S(), 100.0f), 108);
     ExpectClose(balance::ZombieHealthAfterUpgrade(S(), 100.0f), 107);
     ExpectClose(balance::ShotIntervalAfterUpgrade(S(), 0.4f), 0.396);
-    ExpectClose(balance::UpgradePriceAfterUpgrade(S(), 3000.0f), 3480);
-    // 108 x 0.396 / 107 x 54.5 x 0.25: the first upgrade lifts the first floor's 5 $/s by 9 %.
-    ExpectClose(balance::IncomePerSecond(108.0f, 0.396f, 107.0f, 54.5f), 5.44593);
+    ExpectClose(balance::UpgradePriceAfterUpgrade(S(), 3000.0f), 3360);
+    // 108 x 0.396 / 107 x 52.5 x 0.25: the first upgrade lifts the first floor's 5 $/s by 5 %.
+    ExpectClose(balance::IncomePerSecond(108.0f, 0.396f, 107.0f, 52.5f), 5.24607);
 }
 
-TEST_F(BalanceTest, FloorsDoubleInPriceAndEachNeedsFiveMoreLevels) {
+TEST_F(BalanceTest, FloorsGrowInPriceAsInPayAndEachNeedsFiveMoreLevels) {
     struct Case {
         int floor;
         float price;
         int level;
     };
     const Case cases[] = {
-        {0, 30000, 0},  // the starting floor needs no level
-        {1, 60000, 5},
-        {2, 120000, 10},
-        {3, 240000, 15},
+        {0, 11000, 0},  // the starting floor needs no level
+        {1, 19800, 5},
+        {2, 35640, 10},
+        {3, 64152, 15},
     };
-    constexpr int kLevelsPerLane = 5;
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "floor " << c.floor);
         EXPECT_FLOAT_EQ(balance::FloorPrice(S(), c.floor), c.price);
-        EXPECT_EQ(balance::LevelForFloor(S(), kLevelsPerLane, c.floor), c.level);
+        EXPECT_EQ(balance::LevelForFloor(S(), S().LevelsPerLane(), c.floor), c.level);
     }
 }
 
-TEST_F(BalanceTest, TheExperienceCurveAndTheLevelUpRewardGrowByAQuarterALevel) {
+TEST_F(BalanceTest, TheExperienceCurveAndTheLevelUpRewardGrowByFourteenPercentALevel) {
     struct Case {
         float level, experience, reward;
     };
     const Case cases[] = {
-        {0, 75000, 1250},  // never paid: level 0 is where a game starts
-        {1, 93750, 1562.5},
-        {2, 117187.5, 1953.125},
-        {3, 146484.375, 2441.40625},
-        {4, 183105.46875, 3051.7578125},
-        {5, 228881.8359375, 3814.697265625},
+        {0, 49000, 815},  // never paid: level 0 is where a game starts
+        {1, 55894.3, 929.6705},
+        {2, 63758.6280, 1060.47514},
+        {3, 72729.4670, 1209.68399},
+        {4, 82962.5030, 1379.88653},
+        {5, 94635.3271, 1574.03656},
+        {20, 681749.630, 11339.3051},  // x1.1407^5 = 1.93 a floor, a little above the 1.8 a floor earns more
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "level " << c.level);
-        EXPECT_FLOAT_EQ(balance::ExpForLevel(S(), c.level), c.experience);
-        EXPECT_FLOAT_EQ(balance::LevelUpReward(S(), c.level), c.reward);
+        ExpectClose(balance::ExpForLevel(S(), c.level), c.experience);
+        ExpectClose(balance::LevelUpReward(S(), c.level), c.reward);
     }
 }
 
@@ -175,7 +175,7 @@ TEST_F(BalanceTest, AmountsOfEveryHeightAndRankStayFinite) {
 // Saturation leaves every amount a float can hold as the plain arithmetic gives it.
 TEST_F(BalanceTest, RealBuildingsKeepTheirValuesToTheLastBit) {
     for (int floor = 0; floor < 100; ++floor) {
-        EXPECT_EQ(balance::RewardAtFloor(S(), floor), 50.0f * std::pow(2.0f, static_cast<float>(floor)));
+        EXPECT_EQ(balance::RewardAtFloor(S(), floor), 50.0f * std::pow(1.8f, static_cast<float>(floor)));
         EXPECT_EQ(balance::DamageAtFloor(S(), floor), 100.0f * std::pow(1.9f, static_cast<float>(floor)));
     }
 }

@@ -52,6 +52,7 @@ const std::vector<Field>& scalarFields() {
         {"BossEventMaximumDuration", &Settings::BossEventMaximumDuration, 180},
         {"BossWinPrizeSeconds", &Settings::BossWinPrizeSeconds, 0},
         {"ChasePrizeSeconds", &Settings::ChasePrizeSeconds, 0},
+        {"SiegeBuildingPayFactor", &Settings::SiegeBuildingPayFactor, 0},
         {"ZombiesAmount", [](const Settings& s) { return float(s.ZombiesAmount()); }, 0},
         {"ZombiesHP", &Settings::ZombiesHP, 0},
         {"ZombiesReward", &Settings::ZombiesReward, 0},
@@ -71,6 +72,7 @@ const std::vector<Field>& scalarFields() {
         {"UpgradeCostGrowthLevel", &Settings::UpgradeCostGrowthLevel, 0},
         {"NewLanePrice", &Settings::NewLanePrice, 1000},
         {"NewLanePriceGrowth", &Settings::NewLanePriceGrowth, 1.15f},
+        {"LevelsPerLane", [](const Settings& s) { return float(s.LevelsPerLane()); }, 5},
         {"EXPForLevel", &Settings::EXPForLevel, 300},
         {"EXPForLevelGrowth", &Settings::EXPForLevelGrowth, 1.1f},
         {"LevelUpReward", &Settings::LevelUpReward, 10},
@@ -153,7 +155,7 @@ TEST(Settings, EachMissingFieldIsNamed) {
             EXPECT_EQ(error.file(), "/game/Settings.json");
         }
     }
-    EXPECT_EQ(fields, 44);
+    EXPECT_EQ(fields, 46);
 }
 
 struct BadSettings {
@@ -222,6 +224,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadSettings{"GrowthFactorZero", shippedWith("CopDamageGrowthLane", 0), "CopDamageGrowthLane"},
         BadSettings{"NoFloorSpacing", shippedWith("LaneSpacing", 0), "LaneSpacing"},
         BadSettings{"NoExperienceCurve", shippedWith("EXPForLevel", 0), "EXPForLevel"},
+        BadSettings{"FloorsWithoutALevel", shippedWith("LevelsPerLane", 0), "LevelsPerLane"},
+        BadSettings{"FractionOfALevelPerFloor", shippedWith("LevelsPerLane", 2.5), "LevelsPerLane"},
         BadSettings{"NegativePrice", shippedWith("UpgradeCost", -1), "UpgradeCost"},
         BadSettings{"WelcomeBackBeforeLeaving", shippedWith("WelcomeBackAfter", -1), "WelcomeBackAfter"},
         BadSettings{"WelcomeBackAfterAWord", shippedWith("WelcomeBackAfter", "a minute"), "WelcomeBackAfter"}),

@@ -46,7 +46,7 @@ TEST_F(LockedRoomTest, TheLabelsListTheComingFloorsWithLevelAndPrice) {
     ASSERT_EQ(room._floorTexts.size(), 3u);
     const char* floors[] = {"Floor 3", "Floor 4", "Floor 5"};
     const char* levels[] = {"Level 10", "Level 15", "Level 20"};
-    const char* prices[] = {"$ 2.4K", "$ 4.8K", "$ 9.6K"};
+    const char* prices[] = {"$ 1.9K", "$ 3.4K", "$ 6.2K"};  // 600 x 1.8^k
     for (std::size_t j = 0; j < 3; ++j) {
         SCOPED_TRACE(floors[j]);
         EXPECT_EQ(room._floorTexts[j]->text, floors[j]);

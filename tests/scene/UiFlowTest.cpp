@@ -12,6 +12,8 @@
 #include "core/Settings.hpp"
 #include "floors/Lane.hpp"
 #include "floors/LaneGenerator.hpp"
+#include "floors/LockedRoom.hpp"
+#include "platform/drawing/WorldText.hpp"
 #include "platform/system/Application.hpp"
 #include "platform/overlay/Button.hpp"
 #include "platform/overlay/Image.hpp"
@@ -193,6 +195,25 @@ TEST_F(UiFlowTest, TheLockedFloorBuysTheNextFloorOnlyWithTheLevelAndTheMoney) {
         EXPECT_EQ(game::LaneGenerator::Instance(*scene)->Lanes().size(), c.floorsAfter);
         EXPECT_FLOAT_EQ(game::GameManager::Money(*scene), c.moneyAfter);
     }
+}
+
+// The levels a floor asks for are the designer's: with three, the locked floor lists levels 3,
+// 6 and 9, and the second floor opens at level 3.
+TEST_F(UiFlowTest, TheLevelsAFloorAsksForComeFromTheBalance) {
+    settings = SettingsWith(R"({"CopAttackDelay": 1000, "LevelsPerLane": 3})");
+    const int price = static_cast<int>(settings->NewLanePrice() * settings->NewLanePriceGrowth());
+    Open(Saved(price, 2));
+    Play(0.1f);
+    const game::LockedRoom& room = *game::LaneGenerator::Instance(*scene)->LockedLane()->getComponent<game::LockedRoom>();
+    ASSERT_EQ(room._levelTexts.size(), 3u);
+    EXPECT_EQ(room._levelTexts[0]->text, "Level 3");
+    EXPECT_EQ(room._levelTexts[2]->text, "Level 9");
+    Tap(UnlockButton());
+    EXPECT_EQ(game::LaneGenerator::Instance(*scene)->Lanes().size(), 1u) << "level 2 is one short";
+
+    Open(Saved(price, 3));
+    Tap(UnlockButton());
+    EXPECT_EQ(game::LaneGenerator::Instance(*scene)->Lanes().size(), 2u);
 }
 
 TEST_F(UiFlowTest, TheSettingsPopupStopsTheGameUntilItIsClosed) {

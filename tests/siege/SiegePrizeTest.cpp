@@ -28,7 +28,7 @@ protected:
     void OpenEarning(const std::string& income, float prizeSeconds = 600.0f) {
         settings =
             SettingsWith(R"({"BossAccessTimer": 8, "RunningManEventDelay": 100000, "SoloZombieSpawnDelay": 100000,
-                                    "BossWinPrizeSeconds": )" +
+                                    "SiegeBuildingPayFactor": 0, "BossWinPrizeSeconds": )" +
                          std::to_string(prizeSeconds) + R"(, "BossLossPrizeShare": 0.25})");
         Open(Saved(0, 0, {engine::StoreEntry::ofString("PlayIncome", income)}));
     }
@@ -110,4 +110,21 @@ TEST_F(SiegePrizeTest, ALostSiegePaysItsShareOnceAndARetryWonPaysTheRest) {
     // Back in the building and in again later: a new visit with a prize of its own.
     TapWidget("BackToBuilding", "BossWinPopUp");
     EXPECT_FALSE(game::SceneContext::Of(*scene).isBossFight);
+}
+
+// The building is hidden while the squad holds the room, but its floors fight on: it earns what
+// it earned in play, money and experience alike, so the siege costs only the purchases put off.
+TEST_F(SiegePrizeTest, TheFloorsGoOnEarningWhileTheSquadHoldsTheRoom) {
+    settings = SettingsWith(R"({"BossAccessTimer": 8, "RunningManEventDelay": 100000, "SoloZombieSpawnDelay": 100000,
+                                "SiegeBuildingPayFactor": 1})");
+    Open(Saved(0, 0, {engine::StoreEntry::ofString("PlayIncome", "1000")}));
+    EnterTheRoom(false);
+    Quiet();
+    const double money = Game().Money(), experience = Game().CurrentExp();
+    const double income = Game().PlayIncome();
+    Play(10.0f);
+    ASSERT_TRUE(game::SceneContext::Of(*scene).isBossFight) << "the siege still on";
+    EXPECT_NEAR(Game().Money() - money, 10.0 * income, 0.01 * 10.0 * income);
+    EXPECT_NEAR(Game().CurrentExp() - experience, Game().Money() - money, 1e-6 * income) << "as kills pay";
+    EXPECT_EQ(Game().PlayIncome(), income) << "the room's time is not the floors' measure";
 }

@@ -27,6 +27,8 @@ protected:
 // What comes in on the frame that enters the room came in on the building: the room's earnings
 // start with its first whole frame.
 TEST_F(RunRecorderTest, TheFrameThatEntersTheRoomBringsNothingIntoIt) {
+    // The floors' own pay during the siege is left out, so that only the entering frame could count.
+    settings = SettingsWith(R"({"BossAccessTimer": 4, "SiegeBuildingPayFactor": 0})");
     Open(Saved(0, 3));
     recorder.sessionStarted(*scene, 0.0);
     double now = 0.0;

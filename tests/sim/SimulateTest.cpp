@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <iterator>
@@ -45,15 +46,12 @@ fs::path balanceCopy(const test::TempDir& dir, const nlohmann::json& changes) {
     return assets;
 }
 
-// The greedy player on `assets` for as long as the bounds need, one run of seed 1 + 1.
-RunSummary greedyRun(const test::TempDir& dir, const std::string& assets) {
-    std::vector<std::string> arguments{"simulate",
-                                       "--hours",
-                                       std::to_string(PacingBounds::secondsNeeded / 3600.0),
-                                       "--seed",
-                                       "1",
-                                       "--out",
-                                       (dir / "out").string()};
+// The greedy player on `assets` for `seconds` of play (as long as the first minutes' bounds need
+// by default), one run of seed 1 + 1.
+RunSummary greedyRun(const test::TempDir& dir, const std::string& assets,
+                     double seconds = PacingBounds::secondsNeeded) {
+    std::vector<std::string> arguments{
+        "simulate", "--hours", std::to_string(seconds / 3600.0), "--seed", "1", "--out", (dir / "out").string()};
     if (!assets.empty()) arguments.insert(arguments.end(), {"--assets", assets});
     const auto run = runDeadrise(arguments);
     EXPECT_EQ(run.exitCode, 0) << run.output;
@@ -68,16 +66,17 @@ std::string faultsOf(const RunSummary& run) {
 
 }  // namespace
 
-// The pacing a new player gets from the shipped balance. The run plays the quarter hour the
-// bounds need; the wait between purchases is checked over that quarter (the README's table
-// shows the whole first hour).
-TEST(Simulate, TheShippedBalanceKeepsItsPacing) {
+// The pacing a player gets from the shipped balance over the whole first day: the first kill,
+// the first upgrade and the second floor come as meant, and a purchase never waits longer than
+// 2 minutes in the first hour nor 5 minutes after it.
+TEST(Simulate, TheShippedBalanceKeepsItsPacingAllDay) {
     test::TempDir dir;
-    const RunSummary run = greedyRun(dir, "");
+    const RunSummary run = greedyRun(dir, "", PacingBounds::firstDaySeconds);
     EXPECT_EQ(faultsOf(run), "");
     EXPECT_FALSE(run.stopped);
-    EXPECT_GT(run.purchases.size(), 10u);
-    EXPECT_GE(run.floors, 2);
+    EXPECT_EQ(run.longestWaits().size(), static_cast<std::size_t>(PacingBounds::firstDayHours));
+    EXPECT_GT(run.purchases.size(), 1000u);
+    EXPECT_GE(run.floors, 10);
     // Counted from what the game did: every icon greedy catches it takes, and it saves chases.
     EXPECT_GT(run.iconsCaught, 0);
     EXPECT_EQ(run.iconsCaught, run.bonuses);
@@ -89,10 +88,23 @@ TEST(Simulate, TheShippedBalanceKeepsItsPacing) {
                         "boss_fights_won,boss_fights_lost\n",
                         0),
               0u);
-    EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 1 + 91);
+    EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 1 + 8641);
     const std::string pacing = readAll(dir / "out" / "pacing.md");
     EXPECT_NE(pacing.find("| first upgrade affordable |"), std::string::npos) << pacing;
     EXPECT_NE(pacing.find("| level 5 |"), std::string::npos);
+}
+
+// The stall the day bound is there for: each floor asked for five levels of an experience curve
+// growing 1.25 a level, three times the last floor's, while a floor earns 1.8 times the last.
+TEST(Simulate, TheOldExperienceCurveStallsWithinTheFirstDay) {
+    test::TempDir dir;
+    const fs::path assets = balanceCopy(dir, {{"EXPForLevel", 75000}, {"EXPForLevelGrowth", 1.25}});
+    const std::vector<std::string> faults = PacingBounds::Check(greedyRun(dir, assets.string(), 12 * 3600.0));
+    const auto stalled = std::find_if(faults.begin(), faults.end(), [](const std::string& fault) {
+        return fault.rfind("the longest wait between two purchases in hour ", 0) == 0 &&
+               fault.ends_with(", longer than 5:00");
+    });
+    EXPECT_NE(stalled, faults.end()) << testing::PrintToString(faults);
 }
 
 // The check itself, against a deliberately slow balance: upgrades four times dearer and levels
@@ -184,7 +196,7 @@ TEST(Simulate, TheGreedyAndTheHumanFightInTheBossRoomAndTheIdleOneNeverBuysNorEn
     EXPECT_EQ(*greedy.firstBossFightWon, greedy.bossFightsLost == 0);
     const std::string pacing = readAll(dir / "out" / "pacing.md");
     EXPECT_NE(pacing.find("| first boss fight |"), std::string::npos) << pacing;
-    EXPECT_NE(pacing.find("The building stands still during a boss fight"), std::string::npos) << pacing;
+    EXPECT_NE(pacing.find("The building goes on earning during a boss fight"), std::string::npos) << pacing;
     for (const char* line : {"| first boss fight won (1 yes, 0 no) |", "| chases saved |", "| chases lost |",
                              "| icons caught |", "| icons missed |"})
         EXPECT_NE(pacing.find(line), std::string::npos) << line;

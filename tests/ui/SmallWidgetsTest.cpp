@@ -130,9 +130,9 @@ TEST_F(SmallWidgetsTest, TheInstantMoneyRewardIsWrittenEachTimeItIsShown) {
     EXPECT_EQ(reward.Value->text, "Your reward is \n60$");
 
     reward.object().setActive(false);
-    AddFloor();  // the building now earns 1.5 $/s
+    AddFloor();  // the building now earns 1.4 $/s
     reward.object().setActive(true);
-    EXPECT_EQ(reward.Value->text, "Your reward is \n180$");
+    EXPECT_EQ(reward.Value->text, "Your reward is \n168$");
 }
 
 // --- RewardCanvas ------------------------------------------------------------------------------
