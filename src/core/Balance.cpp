@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/ExactSum.hpp"
 #include "core/Settings.hpp"
 
 namespace game::balance {
@@ -86,21 +87,22 @@ float DamageAfterUpgrades(const Settings& s, float damage, int ranks) {
 }
 
 double PriceOfRanks(const Settings& s, float nextPrice, int ranks) {
-    double total = 0.0;
+    ExactSum total;
     float price = nextPrice;
     for (int r = 0; r < ranks; ++r) {
-        total = Sum(total, static_cast<double>(price));
+        total.Add(price);
         price = UpgradePriceAfterUpgrade(s, price);
     }
-    return total;
+    return total.Value();
 }
 
 int AffordableRanks(const Settings& s, double money, float nextPrice, int wanted) {
     int ranks = 0;
     float price = nextPrice;
     // The single purchase's own test and charge (GameManager::ChangeMoneyAmount), rank by rank.
-    while (ranks < wanted && static_cast<double>(price) <= money) {
-        money = Sum(money, -static_cast<double>(price));
+    ExactSum left(money);
+    while (ranks < wanted && static_cast<double>(price) <= left.Value()) {
+        left.Add(-static_cast<double>(price));
         price = UpgradePriceAfterUpgrade(s, price);
         ++ranks;
     }

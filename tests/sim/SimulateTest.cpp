@@ -58,6 +58,20 @@ RunSummary greedyRun(const test::TempDir& dir, const std::string& assets,
     return RunSummary::read(dir / "out" / "run-1.json");
 }
 
+// A day of play checks the balance, which the normal build does; under the sanitizers the same
+// day would take most of an hour.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+#else
+constexpr bool kSanitized = false;
+#endif
+
 std::string faultsOf(const RunSummary& run) {
     std::string all;
     for (const std::string& fault : PacingBounds::Check(run)) all += fault + "\n";
@@ -70,6 +84,7 @@ std::string faultsOf(const RunSummary& run) {
 // the first upgrade and the second floor come as meant, and a purchase never waits longer than
 // 2 minutes in the first hour nor 5 minutes after it.
 TEST(Simulate, TheShippedBalanceKeepsItsPacingAllDay) {
+    if (kSanitized) GTEST_SKIP() << "the balance is checked by the normal build";
     test::TempDir dir;
     const RunSummary run = greedyRun(dir, "", PacingBounds::firstDaySeconds);
     EXPECT_EQ(faultsOf(run), "");
@@ -97,6 +112,7 @@ TEST(Simulate, TheShippedBalanceKeepsItsPacingAllDay) {
 // The stall the day bound is there for: each floor asked for five levels of an experience curve
 // growing 1.25 a level, three times the last floor's, while a floor earns 1.8 times the last.
 TEST(Simulate, TheOldExperienceCurveStallsWithinTheFirstDay) {
+    if (kSanitized) GTEST_SKIP() << "the balance is checked by the normal build";
     test::TempDir dir;
     const fs::path assets = balanceCopy(dir, {{"EXPForLevel", 75000}, {"EXPForLevelGrowth", 1.25}});
     const std::vector<std::string> faults = PacingBounds::Check(greedyRun(dir, assets.string(), 12 * 3600.0));
