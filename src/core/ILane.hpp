@@ -9,6 +9,9 @@ class IZombie;
 /// A floor as the rest of the game sees it; the boss room answers the same questions.
 class ILane : public ISceneComponent {
 public:
+    /// The highest rank a floor reaches: past it nothing more is bought.
+    static constexpr int MaxUpgradeLevel = 100;
+
     virtual float DamagePerShot() const = 0;
     virtual float RewardPerZombie() const = 0;
     virtual float UpgradeCost() const = 0;

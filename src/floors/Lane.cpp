@@ -134,7 +134,8 @@ void Lane::ShowRank() {
 }
 
 void Lane::ShowPlates(float money) {
-    const bool affordable = money >= _upgradeCost;
+    // A floor at its top rank has nothing left to buy: its plate stays grey however rich the player.
+    const bool affordable = money >= _upgradeCost && _currentUpgradeLevel < MaxUpgradeLevel;
     if (_platesShowAffordable == affordable) return;
     show(_upgradeAvailable, affordable);
     show(_upgradeNonavailable, !affordable);

@@ -2,6 +2,7 @@
 #include <array>
 #include <memory>
 
+#include "core/ILane.hpp"
 #include "platform/drawing/Color.hpp"
 #include "platform/scene/Component.hpp"
 #include "platform/scene/Handle.hpp"
@@ -29,7 +30,7 @@ enum class UpgradeAmount { One, Ten, Max };
 class UpgradePopup : public engine::Component {
 public:
     /// The highest rank index a floor can reach.
-    static constexpr int MaxUpgradeLevel = 100;
+    static constexpr int MaxUpgradeLevel = ILane::MaxUpgradeLevel;
     /// The ranks of the ten choice.
     static constexpr int TenRanks = 10;
 

@@ -124,6 +124,27 @@ TEST_F(HumanPlayerTest, ANewPlayerLearnsTheFirstUpgradeFromTheHand) {
     EXPECT_GE(Floor(0).CurrentUpgradeLevel(), 1);
 }
 
+// The floors by the street at their top rank, the upper ones far below it and money to spare:
+// the top floors' plates are grey, so the human looks past them and buys ranks higher up, where
+// it once kept opening the popups of the floors with nothing left to buy.
+TEST_F(HumanPlayerTest, FloorsAtTheirTopRankShowGreyPlatesAndTheHumanBuysHigherUp) {
+    using engine::StoreEntry;
+    settings = SettingsWith(kQuietStreet);
+    std::vector<StoreEntry> floors{StoreEntry::ofInt("LanesQuantity", 6)};
+    for (int floor = 0; floor < 6; ++floor)
+        floors.push_back(StoreEntry::ofInt("Lane" + std::to_string(floor) + "Level", floor < 4 ? 100 : 10));
+    Open(Saved(2000000000, 91, floors));
+
+    const Perception street = Perception::Look(*scene);
+    const auto plates = street.all(Perception::Kind::UpgradePlate);
+    ASSERT_FALSE(plates.empty());
+    for (const Perception::Figure* plate : plates) EXPECT_FALSE(plate->lit) << "a plate at the top rank drawn bright";
+
+    PlayAsHuman(90.0f);
+    for (int floor = 0; floor < 4; ++floor) EXPECT_EQ(Floor(floor).CurrentUpgradeLevel(), 100);
+    EXPECT_GT(Floor(4).CurrentUpgradeLevel() + Floor(5).CurrentUpgradeLevel(), 20) << "no rank bought higher up";
+}
+
 }  // namespace
 
 // The HUD's bands are solid: a floor scrolled under the top band shows nothing of itself, its
