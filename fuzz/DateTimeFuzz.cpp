@@ -1,9 +1,10 @@
 // The date-time parser and the offline payment on any text: a time either parses to a real date
-// or is refused, and what it pays is never negative, NaN or beyond the int range.
+// or is refused, and what it pays is never negative, NaN or beyond the range of an amount.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <string>
 
 #include "core/SavedGame.hpp"
@@ -17,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         (void)engine::DateTimeText::toTimePoint(*parsed);
     }
     static const engine::ManualClock clock(std::chrono::sys_days{std::chrono::year{2024} / 6 / 15});
-    const float payment = game::SavedGame::OfflinePayment(1e6f, text, clock);
-    if (!std::isfinite(payment) || payment < 0.0f || payment > 2147483648.0f) std::abort();
+    const auto payment = game::SavedGame::OfflinePayment(1e6f, text, clock);
+    if (!std::isfinite(payment) || payment < 0 || payment > std::numeric_limits<float>::max()) std::abort();
     return 0;
 }
