@@ -3,7 +3,7 @@
 #include "core/BuildSettings.hpp"
 #include "core/SceneContext.hpp"
 #include "platform/scene/Scene.hpp"
-#include "platform/system/Log.hpp"
+#include "platform/base/Log.hpp"
 #include "services/FacebookManager.hpp"
 #include "services/IAdNotices.hpp"
 

@@ -4,7 +4,7 @@
 #include "audio/AudioManager.hpp"
 #include "platform/animation/Animator.hpp"
 #include "platform/audio/AudioSource.hpp"
-#include "platform/system/Log.hpp"
+#include "platform/base/Log.hpp"
 #include "services/AdManager.hpp"
 #include "support/FloorFixture.hpp"
 

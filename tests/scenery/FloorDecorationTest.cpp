@@ -20,7 +20,7 @@
 #include "platform/store/SqliteStore.hpp"
 #include "platform/store/StoreEntry.hpp"
 #include "platform/system/DateTimeText.hpp"
-#include "platform/system/ManualClock.hpp"
+#include "platform/base/ManualClock.hpp"
 #include "scene/CulledLook.hpp"
 #include "scene/DrawOrder.hpp"
 #include "scene/FloorScenery.hpp"

@@ -9,7 +9,7 @@
 #include "core/GameManager.hpp"
 #include "core/Settings.hpp"
 #include "floors/LaneGenerator.hpp"
-#include "platform/system/Log.hpp"
+#include "platform/base/Log.hpp"
 #include "scene/GameContext.hpp"
 #include "scene/GameScene.hpp"
 #include "services/FacebookManager.hpp"
