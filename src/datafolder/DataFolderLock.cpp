@@ -1,4 +1,4 @@
-#include "app/DataFolderLock.hpp"
+#include "datafolder/DataFolderLock.hpp"
 
 #include <fcntl.h>
 #include <sys/file.h>

@@ -1,4 +1,4 @@
-#include "app/BackupSchedule.hpp"
+#include "datafolder/BackupSchedule.hpp"
 
 #include <chrono>
 #include <exception>

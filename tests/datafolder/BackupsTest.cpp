@@ -9,8 +9,8 @@
 #include <fstream>
 #include <optional>
 
-#include "app/BackupSchedule.hpp"
-#include "app/Backups.hpp"
+#include "datafolder/BackupSchedule.hpp"
+#include "datafolder/Backups.hpp"
 #include "platform/store/SqliteStore.hpp"
 #include "platform/base/Log.hpp"
 #include "platform/base/ManualClock.hpp"

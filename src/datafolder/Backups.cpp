@@ -1,4 +1,4 @@
-#include "app/Backups.hpp"
+#include "datafolder/Backups.hpp"
 
 #include <algorithm>
 #include <array>

@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/SavedGameImport.hpp"
+#include "commands/SavedGameImport.hpp"
 #include "core/GameManager.hpp"
 #include "core/SavedGameRules.hpp"
 #include "support/GameStateFixture.hpp"
