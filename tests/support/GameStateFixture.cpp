@@ -111,7 +111,7 @@ void GameStateFixture::Play(float seconds) {
 void GameStateFixture::Kill(float reward) {
     engine::SceneObject& body = scene->createObject("Zombie");
     DeadZombie zombie(body, reward);
-    game::EventsManager::Broadcast<game::IZombie*>(game::EventsType::ZombieDied, &zombie);
+    game::EventsManager::Of(*scene).Broadcast<game::IZombie*>(game::EventsType::ZombieDied, &zombie);
     scene->destroy(body);
 }
 
