@@ -6,6 +6,7 @@
 #include "bonuses/Bonus.hpp"
 #include "actors/Cop.hpp"
 #include "actors/Zombie.hpp"
+#include "core/Palette.hpp"
 #include "core/Settings.hpp"
 #include "events/EventZombie.hpp"
 #include "events/RunningMan.hpp"
@@ -325,15 +326,15 @@ engine::Template<Bullet> ActorTemplates::bullet() {
 namespace game {
 
 engine::Template<Bonus> ActorTemplates::doubleDamageBonus() {
-    return bonusIcon("DoubleDamageBonus", engine::Color::fromBytes(222, 76, 52), "\u26A1", "x2", {-120.0f, -20.0f});
+    return bonusIcon("DoubleDamageBonus", palette::DoubleDamageRed, "\u26A1", "x2", {-120.0f, -20.0f});
 }
 
 engine::Template<Bonus> ActorTemplates::doubleIncomeBonus() {
-    return bonusIcon("DoubleIncomeBonus", engine::Color::fromBytes(60, 176, 84), "$", "x2", {120.0f, -20.0f});
+    return bonusIcon("DoubleIncomeBonus", palette::DoubleIncomeGreen, "$", "x2", {120.0f, -20.0f});
 }
 
 engine::Template<Bonus> ActorTemplates::instantMoneyBonus() {
-    return bonusIcon("InstantMoneyBonus", engine::Color::fromBytes(226, 170, 40), "$$", "NOW", {0.0f, 0.0f});
+    return bonusIcon("InstantMoneyBonus", palette::InstantMoneyGold, "$$", "NOW", {0.0f, 0.0f});
 }
 
 }  // namespace game
