@@ -73,8 +73,8 @@ void Lane::onDisable() {
     EventsManager::RemoveListener(EventsType::DoubleDamage, HandlerOf<&Lane::OnDoubleDamage>(this));
     EventsManager::RemoveListener(EventsType::UpgradePopUpclosed, HandlerOf<&Lane::OnUpgradePopUpClosed>(this));
     // Every zombie under the spawn point goes, walking or pooled; the next enabling starts afresh.
-    if (_zombieParent)
-        for (engine::SceneObject* zombie : _zombieParent->children()) scene().destroy(*zombie);
+    if (_parts.zombieParent)
+        for (engine::SceneObject* zombie : _parts.zombieParent->children()) scene().destroy(*zombie);
     _zombies.clear();
     if (ZombieSpawner* spawner = ZombieSpawner::Instance(scene())) spawner->ClearZombies();
     routine = {};
@@ -82,7 +82,7 @@ void Lane::onDisable() {
 
 void Lane::Init(const LaneDefinition& definition) {
     object().setName(definition.name);
-    if (_nameplate) _nameplate->text = definition.name;
+    if (_parts.nameplate) _parts.nameplate->text = definition.name;
     _zombieAmount = definition.zombieAmount;
     _floor = definition.floor;
     _zombieSpawnDelay = definition.zombieSpawnDelay;
@@ -128,8 +128,8 @@ void Lane::update(float deltaTime) {
 
 void Lane::ShowRank() {
     const int rank = _currentUpgradeLevel + 1;
-    if (!_upgradePlate || rank == _shownRank) return;
-    _upgradePlate->text = "Rank " + std::to_string(rank);
+    if (!_parts.rankText || rank == _shownRank) return;
+    _parts.rankText->text = "Rank " + std::to_string(rank);
     _shownRank = rank;
 }
 
@@ -137,8 +137,8 @@ void Lane::ShowPlates(float money) {
     // A floor at its top rank has nothing left to buy: its plate stays grey however rich the player.
     const bool affordable = money >= _upgradeCost && _currentUpgradeLevel < MaxUpgradeLevel;
     if (_platesShowAffordable == affordable) return;
-    show(_upgradeAvailable, affordable);
-    show(_upgradeNonavailable, !affordable);
+    show(_parts.upgradeAvailable, affordable);
+    show(_parts.upgradeNonavailable, !affordable);
     _platesShowAffordable = affordable;
 }
 
@@ -146,7 +146,7 @@ void Lane::CheckTraining(const GameManager& game) {
     const bool offered = game.Money() >= _upgradeCost &&
                          !game.IsTrainingStepDone(static_cast<int>(TrainingSteps::LaneUpgrade1));
     if (!offered && _hintWithdrawn) return;  // an offer may wait for another hint: it is made every frame
-    TrainingManager::OfferHint(scene(), offered, _trainingHand.get(), _trainingOverlay.get());
+    TrainingManager::OfferHint(scene(), offered, _parts.trainingHand.get(), _parts.trainingOverlay.get());
     _hintWithdrawn = !offered;
 }
 
@@ -218,7 +218,7 @@ void Lane::OnCopClicked(ICop* cop) {
 }
 
 void Lane::UpgradeOnClick() {
-    show(_copCamera.get(), true);
+    show(_parts.copCamera.get(), true);
     OpenUpgradePopup();
 }
 
@@ -227,7 +227,7 @@ void Lane::OpenUpgradePopup() {
 }
 
 
-void Lane::OnUpgradePopUpClosed() { show(_copCamera.get(), false); }
+void Lane::OnUpgradePopUpClosed() { show(_parts.copCamera.get(), false); }
 
 void Lane::OnDoubleDamage(bool value) { _isDoubleDamage = value; }
 

@@ -79,13 +79,8 @@ Cop& addCop(SceneObject& root, const Look& look) {
     addActorVolume(root, kCopLayer);
     auto& shot = root.addComponent<engine::AudioSource>(GameSounds::shared().CopShot(), 0.55f);
     Cop& cop = root.addComponent<Cop>();
-    cop._animator = look.animator;
-    cop._gunpoint = look.gunpoint;
+    cop._parts = static_cast<const CopParts&>(look);
     cop._audioSource = &shot;
-    cop._bodies = look.bodies;
-    cop._heads = look.heads;
-    cop._guns = look.guns;
-    cop._glasses = look.glasses;
     return cop;
 }
 
@@ -119,15 +114,8 @@ Lane& buildFloor(SceneObject& root, const std::shared_ptr<const Settings>& setti
     Cop& cop = dressCop(scene, *look.copRoot);
     Lane& lane = root.addComponent<Lane>();
     lane._settings = settings;
-    lane._copCamera = look.copCamera;
-    lane._trainingHand = look.trainingHand;
-    lane._trainingOverlay = look.trainingOverlay;
-    lane._zombieParent = look.zombieParent;
+    lane._parts = static_cast<const LaneParts&>(look);
     lane._cop = &cop;
-    lane._nameplate = look.nameplate;
-    lane._upgradePlate = look.rankText;
-    lane._upgradeAvailable = look.upgradeAvailable;
-    lane._upgradeNonavailable = look.upgradeNonavailable;
     look.upgradeButton->addComponent<engine::WorldButton>().onClick.add([&lane] { lane.UpgradeOnClick(); });
     return lane;
 }
@@ -137,13 +125,7 @@ LockedRoom& buildLockedFloor(SceneObject& root, const std::shared_ptr<const Sett
         LockedFloorFigure::build(root.scene(), root, kComingFloorsShown, settings->LaneSpacing());
     LockedRoom& room = root.addComponent<LockedRoom>();
     room._settings = settings;
-    room._levelTexts = look.levelTexts;
-    room._priceTexts = look.priceTexts;
-    room._floorTexts = look.floorTexts;
-    room._available = look.available;
-    room._unavailable = look.unavailable;
-    room._trainingHand = look.trainingHand;
-    room._trainingOverlay = look.trainingOverlay;
+    room._parts = static_cast<const LockedRoomParts&>(look);
     // The room makes its button pressable only while the next floor can be bought.
     room._unlockButton = &look.unlockButton->addComponent<engine::WorldButton>();
     room._unlockButton->onClick.add([&room] { room.Unlock(); });

@@ -369,11 +369,7 @@ void buildRestoreOffer(engine::Scene& scene, SceneObject& popups, const DamagedS
     const RestoreOfferPopupLayout popup = RestoreOfferPopupLayout::build(OverlayLayout(scene, popups));
     RestoreOffer& offer = scene.createObject("RestoreOffer").addComponent<RestoreOffer>();
     offer._damagedSave = &damaged;
-    offer._popUp = popup.root;
-    offer._message = popup.message;
-    offer._offer = popup.offer;
-    offer._offerButtons = popup.offerButtons;
-    offer._ok = &popup.ok->object();
+    offer._parts = static_cast<const RestoreOfferParts&>(popup);
     popup.restore->onClick.add([&offer] { offer.Restore(); });
     popup.newGame->onClick.add([&offer] { offer.NewGame(); });
     popup.ok->onClick.add([&offer] { offer.NewGame(); });
