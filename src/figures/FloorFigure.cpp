@@ -103,7 +103,7 @@ engine::SceneObject& addCopCamera(engine::Scene& scene, engine::SceneObject& flo
     camera.orthographicSize = kCopCameraSize;
     camera.viewport = FloorFigure::copCameraViewport;
     camera.depth = 5.0f;
-    camera.background = palette::FloorCameraBackground;
+    camera.background = palette::CloseUpBackground;
     object.setActive(false);
     return object;
 }
@@ -132,7 +132,7 @@ FloorFigure FloorFigure::build(engine::Scene& scene, engine::SceneObject& floorR
     look.nameplate = &labels.shadowedText("Nameplate", {-kHalfWidth + 0.18f, labelY}, "Floor 1", 0.28f, palette::LabelInk, true,
                                           engine::HorizontalAlignment::Left);
     ShapeKit rank = labels.group("RankPlate", {kRankPlateX, labelY});
-    auto& rankPanel = rank.rect("Panel", {0.0f, 0.0f}, {0.95f, 0.3f}, palette::PanelNavy, 0.09f);
+    auto& rankPanel = rank.rect("Panel", {0.0f, 0.0f}, {0.95f, 0.3f}, palette::RankPlate, 0.09f);
     rankPanel.outline = engine::RectShape::Outline{palette::Gold, 0.03f};
     look.rankText = &rank.text("Label", {0.0f, 0.0f}, "Rank 1", 0.19f, palette::Gold, true);
     look.rankPlate = &rank.parent();

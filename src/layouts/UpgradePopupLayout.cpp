@@ -58,7 +58,7 @@ void buildHeader(const OverlayLayout& popup, UpgradePopup& logic) {
     logic._laneName = &inside.label("LaneName", Place::topLeft(20.0f, 6.0f, {270.0f, 50.0f}), "Floor: 1", 34,
                                     palette::Ink, HorizontalAlignment::Left);
     engine::Image& plate =
-        inside.panel("RankPlate", Place::topRight(12.0f, 9.0f, {160.0f, 44.0f}), {palette::PanelNavy, 12.0f, palette::Gold, 2.5f});
+        inside.panel("RankPlate", Place::topRight(12.0f, 9.0f, {160.0f, 44.0f}), {palette::RankPlate, 12.0f, palette::Gold, 2.5f});
     logic._laneLevel =
         &inside.under(plate.object()).label("LaneLevel", Place::fill(5.0f), "Rank 1", 26, palette::MoneyGold);
 }
@@ -122,7 +122,7 @@ void buildBadgeCamera(engine::Scene& scene, engine::SceneObject& popupRoot) {
     camera.orthographicSize = 1.3f;
     camera.viewport = kCopWindow;
     camera.depth = 4.0f;  // below the close-up's
-    camera.background = palette::FloorCameraBackground;
+    camera.background = palette::CloseUpBackground;
 
     engine::SceneObject& front = scene.createObject("Badge", &object);
     front.setLocalPosition({0.0f, 0.0f, 5.0f});
