@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/drawing/Color.hpp"
+#include "platform/base/Color.hpp"
 
 // Every colour the game draws with, named for what it paints. A figure or a screen takes its
 // colours from here, so that one hue is written once and a retint is one line. Colours that only

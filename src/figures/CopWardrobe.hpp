@@ -1,6 +1,6 @@
 #pragma once
 #include "core/Palette.hpp"
-#include "platform/drawing/Color.hpp"
+#include "platform/base/Color.hpp"
 
 namespace game::cop_wardrobe {
 

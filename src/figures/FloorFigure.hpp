@@ -1,6 +1,6 @@
 #pragma once
 #include "floors/LaneParts.hpp"
-#include "platform/drawing/Rect.hpp"
+#include "platform/base/Rect.hpp"
 
 namespace engine {
 class Collider;

@@ -2,7 +2,7 @@
 
 #include "core/Palette.hpp"
 #include "platform/drawing/CircleShape.hpp"
-#include "platform/system/Random.hpp"
+#include "platform/base/Random.hpp"
 #include "platform/scene/Scene.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "figures/ShapeKit.hpp"

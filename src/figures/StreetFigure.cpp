@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/Palette.hpp"
-#include "platform/drawing/Color.hpp"
+#include "platform/base/Color.hpp"
 #include "platform/drawing/RectShape.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "figures/DrawOrder.hpp"

@@ -1,7 +1,7 @@
 #include "layouts/EventReminderLayout.hpp"
 
 #include "core/Palette.hpp"
-#include "platform/drawing/Color.hpp"
+#include "platform/base/Color.hpp"
 #include "platform/overlay/Image.hpp"
 #include "platform/overlay/Widget.hpp"
 #include "platform/scene/SceneObject.hpp"

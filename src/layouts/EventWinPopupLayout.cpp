@@ -1,7 +1,7 @@
 #include "layouts/EventWinPopupLayout.hpp"
 
 #include "core/Palette.hpp"
-#include "platform/drawing/Color.hpp"
+#include "platform/base/Color.hpp"
 #include "platform/overlay/Button.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "layouts/OverlayLayout.hpp"

@@ -4,8 +4,8 @@
 #include <glm/vec2.hpp>
 
 #include "core/Palette.hpp"
-#include "platform/drawing/Color.hpp"
-#include "platform/drawing/Rect.hpp"
+#include "platform/base/Color.hpp"
+#include "platform/base/Rect.hpp"
 #include "layouts/OverlayLayout.hpp"
 
 namespace engine {

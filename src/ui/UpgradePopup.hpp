@@ -4,7 +4,7 @@
 
 #include "core/ILane.hpp"
 #include "core/Palette.hpp"
-#include "platform/drawing/Color.hpp"
+#include "platform/base/Color.hpp"
 #include "platform/scene/Component.hpp"
 #include "platform/scene/Handle.hpp"
 
