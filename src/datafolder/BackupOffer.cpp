@@ -6,7 +6,7 @@
 #include "datafolder/Backups.hpp"
 #include "platform/store/SqliteStore.hpp"
 #include "platform/store/StoreError.hpp"
-#include "platform/system/Log.hpp"
+#include "platform/base/Log.hpp"
 
 namespace game {
 

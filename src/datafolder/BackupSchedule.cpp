@@ -5,8 +5,8 @@
 
 #include "core/SavedGame.hpp"
 #include "platform/store/SqliteStore.hpp"
-#include "platform/system/Clock.hpp"
-#include "platform/system/Log.hpp"
+#include "platform/base/Clock.hpp"
+#include "platform/base/Log.hpp"
 
 namespace game {
 

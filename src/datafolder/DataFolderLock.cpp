@@ -13,7 +13,7 @@
 
 #include <spdlog/fmt/fmt.h>
 
-#include "platform/system/Log.hpp"
+#include "platform/base/Log.hpp"
 
 namespace game {
 namespace {

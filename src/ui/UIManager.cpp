@@ -34,7 +34,7 @@
 #include "platform/physics/Physics.hpp"
 #include "platform/scene/Scene.hpp"
 #include "platform/scene/SceneObject.hpp"
-#include "platform/system/Log.hpp"
+#include "platform/base/Log.hpp"
 #include "platform/system/WebBrowser.hpp"
 #include "ads/AdManager.hpp"
 #include "analytics/FacebookManager.hpp"
@@ -142,14 +142,12 @@ void UIManager::onCreate() {
 
 void UIManager::onEnable() {
     if (!IsTheInstance()) return;
-    EventsManager::AddListener(EventsType::BossKilled, HandlerOf<&UIManager::ShowBossWinPopUp>(this));
-    EventsManager::AddListener(EventsType::BossFailed, HandlerOf<&UIManager::ShowBossFailPopUp>(this));
+    EventsManager& bus = EventsManager::Of(scene());
+    _listening.push_back(bus.AddListener(EventsType::BossKilled, HandlerOf<&UIManager::ShowBossWinPopUp>(this)));
+    _listening.push_back(bus.AddListener(EventsType::BossFailed, HandlerOf<&UIManager::ShowBossFailPopUp>(this)));
 }
 
-void UIManager::onDisable() {
-    EventsManager::RemoveListener(EventsType::BossKilled, HandlerOf<&UIManager::ShowBossWinPopUp>(this));
-    EventsManager::RemoveListener(EventsType::BossFailed, HandlerOf<&UIManager::ShowBossFailPopUp>(this));
-}
+void UIManager::onDisable() { _listening.clear(); }
 
 void UIManager::start() {
     if (!IsTheInstance()) return;
