@@ -45,7 +45,7 @@ int SimulateCommand::PlayRun(const RunRequest& run, std::ostream& progress) {
         // siege's retry), and then it is over at once.
         const bool watches = botPolicyWatchesAds(run.policy) || botPolicyRetriesLostFights(run.policy);
         options.ads = watches ? engine::HouseAdMode::Instant : engine::HouseAdMode::Never;
-        App app(options, App::Hooks{&clock, calls.sceneBuilt, calls.frameDone});
+        App app(options, App::Hooks{&clock, calls.sceneBuilt, calls.frameDone, calls.random});
         return app.run();
     };
     return SimulatedRun::Play(run, play, progress, &QuitSignals::received);

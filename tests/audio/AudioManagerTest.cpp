@@ -204,7 +204,7 @@ TEST_F(AudioManagerTest, AmbientNeverRepeatsTheLastClip) {
             return draws;
         };
         while (drawsOf(seed) != c.draws) ++seed;
-        engine::Random::shared().setSeed(seed);
+        scene.random().setSeed(seed);
 
         std::vector<int> heard;
         for (std::size_t i = 0; i < c.draws.size(); ++i) {
@@ -225,7 +225,7 @@ TEST_F(AudioManagerTest, AmbientWithTheEffectsSwitchOffPlaysNothingAndRemembersT
         return std::vector<int>{first, probe.range(0, 4)};
     };
     while (firstTwoDraws(seed) != std::vector<int>{1, 1}) ++seed;
-    engine::Random::shared().setSeed(seed);
+    scene.random().setSeed(seed);
 
     manager.PlayAmbient(1.0f);  // draws 1
     manager.MuteSounds();

@@ -72,7 +72,7 @@ TEST_P(GameManagerGateTest, EventTimersAndTheBackKeyWaitWhileTheSaveGoesOn) {
     const float soloZombie = game->SoloZombieSpawnCurrentTimer();
     store->replaceAll({});  // the save the welcome's frames may have made does not count
 
-    scene->input().feedKeyDown(engine::Key::Escape);
+    scene->system<engine::Input>().feedKeyDown(engine::Key::Escape);
     Play(SavePeriod);
 
     EXPECT_TRUE(store->hasKey("Save")) << "the periodic save runs behind the gate";
@@ -96,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(GameManager, GameManagerGateTest,
 TEST_F(GameManagerTest, TheBackKeyOpensTheQuitPopUpOnceTheWelcomeIsOver) {
     StartGame();
     SkipWelcome();
-    scene->input().feedKeyDown(engine::Key::Escape);
+    scene->system<engine::Input>().feedKeyDown(engine::Key::Escape);
     PlayFrames(1);
     EXPECT_TRUE(quitPopUp->activeSelf());
 }

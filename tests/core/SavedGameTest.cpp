@@ -49,7 +49,7 @@ TEST_F(SavedGameTest, AFirstStartIsANewGame) {
     EXPECT_GE(game->Seed, 0);
     EXPECT_LT(game->Seed, 500);
     engine::Random seeded(static_cast<std::uint32_t>(game->Seed));
-    EXPECT_EQ(engine::Random::shared().range(0, 1 << 30), seeded.range(0, 1 << 30)) << "the generator runs on the seed";
+    EXPECT_EQ(scene->random().range(0, 1 << 30), seeded.range(0, 1 << 30)) << "the generator runs on the seed";
     EXPECT_TRUE(Log::contains(Log::Level::Warning, "No LaneGenerator"));
 
     const int seed = game->Seed;
@@ -222,7 +222,7 @@ TEST_P(SavedGameVersionTest, ReadsWhatEachVersionStored) {
         EXPECT_LT(game->Seed, 500);
     }
     engine::Random seeded(static_cast<std::uint32_t>(game->Seed));
-    EXPECT_EQ(engine::Random::shared().range(0, 1 << 30), seeded.range(0, 1 << 30));
+    EXPECT_EQ(scene->random().range(0, 1 << 30), seeded.range(0, 1 << 30));
     EXPECT_EQ(game->TrainingStages(), AllSteps(GetParam().keepsLessons));
     EXPECT_EQ(game::GameManager::Money(*scene), 30.0f);
 }

@@ -136,7 +136,7 @@ BusRecorder::~BusRecorder() {
 // --- fixture -----------------------------------------------------------------------------------
 
 FloorFixture::FloorFixture() : store(dir / "savegame.db") {
-    engine::Random::shared().setSeed(kSeed);
+    scene.random().setSeed(kSeed);
     engine::Log::clearRecent();
     // The game state, asleep: it answers questions but runs nothing of its own.
     gameManager = &sleepingComponent<game::GameManager>(scene, "GameManager", store, clock);

@@ -285,7 +285,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(BossSiegeTest, TheWindowsMouseEntersTheRoomAsAScriptedTapDoes) {
     OpenWith(4.0f);
     PlayUntilTheRoomOpens();
-    engine::SdlInput mouse(scene->input());
+    engine::SdlInput mouse(scene->system<engine::Input>());
     auto click = [&](glm::vec2 point) {
         SDL_Event event{};
         event.button.button = SDL_BUTTON_LEFT;

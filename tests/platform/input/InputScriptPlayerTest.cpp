@@ -19,7 +19,7 @@ InputScript script(const char* text) {
 
 struct InputScriptPlayerTest : ::testing::Test {
     Scene scene;
-    Input& input = scene.input();
+    Input& input = scene.system<engine::Input>();
 
     void frame() { scene.step(kFrame); }
     /// Steps up to the frame before the game time reaches `time`.

@@ -18,7 +18,7 @@ namespace {
 struct Probe : Component {
     std::vector<std::string>* journal = nullptr;
     void update(float) override {
-        journal->push_back(scene().input().touchCount() > 0 ? "update (touch seen)" : "update");
+        journal->push_back(scene().system<engine::Input>().touchCount() > 0 ? "update (touch seen)" : "update");
     }
     void onTriggerEnter(Collider&) override { journal->push_back("contact"); }
     Routine routine() {
@@ -39,14 +39,14 @@ TEST(FrameOrder, InputContactsUpdatesRoutinesAnimationsThenDelayedCallsAndDestro
     scene.createObject("b").addComponent<Collider>(Collider::Sphere{1.0f});
     probe.startRoutine(probe.routine());
     SceneObject& doomed = scene.createObject("doomed");
-    scene.tweens().moveLocalY(scene.createObject("label"), 1.0f, 0.0f).onComplete([&] {
+    scene.system<engine::Tweens>().moveLocalY(scene.createObject("label"), 1.0f, 0.0f).onComplete([&] {
         journal.push_back("animation");
         journal.push_back(doomed.scene().isAlive(doomed.id()) ? "doomed alive" : "doomed gone");
     });
     scene.invoke(0.0f, [&] { journal.push_back("delayed call"); });
     const ObjectId doomedId = doomed.id();
     scene.destroy(doomed);
-    scene.input().feedTouchDown(0, {10.0f, 10.0f});
+    scene.system<engine::Input>().feedTouchDown(0, {10.0f, 10.0f});
 
     scene.step(0.1f);
 

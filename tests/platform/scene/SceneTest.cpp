@@ -344,7 +344,7 @@ TEST(Scene, UpdatePassedTellsWhereTheFrameIsForEachComponent) {
     early.watched = &late;
     late.watched = &early;
     std::vector<bool> seenByInput;  // what arrives in the frame's input step (a button's press)
-    scene.input().setFrameFeeder([&](double) { seenByInput.push_back(scene.updatePassed(early)); });
+    scene.system<engine::Input>().setFrameFeeder([&](double) { seenByInput.push_back(scene.updatePassed(early)); });
     EXPECT_TRUE(scene.updatePassed(early)) << "between frames";
     scene.step(0.1f);
     // Input and the contact step come before every update; then each sees the other from its turn.
