@@ -9,6 +9,7 @@
 #include "platform/audio/Audio.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/base/Log.hpp"
+#include "platform/base/LogRecorder.hpp"
 #include "platform/base/Random.hpp"
 #include "platform/scene/Scene.hpp"
 #include "platform/scene/SceneObject.hpp"
@@ -239,11 +240,11 @@ TEST_F(AudioManagerTest, AmbientWithTheEffectsSwitchOffPlaysNothingAndRemembersT
 
 TEST_F(AudioManagerTest, AmbientWithoutClipsSaysSoEachTime) {
     setAmbients(0);
-    engine::Log::clearRecent();
+    engine::LogRecorder logged;
     manager.PlayAmbient(1.0f);
     manager.PlayAmbient(1.0f);
     int lines = 0;
-    for (const auto& line : engine::Log::recent())
+    for (const auto& line : logged.lines())
         lines += line.level == engine::Log::Level::Error && line.text == "Add ambient sounds to AudioManager";
     EXPECT_EQ(lines, 2);
     EXPECT_TRUE(backend.started.empty());

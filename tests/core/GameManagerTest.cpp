@@ -276,8 +276,8 @@ TEST_F(GameManagerTest, LevelUpDropsTheSurplusAndPaysTheNewLevelsReward) {
     EXPECT_FLOAT_EQ(game->ExpTillLevel(), 330.0f);
     EXPECT_EQ(ui->LevelUpFraction(), 0.0f);
     EXPECT_FLOAT_EQ(game::GameManager::Money(*scene), 350.0f + 11.0f);
-    EXPECT_TRUE(Log::contains(Log::Level::Info, "PassiveIncome: 0"));
-    EXPECT_TRUE(Log::contains(Log::Level::Info, "Reward: 11"));
+    EXPECT_TRUE(logged.contains(Log::Level::Info, "PassiveIncome: 0"));
+    EXPECT_TRUE(logged.contains(Log::Level::Info, "Reward: 11"));
 }
 
 TEST_F(GameManagerTest, LevelsTillNewLaneCountsFromTheStartingFloors) {

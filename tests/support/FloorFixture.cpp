@@ -137,7 +137,6 @@ BusRecorder::~BusRecorder() {
 
 FloorFixture::FloorFixture() : store(dir / "savegame.db") {
     scene.random().setSeed(kSeed);
-    engine::Log::clearRecent();
     // The game state, asleep: it answers questions but runs nothing of its own.
     gameManager = &sleepingComponent<game::GameManager>(scene, "GameManager", store, clock);
     gameManager->TrainingStages().assign(game::TrainingStepsCount, false);

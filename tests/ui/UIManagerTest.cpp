@@ -86,7 +86,7 @@ TEST_F(UIManagerTest, ASecondHudRemovesItselfWithAWarning) {
     engine::SceneObject& second = scene->createObject("SecondUIManager");
     second.addComponent<UIManager>();
     const engine::ObjectId secondId = second.id();
-    EXPECT_TRUE(Log::contains(Log::Level::Warning, "Destroyed additional UIManager"));
+    EXPECT_TRUE(logged.contains(Log::Level::Warning, "Destroyed additional UIManager"));
     PlayFrames(1);
     EXPECT_FALSE(scene->isAlive(secondId));
     EXPECT_EQ(game::UIManager::Instance(*scene), ui);
@@ -168,7 +168,7 @@ TEST_F(HudTest, TheLevelUpHintShowsTheFirstTimeTheButtonIsReadyAndThePressComple
     EXPECT_EQ(gameManager->CurrentLevel(), 1.0f);
     EXPECT_EQ(level->text, "LVL 1");
     EXPECT_FALSE(levelUp->interactable) << "the new level's bar starts empty";
-    EXPECT_TRUE(Log::contains(Log::Level::Info, "LevelUp: New Level 1"));
+    EXPECT_TRUE(logged.contains(Log::Level::Info, "LevelUp: New Level 1"));
 
     ui->UpdateLevelUpButton(1.0f);
     EXPECT_FALSE(levelUpHand->activeSelf()) << "the lesson is learnt";
@@ -263,7 +263,7 @@ TEST_F(HudTest, OverlappingNoAdNoticesEachHideWhenTheirOwnTimeIsOver) {
 TEST_F(HudTest, TheOpenLaneEventNamesTheFloorCount) {
     Floors(2);
     game::FacebookManager::OpenLane(scene);
-    EXPECT_TRUE(Log::contains(Log::Level::Info, "OpenLane: New Lane 2"));
+    EXPECT_TRUE(logged.contains(Log::Level::Info, "OpenLane: New Lane 2"));
 }
 
 TEST_F(HudTest, TheWebPagesAreOurs) {
