@@ -11,9 +11,9 @@
 #include <utility>
 
 #include "app/AssetFolder.hpp"
-#include "app/BackupOffer.hpp"
-#include "app/BackupSchedule.hpp"
-#include "app/DataFolder.hpp"
+#include "datafolder/BackupOffer.hpp"
+#include "datafolder/BackupSchedule.hpp"
+#include "datafolder/DataFolder.hpp"
 #include "app/DesktopWindow.hpp"
 #include "app/QuitSignals.hpp"
 #include "core/BuildSettings.hpp"
@@ -41,7 +41,7 @@
 #include "platform/base/SystemClock.hpp"
 #include "platform/system/WebBrowser.hpp"
 #include "platform/drawing/Window.hpp"
-#include "scene/GameScene.hpp"
+#include "assembly/GameScene.hpp"
 
 namespace game {
 namespace {
@@ -97,6 +97,22 @@ void tellWindowChange(engine::Scene& scene, engine::FramePacer* pacer, const SDL
 }  // namespace
 
 App::App(Options options) : options_(std::move(options)) {}
+
+SimulateCommand::Host App::SimulatorHost() {
+    // Ctrl+C reaches every run's process: each ends the normal way, with what it played written.
+    QuitSignals::install();
+    const auto play = [](const SimulateCommand::HeadlessSession& session) {
+        Options options;
+        options.headless = true;
+        options.seconds = session.seconds;
+        options.dataDirectory = session.dataDirectory;
+        options.assetsDirectory = session.assetsDirectory;
+        options.ads = session.ads;
+        App app(std::move(options), Hooks{session.clock, session.calls.sceneBuilt, session.calls.frameDone, session.calls.random});
+        return app.run();
+    };
+    return {play, &QuitSignals::received};
+}
 
 App::App(Options options, Hooks hooks) : options_(std::move(options)), hooks_(std::move(hooks)) {}
 

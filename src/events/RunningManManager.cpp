@@ -6,7 +6,7 @@
 
 #include "actors/ZombieMeleeBehaviour.hpp"
 #include "actors/ZombieMoveBehaviour.hpp"
-#include "audio/AudioManager.hpp"
+#include "sounds/AudioManager.hpp"
 #include "core/Balance.hpp"
 #include "core/EventsManager.hpp"
 #include "core/GameManager.hpp"
@@ -53,16 +53,13 @@ void RunningManManager::onCreate() {
 void RunningManManager::onDestroy() { ReleaseInstance(); }
 
 void RunningManManager::onEnable() {
-    EventsManager::AddListener(EventsType::ZombieDied, HandlerOf<&RunningManManager::OnZombieDied>(this));
-    EventsManager::AddListener(EventsType::RunningManEntry,
-                               HandlerOf<&RunningManManager::OnRunningManEnterCamera>(this));
+    EventsManager& bus = EventsManager::Of(scene());
+    _listening.push_back(bus.AddListener(EventsType::ZombieDied, HandlerOf<&RunningManManager::OnZombieDied>(this)));
+    _listening.push_back(
+        bus.AddListener(EventsType::RunningManEntry, HandlerOf<&RunningManManager::OnRunningManEnterCamera>(this)));
 }
 
-void RunningManManager::onDisable() {
-    EventsManager::RemoveListener(EventsType::ZombieDied, HandlerOf<&RunningManManager::OnZombieDied>(this));
-    EventsManager::RemoveListener(EventsType::RunningManEntry,
-                                  HandlerOf<&RunningManManager::OnRunningManEnterCamera>(this));
-}
+void RunningManManager::onDisable() { _listening.clear(); }
 
 // --- the chase -------------------------------------------------------------------------------
 
