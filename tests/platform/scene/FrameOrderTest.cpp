@@ -74,3 +74,21 @@ TEST(FrameOrder, ApplicationNoticesReachEveryLiveComponent) {
     EXPECT_EQ(live.heard, (std::vector<std::string>{"blur", "pause", "resume", "quit"}));
     EXPECT_TRUE(inactive.heard.empty());
 }
+
+TEST(FrameOrder, AStepTakesItsStageWhenItsSystemIsMadeAndStepsOfAStageKeepTheirOrder) {
+    Scene scene;
+    std::vector<std::string> journal;
+    Probe& probe = scene.createObject("a").addComponent<Probe>();
+    probe.journal = &journal;
+    scene.runEachFrame(FrameStage::Animations, [&](float) { journal.push_back("animations"); });
+    scene.runEachFrame(FrameStage::Input, [&](float) {
+        journal.push_back("input");
+        // Made during its own stage: its step runs in this frame, after this one.
+        scene.runEachFrame(FrameStage::Input, [&](float) { journal.push_back("input, made late"); });
+    });
+    scene.runEachFrame(FrameStage::Contacts, [&](float) { journal.push_back("contacts"); });
+
+    scene.step(0.1f);
+
+    EXPECT_EQ(journal, (std::vector<std::string>{"input", "input, made late", "contacts", "update", "animations"}));
+}
