@@ -85,7 +85,7 @@ void HumanPlayer::act(engine::Scene& scene) {
         fingerUpAt_ = -1.0;
         lastLookUp_ = now_;
     }
-    engine::Input& input = scene.input();
+    engine::Input& input = scene.system<engine::Input>();
     finger_.follow(input);
     if (now_ + 1e-9 >= nextLook_) {
         looks_.push_back(Perception::Look(scene, memory_));
@@ -396,7 +396,7 @@ bool HumanPlayer::reachable(const Perception& seen, glm::vec2 point) const {
 }
 
 void HumanPlayer::perform(engine::Scene& scene, const Intent& intent, const Perception& seen) {
-    engine::Input& input = scene.input();
+    engine::Input& input = scene.system<engine::Input>();
     Gesture gesture{now_, seen.time, intent.point, intent.point, intent.scrollUp.has_value()};
     if (intent.scrollUp) {
         finger_.scroll(input, intent.point, *intent.scrollUp);
