@@ -12,10 +12,12 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/input/InputScript.hpp"
+#include "support/FileContents.hpp"
 #include "support/RunDeadrise.hpp"
 #include "support/TempDir.hpp"
 
 namespace fs = std::filesystem;
+using test::readAll;
 using test::runDeadrise;
 
 namespace {
@@ -23,11 +25,6 @@ namespace {
 nlohmann::json shippedSettings() {
     std::ifstream file(fs::path(DEADRISE_SOURCE_ASSETS) / "Settings.json");
     return nlohmann::json::parse(file);
-}
-
-std::string readAll(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), {}};
 }
 
 }  // namespace

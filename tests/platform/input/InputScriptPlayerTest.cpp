@@ -4,12 +4,13 @@
 #include "platform/input/InputScriptPlayer.hpp"
 #include "platform/scene/Scene.hpp"
 #include "platform/system/Log.hpp"
+#include "support/FrameTime.hpp"
 
 using namespace engine;
 
 namespace {
 
-constexpr float kFrame = 0.0625f;  // exact in binary, so frame times land on the script's times
+using test::kExactFrame;  // frame times land on the script's times
 
 InputScript script(const char* text) {
     InputScript::ParseResult result = InputScript::parse(text, "test");
@@ -21,10 +22,10 @@ struct InputScriptPlayerTest : ::testing::Test {
     Scene scene;
     Input& input = scene.input();
 
-    void frame() { scene.step(kFrame); }
+    void frame() { scene.step(kExactFrame); }
     /// Steps up to the frame before the game time reaches `time`.
     void runUntilJustBefore(double time) {
-        while (scene.time().time() + kFrame < time) frame();
+        while (scene.time().time() + kExactFrame < time) frame();
     }
 };
 

@@ -10,7 +10,7 @@ using namespace engine;
 
 namespace {
 
-constexpr float kFrame = 0.1f;
+constexpr float kTenthOfASecond = 0.1f;
 
 struct Owner : Component {
     std::vector<std::string> journal;
@@ -45,7 +45,7 @@ struct Fixture : ::testing::Test {
     SceneObject& object = scene.createObject("owner");
     Owner& owner = object.addComponent<Owner>();
     void frames(int n) {
-        for (int i = 0; i < n; ++i) scene.step(kFrame);
+        for (int i = 0; i < n; ++i) scene.step(kTenthOfASecond);
     }
 };
 
