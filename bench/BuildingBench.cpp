@@ -27,14 +27,14 @@
 #include "platform/services/HouseAdService.hpp"
 #include "floors/LaneGenerator.hpp"
 #include "platform/store/DataAssets.hpp"
-#include "platform/system/Log.hpp"
-#include "platform/system/ManualClock.hpp"
-#include "platform/system/Random.hpp"
+#include "platform/base/Log.hpp"
+#include "platform/base/ManualClock.hpp"
+#include "platform/base/Random.hpp"
 #include "platform/scene/Scene.hpp"
 #include "platform/store/SqliteStore.hpp"
-#include "scene/FloorScenery.hpp"
-#include "scene/GameContext.hpp"
-#include "scene/GameScene.hpp"
+#include "assembly/FloorScenery.hpp"
+#include "assembly/GameContext.hpp"
+#include "assembly/GameScene.hpp"
 
 #if __has_include(<valgrind/callgrind.h>)
 #include <valgrind/callgrind.h>

@@ -22,10 +22,10 @@
 #include "platform/scene/SceneObject.hpp"
 #include "platform/services/HouseAdService.hpp"
 #include "platform/store/SqliteStore.hpp"
-#include "platform/system/ManualClock.hpp"
-#include "platform/system/Random.hpp"
-#include "scene/GameContext.hpp"
-#include "scene/GameScene.hpp"
+#include "platform/base/ManualClock.hpp"
+#include "platform/base/Random.hpp"
+#include "assembly/GameContext.hpp"
+#include "assembly/GameScene.hpp"
 #include "siege/BossRoom.hpp"
 
 namespace {

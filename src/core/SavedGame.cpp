@@ -9,10 +9,10 @@
 
 #include <spdlog/fmt/fmt.h>
 
-#include "platform/system/Clock.hpp"
+#include "platform/base/Clock.hpp"
 #include "platform/system/DateTimeText.hpp"
 #include "platform/store/KeyValueStore.hpp"
-#include "platform/system/Log.hpp"
+#include "platform/base/Log.hpp"
 
 namespace game {
 

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "core/EventsManager.hpp"
 #include "core/NumberNotation.hpp"
 #include "platform/scene/Scene.hpp"
 
@@ -30,6 +31,8 @@ public:
     bool isPopUpOpen = false;
     /// How every amount on screen is written (the player's setting, loaded with the game).
     NumberNotation notation = NumberNotation::Short;
+    /// The run's event bus (`EventsManager::Of(scene)`): another scene's broadcasts never reach it.
+    EventsManager bus;
 
     /// The scene's single T (a manager, or the one implementation of an interface), or nullptr.
     template <class T>

@@ -6,7 +6,7 @@
 
 #include <glm/vec2.hpp>
 
-#include "platform/system/Random.hpp"
+#include "platform/base/Random.hpp"
 #include "sim/Finger.hpp"
 #include "sim/Perception.hpp"
 

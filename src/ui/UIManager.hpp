@@ -4,13 +4,15 @@
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+#include <vector>
 
 #include "bonuses/IBonusHud.hpp"
+#include "core/EventConnection.hpp"
 #include "core/IHud.hpp"
 #include "core/SingleInstance.hpp"
 #include "events/IEventScreens.hpp"
 #include "floors/ILaneUpgradeOpener.hpp"
-#include "services/IAdNotices.hpp"
+#include "ads/IAdNotices.hpp"
 #include "tutorial/ITrainingHud.hpp"
 #include "platform/scene/Component.hpp"
 #include "platform/scene/Handle.hpp"
@@ -284,6 +286,7 @@ private:
     engine::Handle<ButtonPulse> _bossPulse;
     int _bossButtonPlace = -1;  // its place among its siblings while the boss lesson lifts it
     float _levelUpFraction = 0.0f;
+    std::vector<EventConnection> _listening;  // its handlers on the bus while enabled
 };
 
 }  // namespace game

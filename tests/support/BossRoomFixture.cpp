@@ -7,7 +7,7 @@
 
 #include "actors/Cop.hpp"
 #include "actors/ZombieSpawner.hpp"
-#include "audio/AudioManager.hpp"
+#include "sounds/AudioManager.hpp"
 #include "core/EventsManager.hpp"
 #include "core/GameManager.hpp"
 #include "core/IZombie.hpp"
@@ -17,13 +17,8 @@
 
 namespace test {
 
-EventCounter::EventCounter(game::EventsType eventName, const engine::Scene& scene) : event_(eventName), scene_(&scene) {
-    game::EventsManager::AddListener(event_, game::HandlerOf<&EventCounter::Hear>(this));
-}
-
-EventCounter::~EventCounter() {
-    game::EventsManager::RemoveListener(event_, game::HandlerOf<&EventCounter::Hear>(this));
-}
+EventCounter::EventCounter(game::EventsType eventName, engine::Scene& scene)
+    : scene_(&scene), connection_(game::EventsManager::Of(scene).AddListener(eventName, game::HandlerOf<&EventCounter::Hear>(this))) {}
 
 void EventCounter::Hear() {
     ++count;

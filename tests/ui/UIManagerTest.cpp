@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "audio/AudioManager.hpp"
+#include "sounds/AudioManager.hpp"
 #include "core/GameManager.hpp"
 #include "core/SceneContext.hpp"
 #include "core/Utils.hpp"
@@ -13,12 +13,12 @@
 #include "platform/overlay/Button.hpp"
 #include "platform/overlay/Image.hpp"
 #include "platform/input/Input.hpp"
-#include "platform/system/Log.hpp"
+#include "platform/base/Log.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "platform/overlay/Text.hpp"
 #include "platform/system/WebBrowser.hpp"
-#include "services/AdManager.hpp"
-#include "services/FacebookManager.hpp"
+#include "ads/AdManager.hpp"
+#include "analytics/FacebookManager.hpp"
 #include "support/GameStateFixture.hpp"
 #include "support/HudFixture.hpp"
 #include "support/LessonSteps.hpp"
@@ -394,7 +394,7 @@ TEST_F(HudTest, SwitchLaneMovesOneFloorOnlyWithinTheStartingFloorsAndOneMoveAtAT
 TEST_F(HudTest, ATapOnAFloorFiresItsCopAtOnceAndOneTapIsOneShot) {
     Floors(1);
     WaitForAZombie();
-    test::BusRecorder bus;
+    test::BusRecorder bus{scene};
     // The window's mouse: the first finger and the pointer button together.
     scene.input().feedTouchDown(0, groundFloor);
     scene.input().feedPointerDown(groundFloor);
@@ -417,7 +417,7 @@ TEST_F(HudTest, ATapOnAFloorFiresItsCopAtOnceAndOneTapIsOneShot) {
 TEST_F(HudTest, ATapTakenByAWidgetIsNotATapIntoTheScene) {
     Floors(1);
     WaitForAZombie();
-    test::BusRecorder bus;
+    test::BusRecorder bus{scene};
     Tap(levelUpPoint);  // the button lies over the ground floor; it refuses presses, and still takes them
     EXPECT_TRUE(bus.copShots.empty());
     Tap(groundFloor);
@@ -427,7 +427,7 @@ TEST_F(HudTest, ATapTakenByAWidgetIsNotATapIntoTheScene) {
 TEST_F(HudTest, NothingMovesAndNoTapCountsWhileAnAdPlays) {
     Floors(3);
     WaitForAZombie();
-    test::BusRecorder bus;
+    test::BusRecorder bus{scene};
     game::SceneContext::Of(scene).IsAdPlaying = true;
     Drag(middle, {0.0f, -40.0f}, 6);
     Lift();

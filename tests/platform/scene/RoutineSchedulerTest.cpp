@@ -5,12 +5,13 @@
 
 #include "platform/scene/Scene.hpp"
 #include "platform/scene/SceneObject.hpp"
+#include "support/FrameTime.hpp"
 
 using namespace engine;
 
 namespace {
 
-constexpr float kTenthOfASecond = 0.1f;
+using test::kTenthOfASecond;
 
 struct Owner : Component {
     std::vector<std::string> journal;

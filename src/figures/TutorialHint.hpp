@@ -1,0 +1,35 @@
+#pragma once
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "platform/base/Color.hpp"
+
+namespace engine {
+class Scene;
+class SceneObject;
+class Shape;
+}  // namespace engine
+
+namespace game {
+
+/// The tutorial's pointer and dimming for one thing to press: a gloved hand that bobs below the
+/// target pointing up at it, and a dark veil over the whole screen. Both are built hidden; the
+/// game shows them together. While the hand shows, the target's shapes are lifted above the
+/// veil, so that the one thing to press stays bright.
+struct TutorialHint {
+    // The glove's colours, shared by the hands of the HUD's hints.
+    static constexpr engine::Color glove = engine::Color::fromBytes(252, 250, 244);
+    static constexpr engine::Color gloveEdge = engine::Color::fromBytes(30, 28, 36);
+    static constexpr engine::Color cuff = engine::Color::fromBytes(70, 150, 240);
+
+    engine::SceneObject* hand = nullptr;
+    engine::SceneObject* overlay = nullptr;
+
+    /// Builds both under `parent`; the fingertip points at `target` (parent units) from below.
+    /// `targetShapes` are the shapes to keep bright; they must outlive the hint.
+    static TutorialHint build(engine::Scene& scene, engine::SceneObject& parent, glm::vec2 target,
+                              std::vector<engine::Shape*> targetShapes);
+};
+
+}  // namespace game
