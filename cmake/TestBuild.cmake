@@ -1,9 +1,10 @@
-# How the tests are compiled: the test files of one folder as one unity file. Most of what a test
-# file costs is parsing the engine's, the game's and GoogleTest's headers; parsed once for a
-# folder rather than once a file, the test target takes half the CPU time. A folder's tests
-# share one translation unit, so names at file scope must differ between the files of a folder
-# (shared ones belong in tests/support); the build says which two files clash. A folder, not a
-# count of files, makes a unity file, so a file added elsewhere changes no one's neighbours.
+# How the tests are compiled: the test files of one folder as one unity file. Most of what a
+# test file costs is parsing the engine's, the game's and GoogleTest's headers; parsed once for
+# a folder rather than once a file, the test target takes less than half the CPU time. A
+# folder's tests share one translation unit, so names at file scope must differ between the
+# files of a folder (shared ones belong in tests/support); the build says which two files
+# clash. A folder, not a count of files, makes a unity file, so a file added elsewhere changes
+# no one's neighbours.
 get_target_property(deadrise_test_sources deadrise_tests SOURCES)
 foreach(source IN LISTS deadrise_test_sources)
   get_filename_component(folder "${source}" DIRECTORY)
