@@ -13,23 +13,17 @@
 
 #include "platform/store/SqliteStore.hpp"
 #include "support/CaseName.hpp"
+#include "support/FileContents.hpp"
 #include "support/RunDeadrise.hpp"
 #include "support/TempDir.hpp"
 
 using engine::SqliteStore;
+using test::readAll;
 using test::runDeadrise;
+using test::writeAll;
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string readAll(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), {}};
-}
-
-void writeAll(const fs::path& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-}
 
 // A saved game as the game writes it: two pages, 8192 bytes.
 void writeRealSave(const fs::path& file, int version = 2) {

@@ -12,25 +12,14 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/input/InputScript.hpp"
+#include "support/FileContents.hpp"
 #include "support/RunDeadrise.hpp"
+#include "support/ShippedAsset.hpp"
 #include "support/TempDir.hpp"
 
 namespace fs = std::filesystem;
+using test::readAll;
 using test::runDeadrise;
-
-namespace {
-
-nlohmann::json shippedSettings() {
-    std::ifstream file(fs::path(DEADRISE_SOURCE_ASSETS) / "Settings.json");
-    return nlohmann::json::parse(file);
-}
-
-std::string readAll(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), {}};
-}
-
-}  // namespace
 
 TEST(Deadrise, HelpListsTheOptions) {
     const auto run = runDeadrise({"--help"});
@@ -85,14 +74,14 @@ TEST(Deadrise, BrokenSettingsNameTheFileAndFieldAndExitWith1) {
         {"bad JSON", [](const fs::path& f) { std::ofstream(f) << "{ \"SavePeriod\": 10,"; }, ""},
         {"a missing field",
          [](const fs::path& f) {
-             auto s = shippedSettings();
+             auto s = test::shippedAsset("Settings");
              s.erase("ZombiesHP");
              std::ofstream(f) << s.dump();
          },
          "ZombiesHP"},
         {"a wrong type",
          [](const fs::path& f) {
-             auto s = shippedSettings();
+             auto s = test::shippedAsset("Settings");
              s["ZombiesAmount"] = "four";
              std::ofstream(f) << s.dump();
          },

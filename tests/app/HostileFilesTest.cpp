@@ -11,18 +11,15 @@
 #include <string>
 #include <vector>
 
+#include "support/FileContents.hpp"
 #include "support/RunDeadrise.hpp"
 #include "support/TempDir.hpp"
 
 namespace fs = std::filesystem;
+using test::readAll;
 using test::runDeadrise;
 
 namespace {
-
-std::string contentsOf(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
 
 bool Contains(const std::string& text, const std::string& fragment) { return text.find(fragment) != std::string::npos; }
 
@@ -96,7 +93,7 @@ TEST(HostileFiles, AnAnalyticsLogThatIsALinkOrAFifoIsLeftAloneAndTheGameStarts) 
         EXPECT_EQ(run.exitCode, 0) << run.output;
         EXPECT_TRUE(Contains(run.output, c.said)) << run.output;
         EXPECT_TRUE(fs::exists(data / "savegame.db")) << "the game played and saved";
-        EXPECT_EQ(contentsOf(precious), "mine\n");
+        EXPECT_EQ(readAll(precious), "mine\n");
     }
 }
 
@@ -110,7 +107,7 @@ TEST(HostileFiles, TheSimulatorReplacesLinksInItsOutputFolderAndNamesADanglingOn
         fs::create_symlink(precious, out / name);
     const auto run = runDeadrise({"simulate", "--hours", "0.01", "--out", out.string()});
     EXPECT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_EQ(contentsOf(precious), "mine\n") << "nothing was written through a link";
+    EXPECT_EQ(readAll(precious), "mine\n") << "nothing was written through a link";
     for (const char* name : {"pacing.md", "run-1.csv", "run-1.json"}) {
         EXPECT_FALSE(fs::is_symlink(out / name)) << name;
         EXPECT_GT(fs::file_size(out / name), 0u) << name;

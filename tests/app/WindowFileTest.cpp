@@ -14,10 +14,12 @@
 #include "platform/base/Log.hpp"
 #include "platform/base/LogRecorder.hpp"
 #include "support/CaseName.hpp"
+#include "support/FileContents.hpp"
 #include "support/TempDir.hpp"
 
 using engine::WindowPlacement;
 using game::WindowFile;
+using test::writeAll;
 
 namespace engine {
 inline void PrintTo(const WindowPlacement& p, std::ostream* out) {
@@ -36,10 +38,6 @@ struct HostileFile {
 
 void PrintTo(const HostileFile& c, std::ostream* out) { *out << c.name << ": " << c.text.substr(0, 80); }
 
-void writeText(const std::filesystem::path& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary) << text;
-}
-
 const std::string kGood = R"({"fullscreen":false,"height":960,"width":540,"x":690,"y":60})";
 
 class WindowFileHostileTest : public testing::TestWithParam<HostileFile> {};
@@ -48,7 +46,7 @@ TEST_P(WindowFileHostileTest, IsIgnoredWithAWarningNamingTheFile) {
     const HostileFile& hostile = GetParam();
     test::TempDir dir;
     const auto file = WindowFile::in(dir.path());
-    writeText(file, hostile.text);
+    writeAll(file, hostile.text);
     engine::LogRecorder logged;
     EXPECT_EQ(WindowFile::read(file), std::nullopt);
     EXPECT_TRUE(logged.contains(engine::Log::Level::Warning, file.string() + " is ignored: " + hostile.warning));
@@ -94,7 +92,7 @@ TEST(WindowFile, WhatItWritesReadsBackTheSame) {
         ASSERT_TRUE(WindowFile::write(file, placement));
         EXPECT_EQ(WindowFile::read(file), placement);
     }
-    writeText(file, " \n" + kGood + "\n");
+    writeAll(file, " \n" + kGood + "\n");
     EXPECT_EQ(WindowFile::read(file), (WindowPlacement{{690, 60}, {540, 960}, false})) << "spaces around are fine";
 }
 

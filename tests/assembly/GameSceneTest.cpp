@@ -22,6 +22,7 @@
 #include "platform/store/SqliteStore.hpp"
 #include "platform/drawing/WorldText.hpp"
 #include "assembly/GameContext.hpp"
+#include "support/FrameTime.hpp"
 #include "support/TempDir.hpp"
 
 using game::GameManager;
@@ -29,7 +30,7 @@ using game::LaneGenerator;
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
+using test::kFrame;
 
 class GameSceneTest : public ::testing::Test {
 protected:

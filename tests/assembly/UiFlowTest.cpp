@@ -92,13 +92,13 @@ TEST_F(UiFlowTest, ADragScrollsTheBuildingAndStopsAtTheTopFloorAndTheGround) {
     const float start = MainCameraY();
     // The finger pulls the building down: the camera climbs, up to one floor above its start
     // for a building of one floor, however far the finger goes.
-    Drag({270, 200}, {270, 900}, 0.5f);
+    Drag(kHighOnScreen, kLowOnScreen, 0.5f);
     const float afterOneDrag = MainCameraY();
     EXPECT_GT(afterOneDrag, start);
-    for (int drag = 0; drag < 3; ++drag) Drag({270, 200}, {270, 900}, 0.5f);
+    for (int drag = 0; drag < 3; ++drag) Drag(kHighOnScreen, kLowOnScreen, 0.5f);
     Play(0.5f);
     EXPECT_FLOAT_EQ(MainCameraY(), start + settings->LaneSpacing());
-    for (int drag = 0; drag < 4; ++drag) Drag({270, 900}, {270, 200}, 0.5f);
+    for (int drag = 0; drag < 4; ++drag) Drag(kLowOnScreen, kHighOnScreen, 0.5f);
     Play(0.5f);
     EXPECT_FLOAT_EQ(MainCameraY(), start);
 }
@@ -349,11 +349,11 @@ TEST_F(UiFlowTest, ADragOnTheWelcomeBackClosesItWithoutScrollingTheBuilding) {
     Open(ClosedFor(3600, {StoreEntry::ofInt("LanesQuantity", 3)}));
     ASSERT_TRUE(Shown("WelcomeBackPopUp"));
     const float start = MainCameraY();
-    Drag({270, 300}, {270, 900}, 0.5f);
+    Drag(kHighOnScreen, kLowOnScreen, 0.5f);
     Play(0.5f);
     EXPECT_FALSE(Shown("WelcomeBackPopUp"));
     EXPECT_FLOAT_EQ(MainCameraY(), start);
-    Drag({270, 300}, {270, 900}, 0.5f);
+    Drag(kHighOnScreen, kLowOnScreen, 0.5f);
     EXPECT_GT(MainCameraY(), start) << "the next drag is the building's again";
 }
 

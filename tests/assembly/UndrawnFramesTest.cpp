@@ -24,11 +24,12 @@
 #include "assembly/GameContext.hpp"
 #include "assembly/GameScene.hpp"
 #include "support/DrawingFixture.hpp"
+#include "support/FrameTime.hpp"
 #include "support/TempDir.hpp"
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
+using test::kFrame;
 constexpr int kFloors = 3;
 constexpr int kMinutes = 3;
 constexpr int kDrawnAtTheEnd = 60;  // the headless run draws its last second before a screenshot

@@ -9,11 +9,13 @@
 
 #include "commands/AnalyticsSummary.hpp"
 #include "support/CaseName.hpp"
+#include "support/FileContents.hpp"
 #include "support/RunDeadrise.hpp"
 #include "support/TempDir.hpp"
 
 using game::AnalyticsSummary;
 using test::runDeadrise;
+using test::writeAll;
 namespace fs = std::filesystem;
 
 namespace {
@@ -35,12 +37,10 @@ constexpr const char* kOlderLog =
 {"time":"2025-05-31T20:10:00.000Z","name":"Ad shown","value":1.0,"parameters":{"source":"DoubleIncome"}}
 )";
 
-void write(const fs::path& file, const std::string& text) { std::ofstream(file, std::ios::binary) << text; }
-
 TEST(AnalyticsCommand, CountsTheEventsByNameAndBySourceOverBothFilesAndSkipsADamagedLine) {
     test::TempDir dir;
-    write(dir / "analytics.jsonl", kLog);
-    write(dir / "analytics.jsonl.1", kOlderLog);
+    writeAll(dir / "analytics.jsonl", kLog);
+    writeAll(dir / "analytics.jsonl.1", kOlderLog);
     const auto run = runDeadrise({"analytics", "--data-dir", dir.path().string()});
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(run.output, "Analytics log of " + dir.path().string() +

@@ -9,20 +9,19 @@
 
 #include "datafolder/Backups.hpp"
 #include "platform/store/SqliteStore.hpp"
+#include "support/Evening.hpp"
 #include "support/RunDeadrise.hpp"
 #include "support/TempDir.hpp"
 
 using engine::SqliteStore;
 using engine::StoreEntry;
 using game::Backups;
+using test::kEvening;
 using test::runDeadrise;
 using namespace std::chrono;
 namespace fs = std::filesystem;
 
 namespace {
-
-// 2026-12-24 23:00:00 UTC.
-const system_clock::time_point kEvening = sys_days{year{2026} / 12 / 24} + hours{23};
 
 std::vector<StoreEntry> savedGame(int money, int level, int floors, int version = 2) {
     return {StoreEntry::ofInt("LanesQuantity", floors), StoreEntry::ofInt("Level", level),

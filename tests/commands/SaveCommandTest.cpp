@@ -8,12 +8,14 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/store/SqliteStore.hpp"
+#include "support/FileContents.hpp"
 #include "support/RunDeadrise.hpp"
 #include "support/ScopedEnvironmentVariable.hpp"
 #include "support/TempDir.hpp"
 
 using engine::SqliteStore;
 using engine::StoreEntry;
+using test::readAll;
 using test::runDeadrise;
 namespace fs = std::filesystem;
 
@@ -35,11 +37,6 @@ const std::vector<StoreEntry> kSavedGame{
 };
 
 std::vector<StoreEntry> entriesOf(const fs::path& saveFile) { return SqliteStore(saveFile).entries(); }
-
-std::string readAll(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), {}};
-}
 
 class SaveCommandTest : public ::testing::Test {
 protected:

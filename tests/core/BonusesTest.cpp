@@ -9,6 +9,8 @@
 
 #include "core/Bonuses.hpp"
 #include "platform/store/AssetError.hpp"
+#include "support/AssetField.hpp"
+#include "support/ShippedAsset.hpp"
 #include "support/TempAssetFolder.hpp"
 
 using engine::AssetError;
@@ -18,14 +20,10 @@ using testing_support::TempAssetFolder;
 
 namespace {
 
-struct Field {
-    const char* key;
-    std::function<float(const Bonuses&)> read;  // InstantMoney is read through its base
-    float constructorValue;
-};
+using BonusField = test::AssetField<Bonuses>;
 
-const std::vector<Field>& fields() {
-    static const std::vector<Field> all = {
+const std::vector<BonusField>& fields() {
+    static const std::vector<BonusField> all = {
         {"DoubleDamage", &Bonuses::DoubleDamage, 60},
         {"DoubleIncome", &Bonuses::DoubleIncome, 60},
         {"BonusSpawnTimer", &Bonuses::BonusSpawnTimer, 45},
@@ -36,31 +34,27 @@ const std::vector<Field>& fields() {
     return all;
 }
 
-json shippedAsset() {
-    return json::parse(std::ifstream(std::filesystem::path(DEADRISE_SOURCE_ASSETS) / "Bonuses.json"));
-}
-
 }  // namespace
 
 TEST(Bonuses, TheShippedAssetKeepsTheDesignersStartingValues) {
     const std::shared_ptr<const Bonuses> shipped = Bonuses::Load();
     const Bonuses constructed;
-    for (const Field& field : fields()) {
+    for (const BonusField& field : fields()) {
         EXPECT_EQ(field.read(constructed), field.constructorValue) << field.key;
         EXPECT_EQ(field.read(*shipped), field.constructorValue) << field.key;
     }
-    EXPECT_EQ(shippedAsset()["InstantMoney"], 60) << "a minute of passive income";
+    EXPECT_EQ(test::shippedAsset("Bonuses")["InstantMoney"], 60) << "a minute of passive income";
 }
 
 TEST(Bonuses, EveryKeyReachesItsOwnAccessor) {
     json asset = json::object();
     float value = 1;
-    for (const Field& field : fields()) asset[field.key] = value++;
+    for (const BonusField& field : fields()) asset[field.key] = value++;
     asset["InstantMoney"] = value;
     asset["_note"] = "skipped";
     const Bonuses bonuses = Bonuses::FromJson(asset, "Bonuses.json");
     value = 1;
-    for (const Field& field : fields()) EXPECT_EQ(field.read(bonuses), value++) << field.key;
+    for (const BonusField& field : fields()) EXPECT_EQ(field.read(bonuses), value++) << field.key;
 }
 
 TEST(Bonuses, AFaultyAssetIsAnErrorNamingFileAndField) {
@@ -86,7 +80,7 @@ TEST(Bonuses, AFaultyAssetIsAnErrorNamingFileAndField) {
     };
     for (const Case& c : cases) {
         TempAssetFolder folder;
-        json asset = shippedAsset();
+        json asset = test::shippedAsset("Bonuses");
         c.spoil(asset);
         folder.write("Bonuses", asset);
         try {
@@ -100,7 +94,7 @@ TEST(Bonuses, AFaultyAssetIsAnErrorNamingFileAndField) {
 }
 
 TEST(Bonuses, AnHourIsTheLongestEffect) {
-    json asset = shippedAsset();
+    json asset = test::shippedAsset("Bonuses");
     asset["DoubleDamage"] = 3600;
     asset["DoubleIncome"] = 3600;
     const Bonuses bonuses = Bonuses::FromJson(asset, "Bonuses.json");

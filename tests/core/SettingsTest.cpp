@@ -10,7 +10,9 @@
 
 #include "core/Settings.hpp"
 #include "platform/store/DataAssets.hpp"
+#include "support/AssetField.hpp"
 #include "support/CaseName.hpp"
+#include "support/ShippedAsset.hpp"
 #include "support/TempAssetFolder.hpp"
 
 using engine::AssetError;
@@ -21,16 +23,12 @@ using testing_support::TempAssetFolder;
 
 namespace {
 
-struct Field {
-    const char* key;
-    std::function<float(const Settings&)> read;
-    float constructorValue;
-};
+using SettingsField = test::AssetField<Settings>;
 
 // Every scalar field: its key in the asset, its accessor and its constructor value.
 // The vector field ZombieSpawnDisplaycement is checked on its own.
-const std::vector<Field>& scalarFields() {
-    static const std::vector<Field> fields = {
+const std::vector<SettingsField>& scalarFields() {
+    static const std::vector<SettingsField> fields = {
         // First, so that the distinct values below give it 1: a share is at most 1.
         {"BossLossPrizeShare", &Settings::BossLossPrizeShare, 0},
         {"SavePeriod", &Settings::SavePeriod, 10},
@@ -89,24 +87,18 @@ const char* const growthFactors[] = {
 };
 
 float valueOf(const Settings& settings, const std::string& key) {
-    for (const Field& field : scalarFields()) {
+    for (const SettingsField& field : scalarFields()) {
         if (key == field.key) return field.read(settings);
     }
     ADD_FAILURE() << "no field " << key;
     return 0;
 }
 
-// The shipped asset as a JSON object, to be altered by a test (read from the source tree even
-// while a test points DataAssets elsewhere).
-json shippedAsset() {
-    return json::parse(std::ifstream(std::filesystem::path(DEADRISE_SOURCE_ASSETS) / "Settings.json"));
-}
-
 }  // namespace
 
 TEST(Settings, ConstructorGivesTheDesignersStartingValues) {
     const Settings settings;
-    for (const Field& field : scalarFields()) EXPECT_EQ(field.read(settings), field.constructorValue) << field.key;
+    for (const SettingsField& field : scalarFields()) EXPECT_EQ(field.read(settings), field.constructorValue) << field.key;
     EXPECT_EQ(settings.ZombieSpawnDisplaycement(), glm::vec2(0, 0));
     EXPECT_EQ(settings.NewLanePriceGrowth(), 1.15f) << "the nearest float to 1.15";
 }
@@ -115,12 +107,12 @@ TEST(Settings, EveryKeyReachesItsOwnAccessor) {
     // A distinct value per field shows any two fields read from one key or swapped.
     json asset = json::object();
     float value = 1;
-    for (const Field& field : scalarFields()) asset[field.key] = value++;
+    for (const SettingsField& field : scalarFields()) asset[field.key] = value++;
     asset["ZombieSpawnDisplaycement"] = {{"x", 0.25}, {"y", -0.75}};
 
     const Settings settings = Settings::FromJson(asset, "Settings.json");
     value = 1;
-    for (const Field& field : scalarFields()) EXPECT_EQ(field.read(settings), value++) << field.key;
+    for (const SettingsField& field : scalarFields()) EXPECT_EQ(field.read(settings), value++) << field.key;
     EXPECT_EQ(settings.NumberOfStartingLanes(), asset["NumberOfStartingLanes"].get<int>());
     EXPECT_EQ(settings.ZombieSpawnDisplaycement(), glm::vec2(0.25f, -0.75f));
 }
@@ -134,13 +126,13 @@ TEST(Settings, TheShippedAssetLoadsWithEveryGrowthFactorSet) {
 }
 
 TEST(Settings, NotesAreSkipped) {
-    json asset = shippedAsset();
+    json asset = test::shippedAsset("Settings");
     asset["_anything"] = {{"a", "note"}};
     EXPECT_NO_THROW(Settings::FromJson(asset, "Settings.json"));
 }
 
 TEST(Settings, EachMissingFieldIsNamed) {
-    const json complete = shippedAsset();
+    const json complete = test::shippedAsset("Settings");
     int fields = 0;
     for (const auto& [key, value] : complete.items()) {
         if (key.starts_with('_')) continue;
@@ -184,7 +176,7 @@ TEST_P(SettingsBadAsset, IsAnErrorNamingFileAndField) {
 namespace {
 std::function<std::string()> shippedWith(const char* key, json value) {
     return [key, value] {
-        json asset = shippedAsset();
+        json asset = test::shippedAsset("Settings");
         asset[key] = value;
         return asset.dump();
     };
@@ -197,7 +189,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadSettings{"MissingFile", [] { return std::string(); }, ""},
         BadSettings{"BadJson", [] { return std::string("{ \"SavePeriod\": 10,"); }, ""},
         BadSettings{"NotAnObject", [] { return std::string("[10, 20]"); }, ""},
-        BadSettings{"MissingField", [] { json a = shippedAsset(); a.erase("CopDamage"); return a.dump(); },
+        BadSettings{"MissingField", [] { json a = test::shippedAsset("Settings"); a.erase("CopDamage"); return a.dump(); },
                     "CopDamage"},
         BadSettings{"StringForFloat", shippedWith("SavePeriod", "10"), "SavePeriod"},
         BadSettings{"ALossPayingMoreThanAWin", shippedWith("BossLossPrizeShare", 1.5), "BossLossPrizeShare"},

@@ -4,6 +4,7 @@
 
 #include <sys/wait.h>
 #include <unistd.h>
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <fstream>
@@ -16,18 +17,17 @@
 #include "platform/base/LogRecorder.hpp"
 #include "platform/base/ManualClock.hpp"
 #include "support/CaseName.hpp"
+#include "support/Evening.hpp"
 #include "support/TempDir.hpp"
 
 using engine::SqliteStore;
 using engine::StoreEntry;
 using game::Backups;
+using test::kEvening;
 using namespace std::chrono;
 namespace fs = std::filesystem;
 
 namespace {
-
-// 2026-12-24 23:00:00 UTC.
-const system_clock::time_point kEvening = sys_days{year{2026} / 12 / 24} + hours{23};
 
 std::int64_t secondsOf(system_clock::time_point instant) {
     return duration_cast<seconds>(instant.time_since_epoch()).count();
@@ -125,6 +125,28 @@ INSTANTIATE_TEST_SUITE_P(
                     hourlyThenDaily(), midnight(), aheadOfTheClock(), withinTheAllowance()),
     test::CaseName{});
 
+// Ten days of a copy every hour, rotated after each as the game does, played on the rule alone:
+// the folder never holds more than the hourly and daily ones, the copy just made always stays,
+// and it settles on the evening's eight and the last copy of each of the six days before.
+TEST(BackupRotation, TenDaysOfHourlyCopiesSettleOnTheHourlyAndTheDailyOnes) {
+    std::vector<std::int64_t> folder;  // newest first, as listed
+    for (int hoursBefore = 239; hoursBefore >= 0; --hoursBefore) {
+        const std::int64_t made = secondsOf(kEvening - hours{hoursBefore});
+        folder.insert(folder.begin(), made);
+        const std::vector<bool> kept = Backups::Kept(folder, made);
+        ASSERT_TRUE(kept.front()) << hoursBefore << " hours before the evening";
+        std::vector<std::int64_t> left;
+        for (std::size_t i = 0; i < folder.size(); ++i)
+            if (kept[i]) left.push_back(folder[i]);
+        folder = std::move(left);
+        ASSERT_LE(folder.size(), Backups::HourlyKept + Backups::DailyKept) << hoursBefore << " hours before the evening";
+    }
+    std::vector<std::int64_t> expected;
+    for (const auto instant : hourly(kEvening, 8)) expected.push_back(secondsOf(instant));
+    for (int day = 1; day <= 6; ++day) expected.push_back(secondsOf(kEvening - days{day}));
+    EXPECT_EQ(folder, expected);
+}
+
 // ---- the folder on disk ------------------------------------------------------------------------
 
 class BackupsTest : public testing::Test {
@@ -163,18 +185,39 @@ TEST_F(BackupsTest, RotationLeavesTheHourlyAndDailyCopiesAndNothingThatIsNotTheG
     fs::create_directories(backups.folder());
     for (const char* stranger : {"notes.txt", "savegame-20261324-000000Z-00-hourly.db", "savegame.db.partial-77"})
         std::ofstream(backups.folder() / stranger) << "not a copy of the game's";
-    // A copy every hour of ten days, rotated after each as the game does.
-    for (int hour = 0; hour < 240; ++hour) {
-        backups.make(store, hour % 5 == 0 ? Backups::Reason::BeforeImport : Backups::Reason::Hourly,
-                     kEvening - hours{239 - hour});
+    // Two copies a day (08:00 and 20:00) in the week before the evening, then one an hour in its
+    // last eight hours, made in that order and rotated after each as the game does; every third
+    // is an import's, which counts like the others.
+    struct Made {
+        system_clock::time_point when;
+        Backups::Reason reason;
+        std::string name;
+    };
+    std::vector<Made> made;
+    const auto copyAt = [&made](int dayOfDecember, int hour) {
+        const bool import = made.size() % 3 == 0;
+        made.push_back({sys_days{year{2026} / 12 / dayOfDecember} + hours{hour},
+                        import ? Backups::Reason::BeforeImport : Backups::Reason::Hourly,
+                        fmt::format("savegame-202612{:02}-{:02}0000Z-00-{}.db", dayOfDecember, hour,
+                                    import ? "import" : "hourly")});
+    };
+    for (int day = 17; day <= 23; ++day) {
+        copyAt(day, 8);
+        copyAt(day, 20);
+    }
+    for (int hour = 16; hour <= 23; ++hour) copyAt(24, hour);
+    for (const Made& copy : made) {
+        backups.make(store, copy.reason, copy.when);
         backups.rotate();
     }
-    const auto reason = [](int hoursBefore) { return (239 - hoursBefore) % 5 == 0 ? "import" : "hourly"; };
+    const auto nameOf = [&](int dayOfDecember, int hour) {
+        const auto when = sys_days{year{2026} / 12 / dayOfDecember} + hours{hour};
+        return std::find_if(made.begin(), made.end(), [&](const Made& copy) { return copy.when == when; })->name;
+    };
+    // The evening's eight, then the 20:00 copy of each of the six days before it.
     std::vector<std::string> expected;
-    for (int hour = 23; hour >= 16; --hour)
-        expected.push_back(fmt::format("savegame-20261224-{:02}0000Z-00-{}.db", hour, reason(23 - hour)));
-    for (int day = 23; day >= 18; --day)
-        expected.push_back(fmt::format("savegame-202612{:02}-230000Z-00-{}.db", day, reason((24 - day) * 24)));
+    for (int hour = 23; hour >= 16; --hour) expected.push_back(nameOf(24, hour));
+    for (int day = 23; day >= 18; --day) expected.push_back(nameOf(day, 20));
     EXPECT_EQ(names(), expected);
     for (const char* stranger : {"notes.txt", "savegame-20261324-000000Z-00-hourly.db", "savegame.db.partial-77"})
         EXPECT_TRUE(fs::exists(backups.folder() / stranger)) << stranger;

@@ -13,22 +13,19 @@
 #include "datafolder/DataFolderLock.hpp"
 #include "platform/store/SqliteStore.hpp"
 #include "support/BackgroundDeadrise.hpp"
+#include "support/FileContents.hpp"
 #include "support/RunDeadrise.hpp"
 #include "support/TempDir.hpp"
 
 using engine::SqliteStore;
 using engine::StoreEntry;
 using game::Backups;
+using test::readAll;
 using test::runDeadrise;
 using namespace std::chrono;
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string readAll(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), {}};
-}
 
 std::vector<StoreEntry> playersGame() {
     std::vector<StoreEntry> game{StoreEntry::ofInt("Save", 2),          StoreEntry::ofInt("Seed", 42),

@@ -5,13 +5,14 @@
 #include "platform/scene/SceneObject.hpp"
 #include "figures/CopFigure.hpp"
 #include "support/FigureFixture.hpp"
+#include "support/FrameTime.hpp"
 
 using namespace engine;
 using game::CopFigure;
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
+using test::kFrame;
 
 struct CopFigureAnimationTest : ::testing::Test {
     Scene scene;

@@ -4,6 +4,7 @@
 #include "platform/drawing/ParticleBurst.hpp"
 #include "figures/ZombieFigure.hpp"
 #include "support/FigureFixture.hpp"
+#include "support/FrameTime.hpp"
 
 using namespace engine;
 using figure_test::litBox;
@@ -12,7 +13,7 @@ using game::ZombieKind;
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
+using test::kFrame;
 constexpr float kFloor = -2.0f;
 
 // A zombie standing at the origin's floor line, walking toward a cop on the left.

@@ -29,11 +29,12 @@
 #include "core/GameManager.hpp"
 #include "scenery/PropSpawner.hpp"
 #include "scenery/SceneryState.hpp"
+#include "support/FrameTime.hpp"
 #include "support/TempDir.hpp"
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
+using test::kFrame;
 constexpr int kFloors = 12;
 
 class FloorDecorationTest : public ::testing::Test {

@@ -16,6 +16,7 @@
 #include "scenery/SceneryState.hpp"
 #include "scenery/WindowSpawner.hpp"
 #include "support/CaseName.hpp"
+#include "support/FrameTime.hpp"
 
 using game::BackWallSpawner;
 using game::PropSpawner;
@@ -24,7 +25,7 @@ using game::WindowSpawner;
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
+using test::kFrame;
 constexpr glm::vec3 kPropOffset{0.25f, 0.5f, 0.0f};
 
 // Candidates named "Variant0", "Variant1" ..., each set a little off its spot.

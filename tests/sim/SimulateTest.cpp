@@ -20,6 +20,7 @@
 #include "sim/PacingReport.hpp"
 #include "sim/RunSummary.hpp"
 #include "sim/Simulator.hpp"
+#include "support/FileContents.hpp"
 #include "support/RunDeadrise.hpp"
 #include "support/ScopedEnvironmentVariable.hpp"
 #include "support/TempDir.hpp"
@@ -27,14 +28,10 @@
 namespace fs = std::filesystem;
 using game::PacingBounds;
 using game::RunSummary;
+using test::readAll;
 using test::runDeadrise;
 
 namespace {
-
-std::string readAll(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), {}};
-}
 
 // A copy of the shipped assets with some balance fields changed.
 fs::path balanceCopy(const test::TempDir& dir, const nlohmann::json& changes) {

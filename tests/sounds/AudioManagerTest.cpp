@@ -19,7 +19,7 @@ using game::AudioManager;
 
 namespace {
 
-constexpr float kFrame = 0.05f;  // 16 frames make the sniper's 0.8 s, 40 the van's 2 s
+constexpr float kTwentiethOfASecond = 0.05f;  // 16 frames make the sniper's 0.8 s, 40 the van's 2 s
 
 AudioManager::Clip clipOf(const std::string& name, float seconds) {
     return std::make_shared<const engine::AudioClip>(
@@ -86,7 +86,7 @@ struct AudioManagerTest : ::testing::Test {
     }
 
     void frames(int count) {
-        for (int i = 0; i < count; ++i) scene.step(kFrame);
+        for (int i = 0; i < count; ++i) scene.step(kTwentiethOfASecond);
     }
 
     /// The short-lived sources that still play.

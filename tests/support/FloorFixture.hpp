@@ -24,6 +24,7 @@
 #include "platform/scene/SceneObject.hpp"
 #include "platform/store/SqliteStore.hpp"
 #include "platform/scene/Template.hpp"
+#include "support/FrameTime.hpp"
 #include "support/TempDir.hpp"
 
 namespace test {
@@ -61,7 +62,7 @@ private:
 /// between tests. The shared random generator is seeded.
 class FloorFixture : public ::testing::Test {
 protected:
-    static constexpr float kFrame = 1.0f / 60.0f;
+    static constexpr float kFrame = test::kFrame;
     static constexpr int kZombieTemplates = 6;
     static constexpr float kDeathClipSeconds = 0.5f;
     static constexpr float kShotClipSeconds = 0.25f;

@@ -19,6 +19,7 @@
 #include "platform/services/HouseAdMode.hpp"
 #include "platform/store/SqliteStore.hpp"
 #include "platform/store/StoreEntry.hpp"
+#include "support/FrameTime.hpp"
 #include "support/TempDir.hpp"
 
 namespace engine {
@@ -39,7 +40,21 @@ namespace test {
 /// Points are pixels of the 540 x 960 screen from its top-left corner, as in a screenshot.
 class UiFlowFixture : public ::testing::Test {
 protected:
-    static constexpr float kFrame = 1.0f / 60.0f;
+    static constexpr float kFrame = test::kFrame;
+
+    // Named points of the screen, for presses aimed at no one thing: a drag scrolls whatever it
+    // starts on, a tap on nothing leaves a puff.
+    /// The middle of the screen.
+    static constexpr glm::vec2 kScreenMiddle{270.0f, 480.0f};
+    /// High and low on the screen's middle line: a drag from high to low pulls the building down
+    /// (its camera climbs), one from low to high lets it back.
+    static constexpr glm::vec2 kHighOnScreen{270.0f, 200.0f};
+    static constexpr glm::vec2 kLowOnScreen{270.0f, 900.0f};
+    /// Empty night sky between the HUD's top bar and the roof of a building of one floor.
+    static constexpr glm::vec2 kSkyOverOneFloor{300.0f, 300.0f};
+    /// Near the top-right and the bottom-left corners: a drag between them crosses the whole screen.
+    static constexpr glm::vec2 kNearTopRight{500.0f, 60.0f};
+    static constexpr glm::vec2 kNearBottomLeft{60.0f, 900.0f};
 
     UiFlowFixture();
     ~UiFlowFixture() override;

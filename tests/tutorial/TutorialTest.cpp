@@ -228,7 +228,7 @@ TEST_F(TutorialTest, BuyingTheFloorKeepsTheFlagUntilAnUpgradePopupOpens) {
 TEST_F(TutorialTest, TheRunningManHintBringsTheStreetBackShowsThreeSecondsAndComesBackOnTheNextPass) {
     Open(Lessons(0, 0, {TrainingSteps::RunningMan}));
     const float start = MainCameraY();
-    Drag({270, 200}, {270, 900}, 0.5f);
+    Drag(kHighOnScreen, kLowOnScreen, 0.5f);
     ASSERT_GT(MainCameraY(), start);
     Training().TrainingRunningMan();
     EXPECT_FLOAT_EQ(MainCameraY(), start) << "the camera jumps back to the street";
@@ -259,7 +259,7 @@ TEST_F(TutorialTest, TheRunningManHintWaitsForAnotherHintAndNeverComesOnceLearnt
         SCOPED_TRACE(c.what);
         Open(c.learnt ? Saved(0, 0) : Lessons(0, 0, {TrainingSteps::RunningMan}));
         Flag() = c.otherHint;
-        Drag({270, 200}, {270, 900}, 0.5f);
+        Drag(kHighOnScreen, kLowOnScreen, 0.5f);
         const float scrolled = MainCameraY();
         Training().TrainingRunningMan();
         EXPECT_FALSE(Shown("RunningManHint"));

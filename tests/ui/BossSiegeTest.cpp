@@ -463,15 +463,15 @@ TEST_F(BossSiegeTest, TheBossCameraPansOverTheRoomAtItsHeightWithinItsSquare) {
     Ui().StartBossFight(false);
     engine::SceneObject& rig = Object("CameraBoss");
     const glm::vec3 start = rig.position();
-    Drag({270.0f, 480.0f}, {330.0f, 480.0f}, 0.2f);
+    Drag(kScreenMiddle, kScreenMiddle + glm::vec2(60.0f, 0.0f), 0.2f);
     EXPECT_LT(rig.position().x, start.x) << "the camera moves against the finger: the room follows it";
     EXPECT_EQ(rig.position().y, start.y);
     EXPECT_EQ(rig.position().z, start.z);
 
-    for (int i = 0; i < 3; ++i) Drag({60.0f, 900.0f}, {500.0f, 60.0f}, 0.5f);  // right and up the screen, far
+    for (int i = 0; i < 3; ++i) Drag(kNearBottomLeft, kNearTopRight, 0.5f);  // right and up the screen, far
     Play(0.5f);
     EXPECT_EQ(rig.position(), start + glm::vec3(-3.0f, 0.0f, -3.0f));
-    for (int i = 0; i < 6; ++i) Drag({500.0f, 60.0f}, {60.0f, 900.0f}, 0.5f);
+    for (int i = 0; i < 6; ++i) Drag(kNearTopRight, kNearBottomLeft, 0.5f);
     Play(0.5f);
     EXPECT_EQ(rig.position(), start + glm::vec3(3.0f, 0.0f, 3.0f));
 }

@@ -181,12 +181,12 @@ TEST_F(TapTest, AnIconInFrontOfAFloorTakesItsTapsAndLeavesTheFloorTheRest) {
 TEST_F(TapTest, ATapOnNothingPuffsAndOneOnATargetWhileTheSniperReloadsShowsTheReload) {
     Spawn({}, true);
     test::RecordingBackend& sounds = test::RecordingBackend::Install(*scene);
-    Tap({300.0f, 300.0f});  // the sky
+    Tap(kSkyOverOneFloor);
     EXPECT_EQ(Feedback().PuffsShown(), 1u);
     EXPECT_FALSE(Feedback().ReloadShown());
     Play(game::TapFeedback::puffSeconds);
     EXPECT_EQ(Feedback().PuffsShown(), 0u) << "short-lived";
-    Drag({300.0f, 300.0f}, {300.0f, 420.0f}, 0.15f);
+    Drag(kSkyOverOneFloor, kSkyOverOneFloor + glm::vec2(0.0f, 120.0f), 0.15f);
     EXPECT_EQ(Feedback().PuffsShown(), 0u) << "a press that drags is a scroll, not a tap";
 
     const float health = StreetZombieHealth();
@@ -237,7 +237,7 @@ TEST_F(TapTest, ATapOnTheEdgeOfARoomZombiesPictureSnipesIt) {
 TEST_F(TapTest, DISABLED_WritesTheTapAnswersAsPng) {
     const std::filesystem::path folder = test::pictureFolder("taps");
     Spawn({kDamageIcon}, true);
-    Tap({300.0f, 330.0f});
+    Tap(kSkyOverOneFloor);
     Draw((folder / "miss.png").string());
     Tap(OnStreetZombie());
     Tap(OnStreetZombie());

@@ -21,6 +21,7 @@
 #include "analytics/FacebookManager.hpp"
 #include "support/GameStateFixture.hpp"
 #include "support/HudFixture.hpp"
+#include "support/LessonSteps.hpp"
 #include "tutorial/TrainingManager.hpp"
 #include "core/TrainingSteps.hpp"
 #include "ui/ButtonPulse.hpp"
@@ -36,8 +37,8 @@ using game_test::GameStateFixture;
 
 namespace {
 
-constexpr int LaneUpgrade1 = static_cast<int>(TrainingSteps::LaneUpgrade1);
-constexpr int LaneUpgrade2 = static_cast<int>(TrainingSteps::LaneUpgrade2);
+using test::LaneUpgrade1;
+using test::LaneUpgrade2;
 constexpr int LevelUpStep = static_cast<int>(TrainingSteps::LevelUp);
 constexpr int RunningManStep = static_cast<int>(TrainingSteps::RunningMan);
 constexpr int TapToShootStep = static_cast<int>(TrainingSteps::TapToShoot);

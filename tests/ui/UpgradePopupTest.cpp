@@ -9,6 +9,7 @@
 #include "platform/overlay/Button.hpp"
 #include "platform/overlay/Image.hpp"
 #include "platform/overlay/Text.hpp"
+#include "support/LessonSteps.hpp"
 #include "support/WidgetFixture.hpp"
 #include "tutorial/TrainingManager.hpp"
 #include "core/TrainingSteps.hpp"
@@ -26,8 +27,8 @@ namespace balance = game::balance;
 
 namespace {
 
-constexpr int LaneUpgrade1 = static_cast<int>(TrainingSteps::LaneUpgrade1);
-constexpr int LaneUpgrade2 = static_cast<int>(TrainingSteps::LaneUpgrade2);
+using test::LaneUpgrade1;
+using test::LaneUpgrade2;
 const Color kActive = Color::green();
 const Color kInactive = Color::red();
 

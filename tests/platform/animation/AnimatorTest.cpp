@@ -7,12 +7,13 @@
 #include "platform/base/LogRecorder.hpp"
 #include "platform/scene/Scene.hpp"
 #include "platform/scene/SceneObject.hpp"
+#include "support/FrameTime.hpp"
 
 using namespace engine;
 
 namespace {
 
-constexpr float frame = 0.1f;
+using test::kTenthOfASecond;
 
 std::shared_ptr<const AnimatorController> zombieController() {
     auto controller = std::make_shared<AnimatorController>();
@@ -48,7 +49,7 @@ struct AnimatorTest : ::testing::Test {
         return scene.createObject("actor").addComponent<Animator>(std::move(controller));
     }
     void run(int frames) {
-        for (int i = 0; i < frames; ++i) scene.step(frame);
+        for (int i = 0; i < frames; ++i) scene.step(kTenthOfASecond);
     }
 };
 

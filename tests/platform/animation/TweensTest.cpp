@@ -7,19 +7,20 @@
 #include "platform/scene/Scene.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "platform/animation/Tweens.hpp"
+#include "support/FrameTime.hpp"
 
 using namespace engine;
 
 namespace {
 
-constexpr float frame = 0.1f;
+using test::kTenthOfASecond;
 
 struct TweensTest : ::testing::Test {
     Scene scene;
     Tweens& tweens = scene.system<engine::Tweens>();
 
     void run(int frames) {
-        for (int i = 0; i < frames; ++i) scene.step(frame);
+        for (int i = 0; i < frames; ++i) scene.step(kTenthOfASecond);
     }
 };
 
@@ -102,7 +103,7 @@ TEST_F(TweensTest, RewardTextRisesFifteenAndIsPutBackWhenItCompletes) {
         const glm::vec3 p = text.localPosition();
         text.setLocalPosition({p.x, p.y - 15.0f, p.z});
     });
-    scene.step(frame);
+    scene.step(kTenthOfASecond);
     text.setLocalPosition(text.localPosition() + glm::vec3(0.5f, 0.0f, 0.0f));
     run(4);
     EXPECT_EQ(atTheTop, glm::vec3(1.5f, 17.0f, 3.0f)) << "x moved by others is kept";
@@ -143,7 +144,7 @@ TEST_F(TweensTest, LookAtTurnsToFaceThePoint) {
     cop.setPosition({1.0f, 0.0f, 0.0f});
     tweens.lookAt(cop, {-4.0f, 0.0f, 0.0f}, 0.1f);
     EXPECT_NEAR(glm::distance(cop.forward(), glm::vec3(0.0f, 0.0f, 1.0f)), 0.0f, 1e-5f) << "turns over time";
-    scene.step(frame);
+    scene.step(kTenthOfASecond);
     EXPECT_NEAR(glm::distance(cop.forward(), glm::vec3(-1.0f, 0.0f, 0.0f)), 0.0f, 1e-5f);
 }
 
@@ -176,7 +177,7 @@ TEST_F(TweensTest, ZeroDurationReachesItsEndAtTheNextAdvance) {
     int completions = 0;
     tweens.moveLocal(object, {1.0f, 2.0f, 3.0f}, 0.0f).onComplete([&] { ++completions; });
     EXPECT_EQ(completions, 0);
-    scene.step(frame);
+    scene.step(kTenthOfASecond);
     EXPECT_EQ(object.localPosition(), glm::vec3(1.0f, 2.0f, 3.0f));
     EXPECT_EQ(completions, 1);
 }

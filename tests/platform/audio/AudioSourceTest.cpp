@@ -7,12 +7,13 @@
 #include "platform/scene/Scene.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "platform/audio/SilentAudioBackend.hpp"
+#include "support/FrameTime.hpp"
 
 using namespace engine;
 
 namespace {
 
-constexpr float kFrame = 0.0625f;  // exact in binary: 8 frames are exactly half a second
+using test::kExactFrame;  // 8 frames are exactly the half-second clip
 
 std::shared_ptr<const AudioClip> clipOf(float seconds) {
     return std::make_shared<const AudioClip>("tone", std::vector<std::int16_t>(static_cast<std::size_t>(seconds * 44100), 1000));
@@ -24,7 +25,7 @@ struct AudioSourceTest : ::testing::Test {
     AudioSource& source = speaker.addComponent<AudioSource>(clipOf(0.5f));
 
     void frames(int count) {
-        for (int i = 0; i < count; ++i) scene.step(kFrame);
+        for (int i = 0; i < count; ++i) scene.step(kExactFrame);
     }
     SilentAudioBackend& silent() { return dynamic_cast<SilentAudioBackend&>(scene.system<Audio>().backend()); }
 };

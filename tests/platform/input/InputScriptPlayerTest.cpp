@@ -5,12 +5,13 @@
 #include "platform/scene/Scene.hpp"
 #include "platform/base/Log.hpp"
 #include "platform/base/LogRecorder.hpp"
+#include "support/FrameTime.hpp"
 
 using namespace engine;
 
 namespace {
 
-constexpr float kFrame = 0.0625f;  // exact in binary, so frame times land on the script's times
+using test::kExactFrame;  // frame times land on the script's times
 
 InputScript script(const char* text) {
     InputScript::ParseResult result = InputScript::parse(text, "test");
@@ -22,10 +23,10 @@ struct InputScriptPlayerTest : ::testing::Test {
     Scene scene;
     Input& input = scene.system<engine::Input>();
 
-    void frame() { scene.step(kFrame); }
+    void frame() { scene.step(kExactFrame); }
     /// Steps up to the frame before the game time reaches `time`.
     void runUntilJustBefore(double time) {
-        while (scene.time().time() + kFrame < time) frame();
+        while (scene.time().time() + kExactFrame < time) frame();
     }
 };
 

@@ -2,12 +2,13 @@
 
 #include "platform/input/Input.hpp"
 #include "platform/scene/Scene.hpp"
+#include "support/FrameTime.hpp"
 
 using namespace engine;
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
+using test::kFrame;
 
 struct InputTest : ::testing::Test {
     Scene scene;

@@ -7,13 +7,14 @@
 #include "platform/input/Input.hpp"
 #include "platform/overlay/WorldButton.hpp"
 #include "support/DrawingFixture.hpp"
+#include "support/FrameTime.hpp"
 
 using namespace engine;
 using drawing_test::screenOf;
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
+using test::kFrame;
 
 // The side camera of the building and, at the world origin, a pressable plate whose tap volume
 // sits on a child, as a floor's upgrade plate has it.

@@ -15,7 +15,7 @@ using namespace engine;
 
 namespace {
 
-constexpr float frame = 1.0f / 30.0f;
+constexpr float kThirtiethOfASecond = 1.0f / 30.0f;
 
 // Writes every contact notice it gets as "enter:Tag", "stay:Tag" or "exit:Tag".
 struct ContactLog : Component {
@@ -77,11 +77,11 @@ int openContacts(const Lines& lines, const std::string& tag) {
 TEST_F(PhysicsTest, ReportsEnterThenStayThenExitWithTheOtherTag) {
     SceneObject& zombie = actor("Zombie", {0.0f, 0.0f, 0.0f});
     SceneObject& cop = block("Cop", {0.7f, 0.0f, 0.0f}, {{0.5f, 2.0f, 0.5f}});
-    scene.step(frame);
-    scene.step(frame);
+    scene.step(kThirtiethOfASecond);
+    scene.step(kThirtiethOfASecond);
     zombie.setPosition({-5.0f, 0.0f, 0.0f});
-    scene.step(frame);
-    scene.step(frame);
+    scene.step(kThirtiethOfASecond);
+    scene.step(kThirtiethOfASecond);
     EXPECT_EQ(log(zombie), (Lines{"enter:Cop", "stay:Cop", "exit:Cop"}));
     EXPECT_EQ(log(cop), (Lines{"enter:Zombie", "stay:Zombie", "exit:Zombie"}));
 }
@@ -112,10 +112,10 @@ TEST_F(PhysicsTest, PartnerHearsExitOnceWhenTheOtherSideGoes) {
         SceneObject& zombie = fresh.createObject("zombie");
         zombie.setTag("Zombie");
         zombie.addComponent<Collider>(Collider::Sphere{0.5f});
-        fresh.step(frame);
+        fresh.step(kThirtiethOfASecond);
         c.takeAway(fresh, zombie);
-        fresh.step(frame);
-        fresh.step(frame);
+        fresh.step(kThirtiethOfASecond);
+        fresh.step(kThirtiethOfASecond);
         EXPECT_EQ(copLog.lines, c.heard);
         EXPECT_EQ(fresh.system<engine::Physics>().contactCount(), 0u);
     }
@@ -125,13 +125,13 @@ TEST_F(PhysicsTest, ExitsComeBeforeEntersSoAReusedZombieEndsInItsNewContact) {
     SceneObject& zombie = actor("Zombie", {0.0f, 0.0f, 0.0f});
     block("OldCop", {0.0f, 0.0f, 0.0f}, {});
     block("NewCop", {0.0f, 10.0f, 0.0f}, {});
-    scene.step(frame);
+    scene.step(kThirtiethOfASecond);
     // Pooled and taken out again within one frame, on another floor.
     zombie.setActive(false);
     zombie.setActive(true);
     zombie.setPosition({0.0f, 10.0f, 0.0f});
     log(zombie).clear();
-    scene.step(frame);
+    scene.step(kThirtiethOfASecond);
     EXPECT_EQ(log(zombie), (Lines{"exit:OldCop", "enter:NewCop"}));
 }
 
@@ -161,8 +161,8 @@ TEST_F(PhysicsTest, CallbacksMayDestroyOrDisableVolumesWhileContactsAreReported)
     suicidal.getComponent<ContactLog>()->onEnter = [this, &suicidal](Collider&) { scene.destroyImmediate(suicidal); };
     zombies.emplace_back(suicidal);
 
-    scene.step(frame);
-    scene.step(frame);
+    scene.step(kThirtiethOfASecond);
+    scene.step(kThirtiethOfASecond);
     for (const ObjectHandle& zombie : zombies) EXPECT_FALSE(zombie);
     for (SceneObject* survivor : {&bystander, &destructor, &greedy}) {
         SCOPED_TRACE(survivor->tag());
@@ -182,10 +182,10 @@ TEST_F(PhysicsTest, AVolumeThatDestroysItselfOnItsExitStillLetsThePartnerHearIt)
             scene.destroyImmediate(*self);
         };
     }
-    scene.step(frame);
+    scene.step(kThirtiethOfASecond);
     sides[1]->setPosition({5.0f, 0.0f, 0.0f});
-    scene.step(frame);
-    scene.step(frame);
+    scene.step(kThirtiethOfASecond);
+    scene.step(kThirtiethOfASecond);
     EXPECT_EQ(exits[0], 1);
     EXPECT_EQ(exits[1], 1);
     EXPECT_EQ(scene.objectCount(), 0u);
@@ -197,8 +197,8 @@ TEST_F(PhysicsTest, ASideThatNeverHeardTheEnterHearsNoExit) {
     SceneObject& second = actor("Second", {0.1f, 0.0f, 0.0f});
     for (SceneObject* side : {&first, &second})
         side->getComponent<ContactLog>()->onEnter = [](Collider& other) { other.setEnabled(false); };
-    scene.step(frame);
-    scene.step(frame);
+    scene.step(kThirtiethOfASecond);
+    scene.step(kThirtiethOfASecond);
     const bool firstWasTold = !log(first).empty();
     SceneObject& told = firstWasTold ? first : second;
     SceneObject& silenced = firstWasTold ? second : first;
@@ -258,7 +258,7 @@ TEST_F(PhysicsTest, OverlapFollowsTheShapesAndTheWorldScale) {
         SCOPED_TRACE(c.name);
         Stage fresh;
         c.build(fresh);
-        fresh.scene.step(frame);
+        fresh.scene.step(kThirtiethOfASecond);
         EXPECT_EQ(fresh.scene.system<engine::Physics>().contactCount(), c.touching ? 1u : 0u);
     }
 }
@@ -281,7 +281,7 @@ TEST_F(PhysicsTest, SweepFindsTheSamePairsAsCheckingEveryPair) {
     for (int stepIndex = 0; stepIndex < 20; ++stepIndex) {
         for (SceneObject* ball : balls)
             ball->setPosition(ball->position() + glm::vec3(nudge(random), nudge(random), 0.0f));
-        scene.step(frame);
+        scene.step(kThirtiethOfASecond);
         std::size_t expected = 0;
         for (std::size_t i = 0; i < balls.size(); ++i)
             for (std::size_t j = i + 1; j < balls.size(); ++j)
@@ -313,7 +313,7 @@ TEST_F(PhysicsTest, ACrowdOnOneFloorIsSweptAcrossItAndFindsTheSamePairs) {
         if (stepIndex == 15)
             for (SceneObject* ball : balls) ball->setPosition({ball->position().x * 0.2f, height(random), 0.0f});
         for (SceneObject* ball : balls) ball->setPosition(ball->position() + glm::vec3(nudge(random), 0.0f, nudge(random)));
-        scene.step(frame);
+        scene.step(kThirtiethOfASecond);
         ASSERT_EQ(scene.system<engine::Physics>().contactCount(), expectedPairs()) << "step " << stepIndex;
     }
 }
@@ -405,10 +405,10 @@ TEST_F(PhysicsTest, ASphereUnderAnUnevenScaleIsAnEllipsoidForRaysAndItsBoxForCon
     // A ball beside the ellipse, within the wrong ball's reach, touches nothing; one inside the
     // ellipse's box does.
     SceneObject& beside = actor("Beside", {2.3f, 0.2f, 5.0f}, {0.4f});
-    scene.step(frame);
+    scene.step(kThirtiethOfASecond);
     EXPECT_TRUE(log(beside).empty());
     beside.setPosition({2.1f, 0.2f, 5.0f});
-    scene.step(frame);
+    scene.step(kThirtiethOfASecond);
     EXPECT_EQ(log(beside), (Lines{"enter:Icon"}));
 }
 
@@ -456,7 +456,7 @@ TEST(Physics, LayersDecideWhichVolumesMeetAndARayOnlyVolumeMeetsNoneYetIsHit) {
     }
     SceneObject& tapArea = stage.block("Lane", {0.0f, 0.0f, 0.0f}, Collider::Box{glm::vec3(4.0f)});
     tapArea.getComponent<Collider>()->setContactMask(0);
-    stage.scene.step(frame);
+    stage.scene.step(kThirtiethOfASecond);
 
     EXPECT_EQ(Stage::log(cop), (Lines{"enter:Zombie", "enter:Zombie"}));
     EXPECT_EQ(Stage::log(walker), (Lines{"enter:Cop"}));
@@ -468,7 +468,7 @@ TEST(Physics, LayersDecideWhichVolumesMeetAndARayOnlyVolumeMeetsNoneYetIsHit) {
 
     // Turning the cop's mask off ends his contacts like a parting.
     cop.getComponent<Collider>()->setContactMask(0);
-    stage.scene.step(frame);
+    stage.scene.step(kThirtiethOfASecond);
     EXPECT_EQ(Stage::log(cop), (Lines{"enter:Zombie", "enter:Zombie", "exit:Zombie", "exit:Zombie"}));
 }
 
@@ -478,15 +478,15 @@ TEST_F(PhysicsTest, ShapesAndLayersChangedInPlayCountFromTheNextStep) {
     SceneObject& zombie = actor("Zombie", {0.0f, 0.0f, 0.0f}, {0.2f});
     SceneObject& cop = actor("Cop", {1.0f, 0.0f, 0.0f}, {0.2f});
     Collider& reach = *zombie.getComponent<Collider>();
-    scene.step(frame);
+    scene.step(kThirtiethOfASecond);
     EXPECT_TRUE(log(zombie).empty());
 
     reach.setSphere({0.9f});  // now reaches the cop's ball
-    scene.step(frame);
+    scene.step(kThirtiethOfASecond);
     EXPECT_EQ(log(zombie), (Lines{"enter:Cop"}));
 
     reach.setBox({glm::vec3(0.2f), {-2.0f, 0.0f, 0.0f}});  // a small box far to the other side
-    scene.step(frame);
+    scene.step(kThirtiethOfASecond);
     EXPECT_EQ(log(cop), (Lines{"enter:Zombie", "exit:Zombie"}));
 
     reach.setEnabled(false);
@@ -494,7 +494,7 @@ TEST_F(PhysicsTest, ShapesAndLayersChangedInPlayCountFromTheNextStep) {
     reach.setEnabled(true);
     reach.setLayer(1u << 3);
     cop.getComponent<Collider>()->setContactMask(1u << 3);
-    scene.step(frame);
+    scene.step(kThirtiethOfASecond);
     EXPECT_EQ(log(cop).back(), "enter:Zombie") << "the box set while off, and the new layers";
 }
 
@@ -504,15 +504,15 @@ TEST_F(PhysicsTest, AVolumeTurnedRayOnlyAndBackBetweenStepsKeepsItsOnePairing) {
     SceneObject& zombie = actor("Zombie", {0.0f, 0.0f, 0.0f});
     SceneObject& cop = actor("Cop", {0.5f, 0.0f, 0.0f});
     Collider& reach = *cop.getComponent<Collider>();
-    scene.step(frame);
+    scene.step(kThirtiethOfASecond);
     reach.setContactMask(0);
     reach.setContactMask(~0u);
-    scene.step(frame);
+    scene.step(kThirtiethOfASecond);
     EXPECT_EQ(log(zombie), (Lines{"enter:Cop", "stay:Cop"}));
     reach.setContactMask(0);
-    scene.step(frame);
+    scene.step(kThirtiethOfASecond);
     reach.setContactMask(~0u);
-    scene.step(frame);
+    scene.step(kThirtiethOfASecond);
     EXPECT_EQ(log(zombie), (Lines{"enter:Cop", "stay:Cop", "exit:Cop", "enter:Cop"}));
     EXPECT_EQ(scene.system<engine::Physics>().contactCount(), 1u);
 }

@@ -85,7 +85,7 @@ TEST(ObjectArena, ScenesObjectsAndComponentsComeBackToTheirPoolsWhenDestroyed) {
     EXPECT_EQ(static_cast<const void*>(&second.addComponent<Pieces>()), componentMemory);
 }
 
-struct Counter : engine::Component {
+struct RoutineCounter : engine::Component {
     int ended = 0;
     engine::Routine countAfter(float seconds) {
         co_await engine::WaitSeconds{seconds};
@@ -95,7 +95,7 @@ struct Counter : engine::Component {
 
 TEST(ObjectArena, RoutinesStartedAndEndedOverAndOverKeepRunningCorrectly) {
     engine::Scene scene;
-    Counter& counter = scene.createObject("counter").addComponent<Counter>();
+    RoutineCounter& counter = scene.createObject("counter").addComponent<RoutineCounter>();
     for (int frame = 0; frame < 50; ++frame) {
         counter.startRoutine(counter.countAfter(0.0f));
         counter.startRoutine(counter.countAfter(0.05f));

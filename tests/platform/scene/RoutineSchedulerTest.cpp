@@ -5,12 +5,13 @@
 
 #include "platform/scene/Scene.hpp"
 #include "platform/scene/SceneObject.hpp"
+#include "support/FrameTime.hpp"
 
 using namespace engine;
 
 namespace {
 
-constexpr float kFrame = 0.1f;
+using test::kTenthOfASecond;
 
 struct Owner : Component {
     std::vector<std::string> journal;
@@ -45,7 +46,7 @@ struct Fixture : ::testing::Test {
     SceneObject& object = scene.createObject("owner");
     Owner& owner = object.addComponent<Owner>();
     void frames(int n) {
-        for (int i = 0; i < n; ++i) scene.step(kFrame);
+        for (int i = 0; i < n; ++i) scene.step(kTenthOfASecond);
     }
 };
 

@@ -11,6 +11,7 @@
 #include "platform/scene/SceneObject.hpp"
 #include "platform/services/HouseAdCardView.hpp"
 #include "platform/services/HouseAdService.hpp"
+#include "support/FrameTime.hpp"
 
 namespace {
 
@@ -18,7 +19,7 @@ using engine::AdResult;
 using engine::HouseAdMode;
 using engine::HouseAdService;
 
-constexpr float kFrame = 1.0f / 60.0f;
+using test::kFrame;
 constexpr const char* kPlacement = "rewardedVideo";
 
 struct Recorder : engine::AdListener {

@@ -16,6 +16,7 @@
 #include "platform/store/StoreError.hpp"
 #include "platform/store/StoreTransaction.hpp"
 #include "support/CaseName.hpp"
+#include "support/FileContents.hpp"
 #include "support/TempDir.hpp"
 
 using engine::Log;
@@ -23,18 +24,11 @@ using engine::SqliteStore;
 using engine::StoreEntry;
 using engine::StoreError;
 using engine::StoreTransaction;
+using test::readAll;
+using test::writeAll;
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string readBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void writeBytes(const fs::path& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-}
 
 // The message of the StoreError that `action` throws, or "" when it throws none.
 template <class Action>
@@ -213,7 +207,7 @@ std::string garbage(const fs::path&) { return std::string(5000, '\x5A') + "not a
 
 std::string cutOffHeader(const fs::path& scratch) {
     { SqliteStore(scratch).setInt("Money", 1); }
-    return readBytes(scratch).substr(0, 40);
+    return readAll(scratch).substr(0, 40);
 }
 
 std::string damagedTable(const fs::path& scratch) {
@@ -221,7 +215,7 @@ std::string damagedTable(const fs::path& scratch) {
         SqliteStore store(scratch);
         for (int i = 0; i < 50; ++i) store.setString("Key" + std::to_string(i), std::string(50, 'v'));
     }
-    std::string bytes = readBytes(scratch);
+    std::string bytes = readAll(scratch);
     const std::size_t pageSize = 4096;
     std::fill(bytes.begin() + pageSize, bytes.begin() + 2 * pageSize, '\xFF');  // the table's first page
     return bytes;
@@ -235,7 +229,7 @@ std::string cutInsideTheData(const fs::path& scratch) {
         SqliteStore store(scratch);
         for (int i = 0; i < 20; ++i) store.setInt("Lane" + std::to_string(i) + "Level", i);
     }
-    const std::string bytes = readBytes(scratch);
+    const std::string bytes = readAll(scratch);
     EXPECT_EQ(bytes.size(), 8192u);
     return bytes.substr(0, length);
 }
@@ -245,8 +239,8 @@ class SqliteStoreUnreadableTest : public SqliteStoreTest,
 
 TEST_P(SqliteStoreUnreadableTest, IsKeptUnderANewNameAndAFreshStoreStarts) {
     const std::string bytes = GetParam().bytes(dir / "scratch.db");
-    writeBytes(path, bytes);
-    writeBytes(fs::path(path.string() + "-wal"), "stale log");  // must not leak into the new store
+    writeAll(path, bytes);
+    writeAll(fs::path(path.string() + "-wal"), "stale log");  // must not leak into the new store
     engine::LogRecorder logged;
 
     SqliteStore store(path);
@@ -255,7 +249,8 @@ TEST_P(SqliteStoreUnreadableTest, IsKeptUnderANewNameAndAFreshStoreStarts) {
     const fs::path aside = *store.setAsidePath();
     EXPECT_EQ(aside.parent_path(), path.parent_path());
     EXPECT_EQ(aside.filename().string().rfind("save.db.unreadable-", 0), 0u) << aside;
-    EXPECT_EQ(readBytes(aside), bytes) << "the old bytes are never lost";
+
+    EXPECT_EQ(readAll(aside), bytes) << "the old bytes are never lost";
     EXPECT_TRUE(logged.contains(Log::Level::Warning, path.string()));
     EXPECT_TRUE(logged.contains(Log::Level::Warning, aside.string()));
 
@@ -279,18 +274,18 @@ INSTANTIATE_TEST_SUITE_P(Files, SqliteStoreUnreadableTest,
 TEST_F(SqliteStoreTest, ASetAsideNameThatIsTakenGetsANumber) {
     engine::ManualClock clock(engine::DateTimeText::toTimePoint(*engine::DateTimeText::parse("07.03.2024 18:05:09")));
     const fs::path first = dir / "save.db.unreadable-20240307-180509";
-    writeBytes(first, "older");
-    writeBytes(dir / "save.db.unreadable-20240307-180509-1", "older still");
+    writeAll(first, "older");
+    writeAll(dir / "save.db.unreadable-20240307-180509-1", "older still");
 
-    writeBytes(path, garbage(path));
+    writeAll(path, garbage(path));
     SqliteStore store(path, clock);
 
     EXPECT_EQ(store.setAsidePath(), dir / "save.db.unreadable-20240307-180509-2");
-    EXPECT_EQ(readBytes(first), "older");
+    EXPECT_EQ(readAll(first), "older");
 }
 
 TEST_F(SqliteStoreTest, AFolderThatCannotBeMadeIsANamedError) {
-    writeBytes(dir / "afile", "a file where a folder should be");
+    writeAll(dir / "afile", "a file where a folder should be");
     const fs::path folder = dir / "afile" / "sub";
 
     EXPECT_NE(storeErrorOf([&] { SqliteStore::ensureWritableFolder(folder); }).find(folder.string()),
@@ -396,7 +391,7 @@ TEST_F(SqliteStoreTest, ACopyIsAWholeFileOfItsOwnWithTheLastCommitAndNoLog) {
 TEST_F(SqliteStoreTest, ACopyThatCannotBeWrittenIsANamedErrorAndLeavesNothing) {
     SqliteStore store(path);
     store.setInt("Save", 2);
-    writeBytes(dir / "backups", "a file where the folder should be");
+    writeAll(dir / "backups", "a file where the folder should be");
     for (const fs::path& target : {dir / "missing" / "copy.db", dir / "backups" / "copy.db"}) {
         SCOPED_TRACE(target.string());
         EXPECT_NE(storeErrorOf([&] { store.copyTo(target); }).find(target.string()), std::string::npos);
@@ -419,7 +414,7 @@ public:
     void fillLeaving(std::uintmax_t free) const {
         fs::remove(path_ / "filler");
         const std::uintmax_t available = fs::space(path_).available;
-        writeBytes(path_ / "filler", std::string(available > free ? available - free : 0, '\0'));
+        writeAll(path_ / "filler", std::string(available > free ? available - free : 0, '\0'));
     }
 
 private:
@@ -469,8 +464,8 @@ TEST_F(SqliteStoreTest, ACopyThatIsMissingOrDamagedIsRefusedAndTheStoreStaysAsIt
     SqliteStore store(path);
     store.replaceAll({StoreEntry::ofInt("Save", 2), StoreEntry::ofInt("Money", 5)});
     store.copyTo(dir / "cut.db");
-    writeBytes(dir / "cut.db", readBytes(dir / "cut.db").substr(0, 5000));
-    writeBytes(dir / "garbage.db", std::string(8192, 'x'));
+    writeAll(dir / "cut.db", readAll(dir / "cut.db").substr(0, 5000));
+    writeAll(dir / "garbage.db", std::string(8192, 'x'));
     for (const fs::path& source : {dir / "missing.db", dir / "cut.db", dir / "garbage.db"}) {
         SCOPED_TRACE(source.string());
         EXPECT_NE(storeErrorOf([&] { store.copyFrom(source); }).find(source.string()), std::string::npos);

@@ -7,17 +7,14 @@
 #include <stdexcept>
 
 #include "platform/system/AtomicFileWriter.hpp"
+#include "support/FileContents.hpp"
 #include "support/TempDir.hpp"
 
 using engine::AtomicFileWriter;
+using test::readAll;
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string readAll(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), {}};
-}
 
 std::vector<std::string> namesIn(const fs::path& folder) {
     std::vector<std::string> names;
