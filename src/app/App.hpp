@@ -6,6 +6,7 @@
 
 #include "app/CommandLine.hpp"
 #include "app/DataFolderLock.hpp"
+#include "core/GameAssets.hpp"
 #include "platform/input/InputScript.hpp"
 #include "platform/system/FramePacer.hpp"
 
@@ -67,6 +68,7 @@ private:
 
     Options options_;
     Hooks hooks_;
+    GameAssets assets_;  // read once at start, handed to every scene the program builds
     std::filesystem::path dataDirectory_;
     std::optional<DataFolderLock> lock_;  // released after the store has closed
     std::unique_ptr<engine::SqliteStore> store_;

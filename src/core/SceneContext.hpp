@@ -1,8 +1,12 @@
 #pragma once
 #include <atomic>
 #include <cstddef>
+#include <memory>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
+#include "core/GameAssets.hpp"
 #include "core/NumberNotation.hpp"
 #include "platform/scene/Scene.hpp"
 
@@ -30,6 +34,15 @@ public:
     bool isPopUpOpen = false;
     /// How every amount on screen is written (the player's setting, loaded with the game).
     NumberNotation notation = NumberNotation::Short;
+    /// The designer's data the program handed this run (see GameAssets), set before the first
+    /// component is made. Components take theirs at creation through the accessors below.
+    GameAssets assets;
+
+    /// The run's balance, bonuses and build settings. A scene built without them is a mistake of
+    /// whoever built it: it is told at once, by name, rather than played on zeros.
+    const std::shared_ptr<const Settings>& Balance() const { return Required(assets.settings, "Settings"); }
+    const std::shared_ptr<const Bonuses>& BonusBalance() const { return Required(assets.bonuses, "Bonuses"); }
+    const std::shared_ptr<const BuildSettings>& Build() const { return Required(assets.build, "BuildSettings"); }
 
     /// The scene's single T (a manager, or the one implementation of an interface), or nullptr.
     template <class T>
@@ -54,6 +67,12 @@ public:
     }
 
 private:
+    template <class T>
+    static const std::shared_ptr<const T>& Required(const std::shared_ptr<const T>& asset, const char* name) {
+        if (!asset) throw std::logic_error(std::string("The scene was built without the asset \"") + name + "\"");
+        return asset;
+    }
+
     // Each type gets its slot number the first time it is asked for: a vector index instead of
     // a type lookup, since floors and zombies ask every frame. Scenes may run on several threads
     // at once (one each), so the numbering is atomic.

@@ -83,7 +83,6 @@ public:
     engine::WorldText* _upgradePlate = nullptr;  ///< "Rank " and the rank
     engine::SceneObject* _upgradeAvailable = nullptr;
     engine::SceneObject* _upgradeNonavailable = nullptr;
-    std::shared_ptr<const Settings> _settings;   ///< loaded at creation when not set
 
 protected:
     void onCreate() override;
@@ -92,6 +91,8 @@ protected:
     void update(float deltaTime) override;
 
 private:
+    // The scene's designer data, taken from its context at creation.
+    std::shared_ptr<const Settings> _settings;
     void HearDeathOf(IZombie& zombie);
     void StopHearingDeathOf(IZombie& zombie);
     engine::Routine SpawnZombies(int amount);

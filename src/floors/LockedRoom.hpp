@@ -35,13 +35,14 @@ public:
     engine::SceneObject* _unavailable = nullptr;
     engine::ObjectHandle _trainingHand;
     engine::ObjectHandle _trainingOverlay;
-    std::shared_ptr<const Settings> _settings;  ///< loaded at creation when not set
 
 protected:
     void onCreate() override;
     void update(float deltaTime) override;
 
 private:
+    // The scene's designer data, taken from its context at creation.
+    std::shared_ptr<const Settings> _settings;
     /// The zero-based index of the floor this one would become.
     int NextFloor() const;
     /// The money pays for that floor and the player's level allows it.

@@ -117,7 +117,6 @@ Lane& buildFloor(SceneObject& root, const std::shared_ptr<const Settings>& setti
         cullWhenOffscreen(root.findChild(part), 0.3f, settings->LaneSpacing() + 0.3f);
     Cop& cop = dressCop(scene, *look.copRoot);
     Lane& lane = root.addComponent<Lane>();
-    lane._settings = settings;
     lane._copCamera = look.copCamera;
     lane._trainingHand = look.trainingHand;
     lane._trainingOverlay = look.trainingOverlay;
@@ -135,7 +134,6 @@ LockedRoom& buildLockedFloor(SceneObject& root, const std::shared_ptr<const Sett
     const LockedFloorFigure look =
         LockedFloorFigure::build(root.scene(), root, kComingFloorsShown, settings->LaneSpacing());
     LockedRoom& room = root.addComponent<LockedRoom>();
-    room._settings = settings;
     room._levelTexts = look.levelTexts;
     room._priceTexts = look.priceTexts;
     room._floorTexts = look.floorTexts;

@@ -177,12 +177,11 @@ SceneObject& streetMarker(engine::Scene& scene, SceneObject& parent, const char*
     return marker;
 }
 
-void buildStreetEvents(engine::Scene& scene, const GameContext& context) {
+void buildStreetEvents(engine::Scene& scene) {
     StreetFigure::build(scene, scene.createObject("StreetMarkings"));
     SceneObject& object = scene.createObject("RunningManManager");
     object.setActive(false);
     RunningManManager& chase = object.addComponent<RunningManManager>();
-    chase._settings = context.settings;
     chase._runningMen = ActorTemplates::civilians();
     chase._eventZombies = ActorTemplates::eventZombies();
     // The sniper reloads for 0.8 s and a run across this street lasts under four seconds, of
@@ -389,7 +388,6 @@ UIManager& buildInterface(engine::Scene& scene, const GameContext& context, cons
     SceneObject& object = scene.createObject("UIManager");
     object.setActive(false);
     UIManager& ui = object.addComponent<UIManager>();
-    ui._settings = context.settings;
     ui._bossCamera = cameras.boss;
     ui._bonusScreen = cameras.bonusScreen;
     ui._tapFeedback = &TapFeedback::build(scene, draw_order::hintHand + 10);  // over the lessons' dimming too
@@ -448,7 +446,7 @@ void buildAudio(engine::Scene& scene) {
     object.setActive(true);
 }
 
-LaneGenerator& buildBuilding(engine::Scene& scene, const GameContext& context) {
+LaneGenerator& buildBuilding(engine::Scene& scene) {
     SceneObject& spawnerObject = scene.createObject("ZombieSpawner");
     spawnerObject.setActive(false);
     ZombieSpawner& spawner = spawnerObject.addComponent<ZombieSpawner>();
@@ -465,25 +463,22 @@ LaneGenerator& buildBuilding(engine::Scene& scene, const GameContext& context) {
     SceneObject& buildingObject = scene.createObject("LaneGenerator");
     buildingObject.setActive(false);
     LaneGenerator& generator = buildingObject.addComponent<LaneGenerator>();
-    generator._settings = context.settings;
-    generator._laneTemplate = ActorTemplates::floor(context.settings);
-    generator._lockedLaneTemplate = ActorTemplates::lockedFloor(context.settings);
+    const auto& settings = SceneContext::Of(scene).Balance();
+    generator._laneTemplate = ActorTemplates::floor(settings);
+    generator._lockedLaneTemplate = ActorTemplates::lockedFloor(settings);
     buildingObject.setActive(true);
     return generator;
 }
 
 // The boss room, inactive until a fight, with its countdown riding on the boss camera.
-SceneObject& buildBossRoom(engine::Scene& scene, const GameContext& context, const Cameras& cameras) {
-    const BossRoomLayout::Parts parts = BossRoomLayout::build(scene, *cameras.boss);
-    parts.bossRoom->_settings = context.settings;  // its lengths and prizes
-    return *parts.room;
+SceneObject& buildBossRoom(engine::Scene& scene, const Cameras& cameras) {
+    return *BossRoomLayout::build(scene, *cameras.boss).room;
 }
 
 void buildGameState(engine::Scene& scene, const GameContext& context, const Cameras& cameras, SceneObject& bossRoom) {
     SceneObject& object = scene.createObject("GameManager");
     object.setActive(false);
     GameManager& game = object.addComponent<GameManager>(context.store, context.clock);
-    game._settings = context.settings;
     game.CameraGameField = cameras.gameField;
     game.CameraBoss = cameras.boss;
     game.BossRoom = &bossRoom;
@@ -493,28 +488,31 @@ void buildGameState(engine::Scene& scene, const GameContext& context, const Came
 }  // namespace
 
 void GameScene::build(engine::Scene& scene, const GameContext& context) {
+    // The designer's data first: every component takes its own from the scene's context.
+    SceneContext::Of(scene).assets = context.assets;
     const Cameras cameras = buildCameras(scene);
     buildSurroundings(scene);
     // The interface first: it must have started when the saved game's money is shown.
-    const HudLayout::Parts hud = HudLayout::build(scene, context.settings);
+    const HudLayout::Parts hud = HudLayout::build(scene);
     buildInterface(scene, context, cameras, hud);
     buildAudio(scene);
     addManager<AdManager>(scene, "AdManager")._service = context.ads;
     buildAnalytics(scene, context);
     buildTraining(scene, hud.lessonHints);
     buildBonuses(scene);
-    buildStreetEvents(scene, context);
-    buildBuilding(scene, context);
-    SceneObject& bossRoom = buildBossRoom(scene, context, cameras);
+    buildStreetEvents(scene);
+    buildBuilding(scene);
+    SceneObject& bossRoom = buildBossRoom(scene, cameras);
     buildGameState(scene, context, cameras, bossRoom);
     addManager<FullscreenSwitch>(scene, "FullscreenSwitch");
 }
 
-engine::HouseAdService& GameScene::buildHouseAds(engine::Scene& scene, engine::HouseAdMode mode) {
-    const auto build = BuildSettings::Load();
-    const engine::HouseAdService::Timings timings{build->AdSeconds(), build->AdFirstReadySeconds(),
-                                                  build->AdReadyAgainSeconds()};
-    return scene.createObject("HouseAds").addComponent<engine::HouseAdService>(mode, timings, HouseAds::Load()->Cards());
+engine::HouseAdService& GameScene::buildHouseAds(engine::Scene& scene, engine::HouseAdMode mode,
+                                                 const GameAssets& assets) {
+    const BuildSettings& build = *assets.build;
+    const engine::HouseAdService::Timings timings{build.AdSeconds(), build.AdFirstReadySeconds(),
+                                                  build.AdReadyAgainSeconds()};
+    return scene.createObject("HouseAds").addComponent<engine::HouseAdService>(mode, timings, assets.houseAds->Cards());
 }
 
 }  // namespace game

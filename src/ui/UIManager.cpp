@@ -127,10 +127,11 @@ int BuiltFloors(engine::Scene& scene) {
 
 void UIManager::onCreate() {
     if (!ClaimInstance("Destroyed additional UIManager")) return;
-    if (!_settings) _settings = Settings::Load();
-    if (!_bonuses) _bonuses = Bonuses::Load();
+    const SceneContext& run = SceneContext::Of(scene());
+    _settings = run.Balance();
+    _bonuses = run.BonusBalance();
     if (_privacyPolicyUrl.empty() || _termsOfServiceUrl.empty()) {
-        const auto build = BuildSettings::Load();
+        const auto& build = run.Build();
         if (_privacyPolicyUrl.empty()) _privacyPolicyUrl = build->PrivacyPolicyUrl();
         if (_termsOfServiceUrl.empty()) _termsOfServiceUrl = build->TermsOfServiceUrl();
     }

@@ -148,8 +148,8 @@ public:
     void ShowEventReminderPopUp() override;
 
     // --- designer values, set by the scene before the object wakes ---------------------------------
-    std::string _privacyPolicyUrl;   ///< empty: read from the build settings at creation
-    std::string _termsOfServiceUrl;  ///< empty: read from the build settings at creation
+    std::string _privacyPolicyUrl;   ///< empty: the build settings' at creation
+    std::string _termsOfServiceUrl;  ///< empty: the build settings' at creation
     float _bonusDurationToFillBar = 120.0f;  // seconds
     /// The welcome picture: shown at start for `_startSequenceDuration` seconds, then destroyed.
     engine::ObjectHandle _welcomeScreen;
@@ -215,8 +215,6 @@ public:
     engine::SceneObject* _bossTrainingHand = nullptr;
     engine::SceneObject* _levelUpTrainingHand = nullptr;
     engine::SceneObject* _additionalBackground = nullptr;
-    std::shared_ptr<const Settings> _settings;  // loaded by name when not set
-    std::shared_ptr<const Bonuses> _bonuses;    // loaded by name when not set
 
 protected:
     void onCreate() override;
@@ -227,6 +225,10 @@ protected:
     void onDestroy() override;
 
 private:
+    // The scene's designer data, taken from its context at creation.
+    std::shared_ptr<const Settings> _settings;
+    std::shared_ptr<const Bonuses> _bonuses;
+
     /// What the camera follows in a frame: the first finger, or the mouse wheel, which scrolls
     /// as a finger moving in that frame would.
     struct Finger {

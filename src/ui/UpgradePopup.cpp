@@ -43,7 +43,7 @@ void Tint(engine::Button& button, const engine::Color& color) {
 }  // namespace
 
 void UpgradePopup::Init(Lane& lane) {
-    if (!_settings) _settings = Settings::Load();
+    _settings = SceneContext::Of(scene()).Balance();
     _currentLane = &lane;
     UpdateText();
     ShowChosenAmount();

@@ -2,6 +2,7 @@
 
 #include "bonuses/BonusSpawner.hpp"
 #include "platform/system/Log.hpp"
+#include "support/ShippedAssets.hpp"
 #include "platform/scene/Scene.hpp"
 #include "platform/scene/SceneObject.hpp"
 
@@ -11,6 +12,7 @@ using game::BonusSpawner;
 TEST(BonusSpawner, ASecondSpawnerRemovesItselfWithAWarning) {
     Log::clearRecent();
     engine::Scene scene;
+    testing_support::giveAssets(scene);
     BonusSpawner& first = scene.createObject("BonusSpawner").addComponent<BonusSpawner>();
     engine::SceneObject& second = scene.createObject("SecondBonusSpawner");
     second.addComponent<BonusSpawner>();

@@ -22,6 +22,7 @@
 #include "platform/store/SqliteStore.hpp"
 #include "platform/drawing/WorldText.hpp"
 #include "scene/GameContext.hpp"
+#include "support/ShippedAssets.hpp"
 #include "support/TempDir.hpp"
 
 using game::GameManager;
@@ -35,7 +36,7 @@ class GameSceneTest : public ::testing::Test {
 protected:
     void Open() {
         scene = std::make_unique<engine::Scene>();
-        game::GameScene::build(*scene, game::GameContext{settings, store, dir.path(), clock});
+        game::GameScene::build(*scene, game::GameContext{testing_support::shippedAssets(settings), store, dir.path(), clock});
         scene->step(kFrame);  // the saved game loads before this first frame
     }
     void Close() { scene.reset(); }

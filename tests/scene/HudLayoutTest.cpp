@@ -1,5 +1,6 @@
 // The HUD and its popups as laid out for a 540 x 960 screen, and the HUD over the building in play.
 #include "scene/HudLayout.hpp"
+#include "support/ShippedAssets.hpp"
 
 #include <gtest/gtest.h>
 
@@ -42,7 +43,7 @@ namespace {
 class HudLayoutTest : public ::testing::Test {
 protected:
     engine::Scene scene;
-    HudLayout::Parts hud = HudLayout::build(scene, game::Settings::Load());
+    HudLayout::Parts hud = HudLayout::build(testing_support::giveAssets(scene));
 };
 
 bool overlaps(const engine::Rect& a, const engine::Rect& b) {

@@ -27,6 +27,7 @@
 #include "core/SceneContext.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/overlay/Text.hpp"
+#include "support/ShippedAssets.hpp"
 #include "support/UiFlowFixture.hpp"
 #include "ui/PopUp.hpp"
 #include "ui/UIManager.hpp"
@@ -255,7 +256,7 @@ TEST_F(UiFlowTest, TheBackKeyOpensTheQuitPopupOverAnyOtherAndItsButtonsStayOrQui
 TEST_F(UiFlowTest, TheBackKeyDoesNothingWhileTheWelcomePictureShows) {
     store.replaceAll(Saved(0, 0));
     scene = std::make_unique<engine::Scene>();
-    game::GameScene::build(*scene, game::GameContext{settings, store, dir.path(), clock});
+    game::GameScene::build(*scene, game::GameContext{testing_support::shippedAssets(settings), store, dir.path(), clock});
     scene->step(kFrame);
     ASSERT_FALSE(game::GameManager::Instance(*scene)->IsWelcomeOver());
     Press("escape");

@@ -14,6 +14,7 @@
 #include "scene/GameScene.hpp"
 #include "services/FacebookManager.hpp"
 #include "support/ScopedEnvironmentVariable.hpp"
+#include "support/ShippedAssets.hpp"
 #include "support/UiFlowFixture.hpp"
 #include "ui/UIManager.hpp"
 
@@ -120,7 +121,7 @@ TEST_F(FacebookManagerTest, TheServiceReportsTheStartOnceReadyTheNextChangeRepor
 
 TEST_F(FacebookManagerTest, AChangeBeforeTheServiceHasStartedAsksForItAgainAndEachRequestReportsOnce) {
     scene = std::make_unique<engine::Scene>();
-    game::GameScene::build(*scene, game::GameContext{settings, store, dir.path(), clock, nullptr, &analytics});
+    game::GameScene::build(*scene, game::GameContext{testing_support::shippedAssets(settings), store, dir.path(), clock, nullptr, &analytics});
     scene->notifyApplicationFocus(true);  // before the first frame: the service is still starting
     EXPECT_TRUE(Lines().empty()) << "nothing comes from inside the request";
     scene->step(kFrame);

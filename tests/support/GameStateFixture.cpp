@@ -14,6 +14,7 @@
 #include "tutorial/TrainingManager.hpp"
 #include "ui/PopUp.hpp"
 #include "ui/UIManager.hpp"
+#include "support/ShippedAssets.hpp"
 
 namespace game_test {
 
@@ -66,6 +67,7 @@ GameStateFixture::~GameStateFixture() { scene.reset(); }
 void GameStateFixture::StartGame() {
     scene = std::make_unique<engine::Scene>();
     engine::Scene& s = *scene;
+    testing_support::giveAssets(s, settings);
     s.createObject("AdManager").addComponent<game::AdManager>();
     s.createObject("TrainingManager").addComponent<game::TrainingManager>();
 
@@ -91,7 +93,6 @@ void GameStateFixture::StartGame() {
     game = &addAwake<game::GameManager>(
         s, "GameManager", nullptr,
         [&](game::GameManager& state) {
-            if (settings) state._settings = settings;
             if (configureGame) configureGame(state);
         },
         *gameStore, clock);

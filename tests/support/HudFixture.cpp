@@ -90,12 +90,10 @@ HudFixture::HudFixture() {
     adNotReady->object().setActive(false);
     SceneObject& popup = widget(scene, *overlay, "UpgradePopup", {0.0f, 0.0f}, {540.0f, 960.0f}, false);
     upgradePopup = &popup.addComponent<game::UpgradePopup>();
-    upgradePopup->_settings = settings;
 
     SceneObject& hud = scene.createObject("UIManager", overlay);
     hud.setActive(false);
     ui = &hud.addComponent<game::UIManager>();
-    ui->_settings = settings;
     ui->_bossCamera = bossCamera;
     ui->_money = money;
     ui->_level = level;

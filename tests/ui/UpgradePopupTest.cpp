@@ -54,7 +54,6 @@ protected:
 
     void BuildPopup() {
         popup = &AddHidden<UpgradePopup>("UpgradePopup");
-        popup->_settings = settings;
         engine::SceneObject& root = popup->object();
         popup->_laneName = &AddText("LaneName", root);
         popup->_laneLevel = &AddText("LaneLevel", root);
