@@ -32,9 +32,9 @@
 #include "platform/system/Random.hpp"
 #include "platform/scene/Scene.hpp"
 #include "platform/store/SqliteStore.hpp"
-#include "scene/FloorScenery.hpp"
-#include "scene/GameContext.hpp"
-#include "scene/GameScene.hpp"
+#include "assembly/FloorScenery.hpp"
+#include "assembly/GameContext.hpp"
+#include "assembly/GameScene.hpp"
 
 #if __has_include(<valgrind/callgrind.h>)
 #include <valgrind/callgrind.h>

@@ -15,10 +15,10 @@
 #include "platform/drawing/Renderer.hpp"
 #include "platform/scene/Scene.hpp"
 #include "platform/scene/SceneObject.hpp"
-#include "scene/CopFigure.hpp"
-#include "scene/FloorFigure.hpp"
-#include "scene/FloorScenery.hpp"
-#include "scene/ZombieFigure.hpp"
+#include "figures/CopFigure.hpp"
+#include "figures/FloorFigure.hpp"
+#include "assembly/FloorScenery.hpp"
+#include "figures/ZombieFigure.hpp"
 
 using namespace engine;
 

@@ -24,8 +24,8 @@
 #include "platform/store/SqliteStore.hpp"
 #include "platform/system/ManualClock.hpp"
 #include "platform/system/Random.hpp"
-#include "scene/GameContext.hpp"
-#include "scene/GameScene.hpp"
+#include "assembly/GameContext.hpp"
+#include "assembly/GameScene.hpp"
 #include "siege/BossRoom.hpp"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/drawing/Fonts.hpp"
-#include "scene/GameIcon.hpp"
+#include "figures/GameIcon.hpp"
 
 int main(int argc, char** argv) {
     if (argc != 2) {

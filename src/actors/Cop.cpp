@@ -4,7 +4,7 @@
 
 #include "actors/CopLooks.hpp"
 #include "actors/ZombieSpawner.hpp"
-#include "audio/AudioManager.hpp"
+#include "sounds/AudioManager.hpp"
 #include "core/EventsManager.hpp"
 #include "core/SceneContext.hpp"
 #include "platform/animation/Animator.hpp"

@@ -5,7 +5,7 @@
 #include "actors/IMoveBehaviour.hpp"
 #include "actors/RisingRewards.hpp"
 #include "actors/ZombieSpawner.hpp"
-#include "audio/AudioManager.hpp"
+#include "sounds/AudioManager.hpp"
 #include "core/EventsManager.hpp"
 #include "core/GameManager.hpp"
 #include "core/SceneContext.hpp"

@@ -39,7 +39,7 @@
 #include "platform/system/SystemClock.hpp"
 #include "platform/system/WebBrowser.hpp"
 #include "platform/drawing/Window.hpp"
-#include "scene/GameScene.hpp"
+#include "assembly/GameScene.hpp"
 
 namespace game {
 namespace {

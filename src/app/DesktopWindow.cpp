@@ -8,7 +8,7 @@
 #include "app/WindowFile.hpp"
 #include "platform/drawing/Window.hpp"
 #include "platform/system/Application.hpp"
-#include "scene/GameIcon.hpp"
+#include "figures/GameIcon.hpp"
 
 namespace game {
 namespace {

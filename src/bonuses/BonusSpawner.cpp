@@ -1,6 +1,6 @@
 #include "bonuses/BonusSpawner.hpp"
 
-#include "audio/AudioManager.hpp"
+#include "sounds/AudioManager.hpp"
 #include "bonuses/Bonus.hpp"
 #include "bonuses/IBonusHud.hpp"
 #include "core/Bonuses.hpp"
@@ -10,7 +10,7 @@
 #include "platform/scene/Handle.hpp"
 #include "platform/scene/Scene.hpp"
 #include "platform/scene/SceneObject.hpp"
-#include "services/AdManager.hpp"
+#include "ads/AdManager.hpp"
 
 namespace game {
 

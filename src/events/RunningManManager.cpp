@@ -6,7 +6,7 @@
 
 #include "actors/ZombieMeleeBehaviour.hpp"
 #include "actors/ZombieMoveBehaviour.hpp"
-#include "audio/AudioManager.hpp"
+#include "sounds/AudioManager.hpp"
 #include "core/Balance.hpp"
 #include "core/EventsManager.hpp"
 #include "core/GameManager.hpp"

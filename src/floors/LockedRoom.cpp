@@ -8,7 +8,7 @@
 #include "core/Settings.hpp"
 #include "core/Utils.hpp"
 #include "floors/LaneGenerator.hpp"
-#include "services/FacebookManager.hpp"
+#include "analytics/FacebookManager.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "platform/overlay/WorldButton.hpp"
 #include "platform/drawing/WorldText.hpp"

@@ -8,7 +8,7 @@
 
 #include "actors/BulletSpawner.hpp"
 #include "actors/ZombieSpawner.hpp"
-#include "audio/AudioManager.hpp"
+#include "sounds/AudioManager.hpp"
 #include "core/Balance.hpp"
 #include "core/EventsManager.hpp"
 #include "core/GameManager.hpp"

@@ -6,7 +6,7 @@
 
 #include <glm/geometric.hpp>
 
-#include "audio/AudioManager.hpp"
+#include "sounds/AudioManager.hpp"
 #include "bonuses/Bonus.hpp"
 #include "core/GameManager.hpp"
 #include "core/IZombie.hpp"
@@ -25,12 +25,12 @@
 #include "platform/overlay/WorldButton.hpp"
 #include "platform/scene/Scene.hpp"
 #include "platform/scene/SceneObject.hpp"
-#include "scene/BonusPopupLayout.hpp"
-#include "scene/BossPopupLayout.hpp"
-#include "scene/EventWinPopupLayout.hpp"
-#include "scene/HudLayout.hpp"
-#include "scene/PopupLayout.hpp"
-#include "scene/WelcomeBackPopupLayout.hpp"
+#include "layouts/BonusPopupLayout.hpp"
+#include "layouts/BossPopupLayout.hpp"
+#include "layouts/EventWinPopupLayout.hpp"
+#include "layouts/HudLayout.hpp"
+#include "layouts/PopupLayout.hpp"
+#include "layouts/WelcomeBackPopupLayout.hpp"
 #include "siege/BossRoom.hpp"
 #include "sim/HumanPlayer.hpp"
 #include "sim/PurchasePlanner.hpp"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "audio/AudioManager.hpp"
+#include "sounds/AudioManager.hpp"
 #include "bonuses/Bonus.hpp"
 #include "core/GameManager.hpp"
 #include "core/ILane.hpp"
@@ -11,7 +11,7 @@
 #include "floors/LaneGenerator.hpp"
 #include "platform/scene/Scene.hpp"
 #include "platform/scene/SceneObject.hpp"
-#include "scene/GameScene.hpp"
+#include "assembly/GameScene.hpp"
 #include "siege/BossRoom.hpp"
 #include "ui/UIManager.hpp"
 

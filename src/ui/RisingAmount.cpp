@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "audio/AudioManager.hpp"
+#include "sounds/AudioManager.hpp"
 #include "core/Utils.hpp"
 #include "platform/overlay/Text.hpp"
 #include "platform/scene/Scene.hpp"

@@ -1,6 +1,6 @@
 #include "ui/SettingsPopup.hpp"
 
-#include "audio/AudioManager.hpp"
+#include "sounds/AudioManager.hpp"
 #include "core/GameManager.hpp"
 #include "core/IHud.hpp"
 #include "core/SceneContext.hpp"

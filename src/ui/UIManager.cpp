@@ -5,7 +5,7 @@
 
 #include <spdlog/fmt/fmt.h>
 
-#include "audio/AudioManager.hpp"
+#include "sounds/AudioManager.hpp"
 #include "bonuses/Bonus.hpp"
 #include "core/Bonuses.hpp"
 #include "core/BuildSettings.hpp"
@@ -36,8 +36,8 @@
 #include "platform/scene/SceneObject.hpp"
 #include "platform/system/Log.hpp"
 #include "platform/system/WebBrowser.hpp"
-#include "services/AdManager.hpp"
-#include "services/FacebookManager.hpp"
+#include "ads/AdManager.hpp"
+#include "analytics/FacebookManager.hpp"
 #include "siege/BossRoom.hpp"
 #include "tutorial/ModalLayer.hpp"
 #include "ui/ButtonPulse.hpp"

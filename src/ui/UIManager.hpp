@@ -10,7 +10,7 @@
 #include "core/SingleInstance.hpp"
 #include "events/IEventScreens.hpp"
 #include "floors/ILaneUpgradeOpener.hpp"
-#include "services/IAdNotices.hpp"
+#include "ads/IAdNotices.hpp"
 #include "tutorial/ITrainingHud.hpp"
 #include "platform/scene/Component.hpp"
 #include "platform/scene/Handle.hpp"

@@ -8,7 +8,7 @@
 #include "actors/ZombieMeleeBehaviour.hpp"
 #include "actors/ZombieMoveBehaviour.hpp"
 #include "platform/drawing/Trail.hpp"
-#include "services/AdManager.hpp"
+#include "ads/AdManager.hpp"
 #include "support/FloorFixture.hpp"
 
 using game::Bullet;

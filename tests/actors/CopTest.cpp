@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "core/SceneContext.hpp"
-#include "audio/AudioManager.hpp"
+#include "sounds/AudioManager.hpp"
 #include "platform/animation/Animator.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/system/Log.hpp"
-#include "services/AdManager.hpp"
+#include "ads/AdManager.hpp"
 #include "support/FloorFixture.hpp"
 
 using game::Cop;

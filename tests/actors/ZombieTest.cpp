@@ -5,13 +5,13 @@
 
 #include "actors/ZombieMeleeBehaviour.hpp"
 #include "actors/ZombieMoveBehaviour.hpp"
-#include "audio/AudioManager.hpp"
+#include "sounds/AudioManager.hpp"
 #include "core/Utils.hpp"
 #include "core/SceneContext.hpp"
 #include "platform/animation/Animator.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/drawing/WorldText.hpp"
-#include "services/AdManager.hpp"
+#include "ads/AdManager.hpp"
 #include "support/FloorFixture.hpp"
 
 using game::GameManager;

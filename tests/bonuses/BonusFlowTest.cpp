@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "audio/AudioManager.hpp"
+#include "sounds/AudioManager.hpp"
 #include "bonuses/Bonus.hpp"
 #include "bonuses/BonusSpawner.hpp"
 #include "core/Bonuses.hpp"
@@ -22,8 +22,8 @@
 #include "platform/audio/SilentAudioBackend.hpp"
 #include "platform/overlay/Text.hpp"
 #include "platform/scene/SceneObject.hpp"
-#include "scene/HudLayout.hpp"
-#include "services/AdManager.hpp"
+#include "layouts/HudLayout.hpp"
+#include "ads/AdManager.hpp"
 #include "support/CaseName.hpp"
 #include "support/ScriptedAdService.hpp"
 #include "support/UiFlowFixture.hpp"

@@ -15,7 +15,7 @@
 #include "platform/system/Log.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "platform/overlay/Text.hpp"
-#include "services/AdManager.hpp"
+#include "ads/AdManager.hpp"
 #include "support/CaseName.hpp"
 #include "support/GameStateFixture.hpp"
 #include "ui/PopUp.hpp"

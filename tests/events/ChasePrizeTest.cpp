@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "audio/AudioManager.hpp"
+#include "sounds/AudioManager.hpp"
 #include "core/GameManager.hpp"
 #include "core/IZombie.hpp"
 #include "core/Utils.hpp"

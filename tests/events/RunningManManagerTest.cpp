@@ -25,7 +25,7 @@
 #include "platform/scene/SceneObject.hpp"
 #include "platform/physics/Collider.hpp"
 #include "platform/system/Log.hpp"
-#include "scene/CulledLook.hpp"
+#include "culling/CulledLook.hpp"
 #include "support/RecordingAudio.hpp"
 #include "support/UiFlowFixture.hpp"
 

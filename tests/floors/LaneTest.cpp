@@ -6,7 +6,7 @@
 #include "core/SceneContext.hpp"
 #include "floors/ILaneUpgradeOpener.hpp"
 #include "platform/drawing/WorldText.hpp"
-#include "services/AdManager.hpp"
+#include "ads/AdManager.hpp"
 #include "support/FloorFixture.hpp"
 #include "tutorial/TrainingManager.hpp"
 #include "core/TrainingSteps.hpp"

@@ -4,8 +4,8 @@
 
 #include "platform/drawing/WorldText.hpp"
 #include "platform/scene/SceneObject.hpp"
-#include "scene/CountdownPulse.hpp"
-#include "scene/VanAlert.hpp"
+#include "figures/CountdownPulse.hpp"
+#include "figures/VanAlert.hpp"
 #include "siege/BossRoom.hpp"
 #include "support/BossRoomFixture.hpp"
 

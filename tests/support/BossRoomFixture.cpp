@@ -7,7 +7,7 @@
 
 #include "actors/Cop.hpp"
 #include "actors/ZombieSpawner.hpp"
-#include "audio/AudioManager.hpp"
+#include "sounds/AudioManager.hpp"
 #include "core/EventsManager.hpp"
 #include "core/GameManager.hpp"
 #include "core/IZombie.hpp"

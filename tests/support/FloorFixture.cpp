@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "audio/AudioManager.hpp"
+#include "sounds/AudioManager.hpp"
 #include "core/EventsManager.hpp"
 #include "core/SceneContext.hpp"
 #include "platform/animation/Animator.hpp"
@@ -18,7 +18,7 @@
 #include "platform/system/Random.hpp"
 #include "platform/drawing/Trail.hpp"
 #include "platform/drawing/WorldText.hpp"
-#include "services/AdManager.hpp"
+#include "ads/AdManager.hpp"
 #include "tutorial/TrainingManager.hpp"
 #include "core/TrainingSteps.hpp"
 #include "ui/UIManager.hpp"

@@ -10,7 +10,7 @@
 #include "platform/overlay/Overlay.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "platform/overlay/Text.hpp"
-#include "services/AdManager.hpp"
+#include "ads/AdManager.hpp"
 #include "tutorial/TrainingManager.hpp"
 #include "ui/PopUp.hpp"
 #include "ui/UIManager.hpp"

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "audio/AudioManager.hpp"
+#include "sounds/AudioManager.hpp"
 #include "platform/audio/AudioClip.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/overlay/Button.hpp"

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "services/AdManager.hpp"
+#include "ads/AdManager.hpp"
 
 namespace test {
 

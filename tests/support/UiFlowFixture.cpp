@@ -17,8 +17,8 @@
 #include "platform/scene/SceneObject.hpp"
 #include "platform/services/HouseAdService.hpp"
 #include "platform/overlay/Widget.hpp"
-#include "scene/GameContext.hpp"
-#include "scene/GameScene.hpp"
+#include "assembly/GameContext.hpp"
+#include "assembly/GameScene.hpp"
 #include "support/ShippedAssets.hpp"
 
 namespace test {

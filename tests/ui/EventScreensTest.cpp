@@ -19,7 +19,7 @@
 #include "platform/overlay/Widget.hpp"
 #include "platform/physics/Collider.hpp"
 #include "platform/scene/SceneObject.hpp"
-#include "scene/HudLayout.hpp"
+#include "layouts/HudLayout.hpp"
 #include "support/CaseName.hpp"
 #include "support/DrawingFixture.hpp"
 #include "support/HudFixture.hpp"

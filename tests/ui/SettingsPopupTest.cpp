@@ -4,7 +4,7 @@
 
 #include <glm/vec3.hpp>
 
-#include "audio/AudioManager.hpp"
+#include "sounds/AudioManager.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/overlay/Image.hpp"
 #include "support/RecordingAudio.hpp"

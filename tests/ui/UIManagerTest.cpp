@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "audio/AudioManager.hpp"
+#include "sounds/AudioManager.hpp"
 #include "core/GameManager.hpp"
 #include "core/SceneContext.hpp"
 #include "core/Utils.hpp"
@@ -17,8 +17,8 @@
 #include "platform/scene/SceneObject.hpp"
 #include "platform/overlay/Text.hpp"
 #include "platform/system/WebBrowser.hpp"
-#include "services/AdManager.hpp"
-#include "services/FacebookManager.hpp"
+#include "ads/AdManager.hpp"
+#include "analytics/FacebookManager.hpp"
 #include "support/GameStateFixture.hpp"
 #include "support/HudFixture.hpp"
 #include "tutorial/TrainingManager.hpp"

@@ -1,0 +1,48 @@
+#include "figures/NightSky.hpp"
+
+#include "platform/drawing/CircleShape.hpp"
+#include "platform/system/Random.hpp"
+#include "platform/scene/Scene.hpp"
+#include "platform/scene/SceneObject.hpp"
+#include "figures/ShapeKit.hpp"
+
+namespace game {
+
+namespace {
+
+using engine::Color;
+
+constexpr int kSkyOrder = -60;
+constexpr float kSkyDistance = 40.0f;  // in front of the camera, far behind the building
+constexpr int kStars = 46;
+
+}  // namespace
+
+NightSky NightSky::build(engine::Scene& scene, engine::SceneObject& cameraObject, float halfHeight) {
+    NightSky look;
+    engine::SceneObject& sky = scene.createObject("NightSky", &cameraObject);
+    sky.setLocalPosition({0.0f, 0.0f, kSkyDistance});
+    // Drawn for a 16-unit-tall view; other heights stretch it.
+    const float scale = halfHeight / 8.0f;
+    sky.setLocalScale({scale, scale, 1.0f});
+    look.sky = &sky;
+
+    ShapeKit kit(scene, sky, kSkyOrder);
+    kit.circle("MoonHalo", {2.6f, 5.9f}, 1.1f, Color::fromBytes(120, 130, 190, 30));
+    kit.circle("MoonHalo", {2.6f, 5.9f}, 0.75f, Color::fromBytes(160, 170, 220, 40));
+    kit.circle("Moon", {2.6f, 5.9f}, 0.48f, Color::fromBytes(240, 236, 214));
+    kit.circle("Crater", {2.45f, 6.0f}, 0.1f, Color::fromBytes(214, 208, 186));
+    kit.circle("Crater", {2.75f, 5.75f}, 0.07f, Color::fromBytes(214, 208, 186));
+
+    // The same sky every time: its own generator with a fixed seed, not the game's.
+    engine::Random random(20240607u);
+    for (int i = 0; i < kStars; ++i) {
+        const glm::vec2 at{random.range(-4.6f, 4.6f), random.range(-8.0f, 8.0f)};
+        const float twinkle = random.range(0.35f, 1.0f);
+        const float size = random.value() < 0.15f ? 0.045f : 0.025f;
+        kit.circle("Star", at, size, Color::fromBytes(230, 232, 255).withAlpha(twinkle));
+    }
+    return look;
+}
+
+}  // namespace game
