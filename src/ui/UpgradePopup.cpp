@@ -111,7 +111,7 @@ void UpgradePopup::Upgrade() {
         price = balance::UpgradePriceAfterUpgrade(*_settings, price);
     }
     // The lesson, the sound and the floor's own upgrades.
-    if (UIManager* ui = UIManager::Instance(scene())) ui->UpgradeLane(ranks);
+    if (UIManager* ui = UIManager::Instance(scene())) ui->Popups().UpgradeLane(ranks);
     UpdateText();
 }
 

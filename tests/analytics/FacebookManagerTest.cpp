@@ -57,7 +57,7 @@ private:
 
 TEST_F(FacebookManagerTest, ALevelUpFromFourSendsTheNewLevelFive) {
     OpenGame(Saved(0, 4));
-    game::UIManager::Instance(*scene)->LevelUp();
+    game::UIManager::Instance(*scene)->Values().LevelUp();
     EXPECT_EQ(LinesSinceOpen(),
               (std::vector<std::string>{Event(R"("name":"LevelUp","value":1.0,"parameters":{"New Level":5.0})")}));
     EXPECT_TRUE(Log::contains(Log::Level::Info, "LevelUp: New Level 5"));
@@ -136,7 +136,7 @@ TEST_F(FacebookManagerTest, AnUnwritableLogCostsOneWarningAndTheGameGoesOn) {
     std::filesystem::create_directory(analytics.file());  // a folder where the file should be
     Log::clearRecent();
     OpenGame(Saved(0, 4));
-    game::UIManager::Instance(*scene)->LevelUp();
+    game::UIManager::Instance(*scene)->Values().LevelUp();
     FacebookManager::FailAd(*scene, "DoubleDamage");
     FacebookManager::Ad(*scene, "DoubleDamage");
     const float money = game::GameManager::Money(*scene);

@@ -81,10 +81,10 @@ void GameStateFixture::StartGame() {
     quitPopUp->setActive(false);
     quitPopUp->addComponent<game::PopUp>();
     ui = &addAwake<game::UIManager>(s, "UIManager", &overlay, [&](game::UIManager& hud) {
-        hud._money = moneyText;
-        hud._level = levelText;
+        hud.Values().parts.money = moneyText;
+        hud.Values().parts.level = levelText;
         hud._welcomeScreen = welcomeScreen;
-        hud._quitPopUp = quitPopUp;
+        hud.Popups().parts.quitPopUp = quitPopUp;
         hud._startSequenceDuration = welcomeSeconds;
     });
 

@@ -94,22 +94,20 @@ HudFixture::HudFixture() {
     SceneObject& hud = scene.createObject("UIManager", overlay);
     hud.setActive(false);
     ui = &hud.addComponent<game::UIManager>();
-    ui->_bossCamera = bossCamera;
-    ui->_money = money;
-    ui->_level = level;
-    ui->_levelUp = levelUp;
-    ui->_levelUpFilling = levelUpFilling;
-    ui->_doubleDamageDuration = damageDuration;
-    ui->_doubleDamageDurationImage = damageBar;
-    ui->_doubleDamageActive = damageActive;
-    ui->_doubleDamageInactive = damageInactive;
-    ui->_instantMoneyValue = instantMoneyValue;
-    ui->_instantMoneyPopUp = instantMoneyPopUp;
-    ui->_adNotReady = adNotReady;
-    ui->_levelUpTrainingHand = levelUpHand;
-    ui->_additionalBackground = darkening;
-    ui->_upgradePopup = upgradePopup;
-    levelUp->onClick.add([this] { ui->LevelUp(); });
+    ui->Camera()._bossCamera = bossCamera;
+    ui->Values().parts = {.money = money,
+                          .level = level,
+                          .levelUp = levelUp,
+                          .levelUpFilling = levelUpFilling,
+                          .levelUpTrainingHand = levelUpHand,
+                          .additionalBackground = darkening,
+                          .doubleDamage = {damageDuration, damageBar, damageActive, damageInactive}};
+    ui->Boss().parts.additionalBackground = darkening;
+    ui->Popups().parts = {.upgradePopup = upgradePopup,
+                          .instantMoneyPopUp = instantMoneyPopUp,
+                          .instantMoneyValue = instantMoneyValue,
+                          .adNotReady = adNotReady};
+    levelUp->onClick.add([this] { ui->Values().LevelUp(); });
     hud.setActive(true);
     StepHud();  // the HUD starts
 }

@@ -46,7 +46,7 @@ protected:
                             {"UpgradeCostGrowthLevel", 2}}));
         BuildPopup();
         auto& hud = AddHidden<game::UIManager>("UIManager");
-        hud._upgradePopup = popup;
+        hud.Popups().parts.upgradePopup = popup;
         hud.object().setActive(true);
         AddFloor();
         Step();  // the HUD starts and takes its popup
