@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/GameAssets.hpp"
+#include "core/IZombie.hpp"
 #include "floors/Lane.hpp"
 #include "floors/LaneGenerator.hpp"
 #include "platform/overlay/Text.hpp"
@@ -33,6 +34,7 @@ protected:
         balance["NumberOfStartingLanes"] = 2;
         balance["UpgradeCost"] = 1234;
         balance["BossAccessTimer"] = 200;
+        balance["ZombieSpeed"] = 0.7;
         nlohmann::json bonuses = shippedAsset("Bonuses");
         bonuses["DoubleDamage"] = 100;
         nlohmann::json build = shippedAsset("BuildSettings");
@@ -65,6 +67,9 @@ TEST_F(DesignerDataTest, EveryPartOfTheScenePlaysOnTheDataTheProgramReadAtStart)
     EXPECT_FLOAT_EQ(building.LockedLane()->position().y, 6.0f);
     EXPECT_FLOAT_EQ(Floor(1).object().position().y, 3.0f);
     EXPECT_FLOAT_EQ(Floor(0).UpgradeCost(), 1234.0f);
+    // The zombies walk at the designer's pace.
+    ASSERT_FALSE(Floor(0).Zombies().empty());
+    for (const game::IZombie* zombie : Floor(0).Zombies()) EXPECT_FLOAT_EQ(zombie->MoveSpeed(), 0.7f);
     // The HUD: the first countdown is half of the designer's, counted from the welcome picture.
     EXPECT_EQ(TextOf("EscapeTimer"), "01:39");
     // The bonuses: the video offer of double damage gives three grants of 100 s.

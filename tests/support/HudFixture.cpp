@@ -95,18 +95,20 @@ HudFixture::HudFixture() {
     hud.setActive(false);
     ui = &hud.addComponent<game::UIManager>();
     ui->Camera()._bossCamera = bossCamera;
-    ui->Values().parts = {.money = money,
-                          .level = level,
-                          .levelUp = levelUp,
-                          .levelUpFilling = levelUpFilling,
-                          .levelUpTrainingHand = levelUpHand,
-                          .additionalBackground = darkening,
-                          .doubleDamage = {damageDuration, damageBar, damageActive, damageInactive}};
+    game::HudValues::Parts& values = ui->Values().parts;
+    values.money = money;
+    values.level = level;
+    values.levelUp = levelUp;
+    values.levelUpFilling = levelUpFilling;
+    values.levelUpTrainingHand = levelUpHand;
+    values.additionalBackground = darkening;
+    values.doubleDamage = {damageDuration, damageBar, damageActive, damageInactive};
     ui->Boss().parts.additionalBackground = darkening;
-    ui->Popups().parts = {.upgradePopup = upgradePopup,
-                          .instantMoneyPopUp = instantMoneyPopUp,
-                          .instantMoneyValue = instantMoneyValue,
-                          .adNotReady = adNotReady};
+    game::HudPopups::Parts& popups = ui->Popups().parts;
+    popups.upgradePopup = upgradePopup;
+    popups.instantMoneyPopUp = instantMoneyPopUp;
+    popups.instantMoneyValue = instantMoneyValue;
+    popups.adNotReady = adNotReady;
     levelUp->onClick.add([this] { ui->Values().LevelUp(); });
     hud.setActive(true);
     StepHud();  // the HUD starts
