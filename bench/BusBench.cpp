@@ -25,78 +25,81 @@ struct DeathWatcher {
 // One ZombieDied broadcast to N handlers, each on its own receiver. "per_handler" is the time
 // of one broadcast divided by N: the cost a handler adds to a broadcast.
 void BroadcastOneParameter(benchmark::State& state) {
-    EventsManager::ResetForTests();
+    EventsManager bus;
     Zombie zombie;
     std::vector<DeathWatcher> watchers(static_cast<std::size_t>(state.range(0)));
+    std::vector<EventConnection> connections;
     for (DeathWatcher& watcher : watchers) {
         watcher.watched = &zombie;
-        EventsManager::AddListener(EventsType::ZombieDied, HandlerOf<&DeathWatcher::OnZombieDied>(&watcher));
+        connections.push_back(
+            bus.AddListener(EventsType::ZombieDied, HandlerOf<&DeathWatcher::OnZombieDied>(&watcher)));
     }
     for (auto _ : state) {
-        EventsManager::Broadcast<IZombie*>(EventsType::ZombieDied, &zombie);
+        bus.Broadcast<IZombie*>(EventsType::ZombieDied, &zombie);
         benchmark::ClobberMemory();
     }
     benchmark::DoNotOptimize(watchers.front().deaths);
     const auto calls = static_cast<double>(state.iterations()) * static_cast<double>(watchers.size());
     state.SetItemsProcessed(static_cast<std::int64_t>(calls));
     state.counters["per_handler"] = benchmark::Counter(calls, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    EventsManager::ResetForTests();
 }
 
-// A component enabled and disabled, as pooled bullets are: add then remove the same handler on
-// an event that already holds `N` others.
+// A component enabled and disabled, as pooled bullets are: a handler connected, then its
+// connection let go, on an event that already holds `N` others.
 void AddThenRemove(benchmark::State& state) {
-    EventsManager::ResetForTests();
+    EventsManager bus;
     std::vector<DeathWatcher> watchers(static_cast<std::size_t>(state.range(0)) + 1);
-    for (std::size_t i = 1; i < watchers.size(); ++i) {
-        EventsManager::AddListener(EventsType::ZombieDied, HandlerOf<&DeathWatcher::OnZombieDied>(&watchers[i]));
-    }
+    std::vector<EventConnection> connections;
+    for (std::size_t i = 1; i < watchers.size(); ++i)
+        connections.push_back(
+            bus.AddListener(EventsType::ZombieDied, HandlerOf<&DeathWatcher::OnZombieDied>(&watchers[i])));
     for (auto _ : state) {
-        EventsManager::AddListener(EventsType::ZombieDied, HandlerOf<&DeathWatcher::OnZombieDied>(&watchers[0]));
-        EventsManager::RemoveListener(EventsType::ZombieDied, HandlerOf<&DeathWatcher::OnZombieDied>(&watchers[0]));
+        EventConnection enabled =
+            bus.AddListener(EventsType::ZombieDied, HandlerOf<&DeathWatcher::OnZombieDied>(&watchers[0]));
+        enabled.Disconnect();
     }
-    EventsManager::ResetForTests();
 }
 
 // A building of N floors, each listening to its own zombie only, and one listener for every
 // death (the game state): a death calls two handlers whatever N is.
 void BroadcastToOneSender(benchmark::State& state) {
-    EventsManager::ResetForTests();
+    EventsManager bus;
     std::vector<Zombie> zombies(static_cast<std::size_t>(state.range(0)));
     std::vector<DeathWatcher> floors(zombies.size());
     DeathWatcher everyone;
-    EventsManager::AddListener(EventsType::ZombieDied, HandlerOf<&DeathWatcher::OnZombieDied>(&everyone));
+    std::vector<EventConnection> connections;
+    connections.push_back(bus.AddListener(EventsType::ZombieDied, HandlerOf<&DeathWatcher::OnZombieDied>(&everyone)));
     for (std::size_t i = 0; i < zombies.size(); ++i) {
         floors[i].watched = &zombies[i];
-        EventsManager::AddListener(EventsType::ZombieDied, HandlerOf<&DeathWatcher::OnZombieDied>(&floors[i]),
-                                   static_cast<IZombie*>(&zombies[i]));
+        connections.push_back(bus.AddListener(EventsType::ZombieDied,
+                                              HandlerOf<&DeathWatcher::OnZombieDied>(&floors[i]),
+                                              static_cast<IZombie*>(&zombies[i])));
     }
     std::size_t next = 0;
     for (auto _ : state) {
-        EventsManager::Broadcast<IZombie*>(EventsType::ZombieDied, &zombies[next]);
+        bus.Broadcast<IZombie*>(EventsType::ZombieDied, &zombies[next]);
         next = (next + 1) % zombies.size();
         benchmark::ClobberMemory();
     }
     benchmark::DoNotOptimize(floors.front().deaths);
-    EventsManager::ResetForTests();
 }
 
-// A floor's zombie replaced: the floor stops listening to the dead one and listens to the new
-// one, as happens at every kill.
+// A floor's zombie replaced: the floor lets go of its connection to the dead one and connects
+// to the new one, as happens at every kill.
 void ReplaceSenderHandler(benchmark::State& state) {
-    EventsManager::ResetForTests();
+    EventsManager bus;
     std::vector<Zombie> zombies(static_cast<std::size_t>(state.range(0)) + 1);
     std::vector<DeathWatcher> floors(zombies.size());
+    std::vector<EventConnection> connections;
     for (std::size_t i = 1; i < zombies.size(); ++i)
-        EventsManager::AddListener(EventsType::ZombieDied, HandlerOf<&DeathWatcher::OnZombieDied>(&floors[i]),
-                                   static_cast<IZombie*>(&zombies[i]));
+        connections.push_back(bus.AddListener(EventsType::ZombieDied,
+                                              HandlerOf<&DeathWatcher::OnZombieDied>(&floors[i]),
+                                              static_cast<IZombie*>(&zombies[i])));
     for (auto _ : state) {
-        EventsManager::AddListener(EventsType::ZombieDied, HandlerOf<&DeathWatcher::OnZombieDied>(&floors[0]),
-                                   static_cast<IZombie*>(&zombies[0]));
-        EventsManager::RemoveListener(EventsType::ZombieDied, HandlerOf<&DeathWatcher::OnZombieDied>(&floors[0]),
-                                      static_cast<IZombie*>(&zombies[0]));
+        EventConnection death = bus.AddListener(
+            EventsType::ZombieDied, HandlerOf<&DeathWatcher::OnZombieDied>(&floors[0]), static_cast<IZombie*>(&zombies[0]));
+        death.Disconnect();
     }
-    EventsManager::ResetForTests();
 }
 
 }  // namespace

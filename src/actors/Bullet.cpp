@@ -19,21 +19,15 @@ void Bullet::Init(float lifetime, engine::SceneObject& target) {
 
 void Bullet::onEnable() { HearDeathOfTarget(); }
 
-void Bullet::onDisable() { StopHearing(); }
+void Bullet::onDisable() { _targetDeath.Disconnect(); }
 
 // A flying bullet hears the death of its own target only, not of every zombie in the building.
 void Bullet::HearDeathOfTarget() {
-    StopHearing();
+    _targetDeath.Disconnect();
     engine::SceneObject* target = _target.get();
-    _heardZombie = target ? target->getComponent<IZombie>() : nullptr;
-    if (_heardZombie)
-        EventsManager::AddListener(EventsType::ZombieDied, HandlerOf<&Bullet::OnZombieDied>(this), _heardZombie);
-}
-
-void Bullet::StopHearing() {
-    if (_heardZombie)
-        EventsManager::RemoveListener(EventsType::ZombieDied, HandlerOf<&Bullet::OnZombieDied>(this), _heardZombie);
-    _heardZombie = nullptr;
+    if (IZombie* zombie = target ? target->getComponent<IZombie>() : nullptr)
+        _targetDeath = EventsManager::Of(scene()).AddListener(EventsType::ZombieDied,
+                                                              HandlerOf<&Bullet::OnZombieDied>(this), zombie);
 }
 
 void Bullet::onDestroy() {

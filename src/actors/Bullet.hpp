@@ -1,4 +1,5 @@
 #pragma once
+#include "core/EventConnection.hpp"
 #include "platform/scene/Component.hpp"
 #include "platform/scene/Handle.hpp"
 
@@ -39,12 +40,11 @@ private:
     void Free();
     bool TargetIsGone() const;
     void HearDeathOfTarget();
-    void StopHearing();
 
     float _calculatedSpeed = 0.0f;
     float _lifetime = 0.0f;
     engine::ObjectHandle _target;
-    IZombie* _heardZombie = nullptr;  // the target's zombie, whose death it listens for while it flies
+    EventConnection _targetDeath;  // to the death of its target's zombie, while it flies
 };
 
 }  // namespace game

@@ -14,8 +14,8 @@
 #include "platform/scene/Scene.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "platform/scene/Transform.hpp"
-#include "platform/system/Log.hpp"
-#include "platform/system/Random.hpp"
+#include "platform/base/Log.hpp"
+#include "platform/base/Random.hpp"
 
 namespace game {
 
@@ -54,7 +54,7 @@ void Cop::Shoot() {
     if (IsRunning()) return;
     if (_animator) _animator->setTrigger(kShoot);
     if (_audioSource && !_audioSource->isPlaying() && !AudioManager::AreSoundsMuted(scene())) _audioSource->play();
-    EventsManager::Broadcast<ICop*>(EventsType::CopShot, this);
+    EventsManager::Of(scene()).Broadcast<ICop*>(EventsType::CopShot, this);
 }
 
 void Cop::LookAt(engine::SceneObject& lookTarget) {
@@ -63,7 +63,7 @@ void Cop::LookAt(engine::SceneObject& lookTarget) {
 
 void Cop::CopClicked() {
     if (IsRunning()) return;
-    EventsManager::Broadcast<ICop*>(EventsType::CopClicked, this);
+    EventsManager::Of(scene()).Broadcast<ICop*>(EventsType::CopClicked, this);
 }
 
 void Cop::Run(const glm::vec3& point, bool run) {
@@ -85,13 +85,13 @@ void Cop::RunStep(float deltaTime) {
     const glm::vec3 left = target - self.position();
     if (glm::dot(left, left) < kArrivalDistanceSquared) {
         _animator->setBool(kIsRunning, false);
-        EventsManager::Broadcast<>(EventsType::CopInPosition);
+        EventsManager::Of(scene()).Broadcast<>(EventsType::CopInPosition);
     }
 }
 
 void Cop::onTriggerEnter(engine::Collider& other) {
     if (!other.compareTag(kZombieTag) || IsRunning()) return;
-    EventsManager::Broadcast<Cop*>(EventsType::CopIsKilled, this);
+    EventsManager::Of(scene()).Broadcast<Cop*>(EventsType::CopIsKilled, this);
 }
 
 void Cop::GenerateBody() {

@@ -18,7 +18,7 @@
 #include "platform/physics/Collider.hpp"
 #include "platform/scene/Scene.hpp"
 #include "platform/scene/SceneObject.hpp"
-#include "platform/system/Random.hpp"
+#include "platform/base/Random.hpp"
 
 namespace game {
 
@@ -77,7 +77,7 @@ void Zombie::Die() {
     _isDead = true;
     SetAnimatorBool(kDead, true);
     if (!SceneContext::Of(scene()).isBossFight && _deathReward && _rewardAnimationDuration > 0.0f) FloatRewardText();
-    EventsManager::Broadcast<IZombie*>(EventsType::ZombieDied, this);
+    EventsManager::Of(scene()).Broadcast<IZombie*>(EventsType::ZombieDied, this);
 }
 
 void Zombie::FloatRewardText() {

@@ -28,14 +28,12 @@ void BonusSpawner::onCreate() {
 }
 
 void BonusSpawner::onEnable() {
-    EventsManager::AddListener(EventsType::DoubleDamage, HandlerOf<&BonusSpawner::OnDoubleDamage>(this));
-    EventsManager::AddListener(EventsType::DoubleIncome, HandlerOf<&BonusSpawner::OnDoubleIncome>(this));
+    EventsManager& bus = EventsManager::Of(scene());
+    _listening.push_back(bus.AddListener(EventsType::DoubleDamage, HandlerOf<&BonusSpawner::OnDoubleDamage>(this)));
+    _listening.push_back(bus.AddListener(EventsType::DoubleIncome, HandlerOf<&BonusSpawner::OnDoubleIncome>(this)));
 }
 
-void BonusSpawner::onDisable() {
-    EventsManager::RemoveListener(EventsType::DoubleDamage, HandlerOf<&BonusSpawner::OnDoubleDamage>(this));
-    EventsManager::RemoveListener(EventsType::DoubleIncome, HandlerOf<&BonusSpawner::OnDoubleIncome>(this));
-}
+void BonusSpawner::onDisable() { _listening.clear(); }
 
 void BonusSpawner::onDestroy() { ReleaseInstance(); }
 
@@ -128,7 +126,7 @@ void BonusSpawner::Grant(TimedEffect effect, float seconds) {
 }
 
 engine::Routine BonusSpawner::Countdown(TimedEffect effect, float seconds) {
-    EventsManager::Broadcast<bool>(effect.event, true);
+    EventsManager::Of(scene()).Broadcast<bool>(effect.event, true);
     effect.duration = seconds;
     while (effect.duration > 0.0f) {
         // The effect's time stands still behind a video, as the rest of the game does.
@@ -139,7 +137,7 @@ engine::Routine BonusSpawner::Countdown(TimedEffect effect, float seconds) {
         co_await engine::NextFrame{};
     }
     // The spawner's own handler forgets this countdown: the next grant starts a fresh one.
-    EventsManager::Broadcast<bool>(effect.event, false);
+    EventsManager::Of(scene()).Broadcast<bool>(effect.event, false);
 }
 
 void BonusSpawner::OnDoubleDamage(bool value) {
@@ -150,7 +148,7 @@ void BonusSpawner::OnDoubleIncome(bool value) {
     if (!value) _doubleIncomeRoutine = {};
 }
 
-void BonusSpawner::InstantMoney() { EventsManager::Broadcast(EventsType::InstantMoney); }
+void BonusSpawner::InstantMoney() { EventsManager::Of(scene()).Broadcast(EventsType::InstantMoney); }
 
 // --- plain and improved grants -----------------------------------------------------------------
 

@@ -2,6 +2,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/EventConnection.hpp"
 #include "core/EventsType.hpp"
 #include "core/IBonusDrops.hpp"
 #include "core/SingleInstance.hpp"
@@ -120,6 +121,7 @@ private:
 
     engine::RoutineHandle _doubleDamageRoutine;
     engine::RoutineHandle _doubleIncomeRoutine;
+    std::vector<EventConnection> _listening;  // its handlers on the bus while enabled
 };
 
 }  // namespace game

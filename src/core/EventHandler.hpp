@@ -50,11 +50,11 @@ struct OperationTag {
 }  // namespace detail
 
 /// A bus handler: one operation (member function) of one receiver, taking `Args`.
-/// Handlers are cheap values made fresh for each registration and each removal; two are equal
-/// when they name the same operation of the same receiver, which is what lets a component
-/// remove the handler it added when it was enabled.
+/// Handlers are cheap values made fresh for each registration; two are equal when they name the
+/// same operation of the same receiver, which is how RemoveListener finds a registration (a
+/// listener's own connection needs no such search).
 ///
-///     EventsManager::AddListener(EventsType::ZombieDied, HandlerOf<&Lane::OnZombieDied>(this));
+///     _listening.push_back(bus.AddListener(EventsType::ZombieDied, HandlerOf<&GameManager::OnZombieDied>(this)));
 ///
 /// Calling one costs an indirect call: no std::function, no allocation.
 template <class... Args>

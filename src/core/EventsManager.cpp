@@ -1,5 +1,7 @@
 #include "core/EventsManager.hpp"
 
+#include "core/SceneContext.hpp"
+
 #include <algorithm>
 #include <array>
 #include <limits>
@@ -7,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace game {
@@ -26,14 +29,6 @@ struct Registration {
     bool seenAt(std::uint64_t moment) const { return added < moment && moment < removed; }
 };
 
-// The lists of single senders come and go with the zombies, several every frame in a tall
-// building: their memory is recycled through a pool so that the game allocates nothing once
-// warm.
-std::pmr::memory_resource& senderListMemory() {
-    static std::pmr::unsynchronized_pool_resource pool;
-    return pool;
-}
-
 }  // namespace
 
 namespace detail {
@@ -50,42 +45,52 @@ struct HandlerList {
     bool marked = false;  // holds removed registrations waiting to be swept
 };
 
-}  // namespace detail
-
-namespace {
-
-using detail::HandlerList;
-using detail::StoredHandler;
-
 // An event "has an entry" exactly while it has a registration, for everyone or for a sender; the
 // signature is meaningful only then, so the first handler added after that may bring other types.
 struct Entry {
+    explicit Entry(std::pmr::memory_resource* memory) : everyone(memory), bySender(memory) {}
+
     const std::type_info* signature = nullptr;
     std::size_t registered = 0;
-    HandlerList everyone{&senderListMemory()};
-    std::pmr::unordered_map<const void*, HandlerList> bySender{&senderListMemory()};
+    HandlerList everyone;
+    std::pmr::unordered_map<const void*, HandlerList> bySender;
 
     bool empty() const { return registered == 0; }
 };
 
-struct Bus {
-    std::array<Entry, EventsTypeCount> events;
+// One bus's table: every event's handlers and the clock that orders their registrations.
+struct Table {
+    // The lists of single senders come and go with the zombies, several every frame in a tall
+    // building: their memory is recycled through the bus's own pool so that the game allocates
+    // nothing once warm.
+    std::pmr::unsynchronized_pool_resource memory;
+    std::array<Entry, EventsTypeCount> events = entries(std::make_index_sequence<EventsTypeCount>());
     std::uint64_t clock = 0;  // moves on at every change and every broadcast
+
+    template <std::size_t... Index>
+    std::array<Entry, sizeof...(Index)> entries(std::index_sequence<Index...>) {
+        return {((void)Index, Entry(&memory))...};
+    }
 };
 
-Bus& bus() {
-    static Bus instance;
-    return instance;
-}
+}  // namespace detail
+
+namespace {
+
+using detail::Entry;
+using detail::HandlerList;
+using detail::StoredHandler;
+using detail::Table;
+using Registrations = std::pmr::vector<Registration>;
 
 [[noreturn, gnu::cold]] void throwNoSuchEvent(EventsType eventName) {
     throw std::out_of_range("no such event: EventsType(" + std::to_string(static_cast<int>(eventName)) + ")");
 }
 
-Entry& entryOf(EventsType eventName) {
+Entry& entryOf(Table& table, EventsType eventName) {
     const auto index = static_cast<std::uint32_t>(eventName);
     if (index >= EventsTypeCount) throwNoSuchEvent(eventName);
-    return bus().events[index];
+    return table.events[index];
 }
 
 void checkSignature(const Entry& entry, EventsType eventName, const std::type_info& signature,
@@ -112,21 +117,45 @@ void tidy(Entry& entry, HandlerList& list, const void* sender) {
     if (sender && list.registrations.empty()) entry.bySender.erase(sender);
 }
 
+// Takes one registration out of `list`: at once, or marked while broadcasts walk the list
+// (they still call it).
+void removeAt(Table& table, Entry& entry, HandlerList& list, Registrations::iterator registration,
+              const void* sender) {
+    if (list.pins > 0) {
+        registration->removed = ++table.clock;
+        list.marked = true;
+    } else {
+        list.registrations.erase(registration);
+    }
+    --entry.registered;
+    tidy(entry, list, sender);
+}
+
 }  // namespace
 
-void EventsManager::Add(EventsType eventName, const std::type_info& signature, const StoredHandler& handler,
+EventsManager::EventsManager() : table_(std::make_unique<Table>()) {}
+
+EventsManager::~EventsManager() {
+    while (connections_) connections_->Unlink();
+}
+
+EventsManager& EventsManager::Of(engine::Scene& scene) { return SceneContext::Of(scene).bus; }
+
+EventConnection EventsManager::Add(EventsType eventName, const std::type_info& signature, const StoredHandler& handler,
                         const void* sender) {
-    Entry& entry = entryOf(eventName);
+    Entry& entry = entryOf(*table_, eventName);
     if (!entry.empty()) checkSignature(entry, eventName, signature, EventSignatureError::Attempt::Add);
     HandlerList& list = sender ? entry.bySender.try_emplace(sender).first->second : entry.everyone;
-    list.registrations.push_back(Registration{handler, ++bus().clock});
+    const std::uint64_t moment = ++table_->clock;
+    list.registrations.push_back(Registration{handler, moment});
     entry.signature = &signature;
     ++entry.registered;
+    return EventConnection(*this, eventName, sender, moment);
 }
 
 void EventsManager::Remove(EventsType eventName, const std::type_info& signature, const StoredHandler& handler,
                            const void* sender) {
-    Entry& entry = entryOf(eventName);
+    Entry& entry = entryOf(*table_, eventName);
     if (entry.empty()) return;
     checkSignature(entry, eventName, signature, EventSignatureError::Attempt::Remove);
     HandlerList* list = listFor(entry, sender);
@@ -135,22 +164,28 @@ void EventsManager::Remove(EventsType eventName, const std::type_info& signature
     const auto last = std::find_if(registrations.rbegin(), registrations.rend(),
                                    [&](const Registration& r) { return r.there() && r.handler == handler; });
     if (last == registrations.rend()) return;
-    if (list->pins > 0) {
-        last->removed = ++bus().clock;  // the broadcasts under way still call it
-        list->marked = true;
-    } else {
-        registrations.erase(std::next(last).base());
-    }
-    --entry.registered;
-    tidy(entry, *list, sender);
+    removeAt(*table_, entry, *list, std::next(last).base(), sender);
 }
 
-EventsManager::Snapshot::Snapshot(EventsType eventName, const std::type_info& signature, const void* sender)
-    : event_(eventName) {
-    Entry& entry = entryOf(eventName);
+void EventsManager::Disconnect(EventsType eventName, const void* sender, std::uint64_t moment) {
+    Entry& entry = entryOf(*table_, eventName);
+    HandlerList* list = entry.empty() ? nullptr : listFor(entry, sender);
+    if (!list) return;
+    // Registrations stand in the order of their moments, and a moment names one of them.
+    auto& registrations = list->registrations;
+    const auto found = std::lower_bound(registrations.begin(), registrations.end(), moment,
+                                        [](const Registration& r, std::uint64_t m) { return r.added < m; });
+    if (found == registrations.end() || found->added != moment || !found->there()) return;
+    removeAt(*table_, entry, *list, found, sender);
+}
+
+EventsManager::Snapshot::Snapshot(EventsManager& bus, EventsType eventName, const std::type_info& signature,
+                                  const void* sender) {
+    Entry& entry = entryOf(*bus.table_, eventName);
     if (entry.empty()) return;
     checkSignature(entry, eventName, signature, EventSignatureError::Attempt::Broadcast);
-    moment_ = ++bus().clock;
+    entry_ = &entry;
+    moment_ = ++bus.table_->clock;
     everyone_ = &entry.everyone;
     ++everyone_->pins;
     if (sender && (sender_ = listFor(entry, sender))) {
@@ -160,8 +195,8 @@ EventsManager::Snapshot::Snapshot(EventsType eventName, const std::type_info& si
 }
 
 EventsManager::Snapshot::~Snapshot() {
-    if (!everyone_) return;
-    Entry& entry = entryOf(event_);
+    if (!entry_) return;
+    Entry& entry = *entry_;
     --everyone_->pins;
     tidy(entry, *everyone_, nullptr);
     if (sender_) {
@@ -204,8 +239,8 @@ bool EventsManager::Snapshot::next(StoredHandler& handler) {
     }
 }
 
-void EventsManager::AddListenerWithParams(EventsType eventName, EventHandler<EventParams> callback) {
-    AddListener(eventName, callback);
+EventConnection EventsManager::AddListenerWithParams(EventsType eventName, EventHandler<EventParams> callback) {
+    return AddListener(eventName, callback);
 }
 
 void EventsManager::RemoveListenerWithParams(EventsType eventName, EventHandler<EventParams> callback) {
@@ -216,17 +251,8 @@ void EventsManager::BroadcastWithParams(EventsType eventName, EventParams params
     Broadcast<EventParams>(eventName, params);
 }
 
-bool EventsManager::HasEntry(EventsType eventName) { return !entryOf(eventName).empty(); }
+bool EventsManager::HasEntry(EventsType eventName) const { return !entryOf(*table_, eventName).empty(); }
 
-std::size_t EventsManager::HandlerCount(EventsType eventName) { return entryOf(eventName).registered; }
-
-void EventsManager::ResetForTests() {
-    for (Entry& entry : bus().events) {
-        entry.everyone.registrations.clear();
-        entry.bySender.clear();
-        entry.registered = 0;
-        entry.signature = nullptr;
-    }
-}
+std::size_t EventsManager::HandlerCount(EventsType eventName) const { return entryOf(*table_, eventName).registered; }
 
 }  // namespace game

@@ -1,12 +1,18 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <type_traits>
 #include <typeinfo>
 
+#include "core/EventConnection.hpp"
 #include "core/EventHandler.hpp"
 #include "core/EventSignatureError.hpp"
 #include "core/EventsType.hpp"
+
+namespace engine {
+class Scene;
+}
 
 namespace game {
 
@@ -25,16 +31,20 @@ struct StoredHandler {
 };
 
 struct HandlerList;
+struct Entry;
+struct Table;
 
 }  // namespace detail
 
-/// The game's publish/subscribe bus: one process-wide table from each event to its handlers.
-/// Components add their handlers when enabled and remove them when disabled, so a disabled
-/// component hears nothing from the next broadcast on. (A handler removed while a broadcast is
-/// under way is still called by that broadcast: the walk follows the list as it began. So a
-/// handler must not destroy another listener at once; `Scene::destroy`, which waits for the end
-/// of the frame, is the safe way.) Handlers run synchronously inside the broadcast, in the order they
-/// were added; everything runs on the main thread.
+/// The game's publish/subscribe bus. Each scene has its own (`EventsManager::Of(scene)`, kept in
+/// the scene's context), so two scenes alive at once never hear each other. Components add their
+/// handlers when enabled and hold the connections that AddListener returns; letting them go when
+/// disabled (and their destruction in any case) removes the handlers, so a disabled component
+/// hears nothing from the next broadcast on. (A handler removed while a broadcast is under way is
+/// still called by that broadcast: the walk follows the list as it began. So a handler must not
+/// destroy another listener at once; `Scene::destroy`, which waits for the end of the frame, is
+/// the safe way.) Handlers run synchronously inside the broadcast, in the order they were added;
+/// everything runs on the scene's thread.
 ///
 /// A handler may also listen to one sender only: the broadcasts whose single argument is that
 /// object. A floor hears its own cop's shots and its own zombies' deaths this way, so a shot in
@@ -46,25 +56,35 @@ struct HandlerList;
 /// other types, or broadcasting arguments of other types, throws EventSignatureError and
 /// changes nothing.
 ///
-///     void Lane::onEnable()  { EventsManager::AddListener(EventsType::ZombieDied, HandlerOf<&Lane::OnZombieDied>(this)); }
-///     void Lane::onDisable() { EventsManager::RemoveListener(EventsType::ZombieDied, HandlerOf<&Lane::OnZombieDied>(this)); }
-///     void Zombie::Die()     { EventsManager::Broadcast<IZombie*>(EventsType::ZombieDied, this); }
+///     void Lane::onEnable()  { _listening.push_back(EventsManager::Of(scene()).AddListener(
+///                                  EventsType::DoubleDamage, HandlerOf<&Lane::OnDoubleDamage>(this))); }
+///     void Lane::onDisable() { _listening.clear(); }
+///     void Zombie::Die()     { EventsManager::Of(scene()).Broadcast<IZombie*>(EventsType::ZombieDied, this); }
 class EventsManager {
 public:
-    EventsManager() = delete;
+    EventsManager();
+    /// Empties the connections still held, which then remove nothing.
+    ~EventsManager();
+    EventsManager(const EventsManager&) = delete;
+    EventsManager& operator=(const EventsManager&) = delete;
+
+    /// The bus of `scene`'s run.
+    static EventsManager& Of(engine::Scene& scene);
 
     /// Appends `callback` to the handlers of `eventName` (the same handler may be added twice and
-    /// is then called twice). Throws EventSignatureError if the event's handlers take other types.
+    /// is then called twice) for as long as the returned connection is held. Throws
+    /// EventSignatureError if the event's handlers take other types.
     template <class... Args>
-    static void AddListener(EventsType eventName, EventHandler<Args...> callback) {
-        Add(eventName, typeid(void(Args...)), Stored(callback));
+    [[nodiscard("the handler is removed as soon as its connection goes")]] EventConnection
+    AddListener(EventsType eventName, EventHandler<Args...> callback) {
+        return Add(eventName, typeid(void(Args...)), Stored(callback));
     }
 
-    /// Removes the most recently added registration equal to `callback`, if there is one. An event
-    /// with no handlers is left alone whatever the types; otherwise the types must match as in
-    /// AddListener.
+    /// Removes the most recently added registration equal to `callback`, if there is one (its
+    /// connection then has nothing left to remove). An event with no handlers is left alone
+    /// whatever the types; otherwise the types must match as in AddListener.
     template <class... Args>
-    static void RemoveListener(EventsType eventName, EventHandler<Args...> callback) {
+    void RemoveListener(EventsType eventName, EventHandler<Args...> callback) {
         Remove(eventName, typeid(void(Args...)), Stored(callback));
     }
 
@@ -73,15 +93,16 @@ public:
     /// one signature per event, and a handler added twice is called twice. A null `sender` is no
     /// sender: the handler hears every broadcast.
     ///
-    ///     EventsManager::AddListener(EventsType::CopShot, HandlerOf<&Lane::OnCopShot>(this), _cop);
+    ///     bus.AddListener(EventsType::CopShot, HandlerOf<&Lane::OnCopShot>(this), _cop);
     template <class T>
-    static void AddListener(EventsType eventName, EventHandler<T*> callback, const std::type_identity_t<T>* sender) {
-        Add(eventName, typeid(void(T*)), Stored(callback), sender);
+    [[nodiscard("the handler is removed as soon as its connection goes")]] EventConnection
+    AddListener(EventsType eventName, EventHandler<T*> callback, const std::type_identity_t<T>* sender) {
+        return Add(eventName, typeid(void(T*)), Stored(callback), sender);
     }
 
     /// Removes the most recently added registration of `callback` for `sender`, if there is one.
     template <class T>
-    static void RemoveListener(EventsType eventName, EventHandler<T*> callback, const std::type_identity_t<T>* sender) {
+    void RemoveListener(EventsType eventName, EventHandler<T*> callback, const std::type_identity_t<T>* sender) {
         Remove(eventName, typeid(void(T*)), Stored(callback), sender);
     }
 
@@ -101,27 +122,27 @@ public:
     /// A broadcast whose only argument is a pointer also calls the handlers added for that
     /// sender, each in its place in the registration order.
     template <class... Args>
-    static void Broadcast(EventsType eventName, std::type_identity_t<Args>... params) {
-        Snapshot snapshot(eventName, typeid(void(Args...)), SenderOf(params...));
+    void Broadcast(EventsType eventName, std::type_identity_t<Args>... params) {
+        Snapshot snapshot(*this, eventName, typeid(void(Args...)), SenderOf(params...));
         for (StoredHandler handler; snapshot.next(handler);) {
             reinterpret_cast<typename EventHandler<Args...>::Invoke>(handler.invoke)(handler.receiver, params...);
         }
     }
 
     /// The array form: handlers that take any number of loosely typed values.
-    static void AddListenerWithParams(EventsType eventName, EventHandler<EventParams> callback);
-    static void RemoveListenerWithParams(EventsType eventName, EventHandler<EventParams> callback);
-    static void BroadcastWithParams(EventsType eventName, EventParams params);
+    [[nodiscard("the handler is removed as soon as its connection goes")]] EventConnection
+    AddListenerWithParams(EventsType eventName, EventHandler<EventParams> callback);
+    void RemoveListenerWithParams(EventsType eventName, EventHandler<EventParams> callback);
+    void BroadcastWithParams(EventsType eventName, EventParams params);
 
     /// True while `eventName` has at least one handler.
-    static bool HasEntry(EventsType eventName);
+    bool HasEntry(EventsType eventName) const;
     /// Number of registrations of `eventName` (a handler added twice counts twice).
-    static std::size_t HandlerCount(EventsType eventName);
-    /// Removes every handler of every event, so that tests do not hear each other's handlers.
-    static void ResetForTests();
+    std::size_t HandlerCount(EventsType eventName) const;
 
 private:
     using StoredHandler = detail::StoredHandler;
+    friend class EventConnection;
 
     // The handlers of one event as a broadcast found them: those for everyone and those for its
     // sender. The broadcast pins both lists; handlers removed meanwhile are only marked, and
@@ -129,7 +150,7 @@ private:
     // change and nothing is copied or allocated.
     class Snapshot {
     public:
-        Snapshot(EventsType eventName, const std::type_info& signature, const void* sender);
+        Snapshot(EventsManager& bus, EventsType eventName, const std::type_info& signature, const void* sender);
         ~Snapshot();
         Snapshot(const Snapshot&) = delete;
         Snapshot& operator=(const Snapshot&) = delete;
@@ -138,7 +159,7 @@ private:
         bool next(StoredHandler& handler);
 
     private:
-        EventsType event_;
+        detail::Entry* entry_ = nullptr;
         detail::HandlerList* everyone_ = nullptr;  // owned by the bus, pinned while walked
         detail::HandlerList* sender_ = nullptr;
         const void* senderKey_ = nullptr;
@@ -163,10 +184,15 @@ private:
         return {handler.receiver_, handler.operation_, reinterpret_cast<void (*)()>(handler.invoke_)};
     }
 
-    static void Add(EventsType eventName, const std::type_info& signature, const StoredHandler& handler,
-                    const void* sender = nullptr);
-    static void Remove(EventsType eventName, const std::type_info& signature, const StoredHandler& handler,
-                       const void* sender = nullptr);
+    EventConnection Add(EventsType eventName, const std::type_info& signature, const StoredHandler& handler,
+                        const void* sender = nullptr);
+    void Remove(EventsType eventName, const std::type_info& signature, const StoredHandler& handler,
+                const void* sender = nullptr);
+    // Removes the registration added at `moment`, if it is still there (the connection's way).
+    void Disconnect(EventsType eventName, const void* sender, std::uint64_t moment);
+
+    std::unique_ptr<detail::Table> table_;
+    EventConnection* connections_ = nullptr;  // the connections held, threaded through them
 };
 
 }  // namespace game

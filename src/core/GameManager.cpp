@@ -24,10 +24,10 @@
 #include "platform/store/KeyValueStore.hpp"
 #include "platform/store/StoreError.hpp"
 #include "platform/store/StoreTransaction.hpp"
-#include "platform/system/Clock.hpp"
+#include "platform/base/Clock.hpp"
 #include "platform/system/DateTimeText.hpp"
-#include "platform/system/Log.hpp"
-#include "platform/system/Random.hpp"
+#include "platform/base/Log.hpp"
+#include "platform/base/Random.hpp"
 
 namespace game {
 
@@ -185,16 +185,15 @@ void GameManager::onCreate() {
 
 void GameManager::onEnable() {
     if (!IsTheInstance()) return;
-    EventsManager::AddListener(EventsType::ZombieDied, HandlerOf<&GameManager::OnZombieDied>(this));
-    EventsManager::AddListener(EventsType::DoubleIncome, HandlerOf<&GameManager::OnDoubleIncome>(this));
-    EventsManager::AddListener(EventsType::InstantMoney, HandlerOf<&GameManager::OnInstantMoney>(this));
+    EventsManager& bus = EventsManager::Of(scene());
+    _listening.push_back(bus.AddListener(EventsType::ZombieDied, HandlerOf<&GameManager::OnZombieDied>(this)));
+    _listening.push_back(bus.AddListener(EventsType::DoubleIncome, HandlerOf<&GameManager::OnDoubleIncome>(this)));
+    _listening.push_back(bus.AddListener(EventsType::InstantMoney, HandlerOf<&GameManager::OnInstantMoney>(this)));
 }
 
 void GameManager::onDisable() {
     if (!IsTheInstance()) return;
-    EventsManager::RemoveListener(EventsType::ZombieDied, HandlerOf<&GameManager::OnZombieDied>(this));
-    EventsManager::RemoveListener(EventsType::DoubleIncome, HandlerOf<&GameManager::OnDoubleIncome>(this));
-    EventsManager::RemoveListener(EventsType::InstantMoney, HandlerOf<&GameManager::OnInstantMoney>(this));
+    _listening.clear();
     Save();
 }
 

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/EventConnection.hpp"
 #include "core/PlayIncomeMeter.hpp"
 #include "core/ExactSum.hpp"
 #include "core/SingleInstance.hpp"
@@ -191,6 +192,7 @@ private:
     ExactSum _currentExp;
     float _expTillLevel = 0.0f;
     float _currentLevel = 0.0f;
+    std::vector<EventConnection> _listening;  // its handlers on the bus while enabled
 };
 
 }  // namespace game

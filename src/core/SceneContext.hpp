@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/EventsManager.hpp"
 #include "core/GameAssets.hpp"
 #include "core/NumberNotation.hpp"
 #include "platform/scene/Scene.hpp"
@@ -34,6 +35,8 @@ public:
     bool isPopUpOpen = false;
     /// How every amount on screen is written (the player's setting, loaded with the game).
     NumberNotation notation = NumberNotation::Short;
+    /// The run's event bus (`EventsManager::Of(scene)`): another scene's broadcasts never reach it.
+    EventsManager bus;
     /// The designer's data the program handed this run (see GameAssets), set before the first
     /// component is made. Components take theirs at creation through the accessors below.
     GameAssets assets;

@@ -5,7 +5,7 @@
 #include "core/EventsManager.hpp"
 #include "events/RunningManManager.hpp"
 #include "platform/physics/Collider.hpp"
-#include "platform/system/Log.hpp"
+#include "platform/base/Log.hpp"
 
 namespace game {
 
@@ -16,7 +16,7 @@ const std::string kTriggerTag = "RunningManTrigger";
 void RunningMan::onTriggerEnter(engine::Collider& other) {
     if (!other.compareTag(kTriggerTag)) return;
     engine::Log::info("RunningManTrigger");
-    EventsManager::Broadcast(EventsType::RunningManEntry);
+    EventsManager::Of(scene()).Broadcast(EventsType::RunningManEntry);
 }
 
 void RunningMan::onDestroy() {

@@ -19,8 +19,8 @@
 #include "events/RunningMan.hpp"
 #include "platform/scene/Scene.hpp"
 #include "platform/scene/SceneObject.hpp"
-#include "platform/system/Log.hpp"
-#include "platform/system/Random.hpp"
+#include "platform/base/Log.hpp"
+#include "platform/base/Random.hpp"
 #include "tutorial/TrainingManager.hpp"
 
 namespace game {
@@ -55,16 +55,13 @@ void RunningManManager::onCreate() {
 void RunningManManager::onDestroy() { ReleaseInstance(); }
 
 void RunningManManager::onEnable() {
-    EventsManager::AddListener(EventsType::ZombieDied, HandlerOf<&RunningManManager::OnZombieDied>(this));
-    EventsManager::AddListener(EventsType::RunningManEntry,
-                               HandlerOf<&RunningManManager::OnRunningManEnterCamera>(this));
+    EventsManager& bus = EventsManager::Of(scene());
+    _listening.push_back(bus.AddListener(EventsType::ZombieDied, HandlerOf<&RunningManManager::OnZombieDied>(this)));
+    _listening.push_back(
+        bus.AddListener(EventsType::RunningManEntry, HandlerOf<&RunningManManager::OnRunningManEnterCamera>(this)));
 }
 
-void RunningManManager::onDisable() {
-    EventsManager::RemoveListener(EventsType::ZombieDied, HandlerOf<&RunningManManager::OnZombieDied>(this));
-    EventsManager::RemoveListener(EventsType::RunningManEntry,
-                                  HandlerOf<&RunningManManager::OnRunningManEnterCamera>(this));
-}
+void RunningManManager::onDisable() { _listening.clear(); }
 
 // --- the chase -------------------------------------------------------------------------------
 

@@ -4,6 +4,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "core/EventConnection.hpp"
 #include "core/IStreetEvents.hpp"
 #include "core/SingleInstance.hpp"
 #include "platform/scene/Component.hpp"
@@ -109,6 +110,7 @@ private:
     engine::SceneObject* _runningMan = nullptr;
     engine::SceneObject* _soloZombie = nullptr;
     int _runningManPoolID = -1;
+    std::vector<EventConnection> _listening;  // its handlers on the bus while enabled
 };
 
 }  // namespace game

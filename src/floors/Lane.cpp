@@ -17,7 +17,7 @@
 #include "platform/drawing/WorldText.hpp"
 #include "platform/scene/Scene.hpp"
 #include "platform/scene/SceneObject.hpp"
-#include "platform/system/Random.hpp"
+#include "platform/base/Random.hpp"
 #include "tutorial/TrainingManager.hpp"
 
 namespace game {
@@ -50,28 +50,26 @@ void Lane::onCreate() {
 void Lane::onEnable() {
     _platesShowAffordable.reset();
     _hintWithdrawn = false;
-    for (IZombie* zombie : _zombies) HearDeathOf(*zombie);
+    _zombieDeaths.clear();
+    for (IZombie* zombie : _zombies) _zombieDeaths.push_back(HearDeathOf(*zombie));
+    EventsManager& bus = EventsManager::Of(scene());
     if (_cop) {
-        EventsManager::AddListener(EventsType::CopShot, HandlerOf<&Lane::OnCopShot>(this), _cop);
-        EventsManager::AddListener(EventsType::CopClicked, HandlerOf<&Lane::OnCopClicked>(this), _cop);
+        _listening.push_back(bus.AddListener(EventsType::CopShot, HandlerOf<&Lane::OnCopShot>(this), _cop));
+        _listening.push_back(bus.AddListener(EventsType::CopClicked, HandlerOf<&Lane::OnCopClicked>(this), _cop));
     }
-    EventsManager::AddListener(EventsType::DoubleDamage, HandlerOf<&Lane::OnDoubleDamage>(this));
+    _listening.push_back(bus.AddListener(EventsType::DoubleDamage, HandlerOf<&Lane::OnDoubleDamage>(this)));
     // A floor built, or shown again, while double damage runs has missed its start on the bus.
     const BonusSpawner* bonuses = BonusSpawner::Instance(scene());
     _isDoubleDamage = bonuses && bonuses->DoubleDamageCurrentDuration() > 0.0f;
-    EventsManager::AddListener(EventsType::UpgradePopUpclosed, HandlerOf<&Lane::OnUpgradePopUpClosed>(this));
+    _listening.push_back(
+        bus.AddListener(EventsType::UpgradePopUpclosed, HandlerOf<&Lane::OnUpgradePopUpClosed>(this)));
     // The first enabling comes before Init and spawns nothing.
     if (!routine && !_isFirstLoaded) StartSpawning();
 }
 
 void Lane::onDisable() {
-    for (IZombie* zombie : _zombies) StopHearingDeathOf(*zombie);
-    if (_cop) {
-        EventsManager::RemoveListener(EventsType::CopShot, HandlerOf<&Lane::OnCopShot>(this), _cop);
-        EventsManager::RemoveListener(EventsType::CopClicked, HandlerOf<&Lane::OnCopClicked>(this), _cop);
-    }
-    EventsManager::RemoveListener(EventsType::DoubleDamage, HandlerOf<&Lane::OnDoubleDamage>(this));
-    EventsManager::RemoveListener(EventsType::UpgradePopUpclosed, HandlerOf<&Lane::OnUpgradePopUpClosed>(this));
+    _zombieDeaths.clear();
+    _listening.clear();
     // Every zombie under the spawn point goes, walking or pooled; the next enabling starts afresh.
     if (_zombieParent)
         for (engine::SceneObject* zombie : _zombieParent->children()) scene().destroy(*zombie);
@@ -95,6 +93,7 @@ void Lane::Init(const LaneDefinition& definition) {
     _currentShotDelay = engine::Random::shared().range(-kFirstShotStagger, _copAttackDelay);
     _zombieSpawnDelayWait = engine::WaitSeconds{_zombieSpawnDelay};
     _zombies.reserve(static_cast<std::size_t>(std::max(_zombieAmount, 0)) + 1);
+    _zombieDeaths.reserve(_zombies.capacity());
     // A floor built inactive starts spawning when it is enabled.
     if (!routine && isLive()) StartSpawning();
     if (_cop) _cop->GenerateBody();
@@ -178,23 +177,19 @@ void Lane::LaneClicked() {
 void Lane::AddZombie(IZombie& zombie) {
     if (std::find(_zombies.begin(), _zombies.end(), &zombie) != _zombies.end()) return;
     _zombies.push_back(&zombie);
-    if (isLive()) HearDeathOf(zombie);
+    _zombieDeaths.push_back(isLive() ? HearDeathOf(zombie) : EventConnection{});
     if (_cop) zombie.SceneObject().lookAt(_cop->object().position());
 }
 
-void Lane::HearDeathOf(IZombie& zombie) {
-    EventsManager::AddListener(EventsType::ZombieDied, HandlerOf<&Lane::OnZombieDied>(this), &zombie);
-}
-
-void Lane::StopHearingDeathOf(IZombie& zombie) {
-    EventsManager::RemoveListener(EventsType::ZombieDied, HandlerOf<&Lane::OnZombieDied>(this), &zombie);
+EventConnection Lane::HearDeathOf(IZombie& zombie) {
+    return EventsManager::Of(scene()).AddListener(EventsType::ZombieDied, HandlerOf<&Lane::OnZombieDied>(this), &zombie);
 }
 
 void Lane::OnZombieDied(IZombie* zombie) {
     const auto found = std::find(_zombies.begin(), _zombies.end(), zombie);
     if (found == _zombies.end()) return;
+    _zombieDeaths.erase(_zombieDeaths.begin() + (found - _zombies.begin()));  // and so stops hearing it
     _zombies.erase(found);
-    StopHearingDeathOf(*zombie);
     // The replacement comes at once. A spawn routine for one zombie would do no more than this
     // (its wait after the spawn changes nothing), so no routine is started for it.
     if (ZombieSpawner* spawner = ZombieSpawner::Instance(scene())) spawner->Spawn(*this);

@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/EventConnection.hpp"
 #include "core/ILane.hpp"
 #include "platform/scene/Component.hpp"
 #include "platform/scene/Handle.hpp"
@@ -93,8 +94,7 @@ protected:
 private:
     // The scene's designer data, taken from its context at creation.
     std::shared_ptr<const Settings> _settings;
-    void HearDeathOf(IZombie& zombie);
-    void StopHearingDeathOf(IZombie& zombie);
+    EventConnection HearDeathOf(IZombie& zombie);
     engine::Routine SpawnZombies(int amount);
     void StartSpawning();
     void Shoot();
@@ -105,6 +105,8 @@ private:
     void OpenUpgradePopup();
 
     std::vector<IZombie*> _zombies;
+    std::vector<EventConnection> _zombieDeaths;  // beside each of _zombies: its death, heard while enabled
+    std::vector<EventConnection> _listening;     // the floor's other handlers on the bus while enabled
     engine::WaitSeconds _zombieSpawnDelayWait;
     float _currentShotDelay = 0.0f;
     int _zombieAmount = 0;

@@ -9,7 +9,7 @@
 #include "floors/Lane.hpp"
 #include "core/LaneDefinition.hpp"
 #include "floors/LockedRoom.hpp"
-#include "platform/system/Log.hpp"
+#include "platform/base/Log.hpp"
 #include "platform/scene/Scene.hpp"
 #include "platform/scene/SceneObject.hpp"
 

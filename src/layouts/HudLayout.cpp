@@ -5,7 +5,7 @@
 #include "core/Bonuses.hpp"
 #include "core/SceneContext.hpp"
 #include "platform/overlay/Button.hpp"
-#include "platform/drawing/Color.hpp"
+#include "platform/base/Color.hpp"
 #include "platform/overlay/Image.hpp"
 #include "platform/overlay/Overlay.hpp"
 #include "platform/drawing/RenderTarget.hpp"

@@ -20,7 +20,7 @@
 #include "platform/scene/Scene.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "platform/scene/Transform.hpp"
-#include "platform/system/Random.hpp"
+#include "platform/base/Random.hpp"
 
 namespace game {
 
@@ -54,24 +54,20 @@ void BossRoom::onDestroy() { ReleaseInstance(); }
 
 void BossRoom::onEnable() {
     if (!IsTheInstance()) return;
-    EventsManager::AddListener(EventsType::ZombieDied, HandlerOf<&BossRoom::OnZombieDied>(this));
-    EventsManager::AddListener(EventsType::CopShot, HandlerOf<&BossRoom::OnCopShot>(this));
-    EventsManager::AddListener(EventsType::VanHasLanded, HandlerOf<&BossRoom::OnVanHasLanded>(this));
-    EventsManager::AddListener(EventsType::CopInAVan, HandlerOf<&BossRoom::OnCopInAVan>(this));
-    EventsManager::AddListener(EventsType::CopIsKilled, HandlerOf<&BossRoom::OnCopIsKilled>(this));
-    EventsManager::AddListener(EventsType::CopInPosition, HandlerOf<&BossRoom::OnCopInPosition>(this));
+    EventsManager& bus = EventsManager::Of(scene());
+    _listening.push_back(bus.AddListener(EventsType::ZombieDied, HandlerOf<&BossRoom::OnZombieDied>(this)));
+    _listening.push_back(bus.AddListener(EventsType::CopShot, HandlerOf<&BossRoom::OnCopShot>(this)));
+    _listening.push_back(bus.AddListener(EventsType::VanHasLanded, HandlerOf<&BossRoom::OnVanHasLanded>(this)));
+    _listening.push_back(bus.AddListener(EventsType::CopInAVan, HandlerOf<&BossRoom::OnCopInAVan>(this)));
+    _listening.push_back(bus.AddListener(EventsType::CopIsKilled, HandlerOf<&BossRoom::OnCopIsKilled>(this)));
+    _listening.push_back(bus.AddListener(EventsType::CopInPosition, HandlerOf<&BossRoom::OnCopInPosition>(this)));
     ShowCounter(true);
     SetUp();
 }
 
 void BossRoom::onDisable() {
     if (!IsTheInstance()) return;
-    EventsManager::RemoveListener(EventsType::ZombieDied, HandlerOf<&BossRoom::OnZombieDied>(this));
-    EventsManager::RemoveListener(EventsType::CopShot, HandlerOf<&BossRoom::OnCopShot>(this));
-    EventsManager::RemoveListener(EventsType::VanHasLanded, HandlerOf<&BossRoom::OnVanHasLanded>(this));
-    EventsManager::RemoveListener(EventsType::CopInAVan, HandlerOf<&BossRoom::OnCopInAVan>(this));
-    EventsManager::RemoveListener(EventsType::CopIsKilled, HandlerOf<&BossRoom::OnCopIsKilled>(this));
-    EventsManager::RemoveListener(EventsType::CopInPosition, HandlerOf<&BossRoom::OnCopInPosition>(this));
+    _listening.clear();
     ShowCounter(false);
     Clean();
 }
@@ -338,7 +334,7 @@ void BossRoom::OnCopIsKilled(Cop* cop) {
 void BossRoom::GameOver() {
     _isGameOver = true;
     PayPrize(LossPrize());
-    EventsManager::Broadcast<>(EventsType::BossFailed);
+    EventsManager::Of(scene()).Broadcast<>(EventsType::BossFailed);
 }
 
 // --- the van -----------------------------------------------------------------------------------
@@ -390,7 +386,7 @@ engine::Routine BossRoom::CopOutRoutine() {
         co_await engine::NextFrame{};
     }
     PayPrize(WinPrize());
-    EventsManager::Broadcast<>(EventsType::BossKilled);
+    EventsManager::Of(scene()).Broadcast<>(EventsType::BossKilled);
     co_await engine::NextFrame{};
 }
 

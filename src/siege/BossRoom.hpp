@@ -6,6 +6,7 @@
 #include <glm/vec3.hpp>
 
 #include "actors/Cop.hpp"
+#include "core/EventConnection.hpp"
 #include "core/ILane.hpp"
 #include "core/IZombieTargets.hpp"
 #include "core/SingleInstance.hpp"
@@ -206,6 +207,7 @@ private:
     int _floor = 0;
     int _shownSeconds = -1;  // the number on the label, so that it is rewritten only when it changes
     const SceneContext* _run = nullptr;
+    std::vector<EventConnection> _listening;  // its handlers on the bus while enabled
 };
 
 }  // namespace game

@@ -11,9 +11,9 @@ namespace game {
 void Van::onTriggerEnter(engine::Collider& other) {
     engine::SceneObject& body = other.object();
     if (other.compareTag("Cop")) {
-        if (Cop* cop = body.getComponent<Cop>()) EventsManager::Broadcast<Cop*>(EventsType::CopInAVan, cop);
+        if (Cop* cop = body.getComponent<Cop>()) EventsManager::Of(scene()).Broadcast<Cop*>(EventsType::CopInAVan, cop);
     } else if (other.compareTag("VanPosition")) {
-        EventsManager::Broadcast<>(EventsType::VanHasLanded);
+        EventsManager::Of(scene()).Broadcast<>(EventsType::VanHasLanded);
     } else if (other.compareTag("Zombie")) {
         if (IZombie* zombie = body.getComponent<IZombie>()) zombie->ReceiveDamage(runOverDamage, 0.0f);
     }

@@ -12,7 +12,7 @@
 #include "platform/scene/Component.hpp"
 #include "platform/scene/Scene.hpp"
 #include "platform/scene/SceneObject.hpp"
-#include "platform/system/Log.hpp"
+#include "platform/base/Log.hpp"
 #include "ads/AdManager.hpp"
 #include "siege/BossRoom.hpp"
 #include "ui/ButtonPulse.hpp"

@@ -11,15 +11,16 @@ bool PopUp::isOpen(engine::Scene& scene) { return SceneContext::Of(scene).isPopU
 void PopUp::OnPopUpOpen(PopUp* popUp) { object().setActive(popUp == this); }
 
 void PopUp::onEnable() {
-    EventsManager::AddListener(EventsType::PopUpOpen, HandlerOf<&PopUp::OnPopUpOpen>(this));
+    EventsManager& bus = EventsManager::Of(scene());
+    _listening = bus.AddListener(EventsType::PopUpOpen, HandlerOf<&PopUp::OnPopUpOpen>(this));
     // Every other open popup hides itself on this broadcast, and its disable clears `isOpen`:
     // so `isOpen` is set only after it.
-    EventsManager::Broadcast<PopUp*>(EventsType::PopUpOpen, this);
+    bus.Broadcast<PopUp*>(EventsType::PopUpOpen, this);
     SceneContext::Of(scene()).isPopUpOpen = true;
 }
 
 void PopUp::onDisable() {
-    EventsManager::RemoveListener(EventsType::PopUpOpen, HandlerOf<&PopUp::OnPopUpOpen>(this));
+    _listening.Disconnect();
     SceneContext::Of(scene()).isPopUpOpen = false;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/EventConnection.hpp"
 #include "platform/scene/Component.hpp"
 
 namespace game {
@@ -16,6 +17,9 @@ public:
 protected:
     void onEnable() override;
     void onDisable() override;
+
+private:
+    EventConnection _listening;  // hears the other popups open while enabled
 };
 
 }  // namespace game

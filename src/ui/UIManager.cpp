@@ -33,14 +33,12 @@ void UIManager::onCreate() {
 
 void UIManager::onEnable() {
     if (!IsTheInstance()) return;
-    EventsManager::AddListener(EventsType::BossKilled, HandlerOf<&UIManager::ShowBossWinPopUp>(this));
-    EventsManager::AddListener(EventsType::BossFailed, HandlerOf<&UIManager::ShowBossFailPopUp>(this));
+    EventsManager& bus = EventsManager::Of(scene());
+    _listening.push_back(bus.AddListener(EventsType::BossKilled, HandlerOf<&UIManager::ShowBossWinPopUp>(this)));
+    _listening.push_back(bus.AddListener(EventsType::BossFailed, HandlerOf<&UIManager::ShowBossFailPopUp>(this)));
 }
 
-void UIManager::onDisable() {
-    EventsManager::RemoveListener(EventsType::BossKilled, HandlerOf<&UIManager::ShowBossWinPopUp>(this));
-    EventsManager::RemoveListener(EventsType::BossFailed, HandlerOf<&UIManager::ShowBossFailPopUp>(this));
-}
+void UIManager::onDisable() { _listening.clear(); }
 
 void UIManager::start() {
     if (!IsTheInstance()) return;

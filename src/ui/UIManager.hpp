@@ -1,8 +1,10 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "bonuses/IBonusHud.hpp"
+#include "core/EventConnection.hpp"
 #include "core/IHud.hpp"
 #include "core/SingleInstance.hpp"
 #include "events/IEventScreens.hpp"
@@ -115,6 +117,7 @@ private:
     TapRouting _taps;
     BossScreens _boss;
     HudPopups _popups;
+    std::vector<EventConnection> _listening;  // its handlers on the bus while enabled
 };
 
 }  // namespace game

@@ -168,7 +168,7 @@ void UpgradePopup::onDisable() {
             SceneContext::Of(scene()).IsTrainingInProgress = false;
         }
     }
-    EventsManager::Broadcast<>(EventsType::UpgradePopUpclosed);
+    EventsManager::Of(scene()).Broadcast<>(EventsType::UpgradePopUpclosed);
 }
 
 }  // namespace game

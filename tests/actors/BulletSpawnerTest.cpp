@@ -70,7 +70,7 @@ TEST_F(BulletSpawnerTest, ASecondSpawnerRemovesItselfAndAFloorWithoutOneStillHit
     scene.destroy(bullets->object());
     Step();
     EXPECT_EQ(game::BulletSpawner::Instance(scene), nullptr);
-    test::BusRecorder bus;
+    test::BusRecorder bus{scene};
     AddFloor();
     ASSERT_TRUE(RunUntil([&] { return !bus.zombiesDied.empty(); }, 10.0f)) << "no bullet flies, the shot still lands";
 }

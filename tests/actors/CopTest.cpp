@@ -4,7 +4,7 @@
 #include "sounds/AudioManager.hpp"
 #include "platform/animation/Animator.hpp"
 #include "platform/audio/AudioSource.hpp"
-#include "platform/system/Log.hpp"
+#include "platform/base/Log.hpp"
 #include "ads/AdManager.hpp"
 #include "support/FloorFixture.hpp"
 
@@ -33,7 +33,7 @@ protected:
 
 TEST_F(CopTest, AShotBroadcastsCopShotUnlessHeRuns) {
     EnableSoundEffects();
-    test::BusRecorder bus;
+    test::BusRecorder bus{scene};
     cop.Run({10.0f, 0.0f, 0.0f}, true);
     cop.Shoot();
     EXPECT_TRUE(bus.copShots.empty());
@@ -49,7 +49,7 @@ TEST_F(CopTest, AShotBroadcastsCopShotUnlessHeRuns) {
 
 TEST_F(CopTest, AShotSoundStillPlayingIsNotStartedAgain) {
     EnableSoundEffects();
-    test::BusRecorder bus;
+    test::BusRecorder bus{scene};
     cop.Shoot();
     Run(0.15f);
     cop.Shoot();
@@ -59,7 +59,7 @@ TEST_F(CopTest, AShotSoundStillPlayingIsNotStartedAgain) {
 }
 
 TEST_F(CopTest, WithEffectsOffShotsAreSilentButStillCount) {
-    test::BusRecorder bus;
+    test::BusRecorder bus{scene};
     cop.Shoot();  // no sound component at all
     EnableSoundEffects();
     game::AudioManager::Instance(scene)->Sounds()->setMute(true);
@@ -69,7 +69,7 @@ TEST_F(CopTest, WithEffectsOffShotsAreSilentButStillCount) {
 }
 
 TEST_F(CopTest, ARunningCopStopsNearHisPostAndReportsItOnce) {
-    test::BusRecorder bus;
+    test::BusRecorder bus{scene};
     const glm::vec3 post{5.0f, 0.0f, 0.0f};
     cop.Run(post, true);
     EXPECT_GT(cop.object().forward().x, 0.999f) << "he turns to his post at once";
@@ -103,7 +103,7 @@ TEST_F(CopTest, AnAdHoldsARunningCop) {
 TEST_F(CopTest, AZombieReachingHimKillsHimOnlyWhileHeStands) {
     for (const bool running : {true, false}) {
         SCOPED_TRACE(running ? "running" : "standing");
-        test::BusRecorder bus;
+        test::BusRecorder bus{scene};
         cop.Run(cop.object().position() + glm::vec3(0.0f, 0.0f, 100.0f), running);
         game::SceneContext::Of(scene).IsAdPlaying = true;  // keep everyone where they are
         game::Zombie& zombie = ZombieTemplate(0).instantiate(scene, cop.object().position() + glm::vec3(0.5f, 0, 0),
@@ -116,7 +116,7 @@ TEST_F(CopTest, AZombieReachingHimKillsHimOnlyWhileHeStands) {
 }
 
 TEST_F(CopTest, ATapOnHimIsReportedUnlessHeRuns) {
-    test::BusRecorder bus;
+    test::BusRecorder bus{scene};
     cop.Run({5.0f, 0.0f, 0.0f}, true);
     cop.CopClicked();
     EXPECT_TRUE(bus.copClicks.empty());

@@ -54,7 +54,7 @@ TEST_F(ZombieTest, AHitLandsAfterItsDelayInTheRoutineStepOfALaterFrame) {
 
 TEST_F(ZombieTest, AHitThatLeavesExactlyNoHealthKills) {
     Zombie& zombie = Alone();
-    test::BusRecorder bus;
+    test::BusRecorder bus{scene};
     zombie.ReceiveDamage(4.0f, 0.0f);
     zombie.ReceiveDamage(6.0f, 0.0f);
     Step();
@@ -65,7 +65,7 @@ TEST_F(ZombieTest, AHitThatLeavesExactlyNoHealthKills) {
 
 TEST_F(ZombieTest, TheKillingHitCancelsTheHitsStillInFlight) {
     Zombie& zombie = Alone();
-    test::BusRecorder bus;
+    test::BusRecorder bus{scene};
     zombie.ReceiveDamage(10.0f, 0.1f);
     zombie.ReceiveDamage(10.0f, 0.1f);
     zombie.ReceiveDamage(5.0f, 0.3f);
@@ -77,7 +77,7 @@ TEST_F(ZombieTest, TheKillingHitCancelsTheHitsStillInFlight) {
 TEST_F(ZombieTest, ADeadZombieTakesNoMoreHitsAndDiesOnce) {
     Zombie& shot = Alone();
     Zombie& struck = Alone();
-    test::BusRecorder bus;
+    test::BusRecorder bus{scene};
     shot.ReceiveDamage(10.0f, 0.0f);
     Step();
     shot.ReceiveDamage(5.0f, 0.0f);
@@ -109,7 +109,7 @@ TEST_F(ZombieTest, TheRewardTextRisesOnlyOutsideBossFights) {
         engine::WorldText* text = zombie._deathReward;
         if (!c.hasText) zombie._deathReward = nullptr;
         const float restY = text->object().localPosition().y;
-        test::BusRecorder bus;
+        test::BusRecorder bus{scene};
 
         zombie.ReceiveDamage(10.0f, 0.0f);
         Step();

@@ -13,7 +13,7 @@
 #include "platform/overlay/Text.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "platform/services/HouseAdService.hpp"
-#include "platform/system/Log.hpp"
+#include "platform/base/Log.hpp"
 #include "ads/AdManager.hpp"
 #include "support/CaseName.hpp"
 #include "support/FloorFixture.hpp"
@@ -216,7 +216,7 @@ TEST_F(AdManagerTest, TheGameStandsStillBehindAnAdAndGoesOnAfterIt) {
     OpenWithReadyAd();
     Play(2.0f);  // bullets in flight, zombies on their way
     game::Lane& floor = Floor(0);
-    test::BusRecorder bus;
+    test::BusRecorder bus{*scene};
     Ask("DoubleDamage");
     Play(settings->BulletLifetime() + kFrame);  // what was in flight has landed
     const double money = game::GameManager::Money(*scene);
@@ -244,7 +244,7 @@ TEST_F(AdManagerTest, TheGameStandsStillBehindAnAdAndGoesOnAfterIt) {
 // cop fires behind the card, but a bullet already on its way kills, and pays, as it arrives.
 TEST_F(AdManagerTest, AHitInFlightWhenTheVideoStartsStillLandsBehindIt) {
     OpenWithReadyAd();
-    test::BusRecorder bus;
+    test::BusRecorder bus{*scene};
     for (int frame = 0; frame < 600 && bus.copShots.empty(); ++frame) scene->step(kFrame);
     ASSERT_FALSE(bus.copShots.empty()) << "the first floor fires within seconds";
     const double money = game::GameManager::Money(*scene);
@@ -270,7 +270,7 @@ TEST_F(AdManagerTest, AHitInFlightWhenTheVideoStartsStillLandsBehindIt) {
 
 TEST_F(AdManagerTest, TheCardTakesEveryPressOffTheGame) {
     OpenWithReadyAd();
-    test::BusRecorder bus;
+    test::BusRecorder bus{*scene};
     Ask("DoubleDamage");
     const float cameraY = MainCameraY();
     Tap(ScreenOf(Floor(0).SceneObject(), {0.0f, 1.0f}));

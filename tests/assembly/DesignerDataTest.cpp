@@ -12,7 +12,7 @@
 #include "floors/LaneGenerator.hpp"
 #include "platform/overlay/Text.hpp"
 #include "platform/scene/SceneObject.hpp"
-#include "platform/system/Log.hpp"
+#include "platform/base/Log.hpp"
 #include "ads/AdManager.hpp"
 #include "support/TempAssetFolder.hpp"
 #include "support/UiFlowFixture.hpp"

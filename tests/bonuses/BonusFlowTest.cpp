@@ -57,22 +57,17 @@ struct BusRecorder {
         rewards += zombie->Reward();
     }
 
-    BusRecorder() {
-        EventsManager::AddListener(EventsType::DoubleDamage, HandlerOf<&BusRecorder::OnDoubleDamage>(this));
-        EventsManager::AddListener(EventsType::DoubleIncome, HandlerOf<&BusRecorder::OnDoubleIncome>(this));
-        EventsManager::AddListener(EventsType::InstantMoney, HandlerOf<&BusRecorder::OnInstantMoney>(this));
-        EventsManager::AddListener(EventsType::CopShot, HandlerOf<&BusRecorder::OnCopShot>(this));
-        EventsManager::AddListener(EventsType::ZombieDied, HandlerOf<&BusRecorder::OnZombieDied>(this));
+    /// Hears `scene`'s bus from now on.
+    void Hear(engine::Scene& scene) {
+        EventsManager& events = EventsManager::Of(scene);
+        connections.clear();
+        connections.push_back(events.AddListener(EventsType::DoubleDamage, HandlerOf<&BusRecorder::OnDoubleDamage>(this)));
+        connections.push_back(events.AddListener(EventsType::DoubleIncome, HandlerOf<&BusRecorder::OnDoubleIncome>(this)));
+        connections.push_back(events.AddListener(EventsType::InstantMoney, HandlerOf<&BusRecorder::OnInstantMoney>(this)));
+        connections.push_back(events.AddListener(EventsType::CopShot, HandlerOf<&BusRecorder::OnCopShot>(this)));
+        connections.push_back(events.AddListener(EventsType::ZombieDied, HandlerOf<&BusRecorder::OnZombieDied>(this)));
     }
-    ~BusRecorder() {
-        EventsManager::RemoveListener(EventsType::DoubleDamage, HandlerOf<&BusRecorder::OnDoubleDamage>(this));
-        EventsManager::RemoveListener(EventsType::DoubleIncome, HandlerOf<&BusRecorder::OnDoubleIncome>(this));
-        EventsManager::RemoveListener(EventsType::InstantMoney, HandlerOf<&BusRecorder::OnInstantMoney>(this));
-        EventsManager::RemoveListener(EventsType::CopShot, HandlerOf<&BusRecorder::OnCopShot>(this));
-        EventsManager::RemoveListener(EventsType::ZombieDied, HandlerOf<&BusRecorder::OnZombieDied>(this));
-    }
-    BusRecorder(const BusRecorder&) = delete;
-    BusRecorder& operator=(const BusRecorder&) = delete;
+    std::vector<game::EventConnection> connections;
 };
 
 /// The silent back end, counting the clips of one name it starts.
@@ -91,6 +86,7 @@ class BonusFlowTest : public test::UiFlowFixture {
 protected:
     void Start() {
         Open();
+        bus.Hear(*scene);
         ads.Serve(*game::AdManager::Instance(*scene));
         auto backend = std::make_unique<CountingBackend>(scene->system<engine::Audio>().sceneClock(), "Upgrade");
         upgradeSounds = backend.get();

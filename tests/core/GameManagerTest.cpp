@@ -12,7 +12,7 @@
 #include "floors/LaneGenerator.hpp"
 #include "platform/system/DateTimeText.hpp"
 #include "platform/input/Input.hpp"
-#include "platform/system/Log.hpp"
+#include "platform/base/Log.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "platform/overlay/Text.hpp"
 #include "ads/AdManager.hpp"
@@ -250,14 +250,14 @@ TEST_F(GameManagerTest, AKillPaysItsRewardAsMoneyAndExperienceTwiceDuringDoubleI
     StartGame();
     PlayFrames(1);
 
-    game::EventsManager::Broadcast<bool>(game::EventsType::DoubleIncome, true);
+    game::EventsManager::Of(*scene).Broadcast<bool>(game::EventsType::DoubleIncome, true);
     Kill(7.0f);
     EXPECT_EQ(game::GameManager::Money(*scene), 14.0f);
     EXPECT_EQ(game->CurrentExp(), 14.0f);
     EXPECT_FLOAT_EQ(ui->Values().LevelUpFraction(), 14.0f / 300.0f);
     EXPECT_EQ(moneyText->text, "$ 14");
 
-    game::EventsManager::Broadcast<bool>(game::EventsType::DoubleIncome, false);
+    game::EventsManager::Of(*scene).Broadcast<bool>(game::EventsType::DoubleIncome, false);
     Kill(7.0f);
     EXPECT_EQ(game::GameManager::Money(*scene), 21.0f);
     EXPECT_EQ(game->CurrentExp(), 21.0f);

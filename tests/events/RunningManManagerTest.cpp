@@ -24,7 +24,7 @@
 #include "platform/scene/Scene.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "platform/physics/Collider.hpp"
-#include "platform/system/Log.hpp"
+#include "platform/base/Log.hpp"
 #include "culling/CulledLook.hpp"
 #include "support/RecordingAudio.hpp"
 #include "support/UiFlowFixture.hpp"
@@ -295,7 +295,7 @@ TEST_F(RunningManManagerTest, TheReminderAndTheHelpCallComeOnlyInTheFirstHalfOfA
         if (glm::distance(at, Chase().Finish()->position()) < glm::distance(at, Chase().Start()->position())) break;
         scene->step(kFrame);
     }
-    EventsManager::Broadcast(EventsType::RunningManEntry);
+    EventsManager::Of(*scene).Broadcast(EventsType::RunningManEntry);
     EXPECT_EQ(screens.reminders, 1);
     EXPECT_EQ(sounds->Count("CivilianHelp"), 1);
     PlayUntilRunEnds();

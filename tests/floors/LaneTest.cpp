@@ -45,7 +45,7 @@ protected:
 TEST_F(LaneTest, OneKillFromTheShotToTheReplacementInTheSameFrame) {
     Lane& floor = QuietFloor();
     ASSERT_EQ(floor.Zombies().size(), 4u);
-    test::BusRecorder bus;
+    test::BusRecorder bus{scene};
     IZombie* first = floor.Zombies().front();
     game::Zombie& target = AsZombie(first);
 
@@ -111,7 +111,7 @@ TEST_F(LaneTest, AShotAndADeathConcernOnlyTheFloorTheyHappenOn) {
 TEST_F(LaneTest, KeepsItsZombieAmountWalkingWhileItsCopKillsThem) {
     Build();  // the real balance: a shot a second, two shots a zombie
     Lane& floor = AddFloor();
-    test::BusRecorder bus;
+    test::BusRecorder bus{scene};
     Run(20.0f);
     EXPECT_GE(bus.zombiesDied.size(), 5u);
     EXPECT_EQ(floor.Zombies().size(), static_cast<std::size_t>(settings->ZombiesAmount()));
@@ -120,7 +120,7 @@ TEST_F(LaneTest, KeepsItsZombieAmountWalkingWhileItsCopKillsThem) {
 TEST_F(LaneTest, TheCopFiresEveryAttackDelayAfterAStaggeredFirstShot) {
     Build(SettingsWith({{"ZombiesSpawnDelay", 0}, {"ZombiesHP", 1e9}}));
     AddFloor();
-    test::BusRecorder bus;
+    test::BusRecorder bus{scene};
     ASSERT_TRUE(RunUntil([&] { return !bus.copShots.empty(); }, 2.5f + kFrame))
         << "the first shot comes at most an interval and a half late";
     Run(10.0f);
@@ -132,7 +132,7 @@ TEST_F(LaneTest, TheCopFiresEveryAttackDelayAfterAStaggeredFirstShot) {
 TEST_F(LaneTest, TheShotTimerRunsOnWithoutZombiesAndFiresNothing) {
     Build(SettingsWith({{"ZombiesAmount", 0}}));
     Lane& floor = AddFloor();
-    test::BusRecorder bus;
+    test::BusRecorder bus{scene};
     Run(3.0f);
     EXPECT_TRUE(bus.copShots.empty());
 
@@ -146,7 +146,7 @@ TEST_F(LaneTest, TheShotTimerRunsOnWithoutZombiesAndFiresNothing) {
 TEST_F(LaneTest, NothingFiresBehindAnAdOrBeforeTheWelcomeIsOver) {
     Build(SettingsWith({{"CopAttackDelay", 0.5}}));
     AddFloor();
-    test::BusRecorder bus;
+    test::BusRecorder bus{scene};
     struct Phase {
         const char* what;
         bool adPlaying;
@@ -175,7 +175,7 @@ TEST_F(LaneTest, NothingFiresBehindAnAdOrBeforeTheWelcomeIsOver) {
 
 TEST_F(LaneTest, ATapFiresAndTeachesTheTapExceptDuringABossFight) {
     Lane& floor = QuietFloor();
-    test::BusRecorder bus;
+    test::BusRecorder bus{scene};
 
     game::SceneContext::Of(scene).isBossFight = true;
     floor.LaneClicked();
@@ -258,13 +258,13 @@ TEST_F(LaneTest, IncomePerSecondMultipliesByTheAttackDelayAndIgnoresDoubleDamage
 
 TEST_F(LaneTest, DuringDoubleDamageEachHitTakesTwiceTheDamage) {
     Lane& floor = QuietFloor();
-    EventsManager::Broadcast<bool>(EventsType::DoubleDamage, true);
+    EventsManager::Of(scene).Broadcast<bool>(EventsType::DoubleDamage, true);
     game::Zombie& first = AsZombie(floor.Zombies().front());
     floor.LaneClicked();
     Run(settings->BulletLifetime());
     EXPECT_TRUE(first.IsDead()) << "10 damage against 10 health";
 
-    EventsManager::Broadcast<bool>(EventsType::DoubleDamage, false);
+    EventsManager::Of(scene).Broadcast<bool>(EventsType::DoubleDamage, false);
     game::Zombie& next = AsZombie(floor.Zombies().front());
     floor.LaneClicked();
     Run(settings->BulletLifetime());
@@ -331,7 +331,7 @@ TEST_F(LaneTest, TappingTheCopOpensTheUpgradeOfHisOwnFloor) {
     game::SceneContext::Of(scene).Claim<game::ILaneUpgradeOpener>(hud);
     QuietFloor();
     Lane& upstairs = AddFloor();
-    EventsManager::Broadcast<ICop*>(EventsType::CopClicked, upstairs._cop);
+    EventsManager::Of(scene).Broadcast<ICop*>(EventsType::CopClicked, upstairs._cop);
     EXPECT_EQ(hud.opened, &upstairs);
     EXPECT_FALSE(upstairs._copCamera->activeSelf()) << "a tap on the cop opens the popup without the cop camera";
 }
@@ -343,7 +343,7 @@ TEST_F(LaneTest, TheUpgradeButtonShowsTheCopCameraUntilThePopupCloses) {
     floor.UpgradeOnClick();
     EXPECT_TRUE(floor._copCamera->activeSelf());
     EXPECT_EQ(hud.opened, &floor);
-    EventsManager::Broadcast<>(EventsType::UpgradePopUpclosed);
+    EventsManager::Of(scene).Broadcast<>(EventsType::UpgradePopUpclosed);
     EXPECT_FALSE(floor._copCamera->activeSelf());
 }
 

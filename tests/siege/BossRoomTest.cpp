@@ -35,8 +35,9 @@ using test::EventCounter;
 struct ShotLog {
     std::vector<game::ICop*> shooters;
     void Hear(game::ICop* cop) { shooters.push_back(cop); }
-    ShotLog() { game::EventsManager::AddListener(EventsType::CopShot, game::HandlerOf<&ShotLog::Hear>(this)); }
-    ~ShotLog() { game::EventsManager::RemoveListener(EventsType::CopShot, game::HandlerOf<&ShotLog::Hear>(this)); }
+    explicit ShotLog(engine::Scene& scene)
+        : connection(game::EventsManager::Of(scene).AddListener(EventsType::CopShot, game::HandlerOf<&ShotLog::Hear>(this))) {}
+    game::EventConnection connection;
 };
 
 class BossRoomTest : public test::BossRoomFixture {
@@ -285,7 +286,7 @@ TEST_F(BossRoomTest, AVolleyFiresEveryCopInOrderWithinShotDuration) {
     PlayUntilBattle();
     game::BossRoom& room = Room();
     SpawnZombieAt(Centre() + glm::vec3(0.0f, 0.0f, 3.0f));
-    ShotLog log;
+    ShotLog log{*scene};
     ASSERT_TRUE(PlayUntil([&] { return !log.shooters.empty(); }, 3.0f)) << "no volley started";
     Play(room.shotDuration + 0.02f);
     std::vector<game::ICop*> squad(room.Cops().begin(), room.Cops().end());
@@ -299,7 +300,7 @@ TEST_F(BossRoomTest, AVolleyOfABigSquadStillTakesShotDuration) {
     PlayUntilBattle();
     game::BossRoom& room = Room();
     SpawnZombieAt(Centre() + glm::vec3(0.0f, 0.0f, 3.0f));
-    ShotLog log;
+    ShotLog log{*scene};
     ASSERT_TRUE(PlayUntil([&] { return !log.shooters.empty(); }, 3.0f));
     Play(room.shotDuration + 2.0f * kFrame);
     EXPECT_EQ(log.shooters.size(), 100u) << "turns shorter than a frame fire together";
@@ -458,7 +459,7 @@ TEST_F(BossRoomTest, NoVolleyAndNoZombieAfterTheVanIsCalled) {
     ASSERT_TRUE(PlayUntil([&] { return room.IsCopOut(); }, 10.0f));
     EXPECT_LT(room.EventDurationLeft(), 0.0f + 1e-6f);
     EXPECT_NE(room.CurrentVan(), nullptr) << "called in the frame the time ran out";
-    ShotLog log;
+    ShotLog log{*scene};
     const std::size_t zombies = Object("ZombieSpawner", "BossRoom").children().size();
     Play(3.0f);
     EXPECT_TRUE(log.shooters.empty());
@@ -500,7 +501,7 @@ TEST_F(BossRoomTest, TheWinScreenSaysHowManyOfTheSquadTheVanGotOut) {
     PlayUntilBattle();
     game::BossRoom& room = Room();
     // One of the three falls as a zombie's touch makes him fall.
-    game::EventsManager::Broadcast<game::Cop*>(EventsType::CopIsKilled, room.Cops().front());
+    game::EventsManager::Of(*scene).Broadcast<game::Cop*>(EventsType::CopIsKilled, room.Cops().front());
     ASSERT_EQ(room.Cops().size(), 2u);
     EventCounter won(EventsType::BossKilled, *scene);
     ASSERT_TRUE(PlayUntil([&] { return won.count > 0; }, 30.0f));

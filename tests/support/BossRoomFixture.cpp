@@ -17,13 +17,8 @@
 
 namespace test {
 
-EventCounter::EventCounter(game::EventsType eventName, const engine::Scene& scene) : event_(eventName), scene_(&scene) {
-    game::EventsManager::AddListener(event_, game::HandlerOf<&EventCounter::Hear>(this));
-}
-
-EventCounter::~EventCounter() {
-    game::EventsManager::RemoveListener(event_, game::HandlerOf<&EventCounter::Hear>(this));
-}
+EventCounter::EventCounter(game::EventsType eventName, engine::Scene& scene)
+    : scene_(&scene), connection_(game::EventsManager::Of(scene).AddListener(eventName, game::HandlerOf<&EventCounter::Hear>(this))) {}
 
 void EventCounter::Hear() {
     ++count;

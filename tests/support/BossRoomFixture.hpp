@@ -3,6 +3,7 @@
 #include <map>
 #include <random>
 
+#include "core/EventConnection.hpp"
 #include "core/EventsType.hpp"
 #include "support/UiFlowFixture.hpp"
 
@@ -17,8 +18,7 @@ namespace test {
 /// Counts the broadcasts of one bus event without a parameter while it lives.
 class EventCounter {
 public:
-    EventCounter(game::EventsType eventName, const engine::Scene& scene);
-    ~EventCounter();
+    EventCounter(game::EventsType eventName, engine::Scene& scene);
     EventCounter(const EventCounter&) = delete;
     EventCounter& operator=(const EventCounter&) = delete;
 
@@ -27,8 +27,8 @@ public:
     void Hear();
 
 private:
-    game::EventsType event_;
     const engine::Scene* scene_;
+    game::EventConnection connection_;
 };
 
 /// The real game scene, headless, with a building of `floors` floors, that enters the boss room

@@ -13,9 +13,9 @@
 #include "platform/overlay/WorldButton.hpp"
 #include "platform/physics/Collider.hpp"
 #include "platform/store/DataAssets.hpp"
-#include "platform/system/Log.hpp"
+#include "platform/base/Log.hpp"
 #include "platform/drawing/ParticleBurst.hpp"
-#include "platform/system/Random.hpp"
+#include "platform/base/Random.hpp"
 #include "platform/drawing/Trail.hpp"
 #include "platform/drawing/WorldText.hpp"
 #include "ads/AdManager.hpp"
@@ -118,20 +118,13 @@ T& sleepingComponent(engine::Scene& scene, const char* name, Args&&... args) {
 
 // --- bus recorder ------------------------------------------------------------------------------
 
-BusRecorder::BusRecorder() {
-    EventsManager::AddListener(EventsType::ZombieDied, HandlerOf<&BusRecorder::OnZombieDied>(this));
-    EventsManager::AddListener(EventsType::CopShot, HandlerOf<&BusRecorder::OnCopShot>(this));
-    EventsManager::AddListener(EventsType::CopClicked, HandlerOf<&BusRecorder::OnCopClicked>(this));
-    EventsManager::AddListener(EventsType::CopIsKilled, HandlerOf<&BusRecorder::OnCopIsKilled>(this));
-    EventsManager::AddListener(EventsType::CopInPosition, HandlerOf<&BusRecorder::OnCopInPosition>(this));
-}
-
-BusRecorder::~BusRecorder() {
-    EventsManager::RemoveListener(EventsType::ZombieDied, HandlerOf<&BusRecorder::OnZombieDied>(this));
-    EventsManager::RemoveListener(EventsType::CopShot, HandlerOf<&BusRecorder::OnCopShot>(this));
-    EventsManager::RemoveListener(EventsType::CopClicked, HandlerOf<&BusRecorder::OnCopClicked>(this));
-    EventsManager::RemoveListener(EventsType::CopIsKilled, HandlerOf<&BusRecorder::OnCopIsKilled>(this));
-    EventsManager::RemoveListener(EventsType::CopInPosition, HandlerOf<&BusRecorder::OnCopInPosition>(this));
+BusRecorder::BusRecorder(engine::Scene& scene) {
+    EventsManager& bus = EventsManager::Of(scene);
+    connections_.push_back(bus.AddListener(EventsType::ZombieDied, HandlerOf<&BusRecorder::OnZombieDied>(this)));
+    connections_.push_back(bus.AddListener(EventsType::CopShot, HandlerOf<&BusRecorder::OnCopShot>(this)));
+    connections_.push_back(bus.AddListener(EventsType::CopClicked, HandlerOf<&BusRecorder::OnCopClicked>(this)));
+    connections_.push_back(bus.AddListener(EventsType::CopIsKilled, HandlerOf<&BusRecorder::OnCopIsKilled>(this)));
+    connections_.push_back(bus.AddListener(EventsType::CopInPosition, HandlerOf<&BusRecorder::OnCopInPosition>(this)));
 }
 
 // --- fixture -----------------------------------------------------------------------------------

@@ -12,12 +12,13 @@
 #include "actors/Cop.hpp"
 #include "actors/Zombie.hpp"
 #include "actors/ZombieSpawner.hpp"
+#include "core/EventConnection.hpp"
 #include "core/GameManager.hpp"
 #include "core/Settings.hpp"
 #include "floors/Lane.hpp"
 #include "floors/LaneGenerator.hpp"
 #include "floors/LockedRoom.hpp"
-#include "platform/system/ManualClock.hpp"
+#include "platform/base/ManualClock.hpp"
 #include "platform/scene/Scene.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "platform/store/SqliteStore.hpp"
@@ -26,11 +27,10 @@
 
 namespace test {
 
-/// Hears the bus events of the floor fight for as long as it lives, and keeps what they carried.
+/// Hears the bus events of `scene`'s floor fight for as long as it lives, and keeps what they carried.
 class BusRecorder {
 public:
-    BusRecorder();
-    ~BusRecorder();
+    explicit BusRecorder(engine::Scene& scene);
     BusRecorder(const BusRecorder&) = delete;
     BusRecorder& operator=(const BusRecorder&) = delete;
 
@@ -45,6 +45,9 @@ public:
     void OnCopClicked(game::ICop* cop) { copClicks.push_back(cop); }
     void OnCopIsKilled(game::Cop* cop) { copsKilled.push_back(cop); }
     void OnCopInPosition() { ++copsInPosition; }
+
+private:
+    std::vector<game::EventConnection> connections_;
 };
 
 /// A building run headless: the zombie spawner with six plain zombie templates, the bullet

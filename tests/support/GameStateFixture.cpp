@@ -6,7 +6,7 @@
 #include "core/GameManager.hpp"
 #include "core/Settings.hpp"
 #include "events/RunningManManager.hpp"
-#include "platform/system/Log.hpp"
+#include "platform/base/Log.hpp"
 #include "platform/overlay/Overlay.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "platform/overlay/Text.hpp"
@@ -112,7 +112,7 @@ void GameStateFixture::Play(float seconds) {
 void GameStateFixture::Kill(float reward) {
     engine::SceneObject& body = scene->createObject("Zombie");
     DeadZombie zombie(body, reward);
-    game::EventsManager::Broadcast<game::IZombie*>(game::EventsType::ZombieDied, &zombie);
+    game::EventsManager::Of(*scene).Broadcast<game::IZombie*>(game::EventsType::ZombieDied, &zombie);
     scene->destroy(body);
 }
 

@@ -30,7 +30,7 @@
 #include "platform/overlay/Text.hpp"
 #include "platform/physics/Collider.hpp"
 #include "platform/scene/SceneObject.hpp"
-#include "platform/system/Log.hpp"
+#include "platform/base/Log.hpp"
 #include "support/CaseName.hpp"
 #include "support/DrawingFixture.hpp"
 #include "support/HudFixture.hpp"
@@ -232,7 +232,7 @@ TEST_F(BossSiegeTest, EnteringAndLeavingRestartTheFullCountdownWhichRunsInTheRoo
     EXPECT_NEAR(Ui().Boss().BossAccessCurrentTimer(), 6.0f, 3.0f * kFrame);
     EXPECT_FALSE(Shown("BossButton"));
 
-    EventsManager::Broadcast(EventsType::BossFailed);
+    EventsManager::Of(*scene).Broadcast(EventsType::BossFailed);
     TapWidget("Leave", "BossFailPopUp");
     EXPECT_FALSE(Run().isBossFight);
     EXPECT_FALSE(Object("BossRoom").activeSelf());
@@ -262,7 +262,7 @@ TEST_P(BossOutcomeTest, TheRoomsBroadcastBringsItsScreenAndSoundAndItsButtonLead
     EnterTheRoom();
     RecordingBackend& sounds = RecordSounds();
     EXPECT_FALSE(Shown(c.screen));
-    EventsManager::Broadcast(c.event);
+    EventsManager::Of(*scene).Broadcast(c.event);
     EXPECT_TRUE(Shown(c.screen));
     EXPECT_TRUE(sounds.Played(c.sound));
     Play(1.0f);
@@ -311,7 +311,7 @@ TEST_F(BossSiegeTest, EveryLaterOpeningOfTheRoomIsEnteredByTheButtonAgain) {
     for (int visit = 0; visit < 3; ++visit) {
         SCOPED_TRACE(testing::Message() << "visit " << visit);
         EnterTheRoom();
-        EventsManager::Broadcast(EventsType::BossKilled);
+        EventsManager::Of(*scene).Broadcast(EventsType::BossKilled);
         TapWidget("BackToBuilding", "BossWinPopUp");
         ASSERT_FALSE(Run().isBossFight);
     }
@@ -347,7 +347,7 @@ TEST_F(BossSiegeTest, TheScreensAreDrawnOverTheRoom) {
     OpenWith(8.0f);
     EnterTheRoom();
     const engine::Color floor = drawing_test::at(Draw(), {270.0f, 300.0f});
-    EventsManager::Broadcast(EventsType::BossFailed);
+    EventsManager::Of(*scene).Broadcast(EventsType::BossFailed);
     const engine::Pixels frame = Draw();
     EXPECT_NE(ColourOf(frame, "Retry", "BossFailPopUp"), floor);
     EXPECT_NE(ColourOf(frame, "Retry", "BossFailPopUp"), ColourOf(frame, "Leave", "BossFailPopUp"))
@@ -366,12 +366,12 @@ TEST_F(BossSiegeTest, DISABLED_WritesTheBossScreensAsPng) {
     TapWidget("Fight", "PreBossPopUp");
     Play(1.0f);
     Draw((folder / "room.png").string());
-    EventsManager::Broadcast(EventsType::BossKilled);
+    EventsManager::Of(*scene).Broadcast(EventsType::BossKilled);
     Draw((folder / "win.png").string());
     TapWidget("BackToBuilding", "BossWinPopUp");
     Ui().Boss().StartBossFight(false);
     Play(1.0f);
-    EventsManager::Broadcast(EventsType::BossFailed);
+    EventsManager::Of(*scene).Broadcast(EventsType::BossFailed);
     Draw((folder / "fail.png").string());
     std::cout << "written to " << folder.string() << "\n";
 }
@@ -394,7 +394,7 @@ TEST_P(BossRetryTest, RetryRestartsTheFightOnlyAfterAWatchedVideoAndLeavesTheCou
     Play(4.0f);  // the first video is ready 3 s after the start
     RoomSwitches& room = Object("BossRoom").addComponent<RoomSwitches>();
     const int enabledBefore = room.enabled;
-    EventsManager::Broadcast(EventsType::BossFailed);
+    EventsManager::Of(*scene).Broadcast(EventsType::BossFailed);
     const float countdown = Ui().Boss().BossAccessCurrentTimer();
 
     TapWidget("Retry", "BossFailPopUp");
@@ -452,7 +452,7 @@ TEST_F(BossSiegeTest, WithNoVideoReadyRetryShowsTheNoticeOverTheFailScreen) {
     adMode = HouseAdMode::Never;
     OpenWith(900.0f);
     Ui().Boss().StartBossFight(false);
-    EventsManager::Broadcast(EventsType::BossFailed);
+    EventsManager::Of(*scene).Broadcast(EventsType::BossFailed);
     TapWidget("Retry", "BossFailPopUp");
     EXPECT_TRUE(Shown("AdNotReady"));
     EXPECT_TRUE(Shown("BossFailPopUp"));

@@ -42,7 +42,7 @@ TEST_F(SettingsPopupTest, TheGameStandsStillWhileItIsOpen) {
     Build();
     AddFloor();
     Run(2.0f);
-    test::BusRecorder bus;
+    test::BusRecorder bus{scene};
     SettingsPopup& popup = AddSettingsPopup();
     const std::vector<glm::vec3> before = ZombiePlaces();
     ASSERT_FALSE(before.empty());

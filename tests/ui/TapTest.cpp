@@ -36,10 +36,9 @@ namespace {
 struct ShotCounter {
     int shots = 0;
     void OnCopShot(game::ICop*) { ++shots; }
-    ShotCounter() { EventsManager::AddListener(EventsType::CopShot, HandlerOf<&ShotCounter::OnCopShot>(this)); }
-    ~ShotCounter() { EventsManager::RemoveListener(EventsType::CopShot, HandlerOf<&ShotCounter::OnCopShot>(this)); }
-    ShotCounter(const ShotCounter&) = delete;
-    ShotCounter& operator=(const ShotCounter&) = delete;
+    explicit ShotCounter(engine::Scene& scene)
+        : connection(EventsManager::Of(scene).AddListener(EventsType::CopShot, HandlerOf<&ShotCounter::OnCopShot>(this))) {}
+    game::EventConnection connection;
 };
 
 constexpr const char* kDamageIcon = "DoubleDamageBonus";
@@ -110,7 +109,7 @@ TEST_P(TapTargetTest, ATapGoesToWhatIsDrawnUnderTheFinger) {
     Spawn(c.icons, c.streetZombie);
     ASSERT_EQ(ShownPopup(), nullptr);
     const float health = c.streetZombie ? StreetZombie()->getComponent<game::Zombie>()->Health() : 0.0f;
-    ShotCounter counter;
+    ShotCounter counter{*scene};
 
     Tap(c.where(*this));
 
@@ -168,7 +167,7 @@ TEST_F(TapTest, AnIconInFrontOfAFloorTakesItsTapsAndLeavesTheFloorTheRest) {
     // Hung over the floor, its halo's edge just above the tap point.
     const glm::vec2 centre = floor - glm::vec2(0.0f, kHalo + 5.0f);
     icon.setLocalPosition(icon.localPosition() + glm::vec3(centre.x - ScreenOf(icon).x, ScreenOf(icon).y - centre.y, 0.0f));
-    ShotCounter counter;
+    ShotCounter counter{*scene};
     Tap(floor);  // within the finger's margin of the icon, but on the floor
     EXPECT_EQ(ShownPopup(), nullptr);
     EXPECT_EQ(counter.shots, 1);

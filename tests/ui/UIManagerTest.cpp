@@ -13,7 +13,7 @@
 #include "platform/overlay/Button.hpp"
 #include "platform/overlay/Image.hpp"
 #include "platform/input/Input.hpp"
-#include "platform/system/Log.hpp"
+#include "platform/base/Log.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "platform/overlay/Text.hpp"
 #include "platform/system/WebBrowser.hpp"
@@ -393,7 +393,7 @@ TEST_F(HudTest, SwitchLaneMovesOneFloorOnlyWithinTheStartingFloorsAndOneMoveAtAT
 TEST_F(HudTest, ATapOnAFloorFiresItsCopAtOnceAndOneTapIsOneShot) {
     Floors(1);
     WaitForAZombie();
-    test::BusRecorder bus;
+    test::BusRecorder bus{scene};
     // The window's mouse: the first finger and the pointer button together.
     scene.input().feedTouchDown(0, groundFloor);
     scene.input().feedPointerDown(groundFloor);
@@ -416,7 +416,7 @@ TEST_F(HudTest, ATapOnAFloorFiresItsCopAtOnceAndOneTapIsOneShot) {
 TEST_F(HudTest, ATapTakenByAWidgetIsNotATapIntoTheScene) {
     Floors(1);
     WaitForAZombie();
-    test::BusRecorder bus;
+    test::BusRecorder bus{scene};
     Tap(levelUpPoint);  // the button lies over the ground floor; it refuses presses, and still takes them
     EXPECT_TRUE(bus.copShots.empty());
     Tap(groundFloor);
@@ -426,7 +426,7 @@ TEST_F(HudTest, ATapTakenByAWidgetIsNotATapIntoTheScene) {
 TEST_F(HudTest, NothingMovesAndNoTapCountsWhileAnAdPlays) {
     Floors(3);
     WaitForAZombie();
-    test::BusRecorder bus;
+    test::BusRecorder bus{scene};
     game::SceneContext::Of(scene).IsAdPlaying = true;
     Drag(middle, {0.0f, -40.0f}, 6);
     Lift();
