@@ -4,6 +4,7 @@
 
 #include "sounds/AudioManager.hpp"
 #include "core/GameManager.hpp"
+#include "core/Palette.hpp"
 #include "core/SceneContext.hpp"
 #include "core/Settings.hpp"
 #include "core/TrainingSteps.hpp"
@@ -21,14 +22,6 @@
 #include "ui/RisingAmount.hpp"
 
 namespace game {
-
-namespace {
-
-/// The boss countdown's ink while the room is closed, and its "Ready!" once it is open.
-constexpr engine::Color BossTimerInk = engine::Color::fromBytes(236, 236, 246);
-constexpr engine::Color BossReadyInk = engine::Color::fromBytes(250, 214, 92);
-
-}  // namespace
 
 engine::Scene& BossScreens::scene() const { return _owner.scene(); }
 
@@ -55,7 +48,7 @@ void BossScreens::SetBossTimer(float bossAccessCurrentTimer) {
     if (bossAccessCurrentTimer > 0.0f) {
         if (timer) {
             timer->text = hud::MinutesAndSeconds(bossAccessCurrentTimer);
-            timer->color = BossTimerInk;
+            timer->color = palette::Ink;
         }
         return;
     }
@@ -72,7 +65,7 @@ void BossScreens::SetBossTimer(float bossAccessCurrentTimer) {
     }
     if (timer) {
         timer->text = "Ready!";
-        timer->color = BossReadyInk;
+        timer->color = palette::MoneyGold;
     }
 }
 
