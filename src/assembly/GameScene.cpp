@@ -1,6 +1,7 @@
 #include "assembly/GameScene.hpp"
 
 #include <functional>
+#include <memory>
 #include <utility>
 
 #include "actors/BulletSpawner.hpp"
@@ -27,6 +28,7 @@
 #include "siege/BossRoom.hpp"
 #include "figures/DrawOrder.hpp"
 #include "sounds/GameSounds.hpp"
+#include "layouts/BuildingEmblem.hpp"
 #include "layouts/HudLayout.hpp"
 #include "layouts/LevelUpBannerLayout.hpp"
 #include "figures/NightSky.hpp"
@@ -517,7 +519,8 @@ engine::HouseAdService& GameScene::buildHouseAds(engine::Scene& scene, engine::H
     const BuildSettings& build = *assets.build;
     const engine::HouseAdService::Timings timings{build.AdSeconds(), build.AdFirstReadySeconds(),
                                                   build.AdReadyAgainSeconds()};
-    return scene.createObject("HouseAds").addComponent<engine::HouseAdService>(mode, timings, assets.houseAds->Cards());
+    return scene.createObject("HouseAds").addComponent<engine::HouseAdService>(mode, timings, assets.houseAds->Cards(),
+                                                                               std::make_unique<BuildingEmblem>());
 }
 
 }  // namespace game

@@ -265,7 +265,7 @@ std::optional<HumanPlayer::Intent> HumanPlayer::playBuilding(const Perception& s
     }
     if (seen.showing("HELP! A CIVILIAN IS CHASED") && errand_ != Errand::LookDown) startErrand(Errand::LookDown);
     for (const Figure* unlock : seen.all(Kind::Unlock))
-        if (unlock->lit && reachable(seen, unlock->pressPoint())) return tapAt(unlock->pressPoint());
+        if (unlock->lit && unlockInTheClear(seen, *unlock)) return tapAt(unlock->pressPoint());
     // With the next floor paid for, a player goes up to buy it and leaves the plates on the way.
     const bool top = topInTheClear(seen);
     remember(seen);
@@ -337,9 +337,15 @@ bool HumanPlayer::timeToLookUp(const Perception& seen) const {
     return (nextFloorPaid(seen) && since > idleBeforeLookingAround) || since > lookAroundSeconds;
 }
 
+// The button's word in view and clear of the HUD: a sliver of the locked floor's lit room
+// showing under the top band is no button to press, and the building's top is not yet seen.
+bool HumanPlayer::unlockInTheClear(const Perception& seen, const Figure& unlock) const {
+    return unlock.says("UNLOCK") && reachable(seen, unlock.pressPoint());
+}
+
 bool HumanPlayer::topInTheClear(const Perception& seen) const {
     return std::any_of(seen.figures.begin(), seen.figures.end(),
-                       [&](const Figure& f) { return f.kind == Kind::Unlock && reachable(seen, f.pressPoint()); });
+                       [&](const Figure& f) { return f.kind == Kind::Unlock && unlockInTheClear(seen, f); });
 }
 
 // Whether the last stroke left the building where it was: the camera is at its end. Told by the
