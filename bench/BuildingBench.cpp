@@ -72,8 +72,10 @@ void livingBuilding(benchmark::State& state, bool bonuses, bool drawn = true, bo
         engine::Scene scene;
         scene.random().setSeed(7);
         // The ad service as the game has it: waiting, with its card down, it costs a frame next to nothing.
-        engine::AdService& ads = game::GameScene::buildHouseAds(scene, engine::HouseAdMode::House);
-        game::GameScene::build(scene, game::GameContext{livingBalance(), store, folder.path, clock, &ads});
+        game::GameAssets assets = game::GameAssets::Load();
+        assets.settings = livingBalance();
+        engine::AdService& ads = game::GameScene::buildHouseAds(scene, engine::HouseAdMode::House, assets);
+        game::GameScene::build(scene, game::GameContext{assets, store, folder.path, clock, &ads});
         scene.step(kFrame);  // the saved game loads: a new game builds the first floor
         game::LaneGenerator* building = game::LaneGenerator::Instance(scene);
         while (building && building->LaneAmount() < floors) building->GenerateLane();
@@ -175,12 +177,13 @@ void BM_BuildFloors(benchmark::State& state) {
     bench::ScratchFolder folder;
     engine::SqliteStore store(folder.path / "savegame.db");
     engine::ManualClock clock;
-    const auto balance = livingBalance();
+    game::GameAssets assets = game::GameAssets::Load();
+    assets.settings = livingBalance();
     timeOnFreshScenes(
         state,
         [&](engine::Scene& scene) {
             scene.random().setSeed(7);
-            game::GameScene::build(scene, game::GameContext{balance, store, folder.path, clock});
+            game::GameScene::build(scene, game::GameContext{assets, store, folder.path, clock});
             scene.step(kFrame);
         },
         [&](engine::Scene& scene) {

@@ -56,8 +56,9 @@ void busiestSiege(benchmark::State& state) {
     engine::ManualClock clock;
     engine::Scene scene;
     scene.random().setSeed(7);
-    engine::AdService& ads = game::GameScene::buildHouseAds(scene, engine::HouseAdMode::House);
-    game::GameScene::build(scene, game::GameContext{game::Settings::Load(), store, folder.path, clock, &ads});
+    const game::GameAssets assets = game::GameAssets::Load();
+    engine::AdService& ads = game::GameScene::buildHouseAds(scene, engine::HouseAdMode::House, assets);
+    game::GameScene::build(scene, game::GameContext{assets, store, folder.path, clock, &ads});
     scene.step(kFrame);
     game::LaneGenerator* building = game::LaneGenerator::Instance(scene);
     while (building && building->LaneAmount() < floors) building->GenerateLane();

@@ -29,7 +29,7 @@ constexpr int kPackDraws = 10;
 
 void ZombieSpawner::onCreate() {
     ClaimInstance("Destroyed ZombieSpawner");
-    if (!_settings) _settings = Settings::Load();
+    _settings = SceneContext::Of(scene()).Balance();
     _zombieSpeedRef = _settings->ZombieSpeed();
     _superZombieSpeedMultiplierRef = _superZombieSpeedMultiplier;
     _superZombieProbabilityRef = _superZombieProbability;

@@ -24,8 +24,6 @@ class ZombieMoveToTargetBehaviour;
 /// strategies, health, speed and reward and hands it to its floor or to the boss room.
 class ZombieSpawner : public engine::Component, public SingleInstance<ZombieSpawner> {
 public:
-    /// The balance asset, loaded at creation unless set before.
-    std::shared_ptr<const Settings> _settings;
 
     /// Puts one zombie on `lane` at its ZombieParent, from the pool of a template of the floor's
     /// pack or fresh from that template.
@@ -71,6 +69,8 @@ protected:
     void onDestroy() override;
 
 private:
+    // The scene's designer data, taken from its context at creation.
+    std::shared_ptr<const Settings> _settings;
     // A floor zombie's strategies depend only on the zombie, so each zombie keeps one pair for
     // all its lives instead of a new pair per spawn.
     struct FloorStrategies {

@@ -16,7 +16,7 @@ constexpr const char* kFailedWarning = "The ad did not finish due to an error.";
 void AdManager::onCreate() {
     if (!ClaimInstance()) return;
     if (GameID.empty() || _errorTimeout <= 0.0f) {
-        const auto build = BuildSettings::Load();
+        const auto& build = SceneContext::Of(scene()).Build();
         if (GameID.empty()) GameID = build->AdGameId();
         if (_errorTimeout <= 0.0f) _errorTimeout = build->AdErrorTimeoutSeconds();
     }

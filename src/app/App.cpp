@@ -16,12 +16,10 @@
 #include "datafolder/DataFolder.hpp"
 #include "app/DesktopWindow.hpp"
 #include "app/QuitSignals.hpp"
-#include "core/BuildSettings.hpp"
+#include "core/GameAssets.hpp"
 #include "core/GameManager.hpp"
-#include "core/HouseAds.hpp"
 #include "core/SavedGame.hpp"
 #include "core/SavedGameRules.hpp"
-#include "core/Settings.hpp"
 #include "platform/system/Application.hpp"
 #include "platform/store/AssetError.hpp"
 #include "platform/audio/Audio.hpp"
@@ -206,8 +204,8 @@ void App::buildScene(engine::Scene& scene, const engine::Clock& clock, engine::A
     if (options_.fixedDeltaTime)
         scene.time().setMaxDeltaTime(std::max(scene.time().maxDeltaTime(), *options_.fixedDeltaTime));
     // The service first: its card lies above the whole game, in the window and headless alike.
-    engine::AdService& ads = GameScene::buildHouseAds(scene, options_.ads);
-    GameScene::build(scene, GameContext{Settings::Load(), *store_, dataDirectory_, clock, &ads, &analytics, damagedSave});
+    engine::AdService& ads = GameScene::buildHouseAds(scene, options_.ads, assets_);
+    GameScene::build(scene, GameContext{assets_, *store_, dataDirectory_, clock, &ads, &analytics, damagedSave});
 }
 
 bool App::loadScript() {
@@ -225,9 +223,7 @@ bool App::loadAssets() {
     engine::DataAssets::setDirectory(AssetFolder::resolve(options_.assetsDirectory));
     try {
         // Every asset is read before anything starts, so a mistake in one stops the game at once.
-        Settings::Load();
-        BuildSettings::Load();
-        HouseAds::Load();
+        assets_ = GameAssets::Load();
         return true;
     } catch (const engine::AssetError& error) {
         fail(error.what());

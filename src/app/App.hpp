@@ -8,6 +8,7 @@
 #include "commands/SimulateCommand.hpp"
 #include "datafolder/DataFolderLock.hpp"
 #include "platform/base/Random.hpp"
+#include "core/GameAssets.hpp"
 #include "platform/input/InputScript.hpp"
 #include "platform/system/FramePacer.hpp"
 
@@ -78,6 +79,7 @@ private:
     // Every scene of the run draws from it in turn: a scene made again from a restored backup
     // goes on from where the last one stopped.
     engine::Random ownRandom_{engine::Random::unpredictableSeed()};
+    GameAssets assets_;  // read once at start, handed to every scene the program builds
     std::filesystem::path dataDirectory_;
     std::optional<DataFolderLock> lock_;  // released after the store has closed
     std::unique_ptr<engine::SqliteStore> store_;

@@ -113,7 +113,6 @@ Lane& buildFloor(SceneObject& root, const std::shared_ptr<const Settings>& setti
         cullWhenOffscreen(root.findChild(part), 0.3f, settings->LaneSpacing() + 0.3f);
     Cop& cop = dressCop(scene, *look.copRoot);
     Lane& lane = root.addComponent<Lane>();
-    lane._settings = settings;
     lane._parts = static_cast<const LaneParts&>(look);
     lane._cop = &cop;
     look.upgradeButton->addComponent<engine::WorldButton>().onClick.add([&lane] { lane.UpgradeOnClick(); });
@@ -124,7 +123,6 @@ LockedRoom& buildLockedFloor(SceneObject& root, const std::shared_ptr<const Sett
     const LockedFloorFigure look =
         LockedFloorFigure::build(root.scene(), root, kComingFloorsShown, settings->LaneSpacing());
     LockedRoom& room = root.addComponent<LockedRoom>();
-    room._settings = settings;
     room._parts = static_cast<const LockedRoomParts&>(look);
     // The room makes its button pressable only while the next floor can be bought.
     room._unlockButton = &look.unlockButton->addComponent<engine::WorldButton>();

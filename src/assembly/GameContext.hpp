@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
-#include <memory>
+
+#include "core/GameAssets.hpp"
 
 namespace engine {
 class AdService;
@@ -11,14 +12,14 @@ class KeyValueStore;
 
 namespace game {
 
-class Settings;
 struct DamagedSave;
 
-/// What the program hands the scene when it builds it: the balance data, the saved game's
-/// store, the folder of the player's files, the wall clock, the rewarded-video service and the
-/// analytics service.
+/// What the program hands the scene when it builds it: the designer's data (read once by the
+/// program, kept in the scene's context for every component), the saved game's store, the
+/// folder of the player's files, the wall clock, the rewarded-video service and the analytics
+/// service.
 struct GameContext {
-    std::shared_ptr<const Settings> settings;
+    GameAssets assets;
     engine::KeyValueStore& store;
     std::filesystem::path dataDirectory;
     const engine::Clock& clock;

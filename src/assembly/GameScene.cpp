@@ -174,12 +174,11 @@ SceneObject& streetMarker(engine::Scene& scene, SceneObject& parent, const char*
     return marker;
 }
 
-void buildStreetEvents(engine::Scene& scene, const GameContext& context) {
+void buildStreetEvents(engine::Scene& scene) {
     StreetFigure::build(scene, scene.createObject("StreetMarkings"));
     SceneObject& object = scene.createObject("RunningManManager");
     object.setActive(false);
     RunningManManager& chase = object.addComponent<RunningManManager>();
-    chase._settings = context.settings;
     chase._runningMen = ActorTemplates::civilians();
     chase._eventZombies = ActorTemplates::eventZombies();
     // The sniper reloads for 0.8 s and a run across this street lasts under four seconds, of
@@ -229,9 +228,61 @@ void wireBonusOffer(const BonusPopupLayout& popup, void (BonusSpawner::*grant)(i
     });
 }
 
+// What each part of the HUD shows on, from the layout's widgets.
+HudValues::Parts valueParts(const HudLayout::Parts& hud, LevelUpBanner* banner) {
+    auto timer = [](const BonusTimerLayout& layout) {
+        return HudValues::BonusTimer{layout.duration, layout.durationImage, layout.active, layout.inactive};
+    };
+    return {.money = hud.money,
+            .level = hud.level,
+            .levelUp = hud.levelUp,
+            .levelUpFilling = hud.levelUpFilling,
+            .levelUpTrainingHand = hud.levelUpTrainingHand,
+            .additionalBackground = hud.additionalBackground,
+            .levelUpBanner = banner,
+            .doubleDamage = timer(hud.doubleDamage),
+            .doubleIncome = timer(hud.doubleIncome)};
+}
+
+HudPopups::Parts popupParts(const HudLayout::Parts& hud) {
+    return {.upgradePopup = hud.upgradePopup.popup,
+            .settingsPopup = &hud.settingsPopup.popup->object(),
+            .quitPopUp = hud.quitPopup.root,
+            .instantMoneyPopUp = hud.instantMoneyPopup.root,
+            .instantMoneyValue = hud.instantMoneyPopup.message,
+            .doubleDamagePopUp = hud.doubleDamagePopup.root,
+            .doubleDamageTake = &hud.doubleDamagePopup.take->object(),
+            .doubleIncomePopUp = hud.doubleIncomePopup.root,
+            .doubleIncomeTake = &hud.doubleIncomePopup.take->object(),
+            .adNotReady = hud.adNotReady,
+            .welcomeBackPopUp = hud.welcomeBackPopup.root,
+            .welcomeBackMessage = hud.welcomeBackPopup.message,
+            .eventReminderPopUp = hud.eventReminder.root,
+            .eventWinPopUp = hud.eventWinPopup.root,
+            .eventWinPrize = hud.eventWinPopup.prize};
+}
+
+BossScreens::Parts bossParts(const HudLayout::Parts& hud) {
+    const BossPopupLayout& boss = hud.bossPopups;
+    return {.bossButton = hud.bossButton,
+            .escapeTimer = hud.escapeTimer,
+            .bossTrainingHand = hud.bossTrainingHand,
+            .additionalBackground = hud.additionalBackground,
+            .doubleDamageButton = hud.doubleDamage.button,
+            .doubleIncomeButton = hud.doubleIncome.button,
+            .preBossPopUp = boss.preBoss,
+            .preBossDuration = boss.preBossDuration,
+            .preBossSquad = boss.preBossSquad,
+            .preBossPrize = boss.preBossPrize,
+            .winPopUp = boss.win,
+            .winSquad = boss.winSquad,
+            .winPrize = boss.winPrize,
+            .failPopUp = boss.fail,
+            .failPrize = boss.failPrize};
+}
+
 void wirePopups(UIManager& ui, const HudLayout::Parts& hud) {
     UpgradePopup& upgrade = *hud.upgradePopup.popup;
-    ui._upgradePopup = &upgrade;
     hud.upgradePopup.upgrade->onClick.add([&upgrade] { upgrade.Upgrade(); });
     hud.upgradePopup.cancel->onClick.add([&upgrade] { upgrade.Cancel(); });
     for (const UpgradeAmount amount : {UpgradeAmount::One, UpgradeAmount::Ten, UpgradeAmount::Max}) {
@@ -240,7 +291,6 @@ void wirePopups(UIManager& ui, const HudLayout::Parts& hud) {
     }
 
     const SettingsPopupLayout& settings = hud.settingsPopup;
-    ui._settingsPopup = &settings.popup->object();
     // The switches click themselves (the effects switch knows when it may); the other buttons
     // click as they are pressed.
     SettingsPopup& settingsLogic = *settings.popup;
@@ -255,18 +305,11 @@ void wirePopups(UIManager& ui, const HudLayout::Parts& hud) {
 #endif
 
     const QuitPopupLayout& quit = hud.quitPopup;
-    ui._quitPopUp = quit.root;
     Quitter& quitter = *quit.quitter;
     quit.quit->onClick.add([&quitter] { quitter.AppQuit(); });
     hideOnClick(*quit.stay, *quit.root);
     hideOnClick(*quit.close, *quit.root);
 
-    ui._instantMoneyPopUp = hud.instantMoneyPopup.root;
-    ui._instantMoneyValue = hud.instantMoneyPopup.message;
-    ui._doubleDamagePopUp = hud.doubleDamagePopup.root;
-    ui._doubleIncomePopUp = hud.doubleIncomePopup.root;
-    ui._doubleDamageTake = &hud.doubleDamagePopup.take->object();
-    ui._doubleIncomeTake = &hud.doubleIncomePopup.take->object();
     for (const BonusPopupLayout* popup : {&hud.instantMoneyPopup, &hud.doubleDamagePopup, &hud.doubleIncomePopup})
         hideOnClick(*popup->close, *popup->root);
     wireBonusOffer(hud.doubleDamagePopup, &BonusSpawner::ImprovedDoubleDamage);
@@ -284,82 +327,49 @@ void onPress(engine::Button& button, std::function<void()> action) {
 }
 
 // The welcome back closes at the first press on it, wherever it lands, with a click.
-void wireWelcomeBack(UIManager& ui, const HudLayout::Parts& hud) {
+void wireWelcomeBack(HudPopups& popups, const HudLayout::Parts& hud) {
     const WelcomeBackPopupLayout& popup = hud.welcomeBackPopup;
-    ui._welcomeBackPopUp = popup.root;
-    ui._welcomeBackMessage = popup.message;
     for (engine::Button* button : {popup.ok, popup.dismiss})
         onPress(*button, [root = popup.root] { root->setActive(false); });
-    onPress(*popup.doubleIt, [&ui] { ui.DoubleTheTimeAwaysPay(); });
+    onPress(*popup.doubleIt, [&popups] { popups.DoubleTheTimeAwaysPay(); });
 }
 
 // The boss button opens the pre-boss popup; FIGHT goes in with the bonus buttons hidden, and
 // both screens of the outcome lead back with them shown. RETRY closes the fail screen only when
 // its video was watched, so a skipped or missing video leaves the lost fight on screen.
-void wireBossSiege(UIManager& ui, const HudLayout::Parts& hud) {
+void wireBossSiege(BossScreens& screens, const HudLayout::Parts& hud) {
     const BossPopupLayout& boss = hud.bossPopups;
-    ui._preBossPopUp = boss.preBoss;
-    ui._preBossDuration = boss.preBossDuration;
-    ui._preBossSquad = boss.preBossSquad;
-    ui._bossWinSquad = boss.winSquad;
-    ui._preBossPrize = boss.preBossPrize;
-    ui._bossWinPrize = boss.winPrize;
-    ui._bossFailPrize = boss.failPrize;
-    ui._bossWinPopUp = boss.win;
-    ui._bossFailPopUp = boss.fail;
-    onPress(*hud.bossPress, [&ui] { ui.ShowPreBossPopUp(); });
+    onPress(*hud.bossPress, [&screens] { screens.ShowPreBossPopUp(); });
     onPress(*boss.notNow, [popup = boss.preBoss] { popup->setActive(false); });
-    onPress(*boss.fight, [&ui, popup = boss.preBoss] {
+    onPress(*boss.fight, [&screens, popup = boss.preBoss] {
         popup->setActive(false);
-        ui.StartBossFight(false);
+        screens.StartBossFight(false);
     });
     for (auto [button, popup] : {std::pair{boss.backToBuilding, boss.win}, std::pair{boss.leave, boss.fail}}) {
-        onPress(*button, [&ui, popup = popup] {
+        onPress(*button, [&screens, popup = popup] {
             popup->setActive(false);
-            ui.StartBossFight(true);
+            screens.StartBossFight(true);
         });
     }
-    onPress(*boss.retry, [&ui] { ui.RestartBossFight(); });
+    onPress(*boss.retry, [&screens] { screens.RestartBossFight(); });
 }
 
-// The running-man chase's screens: the reminder closes itself, the win popup by its button.
-void wireEventScreens(UIManager& ui, const HudLayout::Parts& hud) {
-    ui._eventReminderPopUp = hud.eventReminder.root;
-    ui._eventWinPopUp = hud.eventWinPopup.root;
-    ui._eventWinPrize = hud.eventWinPopup.prize;
+// The running-man chase's win popup closes by its button; the reminder closes itself.
+void wireEventScreens(const HudLayout::Parts& hud) {
     onPress(*hud.eventWinPopup.ok, [popup = hud.eventWinPopup.root] { popup->setActive(false); });
 }
 
 void wireHud(UIManager& ui, const HudLayout::Parts& hud) {
-    ui._money = hud.money;
-    ui._level = hud.level;
-    ui._welcomeScreen = hud.welcomeScreen;
-    ui._levelUp = hud.levelUp;
-    ui._levelUpFilling = hud.levelUpFilling;
-    ui._levelUpTrainingHand = hud.levelUpTrainingHand;
-    ui._additionalBackground = hud.additionalBackground;
-    ui._adNotReady = hud.adNotReady;
-    ui._bossButton = hud.bossButton;
-    ui._escapeTimer = hud.escapeTimer;
-    ui._bossTrainingHand = hud.bossTrainingHand;
-    ui._doubleDamageButton = hud.doubleDamage.button;
-    ui._doubleDamageActive = hud.doubleDamage.active;
-    ui._doubleDamageInactive = hud.doubleDamage.inactive;
-    ui._doubleDamageDurationImage = hud.doubleDamage.durationImage;
-    ui._doubleDamageDuration = hud.doubleDamage.duration;
-    ui._doubleIncomeButton = hud.doubleIncome.button;
-    ui._doubleIncomeActive = hud.doubleIncome.active;
-    ui._doubleIncomeInactive = hud.doubleIncome.inactive;
-    ui._doubleIncomeDurationImage = hud.doubleIncome.durationImage;
-    ui._doubleIncomeDuration = hud.doubleIncome.duration;
-
-    hud.levelUp->onClick.add([&ui] { ui.LevelUp(); });
-    hud.settings->onClick.add([&ui] { ui.ShowSettingsPopUp(); });
-    hud.floorUp->onClick.add([&ui] { ui.SwitchLane(true); });
-    hud.floorDown->onClick.add([&ui] { ui.SwitchLane(false); });
+    HudValues& values = ui.Values();
+    CameraRig& camera = ui.Camera();
+    HudPopups& popups = ui.Popups();
+    hud.levelUp->onClick.add([&values] { values.LevelUp(); });
+    hud.settings->onClick.add([&popups] { popups.ShowSettingsPopUp(); });
+    hud.floorUp->onClick.add([&camera] { camera.SwitchLane(true); });
+    hud.floorDown->onClick.add([&camera] { camera.SwitchLane(false); });
     // The HUD's bonus buttons offer the video; the free bonus is the prize of a caught icon.
-    hud.doubleDamage.press->onClick.add([&ui] { ui.OfferDamageVideo(); });
-    hud.doubleIncome.press->onClick.add([&ui] { ui.OfferIncomeVideo(); });
+    hud.doubleDamage.press->onClick.add([&popups] { popups.OfferDamageVideo(); });
+    hud.doubleIncome.press->onClick.add([&popups] { popups.OfferIncomeVideo(); });
     engine::Scene& scene = ui.scene();
     hud.airDrop->onClick.add([&scene] {
         if (BonusSpawner* spawner = BonusSpawner::Instance(scene)) spawner->AirDrop(HudLayout::airDropCoefficient);
@@ -382,17 +392,19 @@ UIManager& buildInterface(engine::Scene& scene, const GameContext& context, cons
     SceneObject& object = scene.createObject("UIManager");
     object.setActive(false);
     UIManager& ui = object.addComponent<UIManager>();
-    ui._settings = context.settings;
-    ui._bossCamera = cameras.boss;
+    ui._welcomeScreen = hud.welcomeScreen;
     ui._bonusScreen = cameras.bonusScreen;
-    ui._tapFeedback = &TapFeedback::build(scene, draw_order::hintHand + 10);  // over the lessons' dimming too
     ui._hudHeight = kViewPixels;  // the icons fall down the building's view, not under the bands
+    ui.Camera()._bossCamera = cameras.boss;
+    ui.Taps()._tapFeedback = &TapFeedback::build(scene, draw_order::hintHand + 10);  // over the lessons' dimming too
+    ui.Values().parts = valueParts(hud, LevelUpBannerLayout::build(OverlayLayout(scene, *hud.root)).banner);
+    ui.Popups().parts = popupParts(hud);
+    ui.Boss().parts = bossParts(hud);
     wireHud(ui, hud);
-    ui._levelUpBanner = LevelUpBannerLayout::build(OverlayLayout(scene, *hud.root)).banner;
     wirePopups(ui, hud);
-    wireWelcomeBack(ui, hud);
-    wireBossSiege(ui, hud);
-    wireEventScreens(ui, hud);
+    wireWelcomeBack(ui.Popups(), hud);
+    wireBossSiege(ui.Boss(), hud);
+    wireEventScreens(hud);
     if (context.damagedSave) buildRestoreOffer(scene, *hud.popups, *context.damagedSave);
     object.setActive(true);
     return ui;
@@ -441,7 +453,7 @@ void buildAudio(engine::Scene& scene) {
     object.setActive(true);
 }
 
-LaneGenerator& buildBuilding(engine::Scene& scene, const GameContext& context) {
+LaneGenerator& buildBuilding(engine::Scene& scene) {
     SceneObject& spawnerObject = scene.createObject("ZombieSpawner");
     spawnerObject.setActive(false);
     ZombieSpawner& spawner = spawnerObject.addComponent<ZombieSpawner>();
@@ -458,25 +470,22 @@ LaneGenerator& buildBuilding(engine::Scene& scene, const GameContext& context) {
     SceneObject& buildingObject = scene.createObject("LaneGenerator");
     buildingObject.setActive(false);
     LaneGenerator& generator = buildingObject.addComponent<LaneGenerator>();
-    generator._settings = context.settings;
-    generator._laneTemplate = ActorTemplates::floor(context.settings);
-    generator._lockedLaneTemplate = ActorTemplates::lockedFloor(context.settings);
+    const auto& settings = SceneContext::Of(scene).Balance();
+    generator._laneTemplate = ActorTemplates::floor(settings);
+    generator._lockedLaneTemplate = ActorTemplates::lockedFloor(settings);
     buildingObject.setActive(true);
     return generator;
 }
 
 // The boss room, inactive until a fight, with its countdown riding on the boss camera.
-SceneObject& buildBossRoom(engine::Scene& scene, const GameContext& context, const Cameras& cameras) {
-    const BossRoomLayout::Parts parts = BossRoomLayout::build(scene, *cameras.boss);
-    parts.bossRoom->_settings = context.settings;  // its lengths and prizes
-    return *parts.room;
+SceneObject& buildBossRoom(engine::Scene& scene, const Cameras& cameras) {
+    return *BossRoomLayout::build(scene, *cameras.boss).room;
 }
 
 void buildGameState(engine::Scene& scene, const GameContext& context, const Cameras& cameras, SceneObject& bossRoom) {
     SceneObject& object = scene.createObject("GameManager");
     object.setActive(false);
     GameManager& game = object.addComponent<GameManager>(context.store, context.clock);
-    game._settings = context.settings;
     game.CameraGameField = cameras.gameField;
     game.CameraBoss = cameras.boss;
     game.BossRoom = &bossRoom;
@@ -486,28 +495,31 @@ void buildGameState(engine::Scene& scene, const GameContext& context, const Came
 }  // namespace
 
 void GameScene::build(engine::Scene& scene, const GameContext& context) {
+    // The designer's data first: every component takes its own from the scene's context.
+    SceneContext::Of(scene).assets = context.assets;
     const Cameras cameras = buildCameras(scene);
     buildSurroundings(scene);
     // The interface first: it must have started when the saved game's money is shown.
-    const HudLayout::Parts hud = HudLayout::build(scene, context.settings);
+    const HudLayout::Parts hud = HudLayout::build(scene);
     buildInterface(scene, context, cameras, hud);
     buildAudio(scene);
     addManager<AdManager>(scene, "AdManager")._service = context.ads;
     buildAnalytics(scene, context);
     buildTraining(scene, hud.lessonHints);
     buildBonuses(scene);
-    buildStreetEvents(scene, context);
-    buildBuilding(scene, context);
-    SceneObject& bossRoom = buildBossRoom(scene, context, cameras);
+    buildStreetEvents(scene);
+    buildBuilding(scene);
+    SceneObject& bossRoom = buildBossRoom(scene, cameras);
     buildGameState(scene, context, cameras, bossRoom);
     addManager<FullscreenSwitch>(scene, "FullscreenSwitch");
 }
 
-engine::HouseAdService& GameScene::buildHouseAds(engine::Scene& scene, engine::HouseAdMode mode) {
-    const auto build = BuildSettings::Load();
-    const engine::HouseAdService::Timings timings{build->AdSeconds(), build->AdFirstReadySeconds(),
-                                                  build->AdReadyAgainSeconds()};
-    return scene.createObject("HouseAds").addComponent<engine::HouseAdService>(mode, timings, HouseAds::Load()->Cards(),
+engine::HouseAdService& GameScene::buildHouseAds(engine::Scene& scene, engine::HouseAdMode mode,
+                                                 const GameAssets& assets) {
+    const BuildSettings& build = *assets.build;
+    const engine::HouseAdService::Timings timings{build.AdSeconds(), build.AdFirstReadySeconds(),
+                                                  build.AdReadyAgainSeconds()};
+    return scene.createObject("HouseAds").addComponent<engine::HouseAdService>(mode, timings, assets.houseAds->Cards(),
                                                                                std::make_unique<BuildingEmblem>());
 }
 

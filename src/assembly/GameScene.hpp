@@ -18,10 +18,11 @@ public:
 
     /// Builds the whole scene into the empty `scene`.
     static void build(engine::Scene& scene, const GameContext& context);
-    /// The game's own rewarded-video service in `mode`, with the cards of the "HouseAds" asset
-    /// and the timings of the build settings, made in the empty `scene` before `build` (its card
-    /// lies above the whole game).
-    static engine::HouseAdService& buildHouseAds(engine::Scene& scene, engine::HouseAdMode mode);
+    /// The game's own rewarded-video service in `mode`, with the house ads' cards and the
+    /// timings of the build settings of `assets`, made in the empty `scene` before `build` (its
+    /// card lies above the whole game).
+    static engine::HouseAdService& buildHouseAds(engine::Scene& scene, engine::HouseAdMode mode,
+                                                 const GameAssets& assets);
 };
 
 }  // namespace game

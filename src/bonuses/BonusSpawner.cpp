@@ -23,7 +23,7 @@ constexpr float InstantMoneyDepth = -0.5f;
 
 void BonusSpawner::onCreate() {
     if (!ClaimInstance("Destroyed additional BonusSpawner")) return;
-    if (!_bonuses) _bonuses = Bonuses::Load();
+    _bonuses = SceneContext::Of(scene()).BonusBalance();
     _waitingDrops.reserve(4);
 }
 

@@ -72,7 +72,6 @@ public:
     /// Where the instant-money icon falls: a node at the world's origin whose units are the
     /// HUD's, so every icon falls at the same pace on the screen (nullptr: the top level).
     engine::SceneObject* _instantMoneyParent = nullptr;
-    std::shared_ptr<const Bonuses> _bonuses;  // loaded by name when not set
     /// Seconds of play between two icons. The drop clocks keep running through a boss siege, so
     /// up to three icons fall due at its end: they come down one after another, each with room
     /// to be seen and caught, not side by side.
@@ -90,6 +89,8 @@ protected:
     float _doubleIncomeCurrentDuration = 0.0f;
 
 private:
+    // The scene's designer data, taken from its context at creation.
+    std::shared_ptr<const Bonuses> _bonuses;
     /// What one timed effect needs: its seconds left, its countdown, its event and display.
     struct TimedEffect {
         float& duration;

@@ -8,7 +8,7 @@
 namespace game {
 
 void ExtraBonusDrops::onCreate() {
-    if (!_bonuses) _bonuses = Bonuses::Load();
+    _bonuses = SceneContext::Of(scene()).BonusBalance();
 }
 
 void ExtraBonusDrops::update(float deltaTime) {

@@ -14,13 +14,14 @@ class Bonuses;
 /// boss fight or while a popup is open falls as soon as neither holds.
 class ExtraBonusDrops : public engine::Component {
 public:
-    std::shared_ptr<const Bonuses> _bonuses;  // loaded by name when not set
 
 protected:
     void onCreate() override;
     void update(float deltaTime) override;
 
 private:
+    // The scene's designer data, taken from its context at creation.
+    std::shared_ptr<const Bonuses> _bonuses;
     float _doubleIncomeCurrentTimer = 0.0f;
     float _instantMoneyCurrentTimer = 0.0f;
 };

@@ -91,7 +91,7 @@ int GameManager::LevelsTillNewLane() const {
 }
 
 int GameManager::LevelsTillNewLane(int laneCount) const {
-    const int levelsForNextLane = balance::LevelForFloor(*_settings, LevelsPerLane, laneCount);
+    const int levelsForNextLane = balance::LevelForFloor(Balance(), LevelsPerLane, laneCount);
     return SavedGame::ToInt(static_cast<float>(levelsForNextLane) - _currentLevel);
 }
 
@@ -121,7 +121,7 @@ IStreetEvents* GameManager::StreetEvents() const {
     return context.isBossFight ? nullptr : context.Instance<IStreetEvents>();
 }
 
-float GameManager::ExpForLevel(float level) const { return balance::ExpForLevel(*_settings, level); }
+float GameManager::ExpForLevel(float level) const { return balance::ExpForLevel(Balance(), level); }
 
 void GameManager::ChangeExpAmount(double value) {
     _currentExp.Add(value);
@@ -133,7 +133,7 @@ float GameManager::LevelUp() {
     _currentExp = ExactSum();
     _expTillLevel = ExpForLevel(_currentLevel);
     if (IHud* hud = Hud()) hud->UpdateLevelUpButton(0.0f);
-    const float reward = balance::LevelUpReward(*_settings, _currentLevel);
+    const float reward = balance::LevelUpReward(Balance(), _currentLevel);
     engine::Log::info("PassiveIncome: {}", PassiveIncome());
     engine::Log::info("Reward: {}", reward);
     ChangeMoneyAmount(reward);
@@ -155,7 +155,7 @@ void GameManager::OnZombieDied(IZombie* zombie) {
 
 void GameManager::OnDoubleIncome(bool value) { _isDoubleIncome = value; }
 
-void GameManager::OnInstantMoney() { ChangeMoneyAmount(_bonuses->InstantMoney(PlayIncome())); }
+void GameManager::OnInstantMoney() { ChangeMoneyAmount(BonusBalance().InstantMoney(PlayIncome())); }
 
 // --- the boss room -----------------------------------------------------------------------------
 
@@ -170,13 +170,15 @@ void GameManager::BossFight() {
 
 // --- lifecycle ---------------------------------------------------------------------------------
 
+// Read from the scene's context each time: the game state also answers while asleep, in tests.
+const Settings& GameManager::Balance() const { return *SceneContext::Of(scene()).Balance(); }
+const Bonuses& GameManager::BonusBalance() const { return *SceneContext::Of(scene()).BonusBalance(); }
+
 void GameManager::onCreate() {
     // A second game state stays inert until it is gone at the end of the frame: it neither
     // loads, pays, counts nor saves.
     ClaimInstance();
-    if (!_bonuses) _bonuses = Bonuses::Load();
-    if (!_settings) _settings = Settings::Load();
-    LevelsPerLane = _settings->LevelsPerLane();
+    LevelsPerLane = Balance().LevelsPerLane();
     _runningManCurrentTimer = 0.0f;
     _expTillLevel = ExpForLevel(_currentLevel);
 }
@@ -214,7 +216,7 @@ void GameManager::update(float deltaTime) {
 
     // The save timer runs in every frame, behind an ad and the welcome picture too.
     _currentSaveTimer += deltaTime;
-    if (_currentSaveTimer >= _settings->SavePeriod()) {
+    if (_currentSaveTimer >= Balance().SavePeriod()) {
         _currentSaveTimer = 0.0f;
         Save();
     }
@@ -240,7 +242,7 @@ void GameManager::PayTheFloorsDuringTheSiege(float deltaTime) {
     // The building is hidden while the squad holds the room, but its cops fight on: it earns
     // what it earned in play, money and experience alike, so a siege costs the player nothing
     // but the purchases put off until it ends.
-    const double pay = static_cast<double>(PlayIncome()) * _settings->SiegeBuildingPayFactor() * deltaTime;
+    const double pay = static_cast<double>(PlayIncome()) * Balance().SiegeBuildingPayFactor() * deltaTime;
     if (!(pay > 0.0)) return;
     ChangeMoneyAmount(pay);
     ChangeExpAmount(pay);
@@ -254,14 +256,14 @@ void GameManager::AdvanceEventTimers(float deltaTime) {
 }
 
 void GameManager::AmbientSoundTimer() {
-    const float interval = _settings->ZombieAmbientSoundIntervals();
+    const float interval = Balance().ZombieAmbientSoundIntervals();
     if (_zombieAmbientSoundTimer <= interval) return;
     _zombieAmbientSoundTimer = RandomRestart(scene().random(), interval / 2.0f);
     if (auto* sounds = SceneContext::Of(scene()).Instance<IAmbientSounds>()) sounds->PlayAmbient(1.0f);
 }
 
 void GameManager::BonusTimer() {
-    const float period = _bonuses->BonusSpawnTimer();
+    const float period = BonusBalance().BonusSpawnTimer();
     // While a boss fight runs or a popup is open the timer keeps growing, so the icon falls in
     // the first frame in which neither holds.
     const SceneContext& context = SceneContext::Of(scene());
@@ -272,7 +274,7 @@ void GameManager::BonusTimer() {
 }
 
 void GameManager::RunningManTimer() {
-    const float period = _settings->RunningManEventDelay();
+    const float period = Balance().RunningManEventDelay();
     if (_runningManCurrentTimer <= period) return;
     _runningManCurrentTimer = RandomRestart(scene().random(), period / 4.0f);
     // During a boss fight the chase is dropped, not postponed.
@@ -280,7 +282,7 @@ void GameManager::RunningManTimer() {
 }
 
 void GameManager::SoloZombieTimer() {
-    const float period = _settings->SoloZombieSpawnDelay();
+    const float period = Balance().SoloZombieSpawnDelay();
     if (_soloZombieSpawnCurrentTimer <= period) return;
     _soloZombieSpawnCurrentTimer = RandomRestart(scene().random(), period / 4.0f);
     if (IStreetEvents* street = StreetEvents()) street->SpawnSoloZombie();
@@ -399,7 +401,7 @@ void GameManager::LoadSavedGame() {
     const std::optional<double> playIncome = SavedGame::ReadRate(_store, SavedGame::PlayIncomeKey);
     if (playIncome) _playIncome.Restore(*playIncome);
     const float awayIncome =
-        playIncome ? _settings->OfflineIncomeFactor() * static_cast<float>(*playIncome) : PassiveIncome();
+        playIncome ? Balance().OfflineIncomeFactor() * static_cast<float>(*playIncome) : PassiveIncome();
     _offlinePayment = SavedGame::OfflinePayment(awayIncome, _offlineSeconds);
     ChangeMoneyAmount(_offlinePayment);
     // The boss countdown goes on where it stood, the time away counted, yet a returning player
@@ -407,8 +409,8 @@ void GameManager::LoadSavedGame() {
     if (_store.hasKey(SavedGame::BossCountdownKey)) {
         const float left =
             static_cast<float>(_store.getInt(SavedGame::BossCountdownKey)) - static_cast<float>(_offlineSeconds);
-        _bossCountdownAtStart = std::clamp(left, _settings->BossAccessTimerDelay(),
-                                           std::max(_settings->BossAccessTimer(), _settings->BossAccessTimerDelay()));
+        _bossCountdownAtStart = std::clamp(left, Balance().BossAccessTimerDelay(),
+                                           std::max(Balance().BossAccessTimer(), Balance().BossAccessTimerDelay()));
     }
 }
 

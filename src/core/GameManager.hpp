@@ -131,8 +131,6 @@ public:
     engine::ObjectHandle BossRoom;
     engine::ObjectHandle CameraGameField;
     engine::ObjectHandle CameraBoss;
-    std::shared_ptr<const Bonuses> _bonuses;
-    std::shared_ptr<const Settings> _settings;
 
 protected:
     void onCreate() override;
@@ -145,6 +143,9 @@ protected:
     void onDestroy() override;
 
 private:
+    /// The scene's balance and bonuses (see SceneContext).
+    const Settings& Balance() const;
+    const Bonuses& BonusBalance() const;
     /// The scene's HUD, or nullptr.
     IHud* Hud() const;
     /// The scene's building, or nullptr.

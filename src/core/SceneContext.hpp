@@ -1,9 +1,13 @@
 #pragma once
 #include <atomic>
 #include <cstddef>
+#include <memory>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "core/EventsManager.hpp"
+#include "core/GameAssets.hpp"
 #include "core/NumberNotation.hpp"
 #include "platform/scene/Scene.hpp"
 
@@ -33,6 +37,15 @@ public:
     NumberNotation notation = NumberNotation::Short;
     /// The run's event bus (`EventsManager::Of(scene)`): another scene's broadcasts never reach it.
     EventsManager bus;
+    /// The designer's data the program handed this run (see GameAssets), set before the first
+    /// component is made. Components take theirs at creation through the accessors below.
+    GameAssets assets;
+
+    /// The run's balance, bonuses and build settings. A scene built without them is a mistake of
+    /// whoever built it: it is told at once, by name, rather than played on zeros.
+    const std::shared_ptr<const Settings>& Balance() const { return Required(assets.settings, "Settings"); }
+    const std::shared_ptr<const Bonuses>& BonusBalance() const { return Required(assets.bonuses, "Bonuses"); }
+    const std::shared_ptr<const BuildSettings>& Build() const { return Required(assets.build, "BuildSettings"); }
 
     /// The scene's single T (a manager, or the one implementation of an interface), or nullptr.
     template <class T>
@@ -57,6 +70,12 @@ public:
     }
 
 private:
+    template <class T>
+    static const std::shared_ptr<const T>& Required(const std::shared_ptr<const T>& asset, const char* name) {
+        if (!asset) throw std::logic_error(std::string("The scene was built without the asset \"") + name + "\"");
+        return asset;
+    }
+
     // Each type gets its slot number the first time it is asked for: a vector index instead of
     // a type lookup, since floors and zombies ask every frame. Scenes may run on several threads
     // at once (one each), so the numbering is atomic.

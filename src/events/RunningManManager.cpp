@@ -46,7 +46,7 @@ float distanceSquared(const glm::vec3& a, const glm::vec3& b) {
 
 void RunningManManager::onCreate() {
     if (!ClaimInstance()) return;
-    if (!_settings) _settings = Settings::Load();
+    _settings = SceneContext::Of(scene()).Balance();
     _zombiesToKill.reserve(static_cast<std::size_t>(std::max(_zombiesAmount, 0)));
 }
 

@@ -62,7 +62,6 @@ public:
     engine::SceneObject* _position2 = nullptr;
     std::vector<engine::Template<RunningMan>> _runningMen;
     std::vector<engine::Template<EventZombie>> _eventZombies;
-    std::shared_ptr<const Settings> _settings;
 
     // What runs now, readable for the interface and tests.
     int Runs() const { return _runs; }
@@ -80,6 +79,8 @@ protected:
     void update(float deltaTime) override;
 
 private:
+    // The scene's designer data, taken from its context at creation.
+    std::shared_ptr<const Settings> _settings;
     void Clean();
     void Spawn();
     engine::Routine SpawnRoutine();

@@ -41,7 +41,7 @@ float Lane::LaneIncomePerSecond() const {
 // --- life --------------------------------------------------------------------------------------
 
 void Lane::onCreate() {
-    if (!_settings) _settings = Settings::Load();
+    _settings = SceneContext::Of(scene()).Balance();
     _run = &SceneContext::Of(scene());
 }
 

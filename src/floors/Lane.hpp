@@ -78,7 +78,6 @@ public:
     // Designer values, set by the template before the object wakes.
     LaneParts _parts;  ///< its figure's
     Cop* _cop = nullptr;
-    std::shared_ptr<const Settings> _settings;   ///< loaded at creation when not set
 
 protected:
     void onCreate() override;
@@ -87,6 +86,8 @@ protected:
     void update(float deltaTime) override;
 
 private:
+    // The scene's designer data, taken from its context at creation.
+    std::shared_ptr<const Settings> _settings;
     EventConnection HearDeathOf(IZombie& zombie);
     engine::Routine SpawnZombies(int amount);
     void StartSpawning();

@@ -4,6 +4,7 @@
 
 #include "actors/Cop.hpp"
 #include "core/Balance.hpp"
+#include "core/SceneContext.hpp"
 #include "core/Settings.hpp"
 #include "floors/Lane.hpp"
 #include "core/LaneDefinition.hpp"
@@ -37,7 +38,7 @@ LaneDefinition definitionOf(const Settings& s, int k) {
 
 void LaneGenerator::onCreate() {
     ClaimInstance();
-    if (!_settings) _settings = Settings::Load();
+    _settings = SceneContext::Of(scene()).Balance();
 }
 
 void LaneGenerator::onDestroy() {

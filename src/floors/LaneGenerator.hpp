@@ -38,13 +38,14 @@ public:
     // Designer values, set by the scene before the object wakes.
     engine::Template<Lane> _laneTemplate;
     engine::Template<LockedRoom> _lockedLaneTemplate;
-    std::shared_ptr<const Settings> _settings;  ///< loaded at creation when not set
 
 protected:
     void onCreate() override;
     void onDestroy() override;
 
 private:
+    // The scene's designer data, taken from its context at creation.
+    std::shared_ptr<const Settings> _settings;
     std::vector<ILane*> _lanes;
     engine::ObjectHandle _lockedLane;
     int _laneAmount = 0;

@@ -30,7 +30,7 @@ void setText(engine::WorldText* label, std::string text) {
 }  // namespace
 
 void LockedRoom::onCreate() {
-    if (!_settings) _settings = Settings::Load();
+    _settings = SceneContext::Of(scene()).Balance();
 }
 
 float LockedRoom::PriceOf(int floor) const { return balance::FloorPrice(*_settings, floor); }

@@ -29,13 +29,14 @@ public:
     // Designer values, set by the template before the object wakes.
     engine::WorldButton* _unlockButton = nullptr;
     LockedRoomParts _parts;  ///< its figure's
-    std::shared_ptr<const Settings> _settings;  ///< loaded at creation when not set
 
 protected:
     void onCreate() override;
     void update(float deltaTime) override;
 
 private:
+    // The scene's designer data, taken from its context at creation.
+    std::shared_ptr<const Settings> _settings;
     /// The zero-based index of the floor this one would become.
     int NextFloor() const;
     /// The money pays for that floor and the player's level allows it.

@@ -4,6 +4,7 @@
 
 #include "core/Bonuses.hpp"
 #include "core/Palette.hpp"
+#include "core/SceneContext.hpp"
 #include "platform/overlay/Button.hpp"
 #include "platform/base/Color.hpp"
 #include "platform/overlay/Image.hpp"
@@ -168,13 +169,13 @@ void buildAdNotReady(const OverlayLayout& hud, HudLayout::Parts& parts) {
     parts.adNotReady = &text;
 }
 
-void buildPopups(engine::Scene& scene, HudLayout::Parts& parts, std::shared_ptr<const Settings> settings) {
+void buildPopups(engine::Scene& scene, HudLayout::Parts& parts) {
     SceneObject& root = scene.createObject("PopUps");
     root.addComponent<engine::Overlay>().sortingOrder = 10;  // above the HUD and its hint's darkening
     parts.popups = &root;
     const OverlayLayout popups(scene, root);
-    parts.upgradePopup = UpgradePopupLayout::build(popups, std::move(settings));
-    const auto bonuses = Bonuses::Load();
+    parts.upgradePopup = UpgradePopupLayout::build(popups);
+    const auto& bonuses = SceneContext::Of(scene).BonusBalance();
     constexpr int video = BonusPopupLayout::videoCoefficient;
     parts.instantMoneyPopup = BonusPopupLayout::build(popups, "InstantMoneyPopUp", "INSTANT MONEY", "$",
                                                       "Your reward is \n0 $", palette::InstantMoneyGold, "", "");
@@ -224,7 +225,7 @@ void buildWelcomeScreen(engine::Scene& scene, HudLayout::Parts& parts) {
 
 }  // namespace
 
-HudLayout::Parts HudLayout::build(engine::Scene& scene, std::shared_ptr<const Settings> settings) {
+HudLayout::Parts HudLayout::build(engine::Scene& scene) {
     Parts parts;
     // The bands lie in an overlay of their own beneath the HUD's: the hints reorder the HUD's
     // elements (the boss button goes back to the first place after its lesson), and none may
@@ -249,7 +250,7 @@ HudLayout::Parts HudLayout::build(engine::Scene& scene, std::shared_ptr<const Se
     buildBossButton(hud, parts);
     parts.lessonHints = LessonHintLayout::build(hud);
     parts.eventReminder = EventReminderLayout::build(hud);
-    buildPopups(scene, parts, std::move(settings));
+    buildPopups(scene, parts);
     buildWelcomeScreen(scene, parts);
     return parts;
 }

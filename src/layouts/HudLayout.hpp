@@ -24,7 +24,6 @@ class Text;
 
 namespace game {
 
-class Settings;
 
 /// The overlay as the player sees it around the building, at 540 x 960 (a window of another
 /// shape shows the same picture scaled, with bars). The HUD keeps to two bands, and the building
@@ -91,7 +90,7 @@ public:
 
     /// Builds the overlays under new root objects named "HudBands" (the two bands, beneath the
     /// rest), "Overlay", "PopUps" and "Welcome".
-    static Parts build(engine::Scene& scene, std::shared_ptr<const Settings> settings);
+    static Parts build(engine::Scene& scene);
 };
 
 }  // namespace game

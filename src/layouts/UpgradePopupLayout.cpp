@@ -135,13 +135,12 @@ void buildBadgeCamera(engine::Scene& scene, engine::SceneObject& popupRoot) {
 
 }  // namespace
 
-UpgradePopupLayout UpgradePopupLayout::build(const OverlayLayout& popups, std::shared_ptr<const Settings> settings) {
+UpgradePopupLayout UpgradePopupLayout::build(const OverlayLayout& popups) {
     UpgradePopupLayout parts;
     engine::SceneObject& root = popups.box("UpgradePopup", Place::fill(), false).object();
     const OverlayLayout popup = popups.under(root);
     root.addComponent<ModalScreen>();  // the building's hints wait; the popup's own lesson shows
     UpgradePopup& logic = root.addComponent<UpgradePopup>();
-    logic._settings = std::move(settings);
     parts.popup = &logic;
 
     // The cop's close-up camera draws into the window; the overlay, drawn after it, keeps clear.

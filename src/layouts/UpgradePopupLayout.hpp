@@ -9,7 +9,6 @@ class Button;
 namespace game {
 
 class OverlayLayout;
-class Settings;
 class UpgradePopup;
 
 /// The floor upgrade popup: the floor's name and rank above a clear square where the floor's
@@ -24,7 +23,7 @@ struct UpgradePopupLayout {
     /// The ×1, ×10 and MAX buttons, in the order of UpgradeAmount.
     std::array<engine::Button*, 3> amounts{};
 
-    static UpgradePopupLayout build(const OverlayLayout& popups, std::shared_ptr<const Settings> settings);
+    static UpgradePopupLayout build(const OverlayLayout& popups);
 };
 
 }  // namespace game

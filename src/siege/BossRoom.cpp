@@ -47,7 +47,6 @@ void destroyChildren(engine::Scene& scene, engine::SceneObject* parent) {
 
 void BossRoom::onCreate() {
     ClaimInstance();
-    if (!_settings) _settings = Settings::Load();
     _run = &SceneContext::Of(scene());
 }
 
@@ -153,10 +152,8 @@ float BossRoom::EventDuration() const {
                                      settings.BossEventMaximumDuration(), _eventDuration);
 }
 
-const Settings& BossRoom::Balance() const {
-    static const Settings constructionValues;
-    return _settings ? *_settings : constructionValues;
-}
+// Read from the scene's context each time: the room is asked before it has ever woken.
+const Settings& BossRoom::Balance() const { return *SceneContext::Of(scene()).Balance(); }
 
 float BossRoom::PrizeNow() const {
     return balance::Saturated(Balance().BossWinPrizeSeconds() * GameManager::PlayIncome(scene()));
@@ -310,7 +307,7 @@ void BossRoom::OnCopShot(ICop* cop) {
     if (!cop || _zombies.empty()) return;
     IZombie& target = *_zombies.front();
     if (BulletSpawner* bullets = BulletSpawner::Instance(scene()))
-        bullets->Spawn(cop->Gunpoint(), target.SceneObject(), _settings->BulletLifetime());
+        bullets->Spawn(cop->Gunpoint(), target.SceneObject(), Balance().BulletLifetime());
     // A whole volley takes the same 2 health off the zombies however many cops fire it.
     const float damage = _cops.empty() ? 0.0f : DamagePerShot() / static_cast<float>(_cops.size());
     target.ReceiveDamage(damage, 0.0f);

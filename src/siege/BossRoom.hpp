@@ -145,7 +145,6 @@ public:
     engine::Template<Van> _vanTemplate;
     engine::Template<Cop> _copTemplate;
     engine::WorldText* ZombieCounter = nullptr;  ///< the countdown's label, shown while enabled
-    std::shared_ptr<const Settings> _settings;   ///< set by the scene, else loaded at creation
 
     // The van's departure, shown for the tests.
     float timeSpendAccelerating = 0.0f;

@@ -178,20 +178,21 @@ int Bot::gestures() const { return human_ ? human_->gestures() : finger_.gesture
 Bot::Press Bot::nextPress(engine::Scene& scene) {
     UIManager* ui = UIManager::Instance(scene);
     if (!ui) return std::nullopt;
-    if (shown(ui->_welcomeBackPopUp)) return buttonPoint(ui->_welcomeBackPopUp, WelcomeBackPopupLayout::okName);
+    const HudPopups::Parts& popups = ui->Popups().parts;
+    if (shown(popups.welcomeBackPopUp)) return buttonPoint(popups.welcomeBackPopUp, WelcomeBackPopupLayout::okName);
     // The popup of a chase won stands over everything until its GREAT! is pressed.
-    if (shown(ui->_eventWinPopUp)) return buttonPoint(ui->_eventWinPopUp, EventWinPopupLayout::okName);
+    if (shown(popups.eventWinPopUp)) return buttonPoint(popups.eventWinPopUp, EventWinPopupLayout::okName);
     if (const auto siege = besiege(scene, *ui)) return *siege;
-    const bool bossReady = ui->BossAccessCurrentTimer() <= 0.0f && shown(ui->_bossButton);  // it reads "Ready!"
+    const bool bossReady = ui->Boss().BossAccessCurrentTimer() <= 0.0f && shown(ui->Boss().parts.bossButton);  // it reads "Ready!"
     if (bossReady && botPolicyFightsSieges(policy_))
-        if (const Point point = buttonPoint(ui->_bossButton, HudLayout::bossPressName)) return point;
+        if (const Point point = buttonPoint(ui->Boss().parts.bossButton, HudLayout::bossPressName)) return point;
     // The button takes presses exactly while the experience bar is full.
-    if (const Point point = pressPoint(ui->_levelUp)) return point;
+    if (const Point point = pressPoint(ui->Values().parts.levelUp)) return point;
     if (const Point point = takeBonus(scene, *ui)) return point;
     if (const Point point = snipeStreet(scene)) return point;
     if (const Point point = buy(scene, *ui)) return point;
     // Nothing to buy: back down to the street, where the chases run.
-    if (!finger_.busy(scene.system<engine::Input>()) && ui->IsCameraHigherThanEvent())
+    if (!finger_.busy(scene.system<engine::Input>()) && ui->Camera().IsCameraHigherThanEvent())
         if (const Point from = strokeStart(scene, false)) finger_.scroll(scene.system<engine::Input>(), *from, false);
     return std::nullopt;
 }
@@ -199,21 +200,21 @@ Bot::Press Bot::nextPress(engine::Scene& scene) {
 // While the siege holds the player (the pre-boss popup, the room, its screens) it decides the
 // press, if any; none (no value) when no siege is on.
 std::optional<Bot::Press> Bot::besiege(engine::Scene& scene, UIManager& ui) {
-    if (shown(ui._preBossPopUp)) {
+    if (shown(ui.Boss().parts.preBossPopUp)) {
         retriedThisFight_ = false;
-        return buttonPoint(ui._preBossPopUp, BossPopupLayout::fightName);
+        return buttonPoint(ui.Boss().parts.preBossPopUp, BossPopupLayout::fightName);
     }
     const SceneContext& run = SceneContext::Of(scene);
     if (!run.isBossFight) return std::nullopt;
     if (run.IsAdPlaying) return Point{};  // the RETRY's video: the fight starts over once it ends
-    if (shown(ui._bossWinPopUp)) return buttonPoint(ui._bossWinPopUp, BossPopupLayout::backToBuildingName);
-    if (shown(ui._bossFailPopUp)) {
+    if (shown(ui.Boss().parts.winPopUp)) return buttonPoint(ui.Boss().parts.winPopUp, BossPopupLayout::backToBuildingName);
+    if (shown(ui.Boss().parts.failPopUp)) {
         if (botPolicyRetriesLostFights(policy_) && !retriedThisFight_)
-            if (const Point retry = buttonPoint(ui._bossFailPopUp, BossPopupLayout::retryName)) {
+            if (const Point retry = buttonPoint(ui.Boss().parts.failPopUp, BossPopupLayout::retryName)) {
                 retriedThisFight_ = true;
                 return retry;
             }
-        return buttonPoint(ui._bossFailPopUp, BossPopupLayout::leaveName);  // also when no video was ready
+        return buttonPoint(ui.Boss().parts.failPopUp, BossPopupLayout::leaveName);  // also when no video was ready
     }
     return snipe(scene);
 }
@@ -239,7 +240,8 @@ Bot::Press Bot::snipeStreet(engine::Scene& scene) const {
 // may leave it up, and then its close button ends it. Else a falling icon in reach is tapped.
 Bot::Press Bot::takeBonus(engine::Scene& scene, UIManager& ui) {
     const char* choice = botPolicyWatchesAds(policy_) ? BonusPopupLayout::watchAdName : BonusPopupLayout::takeName;
-    for (engine::SceneObject* popup : {ui._doubleDamagePopUp, ui._doubleIncomePopUp, ui._instantMoneyPopUp}) {
+    const HudPopups::Parts& popups = ui.Popups().parts;
+    for (engine::SceneObject* popup : {popups.doubleDamagePopUp, popups.doubleIncomePopUp, popups.instantMoneyPopUp}) {
         if (!shown(popup)) continue;
         if (chosenIn_ == popup) return buttonPoint(popup, PopupLayout::closeName);
         const Point point = buttonPoint(popup, choice);
@@ -261,7 +263,7 @@ Bot::Press Bot::takeBonus(engine::Scene& scene, UIManager& ui) {
 Bot::Press Bot::buy(engine::Scene& scene, UIManager& ui) {
     const auto best = PurchasePlanner::Best(scene);
     const bool affordable = best && best->price <= GameManager::Money(scene);
-    UpgradePopup* popup = ui._upgradePopup;
+    UpgradePopup* popup = ui.Popups().parts.upgradePopup;
     if (popup && shown(&popup->object())) {
         const bool again =
             affordable && best->kind == PurchasePlanner::Purchase::Kind::Upgrade && best->lane == popup->CurrentLane();

@@ -4,6 +4,7 @@
 
 #include "core/Balance.hpp"
 #include "core/GameManager.hpp"
+#include "core/SceneContext.hpp"
 #include "core/Settings.hpp"
 #include "floors/Lane.hpp"
 #include "floors/LaneGenerator.hpp"
@@ -40,8 +41,9 @@ float PurchasePlanner::IncomePerSecond(float damage, float shotInterval, float z
 std::optional<PurchasePlanner::Purchase> PurchasePlanner::Best(engine::Scene& scene) {
     const GameManager* game = GameManager::Instance(scene);
     const LaneGenerator* building = LaneGenerator::Instance(scene);
-    if (!game || !building || !game->_settings) return std::nullopt;
-    const Settings& s = *game->_settings;
+    const std::shared_ptr<const Settings>& settings = SceneContext::Of(scene).assets.settings;
+    if (!game || !building || !settings) return std::nullopt;
+    const Settings& s = *settings;
     std::optional<Purchase> best;
     auto consider = [&best](const Purchase& candidate) {
         if (!best || candidate.payback() < best->payback()) best = candidate;

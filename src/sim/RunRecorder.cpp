@@ -47,7 +47,8 @@ std::vector<int> ranksOfEach(const LaneGenerator& building) {
 
 int bonusPopupsShown(const UIManager& ui) {
     int count = 0;
-    for (const engine::SceneObject* popup : {ui._doubleDamagePopUp, ui._doubleIncomePopUp, ui._instantMoneyPopUp})
+    const HudPopups::Parts& popups = ui.Popups().parts;
+    for (const engine::SceneObject* popup : {popups.doubleDamagePopUp, popups.doubleIncomePopUp, popups.instantMoneyPopUp})
         if (shown(popup)) ++count;
     return count;
 }
@@ -129,7 +130,7 @@ void RunRecorder::noteChase(engine::Scene& scene) {
     const bool on = !chase->Pack().empty();
     if (chaseOn_ && !on) {
         // Going into the boss room clears the street: that chase is neither saved nor lost.
-        if (shown(ui->_eventWinPopUp))
+        if (shown(ui->Popups().parts.eventWinPopUp))
             ++summary_.chasesSaved;
         else if (!SceneContext::Of(scene).isBossFight)
             ++summary_.chasesLost;
@@ -193,8 +194,8 @@ void RunRecorder::noteSiege(engine::Scene& scene, double time, double seconds, d
     if (inRoom && !inRoom_) summary_.bossRoomVisits.emplace_back(time - seconds, time);
     if (inRoom) summary_.bossRoomVisits.back().second = time;
     // A fight ends on one of its screens: each one that comes up is a fight won or lost.
-    const bool win = shown(ui->_bossWinPopUp);
-    const bool fail = shown(ui->_bossFailPopUp);
+    const bool win = shown(ui->Boss().parts.winPopUp);
+    const bool fail = shown(ui->Boss().parts.failPopUp);
     if (inRoom) {
         noteFirst(summary_.firstBossFight, time);
         summary_.secondsInBossRoom += seconds;

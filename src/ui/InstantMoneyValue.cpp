@@ -1,6 +1,7 @@
 #include "ui/InstantMoneyValue.hpp"
 
 #include "core/Bonuses.hpp"
+#include "core/SceneContext.hpp"
 #include "core/GameManager.hpp"
 #include "core/Utils.hpp"
 #include "platform/overlay/Text.hpp"
@@ -8,7 +9,7 @@
 namespace game {
 
 void InstantMoneyValue::onCreate() {
-    if (!_bonuses) _bonuses = Bonuses::Load();
+    _bonuses = SceneContext::Of(scene()).BonusBalance();
 }
 
 // The award follows what the building earns in play, so it is written afresh each time it is shown.

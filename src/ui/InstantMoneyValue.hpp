@@ -18,11 +18,14 @@ public:
     float _rewardCoefficient = 1.0f;
     std::string _rewardText = "Your reward is \n";
     engine::Text* Value = nullptr;
-    std::shared_ptr<const Bonuses> _bonuses;  // loaded by name when not set
 
 protected:
     void onCreate() override;
     void onEnable() override;
+
+private:
+    // The scene's designer data, taken from its context at creation.
+    std::shared_ptr<const Bonuses> _bonuses;
 };
 
 }  // namespace game

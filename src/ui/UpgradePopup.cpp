@@ -43,7 +43,7 @@ void Tint(engine::Button& button, const engine::Color& color) {
 }  // namespace
 
 void UpgradePopup::Init(Lane& lane) {
-    if (!_settings) _settings = Settings::Load();
+    _settings = SceneContext::Of(scene()).Balance();
     _currentLane = &lane;
     UpdateText();
     ShowChosenAmount();
@@ -111,7 +111,7 @@ void UpgradePopup::Upgrade() {
         price = balance::UpgradePriceAfterUpgrade(*_settings, price);
     }
     // The lesson, the sound and the floor's own upgrades.
-    if (UIManager* ui = UIManager::Instance(scene())) ui->UpgradeLane(ranks);
+    if (UIManager* ui = UIManager::Instance(scene())) ui->Popups().UpgradeLane(ranks);
     UpdateText();
 }
 

@@ -82,13 +82,14 @@ public:
     engine::Color _amountColor = palette::PlainAmountButton;
     engine::Color _chosenAmountInk = engine::Color::black();
     engine::Color _amountInk = engine::Color::white();
-    std::shared_ptr<const Settings> _settings;  // loaded by name when not set
 
 protected:
     void update(float deltaTime) override;
     void onDisable() override;
 
 private:
+    // The scene's designer data, taken from its context at creation.
+    std::shared_ptr<const Settings> _settings;
     void UpdateText();
     void CheckTraining();
     /// True when the money pays for every rank shown and the floor has them left.

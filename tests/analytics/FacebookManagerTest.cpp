@@ -14,6 +14,7 @@
 #include "assembly/GameScene.hpp"
 #include "analytics/FacebookManager.hpp"
 #include "support/ScopedEnvironmentVariable.hpp"
+#include "support/ShippedAssets.hpp"
 #include "support/UiFlowFixture.hpp"
 #include "ui/UIManager.hpp"
 
@@ -56,7 +57,7 @@ private:
 
 TEST_F(FacebookManagerTest, ALevelUpFromFourSendsTheNewLevelFive) {
     OpenGame(Saved(0, 4));
-    game::UIManager::Instance(*scene)->LevelUp();
+    game::UIManager::Instance(*scene)->Values().LevelUp();
     EXPECT_EQ(LinesSinceOpen(),
               (std::vector<std::string>{Event(R"("name":"LevelUp","value":1.0,"parameters":{"New Level":5.0})")}));
     EXPECT_TRUE(logged.contains(Log::Level::Info, "LevelUp: New Level 5"));
@@ -120,7 +121,7 @@ TEST_F(FacebookManagerTest, TheServiceReportsTheStartOnceReadyTheNextChangeRepor
 
 TEST_F(FacebookManagerTest, AChangeBeforeTheServiceHasStartedAsksForItAgainAndEachRequestReportsOnce) {
     scene = std::make_unique<engine::Scene>();
-    game::GameScene::build(*scene, game::GameContext{settings, store, dir.path(), clock, nullptr, &analytics});
+    game::GameScene::build(*scene, game::GameContext{testing_support::shippedAssets(settings), store, dir.path(), clock, nullptr, &analytics});
     scene->notifyApplicationFocus(true);  // before the first frame: the service is still starting
     EXPECT_TRUE(Lines().empty()) << "nothing comes from inside the request";
     scene->step(kFrame);
@@ -135,7 +136,7 @@ TEST_F(FacebookManagerTest, AnUnwritableLogCostsOneWarningAndTheGameGoesOn) {
     std::filesystem::create_directory(analytics.file());  // a folder where the file should be
     logged.clear();
     OpenGame(Saved(0, 4));
-    game::UIManager::Instance(*scene)->LevelUp();
+    game::UIManager::Instance(*scene)->Values().LevelUp();
     FacebookManager::FailAd(*scene, "DoubleDamage");
     FacebookManager::Ad(*scene, "DoubleDamage");
     const float money = game::GameManager::Money(*scene);

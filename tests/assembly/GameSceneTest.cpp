@@ -23,6 +23,7 @@
 #include "platform/drawing/WorldText.hpp"
 #include "assembly/GameContext.hpp"
 #include "support/FrameTime.hpp"
+#include "support/ShippedAssets.hpp"
 #include "support/TempDir.hpp"
 
 using game::GameManager;
@@ -36,7 +37,7 @@ class GameSceneTest : public ::testing::Test {
 protected:
     void Open() {
         scene = std::make_unique<engine::Scene>(random);
-        game::GameScene::build(*scene, game::GameContext{settings, store, dir.path(), clock});
+        game::GameScene::build(*scene, game::GameContext{testing_support::shippedAssets(settings), store, dir.path(), clock});
         scene->step(kFrame);  // the saved game loads before this first frame
     }
     void Close() { scene.reset(); }

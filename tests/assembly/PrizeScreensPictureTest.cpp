@@ -49,7 +49,7 @@ protected:
     /// Plays until the room opens and presses the boss button.
     void EnterTheRoom() {
         ASSERT_TRUE(
-            PlayUntil([this] { return game::UIManager::Instance(*scene)->BossAccessCurrentTimer() <= 0.0f; }, 70.0f));
+            PlayUntil([this] { return game::UIManager::Instance(*scene)->Boss().BossAccessCurrentTimer() <= 0.0f; }, 70.0f));
         Play(0.1f);
         TapWidget("Icon", "BossButton");
         ASSERT_TRUE(Shown("PreBossPopUp"));

@@ -27,6 +27,7 @@
 #include "core/SceneContext.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/overlay/Text.hpp"
+#include "support/ShippedAssets.hpp"
 #include "support/UiFlowFixture.hpp"
 #include "ui/PopUp.hpp"
 #include "ui/UIManager.hpp"
@@ -63,17 +64,25 @@ protected:
 TEST_F(UiFlowTest, TheHudControllerHasEveryWidgetOfTheBuilding) {
     Open(Saved(0, 0));
     const game::UIManager& ui = *game::UIManager::Instance(*scene);
+    const game::HudValues::Parts& values = ui.Values().parts;
+    const game::BossScreens::Parts& boss = ui.Boss().parts;
+    const game::HudPopups::Parts& popups = ui.Popups().parts;
     const void* widgets[] = {
-        ui._bossCamera, ui._levelUpFilling, ui._doubleDamageDurationImage, ui._doubleIncomeDurationImage,
-        ui._levelUp, ui._doubleDamageActive, ui._doubleDamageInactive, ui._doubleIncomeActive,
-        ui._doubleIncomeInactive, ui._bossButton, ui._doubleDamageButton, ui._doubleIncomeButton, ui._money,
-        ui._level, ui._doubleDamageDuration, ui._doubleIncomeDuration, ui._instantMoneyValue, ui._escapeTimer,
-        ui._adNotReady, ui._upgradePopup, ui._instantMoneyPopUp, ui._doubleDamagePopUp, ui._doubleIncomePopUp,
-        ui._settingsPopup, ui._quitPopUp.get(), ui._levelUpTrainingHand, ui._bossTrainingHand, ui._additionalBackground,
-        ui._eventReminderPopUp, ui._eventWinPopUp,
+        ui.Camera()._bossCamera, ui.Taps()._tapFeedback, ui._bonusScreen,
+        values.money, values.level, values.levelUp, values.levelUpFilling, values.levelUpTrainingHand,
+        values.additionalBackground, values.levelUpBanner, values.doubleDamage.duration, values.doubleDamage.bar,
+        values.doubleDamage.active, values.doubleDamage.inactive, values.doubleIncome.duration, values.doubleIncome.bar,
+        values.doubleIncome.active, values.doubleIncome.inactive,
+        boss.bossButton, boss.escapeTimer, boss.bossTrainingHand, boss.additionalBackground, boss.doubleDamageButton,
+        boss.doubleIncomeButton, boss.preBossPopUp, boss.preBossDuration, boss.preBossSquad, boss.preBossPrize,
+        boss.winPopUp, boss.winSquad, boss.winPrize, boss.failPopUp, boss.failPrize,
+        popups.upgradePopup, popups.settingsPopup, popups.quitPopUp.get(), popups.instantMoneyPopUp,
+        popups.instantMoneyValue, popups.doubleDamagePopUp, popups.doubleDamageTake, popups.doubleIncomePopUp,
+        popups.doubleIncomeTake, popups.adNotReady, popups.welcomeBackPopUp, popups.welcomeBackMessage,
+        popups.eventReminderPopUp, popups.eventWinPopUp, popups.eventWinPrize,
     };
     for (std::size_t i = 0; i < std::size(widgets); ++i) EXPECT_NE(widgets[i], nullptr) << "widget " << i;
-    EXPECT_EQ(ui._bossCamera, &Object("CameraBoss"));
+    EXPECT_EQ(ui.Camera()._bossCamera, &Object("CameraBoss"));
 }
 
 TEST_F(UiFlowTest, ATapOnAFloorFiresItsCopAtOnce) {
@@ -255,7 +264,7 @@ TEST_F(UiFlowTest, TheBackKeyOpensTheQuitPopupOverAnyOtherAndItsButtonsStayOrQui
 TEST_F(UiFlowTest, TheBackKeyDoesNothingWhileTheWelcomePictureShows) {
     store.replaceAll(Saved(0, 0));
     scene = std::make_unique<engine::Scene>();
-    game::GameScene::build(*scene, game::GameContext{settings, store, dir.path(), clock});
+    game::GameScene::build(*scene, game::GameContext{testing_support::shippedAssets(settings), store, dir.path(), clock});
     scene->step(kFrame);
     ASSERT_FALSE(game::GameManager::Instance(*scene)->IsWelcomeOver());
     Press("escape");

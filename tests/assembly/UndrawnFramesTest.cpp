@@ -25,6 +25,7 @@
 #include "assembly/GameScene.hpp"
 #include "support/DrawingFixture.hpp"
 #include "support/FrameTime.hpp"
+#include "support/ShippedAssets.hpp"
 #include "support/TempDir.hpp"
 
 namespace {
@@ -98,8 +99,9 @@ Played play(bool drawEveryFrame) {
     Played played;
     {
         engine::Scene scene(random);
-        engine::AdService& ads = game::GameScene::buildHouseAds(scene, engine::HouseAdMode::House);
-        game::GameScene::build(scene, game::GameContext{pinnedBalance(), store, dir.path(), clock, &ads});
+        const game::GameAssets assets = testing_support::shippedAssets(pinnedBalance());
+        engine::AdService& ads = game::GameScene::buildHouseAds(scene, engine::HouseAdMode::House, assets);
+        game::GameScene::build(scene, game::GameContext{assets, store, dir.path(), clock, &ads});
         scene.step(kFrame);
         game::LaneGenerator* building = game::LaneGenerator::Instance(scene);
         while (building && building->LaneAmount() < kFloors) building->GenerateLane();

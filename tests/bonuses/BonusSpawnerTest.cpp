@@ -3,6 +3,7 @@
 #include "bonuses/BonusSpawner.hpp"
 #include "platform/base/Log.hpp"
 #include "platform/base/LogRecorder.hpp"
+#include "support/ShippedAssets.hpp"
 #include "platform/scene/Scene.hpp"
 #include "platform/scene/SceneObject.hpp"
 
@@ -12,6 +13,7 @@ using game::BonusSpawner;
 TEST(BonusSpawner, ASecondSpawnerRemovesItselfWithAWarning) {
     engine::LogRecorder logged;
     engine::Scene scene;
+    testing_support::giveAssets(scene);
     BonusSpawner& first = scene.createObject("BonusSpawner").addComponent<BonusSpawner>();
     engine::SceneObject& second = scene.createObject("SecondBonusSpawner");
     second.addComponent<BonusSpawner>();

@@ -254,7 +254,7 @@ TEST_F(GameManagerTest, AKillPaysItsRewardAsMoneyAndExperienceTwiceDuringDoubleI
     Kill(7.0f);
     EXPECT_EQ(game::GameManager::Money(*scene), 14.0f);
     EXPECT_EQ(game->CurrentExp(), 14.0f);
-    EXPECT_FLOAT_EQ(ui->LevelUpFraction(), 14.0f / 300.0f);
+    EXPECT_FLOAT_EQ(ui->Values().LevelUpFraction(), 14.0f / 300.0f);
     EXPECT_EQ(moneyText->text, "$ 14");
 
     game::EventsManager::Of(*scene).Broadcast<bool>(game::EventsType::DoubleIncome, false);
@@ -268,13 +268,13 @@ TEST_F(GameManagerTest, LevelUpDropsTheSurplusAndPaysTheNewLevelsReward) {
     StartGame();
     PlayFrames(1);
     Kill(350.0f);
-    ASSERT_GT(ui->LevelUpFraction(), 1.0f);
+    ASSERT_GT(ui->Values().LevelUpFraction(), 1.0f);
 
     game->LevelUp();
     EXPECT_EQ(game->CurrentLevel(), 1.0f);
     EXPECT_EQ(game->CurrentExp(), 0.0f);
     EXPECT_FLOAT_EQ(game->ExpTillLevel(), 330.0f);
-    EXPECT_EQ(ui->LevelUpFraction(), 0.0f);
+    EXPECT_EQ(ui->Values().LevelUpFraction(), 0.0f);
     EXPECT_FLOAT_EQ(game::GameManager::Money(*scene), 350.0f + 11.0f);
     EXPECT_TRUE(logged.contains(Log::Level::Info, "PassiveIncome: 0"));
     EXPECT_TRUE(logged.contains(Log::Level::Info, "Reward: 11"));

@@ -197,7 +197,7 @@ TEST_F(SavedGameTest, LevelAndExperienceAreShownAfterLoading) {
     LoadGame();
     EXPECT_EQ(game->CurrentLevel(), 4.0f);
     EXPECT_FLOAT_EQ(game->ExpTillLevel(), 300.0f * 1.1f * 1.1f * 1.1f * 1.1f);
-    EXPECT_FLOAT_EQ(ui->LevelUpFraction(), 100.0f / game->ExpTillLevel());
+    EXPECT_FLOAT_EQ(ui->Values().LevelUpFraction(), 100.0f / game->ExpTillLevel());
     EXPECT_EQ(levelText->text, "LVL 4");
     EXPECT_EQ(moneyText->text, "$ 1.5K");
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/SceneContext.hpp"
 #include "core/Settings.hpp"
 #include "platform/overlay/WorldButton.hpp"
 #include "platform/drawing/WorldText.hpp"
@@ -23,18 +24,12 @@ protected:
 };
 
 TEST_F(LockedRoomTest, PricesGrowByThePowerOfTheFloorIndex) {
-    engine::SceneObject& object = scene.createObject("Locked");
-    object.setActive(false);
-    LockedRoom& room = object.addComponent<LockedRoom>();
-    room._settings = std::make_shared<const game::Settings>();
-    object.setActive(true);
+    // The designer tool's starting values: 1000 for the first floor, x1.15 a floor.
+    game::SceneContext::Of(scene).assets.settings = std::make_shared<const game::Settings>();
+    LockedRoom& room = scene.createObject("Locked").addComponent<LockedRoom>();
     EXPECT_FLOAT_EQ(room.PriceOf(0), 1000.0f);
     EXPECT_FLOAT_EQ(room.PriceOf(1), 1150.0f);
-
-    LockedRoom& loading = scene.createObject("Locked").addComponent<LockedRoom>();
-    ASSERT_TRUE(loading._settings) << "loads the balance when none was given";
-    const auto shipped = game::Settings::Load();
-    EXPECT_FLOAT_EQ(loading.PriceOf(2), shipped->NewLanePrice() * shipped->NewLanePriceGrowth() * shipped->NewLanePriceGrowth());
+    EXPECT_FLOAT_EQ(room.PriceOf(2), 1000.0f * 1.15f * 1.15f);
 }
 
 TEST_F(LockedRoomTest, TheLabelsListTheComingFloorsWithLevelAndPrice) {

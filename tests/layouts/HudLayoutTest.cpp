@@ -34,6 +34,7 @@
 #include "ui/PopUp.hpp"
 #include "ui/SettingsPopup.hpp"
 #include "ui/UpgradePopup.hpp"
+#include "support/ShippedAssets.hpp"
 
 using game::HudLayout;
 
@@ -42,7 +43,7 @@ namespace {
 class HudLayoutTest : public ::testing::Test {
 protected:
     engine::Scene scene;
-    HudLayout::Parts hud = HudLayout::build(scene, game::Settings::Load());
+    HudLayout::Parts hud = HudLayout::build(testing_support::giveAssets(scene));
 };
 
 bool overlaps(const engine::Rect& a, const engine::Rect& b) {

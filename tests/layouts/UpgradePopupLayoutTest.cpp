@@ -13,6 +13,7 @@
 #include "platform/scene/Scene.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "layouts/HudLayout.hpp"
+#include "support/ShippedAssets.hpp"
 #include "ui/UpgradePopup.hpp"
 
 namespace {
@@ -35,7 +36,7 @@ bool IsAncestor(const engine::SceneObject& ancestor, const engine::SceneObject* 
 class UpgradePopupLayoutTest : public ::testing::Test {
 protected:
     engine::Scene scene;
-    game::HudLayout::Parts hud = game::HudLayout::build(scene, game::Settings::Load());
+    game::HudLayout::Parts hud = game::HudLayout::build(testing_support::giveAssets(scene));
     const game::UpgradePopupLayout& popup = hud.upgradePopup;
 
     engine::Rect RectOf(const engine::SceneObject& object) const { return engine::Widget::layoutOf(object).rect(); }

@@ -30,6 +30,7 @@
 #include "scenery/PropSpawner.hpp"
 #include "scenery/SceneryState.hpp"
 #include "support/FrameTime.hpp"
+#include "support/ShippedAssets.hpp"
 #include "support/TempDir.hpp"
 
 namespace {
@@ -47,7 +48,7 @@ protected:
                           engine::StoreEntry::ofInt("LanesQuantity", kFloors),
                           engine::StoreEntry::ofString("Time", engine::DateTimeText::format(clock.now()))});
         scene = std::make_unique<engine::Scene>();
-        game::GameScene::build(*scene, game::GameContext{settings, store, dir.path(), clock});
+        game::GameScene::build(*scene, game::GameContext{testing_support::shippedAssets(settings), store, dir.path(), clock});
         if (sceneryFromSeed) game::SceneryState::Of(*scene).SeedFromGame(*sceneryFromSeed);
         for (int frame = 0; frame < 10; ++frame) scene->step(kFrame);
     }

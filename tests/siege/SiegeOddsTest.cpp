@@ -46,7 +46,7 @@ protected:
     Outcome Fight(Player player, const std::function<void()>& everyFrame = {}) {
         EventCounter won(EventsType::BossKilled, *scene);
         EventCounter lost(EventsType::BossFailed, *scene);
-        game::UIManager::Instance(*scene)->StartBossFight(false);  // as FIGHT does
+        game::UIManager::Instance(*scene)->Boss().StartBossFight(false);  // as FIGHT does
         const double end = scene->time().unscaledTime() + Room().EventDuration() + 30.0;
         const PersonSniper sniper;
         game::HumanPlayer person(++people_);
@@ -67,7 +67,7 @@ protected:
         else if (outcome == Outcome::Lost)
             TapWidget("Leave", "BossFailPopUp");
         else
-            game::UIManager::Instance(*scene)->StartBossFight(true);
+            game::UIManager::Instance(*scene)->Boss().StartBossFight(true);
         return outcome;
     }
 

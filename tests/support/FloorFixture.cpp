@@ -22,6 +22,7 @@
 #include "tutorial/TrainingManager.hpp"
 #include "core/TrainingSteps.hpp"
 #include "ui/UIManager.hpp"
+#include "support/ShippedAssets.hpp"
 
 namespace test {
 
@@ -130,6 +131,7 @@ BusRecorder::BusRecorder(engine::Scene& scene) {
 
 FloorFixture::FloorFixture() : store(dir / "savegame.db") {
     scene.random().setSeed(kSeed);
+    testing_support::giveAssets(scene);  // the shipped data until Build sets the test's balance
     // The game state, asleep: it answers questions but runs nothing of its own.
     gameManager = &sleepingComponent<game::GameManager>(scene, "GameManager", store, clock);
     gameManager->TrainingStages().assign(game::TrainingStepsCount, false);
@@ -159,10 +161,9 @@ std::shared_ptr<const game::Settings> FloorFixture::SettingsWith(const nlohmann:
 
 void FloorFixture::Build(std::shared_ptr<const game::Settings> balance) {
     settings = balance ? std::move(balance) : SettingsWith({});
-    gameManager->_settings = settings;  // asleep, it never loads its own
+    testing_support::giveAssets(scene, settings);
 
     spawner = &sleepingComponent<game::ZombieSpawner>(scene, "ZombieSpawner");
-    spawner->_settings = settings;
     for (int type = 0; type < kZombieTemplates; ++type) spawner->_zombieTemplates.push_back(ZombieTemplate(type));
     spawner->object().setActive(true);
 
@@ -173,7 +174,6 @@ void FloorFixture::Build(std::shared_ptr<const game::Settings> balance) {
     generator = &sleepingComponent<game::LaneGenerator>(scene, "LaneGenerator");
     generator->_laneTemplate = FloorTemplate();
     generator->_lockedLaneTemplate = LockedFloorTemplate();
-    generator->_settings = settings;
     generator->object().setActive(true);
 }
 
@@ -248,10 +248,9 @@ engine::Template<game::Bullet> FloorFixture::BulletTemplate() const {
 }
 
 engine::Template<game::Lane> FloorFixture::FloorTemplate() const {
-    return engine::Template<game::Lane>("Floor", [this](SceneObject& root) -> game::Lane& {
+    return engine::Template<game::Lane>("Floor", [](SceneObject& root) -> game::Lane& {
         root.setTag("Lane");
         auto& lane = root.addComponent<game::Lane>();
-        lane._settings = settings;
         lane._parts.zombieParent = &child(root, "ZombieParent", kZombieParentPlace);
         lane._cop = &buildCop(child(root, "Cop", kCopPlace), kPartsPerList, kShotClipSeconds);
         lane._parts.nameplate = &label(root, "Nameplate", {-3.0f, 2.15f, 0.0f});
@@ -266,9 +265,8 @@ engine::Template<game::Lane> FloorFixture::FloorTemplate() const {
 }
 
 engine::Template<game::LockedRoom> FloorFixture::LockedFloorTemplate() const {
-    return engine::Template<game::LockedRoom>("LockedFloor", [this](SceneObject& root) -> game::LockedRoom& {
+    return engine::Template<game::LockedRoom>("LockedFloor", [](SceneObject& root) -> game::LockedRoom& {
         auto& room = root.addComponent<game::LockedRoom>();
-        room._settings = settings;
         for (int j = 0; j < 3; ++j) {
             const float x = -2.0f + 2.0f * static_cast<float>(j);
             room._parts.floorTexts.push_back(&label(root, "FloorText", {x, 1.8f, 0.0f}));

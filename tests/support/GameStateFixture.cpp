@@ -14,6 +14,7 @@
 #include "tutorial/TrainingManager.hpp"
 #include "ui/PopUp.hpp"
 #include "ui/UIManager.hpp"
+#include "support/ShippedAssets.hpp"
 
 namespace game_test {
 
@@ -65,6 +66,7 @@ GameStateFixture::~GameStateFixture() { scene.reset(); }
 void GameStateFixture::StartGame() {
     scene = std::make_unique<engine::Scene>();
     engine::Scene& s = *scene;
+    testing_support::giveAssets(s, settings);
     s.createObject("AdManager").addComponent<game::AdManager>();
     s.createObject("TrainingManager").addComponent<game::TrainingManager>();
 
@@ -78,10 +80,10 @@ void GameStateFixture::StartGame() {
     quitPopUp->setActive(false);
     quitPopUp->addComponent<game::PopUp>();
     ui = &addAwake<game::UIManager>(s, "UIManager", &overlay, [&](game::UIManager& hud) {
-        hud._money = moneyText;
-        hud._level = levelText;
+        hud.Values().parts.money = moneyText;
+        hud.Values().parts.level = levelText;
         hud._welcomeScreen = welcomeScreen;
-        hud._quitPopUp = quitPopUp;
+        hud.Popups().parts.quitPopUp = quitPopUp;
         hud._startSequenceDuration = welcomeSeconds;
     });
 
@@ -90,7 +92,6 @@ void GameStateFixture::StartGame() {
     game = &addAwake<game::GameManager>(
         s, "GameManager", nullptr,
         [&](game::GameManager& state) {
-            if (settings) state._settings = settings;
             if (configureGame) configureGame(state);
         },
         *gameStore, clock);

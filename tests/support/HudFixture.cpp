@@ -90,28 +90,26 @@ HudFixture::HudFixture() {
     adNotReady->object().setActive(false);
     SceneObject& popup = widget(scene, *overlay, "UpgradePopup", {0.0f, 0.0f}, {540.0f, 960.0f}, false);
     upgradePopup = &popup.addComponent<game::UpgradePopup>();
-    upgradePopup->_settings = settings;
 
     SceneObject& hud = scene.createObject("UIManager", overlay);
     hud.setActive(false);
     ui = &hud.addComponent<game::UIManager>();
-    ui->_settings = settings;
-    ui->_bossCamera = bossCamera;
-    ui->_money = money;
-    ui->_level = level;
-    ui->_levelUp = levelUp;
-    ui->_levelUpFilling = levelUpFilling;
-    ui->_doubleDamageDuration = damageDuration;
-    ui->_doubleDamageDurationImage = damageBar;
-    ui->_doubleDamageActive = damageActive;
-    ui->_doubleDamageInactive = damageInactive;
-    ui->_instantMoneyValue = instantMoneyValue;
-    ui->_instantMoneyPopUp = instantMoneyPopUp;
-    ui->_adNotReady = adNotReady;
-    ui->_levelUpTrainingHand = levelUpHand;
-    ui->_additionalBackground = darkening;
-    ui->_upgradePopup = upgradePopup;
-    levelUp->onClick.add([this] { ui->LevelUp(); });
+    ui->Camera()._bossCamera = bossCamera;
+    game::HudValues::Parts& values = ui->Values().parts;
+    values.money = money;
+    values.level = level;
+    values.levelUp = levelUp;
+    values.levelUpFilling = levelUpFilling;
+    values.levelUpTrainingHand = levelUpHand;
+    values.additionalBackground = darkening;
+    values.doubleDamage = {damageDuration, damageBar, damageActive, damageInactive};
+    ui->Boss().parts.additionalBackground = darkening;
+    game::HudPopups::Parts& popups = ui->Popups().parts;
+    popups.upgradePopup = upgradePopup;
+    popups.instantMoneyPopUp = instantMoneyPopUp;
+    popups.instantMoneyValue = instantMoneyValue;
+    popups.adNotReady = adNotReady;
+    levelUp->onClick.add([this] { ui->Values().LevelUp(); });
     hud.setActive(true);
     StepHud();  // the HUD starts
 }

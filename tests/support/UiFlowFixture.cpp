@@ -19,6 +19,7 @@
 #include "platform/overlay/Widget.hpp"
 #include "assembly/GameContext.hpp"
 #include "assembly/GameScene.hpp"
+#include "support/ShippedAssets.hpp"
 
 namespace test {
 
@@ -59,8 +60,9 @@ void UiFlowFixture::Open(const std::vector<engine::StoreEntry>& saved) {
     scene.reset();
     store.replaceAll(saved);
     scene = std::make_unique<engine::Scene>();
-    engine::AdService* ads = adMode ? &game::GameScene::buildHouseAds(*scene, *adMode) : nullptr;
-    game::GameScene::build(*scene, game::GameContext{settings, store, dir.path(), clock, ads, &analytics, damagedSave});
+    const game::GameAssets designerData = assets ? *assets : testing_support::shippedAssets(settings);
+    engine::AdService* ads = adMode ? &game::GameScene::buildHouseAds(*scene, *adMode, designerData) : nullptr;
+    game::GameScene::build(*scene, game::GameContext{designerData, store, dir.path(), clock, ads, &analytics, damagedSave});
     for (int frame = 0; frame < 600 && !(game::GameManager::Instance(*scene) && game::GameManager::Instance(*scene)->IsWelcomeOver());
          ++frame)
         scene->step(kFrame);

@@ -18,6 +18,7 @@
 #include "platform/scene/Scene.hpp"
 #include "platform/services/HouseAdMode.hpp"
 #include "platform/store/SqliteStore.hpp"
+#include "core/GameAssets.hpp"
 #include "platform/store/StoreEntry.hpp"
 #include "support/FrameTime.hpp"
 #include "support/TempDir.hpp"
@@ -99,6 +100,9 @@ protected:
     /// The game's own analytics sink, writing analytics.jsonl into the temporary folder.
     engine::JsonLinesAnalytics analytics{dir.path(), clock};
     std::shared_ptr<const game::Settings> settings;
+    /// The designer's data of the games Open starts, read ahead; none: the shipped data read at
+    /// each Open, with `settings` for the balance.
+    std::optional<game::GameAssets> assets;
     /// The rewarded-video service of the games that Open starts; none: no ad is ever ready.
     std::optional<engine::HouseAdMode> adMode;
     /// What the games that Open starts are told of a saved game found damaged; none: it was whole.

@@ -83,12 +83,12 @@ protected:
 
     game::UIManager& Ui() const { return *game::UIManager::Instance(*scene); }
     SceneContext& Run() const { return SceneContext::Of(*scene); }
-    const std::string& Countdown() const { return Ui()._escapeTimer->text; }
+    const std::string& Countdown() const { return Ui().Boss().parts.escapeTimer->text; }
     bool PulseReady() const { return Object("BossButton").getComponent<game::ButtonPulse>()->_IsReadyToPulse; }
     bool BossLessonDone() const { return GameManager::IsTrainingStepDone(*scene, TrainingSteps::Boss); }
     void PressTheBossButton() { TapWidget("Icon", "BossButton"); }
     void PlayUntilTheRoomOpens() {
-        for (int frame = 0; frame < 60 * 600 && Ui().BossAccessCurrentTimer() > 0.0f; ++frame) scene->step(kFrame);
+        for (int frame = 0; frame < 60 * 600 && Ui().Boss().BossAccessCurrentTimer() > 0.0f; ++frame) scene->step(kFrame);
         scene->step(kFrame);
     }
     /// From the building, the room open: the boss button, then FIGHT.
@@ -129,7 +129,7 @@ TEST_F(BossSiegeTest, TheCountdownReadsMinutesAndSecondsAndReadyOnceTheRoomIsOpe
         {0.0f, "Ready!"},  {-3.0f, "Ready!"},
     };
     for (const auto& c : cases) {
-        Ui().SetBossTimer(c.seconds);
+        Ui().Boss().SetBossTimer(c.seconds);
         EXPECT_EQ(Countdown(), c.text) << c.seconds << " s";
     }
 }
@@ -137,7 +137,7 @@ TEST_F(BossSiegeTest, TheCountdownReadsMinutesAndSecondsAndReadyOnceTheRoomIsOpe
 TEST_F(BossSiegeTest, TheFirstCountdownIsHalfTheFullOneAndTheRoomOpensAfter450Seconds) {
     OpenWith(900.0f);
     const float played = static_cast<float>(scene->time().unscaledTime());
-    EXPECT_NEAR(Ui().BossAccessCurrentTimer(), 450.0f - played, 1e-3f);
+    EXPECT_NEAR(Ui().Boss().BossAccessCurrentTimer(), 450.0f - played, 1e-3f);
     EXPECT_EQ(Countdown(), "07:29") << "seconds are truncated: 07:30 lasts no longer than the first frame";
     Play(449.0f - played);
     EXPECT_EQ(Countdown(), "00:01");
@@ -150,11 +150,11 @@ TEST_F(BossSiegeTest, TheFirstCountdownIsHalfTheFullOneAndTheRoomOpensAfter450Se
 
 TEST_F(BossSiegeTest, AFractionOfASecondLeftReadsZeroMinutesUntilItRunsOutAlsoInTheRoom) {
     OpenWith(0.4f);
-    Ui().StartBossFight(false);  // the full countdown restarts as the room is entered
+    Ui().Boss().StartBossFight(false);  // the full countdown restarts as the room is entered
     ASSERT_TRUE(Run().isBossFight);
     scene->step(kFrame);
     int zeroes = 0;
-    while (Ui().BossAccessCurrentTimer() > 0.0f) {
+    while (Ui().Boss().BossAccessCurrentTimer() > 0.0f) {
         EXPECT_EQ(Countdown(), "00:00");
         ++zeroes;
         scene->step(kFrame);
@@ -224,12 +224,12 @@ TEST_F(BossSiegeTest, EnteringAndLeavingRestartTheFullCountdownWhichRunsInTheRoo
     EnterTheRoom();
     EXPECT_TRUE(Object("BossRoom").activeSelf());
     EXPECT_EQ(&MainCamera()->object(), &Object("BossCamera")) << "the room is seen from above";
-    EXPECT_NEAR(Ui().BossAccessCurrentTimer(), 8.0f, 3.0f * kFrame);
+    EXPECT_NEAR(Ui().Boss().BossAccessCurrentTimer(), 8.0f, 3.0f * kFrame);
     for (const char* hidden :
          {"BossButton", "DoubleDamage", "DoubleIncome", "AirDrop", "FloorUpButton", "FloorDownButton"})
         EXPECT_FALSE(Shown(hidden)) << hidden << " is hidden in the room";
     Play(2.0f);
-    EXPECT_NEAR(Ui().BossAccessCurrentTimer(), 6.0f, 3.0f * kFrame);
+    EXPECT_NEAR(Ui().Boss().BossAccessCurrentTimer(), 6.0f, 3.0f * kFrame);
     EXPECT_FALSE(Shown("BossButton"));
 
     EventsManager::Of(*scene).Broadcast(EventsType::BossFailed);
@@ -238,7 +238,7 @@ TEST_F(BossSiegeTest, EnteringAndLeavingRestartTheFullCountdownWhichRunsInTheRoo
     EXPECT_FALSE(Object("BossRoom").activeSelf());
     EXPECT_FALSE(Shown("BossFailPopUp"));
     EXPECT_EQ(&MainCamera()->object(), &Object("CameraGameField"));
-    EXPECT_NEAR(Ui().BossAccessCurrentTimer(), 8.0f, 3.0f * kFrame);
+    EXPECT_NEAR(Ui().Boss().BossAccessCurrentTimer(), 8.0f, 3.0f * kFrame);
     for (const char* shown : {"BossButton", "DoubleDamage", "DoubleIncome", "AirDrop", "FloorUpButton"})
         EXPECT_TRUE(Shown(shown)) << shown << " is back in the building";
     EXPECT_NE(Countdown(), "Ready!");
@@ -369,7 +369,7 @@ TEST_F(BossSiegeTest, DISABLED_WritesTheBossScreensAsPng) {
     EventsManager::Of(*scene).Broadcast(EventsType::BossKilled);
     Draw((folder / "win.png").string());
     TapWidget("BackToBuilding", "BossWinPopUp");
-    Ui().StartBossFight(false);
+    Ui().Boss().StartBossFight(false);
     Play(1.0f);
     EventsManager::Of(*scene).Broadcast(EventsType::BossFailed);
     Draw((folder / "fail.png").string());
@@ -390,12 +390,12 @@ TEST_P(BossRetryTest, RetryRestartsTheFightOnlyAfterAWatchedVideoAndLeavesTheCou
     const RetryCase& c = GetParam();
     adMode = c.ads;
     OpenWith(900.0f);
-    Ui().StartBossFight(false);
+    Ui().Boss().StartBossFight(false);
     Play(4.0f);  // the first video is ready 3 s after the start
     RoomSwitches& room = Object("BossRoom").addComponent<RoomSwitches>();
     const int enabledBefore = room.enabled;
     EventsManager::Of(*scene).Broadcast(EventsType::BossFailed);
-    const float countdown = Ui().BossAccessCurrentTimer();
+    const float countdown = Ui().Boss().BossAccessCurrentTimer();
 
     TapWidget("Retry", "BossFailPopUp");
     // Looked at as soon as any video is over: a fresh one-cop squad left to the zombies would
@@ -407,8 +407,8 @@ TEST_P(BossRetryTest, RetryRestartsTheFightOnlyAfterAWatchedVideoAndLeavesTheCou
     EXPECT_EQ(room.disabled, c.restarts ? 1 : 0);
     EXPECT_EQ(room.enabled - enabledBefore, c.restarts ? 1 : 0) << "off and at once on again: a fresh fight";
     EXPECT_EQ(Shown("BossFailPopUp"), !c.restarts);
-    EXPECT_LT(Ui().BossAccessCurrentTimer(), countdown) << "the countdown is not restarted";
-    EXPECT_GT(Ui().BossAccessCurrentTimer(), countdown - 7.0f);
+    EXPECT_LT(Ui().Boss().BossAccessCurrentTimer(), countdown) << "the countdown is not restarted";
+    EXPECT_GT(Ui().Boss().BossAccessCurrentTimer(), countdown - 7.0f);
     EXPECT_EQ(&MainCamera()->object(), &Object("BossCamera"));
 }
 
@@ -426,16 +426,16 @@ TEST_F(BossSiegeTest, QuickVisitsAndRepeatedRetriesLeaveNothingBehind) {
     OpenWith(900.0f);
     engine::SceneObject& roomZombies = Object("ZombieSpawner", "BossRoom");
     for (int visit = 0; visit < 20; ++visit) {
-        Ui().StartBossFight(false);
+        Ui().Boss().StartBossFight(false);
         for (int frame = 0; frame <= visit % 3; ++frame) scene->step(kFrame);
-        Ui().StartBossFight(true);
+        Ui().Boss().StartBossFight(true);
         scene->step(kFrame);
     }
     EXPECT_FALSE(Run().isBossFight);
     EXPECT_FALSE(Object("BossRoom").activeSelf());
     EXPECT_TRUE(roomZombies.children().empty());
 
-    Ui().StartBossFight(false);
+    Ui().Boss().StartBossFight(false);
     Play(4.0f);  // the first video is ready 3 s after the start
     for (int retry = 0; retry < 5; ++retry) {
         for (int frame = 0; frame < 60 * 30 && !Shown("BossFailPopUp"); ++frame) scene->step(kFrame);
@@ -451,7 +451,7 @@ TEST_F(BossSiegeTest, QuickVisitsAndRepeatedRetriesLeaveNothingBehind) {
 TEST_F(BossSiegeTest, WithNoVideoReadyRetryShowsTheNoticeOverTheFailScreen) {
     adMode = HouseAdMode::Never;
     OpenWith(900.0f);
-    Ui().StartBossFight(false);
+    Ui().Boss().StartBossFight(false);
     EventsManager::Of(*scene).Broadcast(EventsType::BossFailed);
     TapWidget("Retry", "BossFailPopUp");
     EXPECT_TRUE(Shown("AdNotReady"));
@@ -460,7 +460,7 @@ TEST_F(BossSiegeTest, WithNoVideoReadyRetryShowsTheNoticeOverTheFailScreen) {
 
 TEST_F(BossSiegeTest, TheBossCameraPansOverTheRoomAtItsHeightWithinItsSquare) {
     OpenWith(900.0f);
-    Ui().StartBossFight(false);
+    Ui().Boss().StartBossFight(false);
     engine::SceneObject& rig = Object("CameraBoss");
     const glm::vec3 start = rig.position();
     Drag(kScreenMiddle, kScreenMiddle + glm::vec2(60.0f, 0.0f), 0.2f);
@@ -478,7 +478,7 @@ TEST_F(BossSiegeTest, TheBossCameraPansOverTheRoomAtItsHeightWithinItsSquare) {
 
 TEST_F(BossSiegeTest, ATapOnAZombieOfTheRoomSnipesItThroughTheBossCamera) {
     OpenWith(900.0f);
-    Ui().StartBossFight(false);
+    Ui().Boss().StartBossFight(false);
     // A zombie on the room's floor, off the centre of the view.
     engine::SceneObject& zombie = scene->createObject("Zombie", &Object("BossRoom"));
     zombie.setTag("Zombie");

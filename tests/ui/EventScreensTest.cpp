@@ -75,7 +75,7 @@ class ReminderConditionTest : public EventScreensTest, public testing::WithParam
 TEST_P(ReminderConditionTest, TheReminderShowsOnlyToAPlayerScrolledUpOutsideTheBossRoom) {
     const ReminderCase& c = GetParam();
     ScrollTo(c.height);
-    if (c.bossFight) Ui().StartBossFight(false);
+    if (c.bossFight) Ui().Boss().StartBossFight(false);
     ASSERT_EQ(SceneContext::Of(*scene).isBossFight, c.bossFight);
     Screens().ShowEventReminderPopUp();
     EXPECT_EQ(ReminderShown(), c.shown);

@@ -174,7 +174,7 @@ protected:
         popup = &scene->createObject("QuitPopUp");
         popup->setActive(false);
         quitter = &popup->addComponent<game::Quitter>();
-        ui->_quitPopUp = popup;
+        ui->Popups().parts.quitPopUp = popup;
     }
     void PressBack() {
         scene->system<engine::Input>().feedKeyDown(engine::Key::Escape);

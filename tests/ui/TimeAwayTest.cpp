@@ -109,7 +109,7 @@ TEST_F(TimeAwayTest, TheBossCountdownGoesOnWhereItStoodTheTimeAwayCounted) {
         SCOPED_TRACE(c.what);
         Open(c.saved);
         // Less the welcome picture's second at most.
-        EXPECT_NEAR(game::UIManager::Instance(*scene)->BossAccessCurrentTimer(), c.countdown, 1.0f);
+        EXPECT_NEAR(game::UIManager::Instance(*scene)->Boss().BossAccessCurrentTimer(), c.countdown, 1.0f);
     }
     Open(ClosedFor(0, {StoreEntry::ofInt("BossCountdown", 300)}));
     Play(10.0f);

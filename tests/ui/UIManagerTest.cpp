@@ -59,7 +59,7 @@ TEST_F(UIManagerTest, TheMoneyTextShowsTheShortNumber) {
 }
 
 TEST_F(UIManagerTest, AMissingLevelTextIsSkippedAndTheMoneyStillShows) {
-    ui->_level = nullptr;
+    ui->Values().parts.level = nullptr;
     game::GameManager::Instance(*scene)->ChangeMoneyAmount(20.0f);
     moneyText->text.clear();
     ui->UpdateValues();
@@ -80,7 +80,7 @@ TEST_F(UIManagerTest, TheWelcomePictureStaysForTheStartSequenceThenTheGameBegins
 
 TEST_F(UIManagerTest, TheFirstBossCountdownIsHalfTheNormalOne) {
     // The shipped BossAccessTimer is 900 s; one frame of the countdown has run.
-    EXPECT_FLOAT_EQ(ui->BossAccessCurrentTimer(), 450.0f - Frame);
+    EXPECT_FLOAT_EQ(ui->Boss().BossAccessCurrentTimer(), 450.0f - Frame);
 }
 
 TEST_F(UIManagerTest, ASecondHudRemovesItselfWithAWarning) {
@@ -237,14 +237,14 @@ TEST_F(HudTest, BuyingAnUpgradeRaisesTheLastOpenedFloor) {
     ui->UpgradeLane(second);
 
     game::SceneContext::Of(scene).IsTrainingInProgress = true;
-    ui->UpgradeLane();
+    ui->Popups().UpgradeLane(1);
     EXPECT_EQ(first.CurrentUpgradeLevel(), 0);
     EXPECT_EQ(second.CurrentUpgradeLevel(), 1);
     EXPECT_TRUE(gameManager->IsTrainingStepDone(LaneUpgrade2));
     EXPECT_FALSE(game::SceneContext::Of(scene).IsTrainingInProgress);
 
     upgradePopup->Cancel();
-    ui->UpgradeLane();
+    ui->Popups().UpgradeLane(1);
     EXPECT_EQ(second.CurrentUpgradeLevel(), 2) << "the floor stays until another floor's popup opens";
 }
 
@@ -370,23 +370,23 @@ TEST_F(HudTest, TheBossCameraPansWithinItsSquareAtAFixedHeight) {
 
 TEST_F(HudTest, SwitchLaneMovesOneFloorOnlyWithinTheStartingFloorsAndOneMoveAtATime) {
     Floors(3);  // a new game has one floor: the buttons reach one floor up
-    ui->SwitchLane(false);
-    EXPECT_FALSE(game::UIManager::Instance(scene)->isCameraMoving) << "already on the ground floor";
+    ui->Camera().SwitchLane(false);
+    EXPECT_FALSE(game::UIManager::Instance(scene)->Camera().isCameraMoving) << "already on the ground floor";
 
-    ui->SwitchLane(true);
-    EXPECT_TRUE(game::UIManager::Instance(scene)->isCameraMoving);
+    ui->Camera().SwitchLane(true);
+    EXPECT_TRUE(game::UIManager::Instance(scene)->Camera().isCameraMoving);
     StepHud();
     const float during = CameraY();
     EXPECT_GT(during, Start());
-    ui->SwitchLane(true);
-    ui->SwitchLane(false);
+    ui->Camera().SwitchLane(true);
+    ui->Camera().SwitchLane(false);
     StepHud(3);  // 0.25 s
-    EXPECT_FALSE(game::UIManager::Instance(scene)->isCameraMoving);
+    EXPECT_FALSE(game::UIManager::Instance(scene)->Camera().isCameraMoving);
     EXPECT_FLOAT_EQ(CameraY(), Start() + 2.5f) << "one move of one floor";
 
-    ui->SwitchLane(true);
-    EXPECT_FALSE(game::UIManager::Instance(scene)->isCameraMoving) << "at the top of the starting floors";
-    ui->SwitchLane(false);
+    ui->Camera().SwitchLane(true);
+    EXPECT_FALSE(game::UIManager::Instance(scene)->Camera().isCameraMoving) << "at the top of the starting floors";
+    ui->Camera().SwitchLane(false);
     StepHud(4);
     EXPECT_FLOAT_EQ(CameraY(), Start());
 }
@@ -473,11 +473,11 @@ TEST_F(HudTest, AnOrdinaryZombieIsSnipedOnlyInTheBossRoom) {
 TEST_F(HudTest, TheCameraHeightsThatOthersAskFor) {
     Floors(3);
     EXPECT_FLOAT_EQ(ui->MaxCameraY(), Start() + 12.5f);
-    EXPECT_FALSE(ui->IsCameraHigherThanEvent());
+    EXPECT_FALSE(ui->Camera().IsCameraHigherThanEvent());
     camera->setPosition(kCameraStart + glm::vec3(0.0f, 2.5f, 0.0f));
-    EXPECT_FALSE(ui->IsCameraHigherThanEvent());
+    EXPECT_FALSE(ui->Camera().IsCameraHigherThanEvent());
     camera->setPosition(kCameraStart + glm::vec3(0.0f, 2.6f, 0.0f));
-    EXPECT_TRUE(ui->IsCameraHigherThanEvent());
+    EXPECT_TRUE(ui->Camera().IsCameraHigherThanEvent());
     ui->ResetCamera();
     EXPECT_EQ(camera->position(), kCameraStart);
 }

@@ -47,7 +47,7 @@ protected:
                             {"UpgradeCostGrowthLevel", 2}}));
         BuildPopup();
         auto& hud = AddHidden<game::UIManager>("UIManager");
-        hud._upgradePopup = popup;
+        hud.Popups().parts.upgradePopup = popup;
         hud.object().setActive(true);
         AddFloor();
         Step();  // the HUD starts and takes its popup
@@ -55,7 +55,6 @@ protected:
 
     void BuildPopup() {
         popup = &AddHidden<UpgradePopup>("UpgradePopup");
-        popup->_settings = settings;
         engine::SceneObject& root = popup->object();
         popup->_laneName = &AddText("LaneName", root);
         popup->_laneLevel = &AddText("LaneLevel", root);
