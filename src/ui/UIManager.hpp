@@ -1,10 +1,10 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
-#include <vector>
 
 #include "bonuses/IBonusHud.hpp"
 #include "core/EventConnection.hpp"
