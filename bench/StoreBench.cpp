@@ -14,7 +14,7 @@
 #include "platform/system/DateTimeText.hpp"
 #include "platform/store/SqliteStore.hpp"
 #include "platform/store/StoreTransaction.hpp"
-#include "platform/system/SystemClock.hpp"
+#include "platform/base/SystemClock.hpp"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "core/SavedGame.hpp"
 #include "platform/system/DateTimeText.hpp"
-#include "platform/system/ManualClock.hpp"
+#include "platform/base/ManualClock.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);

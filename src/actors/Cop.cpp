@@ -14,8 +14,8 @@
 #include "platform/scene/Scene.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "platform/scene/Transform.hpp"
-#include "platform/system/Log.hpp"
-#include "platform/system/Random.hpp"
+#include "platform/base/Log.hpp"
+#include "platform/base/Random.hpp"
 
 namespace game {
 

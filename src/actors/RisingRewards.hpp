@@ -3,7 +3,7 @@
 
 #include <glm/vec2.hpp>
 
-#include "platform/drawing/Rect.hpp"
+#include "platform/base/Rect.hpp"
 #include "platform/scene/Scene.hpp"
 
 namespace game {

@@ -18,7 +18,7 @@
 #include "platform/physics/Collider.hpp"
 #include "platform/scene/Scene.hpp"
 #include "platform/scene/SceneObject.hpp"
-#include "platform/system/Random.hpp"
+#include "platform/base/Random.hpp"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/IZombie.hpp"
-#include "platform/drawing/Color.hpp"
+#include "platform/base/Color.hpp"
 #include "platform/scene/Component.hpp"
 #include "platform/scene/Routine.hpp"
 

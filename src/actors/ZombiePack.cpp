@@ -1,6 +1,6 @@
 #include "actors/ZombiePack.hpp"
 
-#include "platform/system/Random.hpp"
+#include "platform/base/Random.hpp"
 
 namespace game {
 

@@ -11,8 +11,8 @@
 #include "core/Settings.hpp"
 #include "platform/scene/Scene.hpp"
 #include "platform/scene/SceneObject.hpp"
-#include "platform/system/Log.hpp"
-#include "platform/system/Random.hpp"
+#include "platform/base/Log.hpp"
+#include "platform/base/Random.hpp"
 
 namespace game {
 

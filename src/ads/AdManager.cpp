@@ -3,7 +3,7 @@
 #include "core/BuildSettings.hpp"
 #include "core/SceneContext.hpp"
 #include "platform/scene/Scene.hpp"
-#include "platform/system/Log.hpp"
+#include "platform/base/Log.hpp"
 #include "analytics/FacebookManager.hpp"
 #include "ads/IAdNotices.hpp"
 

@@ -5,9 +5,9 @@
 #include "core/GameManager.hpp"
 #include "core/IBuilding.hpp"
 #include "core/SceneContext.hpp"
-#include "platform/system/Clock.hpp"
+#include "platform/base/Clock.hpp"
 #include "platform/system/Locale.hpp"
-#include "platform/system/Log.hpp"
+#include "platform/base/Log.hpp"
 
 namespace game {
 

@@ -11,9 +11,9 @@
 #include <utility>
 
 #include "app/AssetFolder.hpp"
-#include "app/BackupOffer.hpp"
-#include "app/BackupSchedule.hpp"
-#include "app/DataFolder.hpp"
+#include "datafolder/BackupOffer.hpp"
+#include "datafolder/BackupSchedule.hpp"
+#include "datafolder/DataFolder.hpp"
 #include "app/DesktopWindow.hpp"
 #include "app/QuitSignals.hpp"
 #include "core/BuildSettings.hpp"
@@ -30,7 +30,7 @@
 #include "platform/drawing/HeadlessSurface.hpp"
 #include "platform/input/Input.hpp"
 #include "platform/input/InputScriptPlayer.hpp"
-#include "platform/system/Log.hpp"
+#include "platform/base/Log.hpp"
 #include "platform/drawing/Renderer.hpp"
 #include "platform/scene/Scene.hpp"
 #include "platform/services/HouseAdService.hpp"
@@ -38,7 +38,7 @@
 #include "platform/input/SdlInput.hpp"
 #include "platform/store/SqliteStore.hpp"
 #include "platform/store/StoreError.hpp"
-#include "platform/system/SystemClock.hpp"
+#include "platform/base/SystemClock.hpp"
 #include "platform/system/WebBrowser.hpp"
 #include "platform/drawing/Window.hpp"
 #include "assembly/GameScene.hpp"
@@ -97,6 +97,22 @@ void tellWindowChange(engine::Scene& scene, engine::FramePacer* pacer, const SDL
 }  // namespace
 
 App::App(Options options) : options_(std::move(options)) {}
+
+SimulateCommand::Host App::SimulatorHost() {
+    // Ctrl+C reaches every run's process: each ends the normal way, with what it played written.
+    QuitSignals::install();
+    const auto play = [](const SimulateCommand::HeadlessSession& session) {
+        Options options;
+        options.headless = true;
+        options.seconds = session.seconds;
+        options.dataDirectory = session.dataDirectory;
+        options.assetsDirectory = session.assetsDirectory;
+        options.ads = session.ads;
+        App app(std::move(options), Hooks{session.clock, session.calls.sceneBuilt, session.calls.frameDone});
+        return app.run();
+    };
+    return {play, &QuitSignals::received};
+}
 
 App::App(Options options, Hooks hooks) : options_(std::move(options)), hooks_(std::move(hooks)) {}
 

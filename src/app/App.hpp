@@ -5,7 +5,8 @@
 #include <optional>
 
 #include "app/CommandLine.hpp"
-#include "app/DataFolderLock.hpp"
+#include "commands/SimulateCommand.hpp"
+#include "datafolder/DataFolderLock.hpp"
 #include "platform/input/InputScript.hpp"
 #include "platform/system/FramePacer.hpp"
 
@@ -39,6 +40,9 @@ public:
     explicit App(Options options);
     App(Options options, Hooks hooks);
     ~App();
+
+    /// The simulator's sessions played by this loop, headless, with Ctrl+C as its stop.
+    static SimulateCommand::Host SimulatorHost();
 
     /// Runs the game; the result is the process exit code (0 done, 1 could not start or save,
     /// 2 a script file that cannot be read).

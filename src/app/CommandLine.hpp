@@ -4,17 +4,11 @@
 #include <variant>
 #include <vector>
 
+#include "commands/SaveRequest.hpp"
 #include "platform/services/HouseAdMode.hpp"
 #include "sim/SimulationRequest.hpp"
 
 namespace game {
-
-/// One of the save commands, `deadrise save show | export FILE | import FILE | backups | restore N`.
-struct SaveRequest {
-    enum class Action { Show, Export, Import, Backups, Restore };
-    Action action = Action::Show;
-    std::string file;  ///< the JSON file written by export or read by import; restore's N as given
-};
 
 /// What the player (or a test, a benchmark, a designer) asked of `deadrise` on its command line.
 struct Options {

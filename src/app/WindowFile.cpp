@@ -9,7 +9,7 @@
 
 #include "platform/system/AtomicFileWriter.hpp"
 #include "platform/store/JsonDocument.hpp"
-#include "platform/system/Log.hpp"
+#include "platform/base/Log.hpp"
 
 namespace game {
 namespace {

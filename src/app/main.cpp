@@ -1,10 +1,10 @@
 #include <iostream>
 
-#include "app/AnalyticsCommand.hpp"
+#include "commands/AnalyticsCommand.hpp"
 #include "app/App.hpp"
 #include "app/CommandLine.hpp"
-#include "app/SaveCommand.hpp"
-#include "app/SimulateCommand.hpp"
+#include "commands/SaveCommand.hpp"
+#include "commands/SimulateCommand.hpp"
 #include "sim/SimulateCommandLine.hpp"
 
 int main(int argc, char** argv) {
@@ -19,8 +19,10 @@ int main(int argc, char** argv) {
             std::cout << game::SimulateCommandLine::usage();
             return 0;
         }
-        if (options.simulate) return game::SimulateCommand::Simulate(*options.simulate, std::cout, std::cerr);
-        if (options.simulateRun) return game::SimulateCommand::PlayRun(*options.simulateRun, std::cout);
+        if (options.simulate)
+            return game::SimulateCommand(game::App::SimulatorHost()).Simulate(*options.simulate, std::cout, std::cerr);
+        if (options.simulateRun)
+            return game::SimulateCommand(game::App::SimulatorHost()).PlayRun(*options.simulateRun, std::cout);
         if (options.save && !options.help)
             return game::SaveCommand(*options.save, options.dataDirectory).run(std::cout, std::cerr);
         if (options.analytics && !options.help)

@@ -24,10 +24,10 @@
 #include "platform/store/KeyValueStore.hpp"
 #include "platform/store/StoreError.hpp"
 #include "platform/store/StoreTransaction.hpp"
-#include "platform/system/Clock.hpp"
+#include "platform/base/Clock.hpp"
 #include "platform/system/DateTimeText.hpp"
-#include "platform/system/Log.hpp"
-#include "platform/system/Random.hpp"
+#include "platform/base/Log.hpp"
+#include "platform/base/Random.hpp"
 
 namespace game {
 

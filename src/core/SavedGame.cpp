@@ -9,10 +9,10 @@
 
 #include <spdlog/fmt/fmt.h>
 
-#include "platform/system/Clock.hpp"
+#include "platform/base/Clock.hpp"
 #include "platform/system/DateTimeText.hpp"
 #include "platform/store/KeyValueStore.hpp"
-#include "platform/system/Log.hpp"
+#include "platform/base/Log.hpp"
 
 namespace game {
 
@@ -83,7 +83,8 @@ void SavedGame::WriteAmount(engine::KeyValueStore& store, const char* key, const
 double SavedGame::ReadAmount(const engine::KeyValueStore& store, const char* key, const char* exactKey) {
     const std::int32_t stored = store.getInt(key);
     const std::optional<double> exact = ParseAmount(store.getString(exactKey));
-    if (exact && ToInt(*exact) == stored) return *exact;
+    // A save with the exact key alone (written by hand, or cut to it) is read from that key.
+    if (exact && (ToInt(*exact) == stored || !store.hasKey(key))) return *exact;
     return static_cast<double>(stored);
 }
 

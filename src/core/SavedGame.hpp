@@ -85,7 +85,7 @@ public:
     static void WriteAmount(engine::KeyValueStore& store, const char* key, const char* exactKey, double value);
     /// The amount written by WriteAmount: the exact text when it is a number that agrees with
     /// the int key, otherwise the int key (a build that knows only the int key saved last, or
-    /// the text is damaged). Missing keys read as 0.
+    /// the text is damaged). The exact key alone is read as it stands; both missing read as 0.
     static double ReadAmount(const engine::KeyValueStore& store, const char* key, const char* exactKey);
 
     /// Writes a rate ($/s, finite, 0 or more) under `key` as decimal text, exactly.

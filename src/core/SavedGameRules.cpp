@@ -78,10 +78,10 @@ std::string fromTo(std::int64_t low, std::int64_t high) {
 const std::map<std::string, Rule>& rulesByName() {
     static const std::map<std::string, Rule> rules{
         {SavedGame::SaveKey, intIn(0, SavedGame::Version, "0, 1 or 2")},
-        {SavedGame::SeedKey, intIn(0, kIntMax, "0 or more")},
-        {SavedGame::MoneyKey, intIn(0, kIntMax, "0 or more")},
+        {SavedGame::SeedKey, intIn(0, kIntMax, fromTo(0, kIntMax))},
+        {SavedGame::MoneyKey, intIn(0, kIntMax, fromTo(0, kIntMax) + " (a larger amount goes in \"MoneyExact\")")},
         {SavedGame::LevelKey, intIn(0, SavedGameRules::MaxLevel, fromTo(0, SavedGameRules::MaxLevel))},
-        {SavedGame::EXPKey, intIn(0, kIntMax, "0 or more")},
+        {SavedGame::EXPKey, intIn(0, kIntMax, fromTo(0, kIntMax) + " (a larger amount goes in \"EXPExact\")")},
         {SavedGame::TrainingStepsKey, intIn(0, TrainingStepsCount, fromTo(0, TrainingStepsCount))},
         {SavedGame::LanesQuantityKey, intIn(1, SavedGame::MaxLanes, fromTo(1, SavedGame::MaxLanes))},
         {SavedGame::TimeKey, text(timeForm, nullptr, "text in the form \"dd.MM.yyyy HH:mm:ss\"")},
@@ -91,7 +91,7 @@ const std::map<std::string, Rule>& rulesByName() {
         {SavedGame::EXPExactKey, text(amountForm, amountValue, "text holding a decimal number")},
         {NotationKey, intIn(0, 1, "0 (short suffixes) or 1 (scientific notation)")},
         {SavedGame::PlayIncomeKey, text(amountForm, amountValue, "text holding a decimal number of $ a second")},
-        {SavedGame::BossCountdownKey, intIn(0, kIntMax, "0 or more seconds")},
+        {SavedGame::BossCountdownKey, intIn(0, kIntMax, fromTo(0, kIntMax) + " seconds")},
     };
     return rules;
 }

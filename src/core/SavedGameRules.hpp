@@ -19,7 +19,7 @@ namespace game {
 /// made by hand), the start of the game (the store in the data folder) and `save restore` (a
 /// backup), so that nothing the import would refuse gets in by another door.
 ///
-/// Int keys: "Save" 0, 1 or 2; "Seed" 0 or more; "Money" and "EXP" 0 or more; "Level" 0 to
+/// Int keys: "Save" 0, 1 or 2; "Seed", "Money" and "EXP" 0 to 2147483647; "Level" 0 to
 /// `MaxLevel`; "TrainingSteps" 0 to 7; "TrainingStep{i}" for i from 0 to 6, any; "Notation" 0
 /// or 1; "LanesQuantity" 1 to `SavedGame::MaxLanes`; "Lane{i}Level" 0 to `MaxUpgradeLevel`,
 /// for a floor that exists (i below "LanesQuantity", which counts as 1 when absent). String

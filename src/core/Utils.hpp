@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "core/NumberNotation.hpp"
-#include "platform/system/Random.hpp"
+#include "platform/base/Random.hpp"
 
 namespace engine {
 class Scene;

@@ -5,7 +5,7 @@
 #include "core/EventsManager.hpp"
 #include "events/RunningManManager.hpp"
 #include "platform/physics/Collider.hpp"
-#include "platform/system/Log.hpp"
+#include "platform/base/Log.hpp"
 
 namespace game {
 

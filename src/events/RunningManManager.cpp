@@ -19,8 +19,8 @@
 #include "events/RunningMan.hpp"
 #include "platform/scene/Scene.hpp"
 #include "platform/scene/SceneObject.hpp"
-#include "platform/system/Log.hpp"
-#include "platform/system/Random.hpp"
+#include "platform/base/Log.hpp"
+#include "platform/base/Random.hpp"
 #include "tutorial/TrainingManager.hpp"
 
 namespace game {

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/drawing/Color.hpp"
+#include "platform/base/Color.hpp"
 
 namespace game::cop_wardrobe {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/drawing/Rect.hpp"
+#include "platform/base/Rect.hpp"
 
 namespace engine {
 class Collider;

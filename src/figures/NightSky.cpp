@@ -1,7 +1,7 @@
 #include "figures/NightSky.hpp"
 
 #include "platform/drawing/CircleShape.hpp"
-#include "platform/system/Random.hpp"
+#include "platform/base/Random.hpp"
 #include "platform/scene/Scene.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "figures/ShapeKit.hpp"

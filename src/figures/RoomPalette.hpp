@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "platform/drawing/Color.hpp"
+#include "platform/base/Color.hpp"
 #include "platform/scene/Component.hpp"
 
 namespace engine {

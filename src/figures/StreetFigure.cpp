@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/drawing/Color.hpp"
+#include "platform/base/Color.hpp"
 #include "platform/drawing/RectShape.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "figures/DrawOrder.hpp"

@@ -3,7 +3,7 @@
 
 #include <glm/vec2.hpp>
 
-#include "platform/drawing/Color.hpp"
+#include "platform/base/Color.hpp"
 
 namespace engine {
 class Scene;

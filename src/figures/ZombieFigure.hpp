@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "platform/drawing/Color.hpp"
+#include "platform/base/Color.hpp"
 #include "figures/ZombieKind.hpp"
 
 namespace engine {

@@ -17,7 +17,7 @@
 #include "platform/drawing/WorldText.hpp"
 #include "platform/scene/Scene.hpp"
 #include "platform/scene/SceneObject.hpp"
-#include "platform/system/Random.hpp"
+#include "platform/base/Random.hpp"
 #include "tutorial/TrainingManager.hpp"
 
 namespace game {

@@ -8,7 +8,7 @@
 #include "floors/Lane.hpp"
 #include "core/LaneDefinition.hpp"
 #include "floors/LockedRoom.hpp"
-#include "platform/system/Log.hpp"
+#include "platform/base/Log.hpp"
 #include "platform/scene/Scene.hpp"
 #include "platform/scene/SceneObject.hpp"
 

@@ -1,6 +1,6 @@
 #include "layouts/EventWinPopupLayout.hpp"
 
-#include "platform/drawing/Color.hpp"
+#include "platform/base/Color.hpp"
 #include "platform/overlay/Button.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "layouts/OverlayLayout.hpp"

@@ -4,7 +4,7 @@
 
 #include "core/Bonuses.hpp"
 #include "platform/overlay/Button.hpp"
-#include "platform/drawing/Color.hpp"
+#include "platform/base/Color.hpp"
 #include "platform/overlay/Image.hpp"
 #include "platform/overlay/Overlay.hpp"
 #include "platform/drawing/RenderTarget.hpp"

@@ -1,6 +1,6 @@
 #include "layouts/LevelUpBannerLayout.hpp"
 
-#include "platform/drawing/Color.hpp"
+#include "platform/base/Color.hpp"
 #include "platform/overlay/Image.hpp"
 #include "platform/overlay/Text.hpp"
 #include "platform/overlay/Widget.hpp"

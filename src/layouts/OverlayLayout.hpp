@@ -4,7 +4,7 @@
 
 #include <glm/vec2.hpp>
 
-#include "platform/drawing/Color.hpp"
+#include "platform/base/Color.hpp"
 #include "platform/drawing/TextAlignment.hpp"
 
 namespace engine {

@@ -3,8 +3,8 @@
 
 #include <glm/vec2.hpp>
 
-#include "platform/drawing/Color.hpp"
-#include "platform/drawing/Rect.hpp"
+#include "platform/base/Color.hpp"
+#include "platform/base/Rect.hpp"
 #include "layouts/OverlayLayout.hpp"
 
 namespace engine {

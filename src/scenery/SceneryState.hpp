@@ -2,7 +2,7 @@
 #include <cstdint>
 
 #include "platform/scene/Scene.hpp"
-#include "platform/system/Random.hpp"
+#include "platform/base/Random.hpp"
 
 namespace game {
 

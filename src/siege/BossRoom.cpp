@@ -20,7 +20,7 @@
 #include "platform/scene/Scene.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "platform/scene/Transform.hpp"
-#include "platform/system/Random.hpp"
+#include "platform/base/Random.hpp"
 
 namespace game {
 

@@ -263,43 +263,45 @@ std::optional<HumanPlayer::Intent> HumanPlayer::playBuilding(const Perception& s
             if (reachable(seen, point)) return tapAt(point);
         }
     }
-    if (seen.showing("HELP! A CIVILIAN IS CHASED") && errand_ != Errand::LookDown) {
-        errand_ = Errand::LookDown;
-        errandSince_ = now_;
-    }
+    if (seen.showing("HELP! A CIVILIAN IS CHASED") && errand_ != Errand::LookDown) startErrand(Errand::LookDown);
     for (const Figure* unlock : seen.all(Kind::Unlock))
         if (unlock->lit && reachable(seen, unlock->pressPoint())) return tapAt(unlock->pressPoint());
+    // With the next floor paid for, a player goes up to buy it and leaves the plates on the way.
+    const bool top = topInTheClear(seen);
+    remember(seen);
+    if (!top && errand_ == Errand::None && nextFloorPaid(seen) && timeToLookUp(seen)) startErrand(Errand::LookUp);
+    const bool goingForTheFloor = errand_ == Errand::LookUp && nextFloorPaid(seen);
     // A lit plate: the highest in view, the newest floor that pays the most.
     std::vector<const Figure*> plates = seen.all(Kind::UpgradePlate);
     std::sort(plates.begin(), plates.end(), [](const Figure* a, const Figure* b) { return a->aim.y > b->aim.y; });
     for (const Figure* plate : plates)
-        if (plate->lit && reachable(seen, plate->pressPoint())) return tapAt(plate->pressPoint());
+        if (!goingForTheFloor && plate->lit && reachable(seen, plate->pressPoint())) return tapAt(plate->pressPoint());
 
     // Nothing to do here: now and then a look up the building, until its UNLOCK is in the clear
     // (the HUD's top band hides it at first) or the building goes no higher; else back down to
     // the street.
-    const bool top = topInTheClear(seen);
-    remember(seen);
     if (errand_ == Errand::None) {
         if (!top && timeToLookUp(seen))
-            errand_ = Errand::LookUp;
+            startErrand(Errand::LookUp);
         else if (!atTheStreet(seen))
-            errand_ = Errand::LookDown;
-        errandSince_ = now_;
-        viewMark_.reset();
+            startErrand(Errand::LookDown);
     }
     if (errand_ == Errand::LookUp) {
-        if (!top && !viewStopped(seen) && now_ - errandSince_ < errandSeconds) return scroll(seen, true);
-        errand_ = Errand::LookDown;
-        errandSince_ = now_;
+        if (!top && !viewStopped(seen) && now_ - lastHeadway_ < errandSeconds) return scroll(seen, true);
+        startErrand(Errand::LookDown);
         lastLookUp_ = now_;
-        viewMark_.reset();
     }
     if (errand_ == Errand::LookDown) {
-        if (!atTheStreet(seen) && !viewStopped(seen) && now_ - errandSince_ < errandSeconds) return scroll(seen, false);
+        if (!atTheStreet(seen) && !viewStopped(seen) && now_ - lastHeadway_ < errandSeconds) return scroll(seen, false);
         errand_ = Errand::None;
     }
     return std::nullopt;
+}
+
+void HumanPlayer::startErrand(Errand errand) {
+    errand_ = errand;
+    lastHeadway_ = now_;
+    viewMark_.reset();
 }
 
 // What the locked floor's rows said when last seen: the next floor's price and level (the
@@ -318,17 +320,21 @@ void HumanPlayer::remember(const Perception& seen) {
     }
 }
 
-// A look up the building: once the money and the level shown pay for the next floor as its rows
-// said, and now and then for the upper floors' plates (more often while the next floor's price
-// is not known).
-bool HumanPlayer::timeToLookUp(const Perception& seen) const {
-    const double since = now_ - lastLookUp_;
-    if (!nextFloor_) return since > idleBeforeLookingAround;
+// Whether the money and the level shown pay for the next floor, as its rows said when last seen.
+bool HumanPlayer::nextFloorPaid(const Perception& seen) const {
+    if (!nextFloor_) return false;
     const auto money = seen.money();
     const Widget* level = seen.button("LVL");
     const auto shownLevel = level ? Utils::NumberFromString(level->words) : std::nullopt;
-    const bool floorPaid = money && shownLevel && *money >= nextFloor_->price && *shownLevel >= nextFloor_->level;
-    return (floorPaid && since > idleBeforeLookingAround) || since > lookAroundSeconds;
+    return money && shownLevel && *money >= nextFloor_->price && *shownLevel >= nextFloor_->level;
+}
+
+// A look up the building: once the next floor is paid for, and now and then for the upper
+// floors' plates (more often while the next floor's price is not known).
+bool HumanPlayer::timeToLookUp(const Perception& seen) const {
+    const double since = now_ - lastLookUp_;
+    if (!nextFloor_) return since > idleBeforeLookingAround;
+    return (nextFloorPaid(seen) && since > idleBeforeLookingAround) || since > lookAroundSeconds;
 }
 
 bool HumanPlayer::topInTheClear(const Perception& seen) const {
@@ -345,6 +351,7 @@ bool HumanPlayer::viewStopped(const Perception& seen) {
             if (!mark || figure.aim.y < mark->aim.y) mark = &figure;
     if (!mark) return false;
     const bool stopped = viewMark_ && std::abs(mark->aim.y - *viewMark_) < 2.0f;
+    if (!stopped) lastHeadway_ = now_;
     viewMark_ = mark->aim.y;
     return stopped;
 }
@@ -394,6 +401,9 @@ void HumanPlayer::perform(engine::Scene& scene, const Intent& intent, const Perc
         gesture.landed += aimErrorPixels * radius * glm::vec2(std::cos(angle), std::sin(angle));
         finger_.tap(input, gesture.landed);
     }
+    // A tap breaks off a look up or down (a plate bought on the way, a popup answered): the view
+    // stood still for it, which says nothing about the building's end.
+    if (!intent.scrollUp) viewMark_.reset();
     fingerUpAt_ = now_;
     history_.push_back(gesture);
     if (history_.size() > historySize) history_.pop_front();

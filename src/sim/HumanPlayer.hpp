@@ -6,7 +6,7 @@
 
 #include <glm/vec2.hpp>
 
-#include "platform/system/Random.hpp"
+#include "platform/base/Random.hpp"
 #include "sim/Finger.hpp"
 #include "sim/Perception.hpp"
 
@@ -44,7 +44,8 @@ public:
     /// after `lookAroundSeconds` anyway; else it goes back down to the street.
     static constexpr double idleBeforeLookingAround = 20.0;
     static constexpr double lookAroundSeconds = 60.0;
-    /// A look up or down that finds no end in this long is given up.
+    /// A look up or down that gets no farther in this long is given up (however tall the
+    /// building, a look that keeps moving goes on to its end).
     static constexpr double errandSeconds = 30.0;
     /// Ranks bought in one visit to a floor's popup, at most, before it looks elsewhere.
     static constexpr int ranksAVisit = 5;
@@ -89,7 +90,9 @@ private:
     std::optional<Intent> scroll(const Perception& seen, bool up) const;
     /// Notes the next floor's price and level from the locked floor's rows, when they show.
     void remember(const Perception& seen);
+    bool nextFloorPaid(const Perception& seen) const;
     bool timeToLookUp(const Perception& seen) const;
+    void startErrand(Errand errand);
     /// The locked floor's UNLOCK in view and clear of the HUD: the building's top is seen.
     bool topInTheClear(const Perception& seen) const;
     /// Whether the building stood still since the last look at it during an errand.
@@ -110,7 +113,7 @@ private:
     double fingerUpAt_ = -1.0;  // when its last gesture ended
     double lastLookUp_ = 0.0;   // when it last looked up the building
     Errand errand_ = Errand::None;
-    double errandSince_ = 0.0;
+    double lastHeadway_ = 0.0;  // when the errand's view last moved on
     std::optional<float> viewMark_;  // where the building stood at the errand's last look
     struct NextFloor {
         double price = 0.0;

@@ -7,7 +7,7 @@
 
 #include <glm/vec2.hpp>
 
-#include "platform/drawing/Rect.hpp"
+#include "platform/base/Rect.hpp"
 
 namespace engine {
 class Scene;

@@ -6,8 +6,8 @@
 
 #include "platform/scene/Scene.hpp"
 #include "platform/system/AtomicFileWriter.hpp"
-#include "platform/system/ManualClock.hpp"
-#include "platform/system/Random.hpp"
+#include "platform/base/ManualClock.hpp"
+#include "platform/base/Random.hpp"
 #include "sim/Bot.hpp"
 #include "sim/RunRecorder.hpp"
 

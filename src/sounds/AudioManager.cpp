@@ -5,8 +5,8 @@
 #include "platform/audio/AudioClip.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/input/Input.hpp"
-#include "platform/system/Log.hpp"
-#include "platform/system/Random.hpp"
+#include "platform/base/Log.hpp"
+#include "platform/base/Random.hpp"
 #include "platform/scene/Scene.hpp"
 #include "platform/scene/SceneObject.hpp"
 

@@ -1,7 +1,7 @@
 #include "ui/AnimatedCopForUI.hpp"
 
 #include "platform/animation/Animator.hpp"
-#include "platform/system/Random.hpp"
+#include "platform/base/Random.hpp"
 #include "platform/scene/SceneObject.hpp"
 
 namespace game {

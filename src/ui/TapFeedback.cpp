@@ -8,7 +8,7 @@
 
 #include "platform/drawing/Camera.hpp"
 #include "platform/drawing/CircleShape.hpp"
-#include "platform/drawing/Color.hpp"
+#include "platform/base/Color.hpp"
 #include "platform/drawing/LineShape.hpp"
 #include "platform/input/Input.hpp"
 #include "platform/scene/Scene.hpp"

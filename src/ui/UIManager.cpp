@@ -34,7 +34,7 @@
 #include "platform/physics/Physics.hpp"
 #include "platform/scene/Scene.hpp"
 #include "platform/scene/SceneObject.hpp"
-#include "platform/system/Log.hpp"
+#include "platform/base/Log.hpp"
 #include "platform/system/WebBrowser.hpp"
 #include "ads/AdManager.hpp"
 #include "analytics/FacebookManager.hpp"

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "core/ILane.hpp"
-#include "platform/drawing/Color.hpp"
+#include "platform/base/Color.hpp"
 #include "platform/scene/Component.hpp"
 #include "platform/scene/Handle.hpp"
 

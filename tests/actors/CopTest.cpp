@@ -4,7 +4,7 @@
 #include "sounds/AudioManager.hpp"
 #include "platform/animation/Animator.hpp"
 #include "platform/audio/AudioSource.hpp"
-#include "platform/system/Log.hpp"
+#include "platform/base/Log.hpp"
 #include "ads/AdManager.hpp"
 #include "support/FloorFixture.hpp"
 

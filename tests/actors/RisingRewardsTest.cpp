@@ -12,7 +12,7 @@
 #include "core/Utils.hpp"
 #include "floors/Lane.hpp"
 #include "platform/drawing/Fonts.hpp"
-#include "platform/drawing/Rect.hpp"
+#include "platform/base/Rect.hpp"
 #include "platform/drawing/WorldText.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "support/DrawingFixture.hpp"

@@ -3,7 +3,7 @@
 #include <map>
 
 #include "actors/ZombiePack.hpp"
-#include "platform/system/Random.hpp"
+#include "platform/base/Random.hpp"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "core/SceneContext.hpp"
 #include "actors/ZombieMoveToTargetBehaviour.hpp"
-#include "platform/system/Log.hpp"
+#include "platform/base/Log.hpp"
 #include "support/FloorFixture.hpp"
 
 using game::GameManager;

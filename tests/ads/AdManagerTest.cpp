@@ -13,7 +13,7 @@
 #include "platform/overlay/Text.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "platform/services/HouseAdService.hpp"
-#include "platform/system/Log.hpp"
+#include "platform/base/Log.hpp"
 #include "ads/AdManager.hpp"
 #include "support/CaseName.hpp"
 #include "support/FloorFixture.hpp"

@@ -9,7 +9,7 @@
 #include "core/GameManager.hpp"
 #include "core/Settings.hpp"
 #include "floors/LaneGenerator.hpp"
-#include "platform/system/Log.hpp"
+#include "platform/base/Log.hpp"
 #include "assembly/GameContext.hpp"
 #include "assembly/GameScene.hpp"
 #include "analytics/FacebookManager.hpp"

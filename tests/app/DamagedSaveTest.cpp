@@ -178,13 +178,13 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedSave{"TwoBillionRanks", [](const fs::path& s) { return realSaveWith(s, "Lane0Level", "2147483647"); },
                     Outcome::KeptAsideAndANewGameStarts, R"("Lane0Level" must be from 0 to 500, not 2147483647)"},
         DamagedSave{"ADebt", [](const fs::path& s) { return realSaveWith(s, "Money", "-30000"); },
-                    Outcome::KeptAsideAndANewGameStarts, R"("Money" must be 0 or more, not -30000)"},
+                    Outcome::KeptAsideAndANewGameStarts, R"("Money" must be from 0 to 2147483647 (a larger amount goes in "MoneyExact"), not -30000)"},
         DamagedSave{"AnExactDebt",
                     [](const fs::path& s) {
                         return realSaveChangedBy(s, "UPDATE kv SET value = -2147483648 WHERE key = 'Money';"
                                                     "INSERT INTO kv VALUES('MoneyExact', '-3e37')");
                     },
-                    Outcome::KeptAsideAndANewGameStarts, R"("Money" must be 0 or more, not -2147483648)"},
+                    Outcome::KeptAsideAndANewGameStarts, R"("Money" must be from 0 to 2147483647 (a larger amount goes in "MoneyExact"), not -2147483648)"},
         DamagedSave{"BeyondTheLargestFloat", [](const fs::path& s) { return realSaveWith(s, "MoneyExact", "'1e39'"); },
                     Outcome::KeptAsideAndANewGameStarts, R"("MoneyExact" must be from 0 to 3.4e38)"},
         DamagedSave{"ALevelNoGameReaches", [](const fs::path& s) { return realSaveWith(s, "Level", "2147483600"); },

@@ -11,7 +11,7 @@
 #include <sys/stat.h>
 
 #include "app/WindowFile.hpp"
-#include "platform/system/Log.hpp"
+#include "platform/base/Log.hpp"
 #include "support/CaseName.hpp"
 #include "support/TempDir.hpp"
 

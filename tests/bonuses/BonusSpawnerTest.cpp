@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "bonuses/BonusSpawner.hpp"
-#include "platform/system/Log.hpp"
+#include "platform/base/Log.hpp"
 #include "platform/scene/Scene.hpp"
 #include "platform/scene/SceneObject.hpp"
 

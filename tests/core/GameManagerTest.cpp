@@ -12,7 +12,7 @@
 #include "floors/LaneGenerator.hpp"
 #include "platform/system/DateTimeText.hpp"
 #include "platform/input/Input.hpp"
-#include "platform/system/Log.hpp"
+#include "platform/base/Log.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "platform/overlay/Text.hpp"
 #include "ads/AdManager.hpp"

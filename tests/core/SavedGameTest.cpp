@@ -11,9 +11,9 @@
 #include "core/SavedGame.hpp"
 #include "core/Settings.hpp"
 #include "platform/system/DateTimeText.hpp"
-#include "platform/system/Log.hpp"
-#include "platform/system/ManualClock.hpp"
-#include "platform/system/Random.hpp"
+#include "platform/base/Log.hpp"
+#include "platform/base/ManualClock.hpp"
+#include "platform/base/Random.hpp"
 #include "platform/store/StoreError.hpp"
 #include "platform/overlay/Text.hpp"
 #include "support/CaseName.hpp"
@@ -110,7 +110,7 @@ TEST_P(SavedGameAmountTest, MoneyAndExperienceAreSavedWhole) {
 
     LoadGame();
     if (!GetParam().loads) {
-        EXPECT_TRUE(Log::contains(Log::Level::Error, "must be 0 or more, not " + std::to_string(GetParam().stored)));
+        EXPECT_TRUE(Log::contains(Log::Level::Error, "must be from 0 to 2147483647 (a larger amount goes in \"EXPExact\"), not " + std::to_string(GetParam().stored)));
         return;
     }
     EXPECT_EQ(game::GameManager::Money(*scene), GetParam().loaded);
@@ -126,6 +126,17 @@ INSTANTIATE_TEST_SUITE_P(
                     Amount{"BelowTheIntRange", -3e9f, IntMin, "-3000000000", -3e9f, false},
                     Amount{"FarBeyondTheIntRange", 1e30f, IntMax, "1000000015047466219876688855040", 1e30f}),
     test::CaseName{});
+
+// A save that holds only the exact keys (written by hand for `save import`) keeps its fortune:
+// the missing int keys do not read as a build that saved $ 0 last.
+TEST_F(SavedGameTest, TheExactKeysAloneAreReadAsTheyStand) {
+    store->setInt("Save", 2);
+    store->setString("MoneyExact", "26000000000000");
+    store->setString("EXPExact", "5000000000");
+    LoadGame();
+    EXPECT_EQ(game::GameManager::Money(*scene), 26000000000000.0);
+    EXPECT_EQ(game->CurrentExp(), 5000000000.0);
+}
 
 // Money and experience add up in doubles: a small reward still counts beside a fortune, and the
 // fortune is saved and read back to the dollar. An older build reads the same keys as floats.

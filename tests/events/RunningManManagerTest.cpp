@@ -24,7 +24,7 @@
 #include "platform/scene/Scene.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "platform/physics/Collider.hpp"
-#include "platform/system/Log.hpp"
+#include "platform/base/Log.hpp"
 #include "culling/CulledLook.hpp"
 #include "support/RecordingAudio.hpp"
 #include "support/UiFlowFixture.hpp"

@@ -20,7 +20,7 @@
 #include "platform/store/SqliteStore.hpp"
 #include "platform/store/StoreEntry.hpp"
 #include "platform/system/DateTimeText.hpp"
-#include "platform/system/ManualClock.hpp"
+#include "platform/base/ManualClock.hpp"
 #include "culling/CulledLook.hpp"
 #include "figures/DrawOrder.hpp"
 #include "assembly/FloorScenery.hpp"

@@ -21,7 +21,7 @@
 #include "platform/drawing/HeadlessSurface.hpp"
 #include "platform/drawing/Renderer.hpp"
 #include "platform/scene/SceneObject.hpp"
-#include "platform/system/Random.hpp"
+#include "platform/base/Random.hpp"
 #include "siege/BossRoom.hpp"
 #include "sim/HumanPlayer.hpp"
 #include "support/BossRoomFixture.hpp"

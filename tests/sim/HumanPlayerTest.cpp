@@ -9,6 +9,7 @@
 #include "core/TrainingSteps.hpp"
 #include "events/RunningManManager.hpp"
 #include "floors/Lane.hpp"
+#include "floors/LaneGenerator.hpp"
 #include "platform/scene/Scene.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "sim/HumanPlayer.hpp"
@@ -163,4 +164,17 @@ TEST_F(HumanPlayerTest, NothingUnderTheHudsSolidBandsIsSeen) {
         for (const Perception::Widget& widget : sight.widgets) under += widget.opaque ? 1 : 0;
     }
     EXPECT_GT(under, 0) << "the bands are solid panels";
+}
+
+// A building of 23 floors, every plate on the way up lit: a player who can pay for the next
+// floor goes up and buys it, and does not spend the climb on the plates (nor give up the climb
+// as the building's end each time a plate or a chase stopped the view).
+TEST_F(HumanPlayerTest, WithTheNextFloorPaidForItClimbsATallBuildingAndBuysIt) {
+    using engine::StoreEntry;
+    std::vector<StoreEntry> floors{StoreEntry::ofInt("LanesQuantity", 23)};
+    for (int floor = 0; floor < 23; ++floor)
+        floors.push_back(StoreEntry::ofInt("Lane" + std::to_string(floor) + "Level", 72));
+    Open(Saved(2000000000, 134, floors));
+    PlayAsHuman(240.0f);
+    EXPECT_GE(game::LaneGenerator::Instance(*scene)->Lanes().size(), 25u);
 }

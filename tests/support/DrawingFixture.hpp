@@ -6,7 +6,7 @@
 #include <ostream>
 
 #include "platform/drawing/Camera.hpp"
-#include "platform/drawing/Color.hpp"
+#include "platform/base/Color.hpp"
 #include "platform/drawing/Fonts.hpp"
 #include "platform/drawing/HeadlessSurface.hpp"
 #include "platform/overlay/Overlay.hpp"

@@ -18,7 +18,7 @@
 #include "floors/Lane.hpp"
 #include "floors/LaneGenerator.hpp"
 #include "floors/LockedRoom.hpp"
-#include "platform/system/ManualClock.hpp"
+#include "platform/base/ManualClock.hpp"
 #include "platform/scene/Scene.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "platform/store/SqliteStore.hpp"

@@ -6,7 +6,7 @@
 #include "core/GameManager.hpp"
 #include "core/Settings.hpp"
 #include "events/RunningManManager.hpp"
-#include "platform/system/Log.hpp"
+#include "platform/base/Log.hpp"
 #include "platform/overlay/Overlay.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "platform/overlay/Text.hpp"

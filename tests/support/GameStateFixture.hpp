@@ -5,7 +5,7 @@
 #include <functional>
 #include <memory>
 
-#include "platform/system/ManualClock.hpp"
+#include "platform/base/ManualClock.hpp"
 #include "platform/scene/Scene.hpp"
 #include "platform/store/SqliteStore.hpp"
 #include "support/TempDir.hpp"

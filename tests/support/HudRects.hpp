@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/drawing/Rect.hpp"
+#include "platform/base/Rect.hpp"
 #include "platform/overlay/Graphic.hpp"
 #include "platform/overlay/Widget.hpp"
 #include "platform/scene/SceneObject.hpp"

@@ -13,7 +13,7 @@
 #include "platform/input/Input.hpp"
 #include "platform/input/InputScriptPlayer.hpp"
 #include "platform/services/JsonLinesAnalytics.hpp"
-#include "platform/system/ManualClock.hpp"
+#include "platform/base/ManualClock.hpp"
 #include "platform/scene/Scene.hpp"
 #include "platform/services/HouseAdMode.hpp"
 #include "platform/store/SqliteStore.hpp"

@@ -30,7 +30,7 @@
 #include "platform/overlay/Text.hpp"
 #include "platform/physics/Collider.hpp"
 #include "platform/scene/SceneObject.hpp"
-#include "platform/system/Log.hpp"
+#include "platform/base/Log.hpp"
 #include "support/CaseName.hpp"
 #include "support/DrawingFixture.hpp"
 #include "support/HudFixture.hpp"

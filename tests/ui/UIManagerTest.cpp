@@ -13,7 +13,7 @@
 #include "platform/overlay/Button.hpp"
 #include "platform/overlay/Image.hpp"
 #include "platform/input/Input.hpp"
-#include "platform/system/Log.hpp"
+#include "platform/base/Log.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "platform/overlay/Text.hpp"
 #include "platform/system/WebBrowser.hpp"

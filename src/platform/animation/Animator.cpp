@@ -3,7 +3,7 @@
 #include <cmath>
 #include <utility>
 
-#include "platform/system/Log.hpp"
+#include "platform/base/Log.hpp"
 #include "platform/scene/Scene.hpp"
 
 namespace engine {

@@ -1,6 +1,6 @@
 #include "platform/animation/AnimatorController.hpp"
 
-#include "platform/system/Log.hpp"
+#include "platform/base/Log.hpp"
 
 namespace engine {
 

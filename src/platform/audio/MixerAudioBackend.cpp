@@ -6,7 +6,7 @@
 #include <SDL_mixer.h>
 
 #include "platform/audio/AudioClip.hpp"
-#include "platform/system/Log.hpp"
+#include "platform/base/Log.hpp"
 
 namespace engine {
 namespace {

@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "platform/drawing/CameraView.hpp"
-#include "platform/drawing/Color.hpp"
+#include "platform/base/Color.hpp"
 #include "platform/scene/Component.hpp"
 #include "platform/physics/Ray.hpp"
-#include "platform/drawing/Rect.hpp"
+#include "platform/base/Rect.hpp"
 
 namespace engine {
 

@@ -5,7 +5,7 @@
 #include "platform/drawing/Billboard.hpp"
 #include "platform/drawing/Placement.hpp"
 #include "platform/physics/Ray.hpp"
-#include "platform/drawing/Rect.hpp"
+#include "platform/base/Rect.hpp"
 
 namespace engine {
 

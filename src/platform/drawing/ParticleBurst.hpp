@@ -6,7 +6,7 @@
 #include <glm/vec3.hpp>
 
 #include "platform/drawing/Painter.hpp"
-#include "platform/system/Random.hpp"
+#include "platform/base/Random.hpp"
 #include "platform/drawing/Shape.hpp"
 
 namespace engine {

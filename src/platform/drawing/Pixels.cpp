@@ -7,7 +7,7 @@
 #include <cstring>
 #include <memory>
 
-#include "platform/system/Log.hpp"
+#include "platform/base/Log.hpp"
 
 namespace engine {
 

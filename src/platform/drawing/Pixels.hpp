@@ -6,7 +6,7 @@
 
 #include <glm/vec2.hpp>
 
-#include "platform/drawing/Color.hpp"
+#include "platform/base/Color.hpp"
 
 struct SDL_Renderer;
 

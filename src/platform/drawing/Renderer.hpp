@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/drawing/CameraView.hpp"
-#include "platform/drawing/Color.hpp"
+#include "platform/base/Color.hpp"
 #include "platform/drawing/Painter.hpp"
 #include "platform/drawing/Pixels.hpp"
 #include "platform/drawing/Placement.hpp"

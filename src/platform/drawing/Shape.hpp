@@ -6,7 +6,7 @@
 
 #include <glm/vec3.hpp>
 
-#include "platform/drawing/Color.hpp"
+#include "platform/base/Color.hpp"
 #include "platform/scene/Component.hpp"
 #include "platform/drawing/Placement.hpp"
 

@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "platform/drawing/Fonts.hpp"
-#include "platform/system/Log.hpp"
+#include "platform/base/Log.hpp"
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 #include <SDL.h>
 
 #include "platform/drawing/Pixels.hpp"
-#include "platform/system/Log.hpp"
+#include "platform/base/Log.hpp"
 
 namespace engine {
 

@@ -5,7 +5,7 @@
 #include <glm/common.hpp>
 
 #include "platform/input/Input.hpp"
-#include "platform/system/Log.hpp"
+#include "platform/base/Log.hpp"
 
 namespace engine {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/drawing/Color.hpp"
+#include "platform/base/Color.hpp"
 #include "platform/scene/Component.hpp"
 #include "platform/overlay/Widget.hpp"
 

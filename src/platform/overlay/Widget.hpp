@@ -2,7 +2,7 @@
 #include <glm/vec2.hpp>
 
 #include "platform/scene/Component.hpp"
-#include "platform/drawing/Rect.hpp"
+#include "platform/base/Rect.hpp"
 
 namespace engine {
 

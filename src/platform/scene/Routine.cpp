@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "platform/system/Log.hpp"
+#include "platform/base/Log.hpp"
 #include "platform/scene/RoutineScheduler.hpp"
 
 namespace engine {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/scene/Component.hpp"
-#include "platform/system/Log.hpp"
+#include "platform/base/Log.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "platform/scene/SlotAllocation.hpp"
 #include "platform/scene/Time.hpp"

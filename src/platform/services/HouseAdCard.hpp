@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "platform/drawing/Color.hpp"
+#include "platform/base/Color.hpp"
 
 namespace engine {
 

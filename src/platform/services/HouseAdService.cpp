@@ -5,7 +5,7 @@
 #include "platform/overlay/Button.hpp"
 #include "platform/scene/Scene.hpp"
 #include "platform/services/HouseAdCardView.hpp"
-#include "platform/system/Log.hpp"
+#include "platform/base/Log.hpp"
 
 namespace engine {
 

@@ -14,9 +14,9 @@
 #include <spdlog/fmt/fmt.h>
 #include <nlohmann/json.hpp>
 
-#include "platform/system/Clock.hpp"
+#include "platform/base/Clock.hpp"
 #include "platform/system/FileDescriptor.hpp"
-#include "platform/system/Log.hpp"
+#include "platform/base/Log.hpp"
 
 namespace engine {
 namespace {

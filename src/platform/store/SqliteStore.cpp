@@ -12,10 +12,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "platform/system/Log.hpp"
+#include "platform/base/Log.hpp"
 #include "platform/store/StoreError.hpp"
 #include "platform/store/StoreTransaction.hpp"
-#include "platform/system/SystemClock.hpp"
+#include "platform/base/SystemClock.hpp"
 
 namespace engine {
 namespace {

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/system/Clock.hpp"
+#include "platform/base/Clock.hpp"
 #include "platform/store/KeyValueStore.hpp"
 
 struct sqlite3;

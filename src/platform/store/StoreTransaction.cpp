@@ -3,7 +3,7 @@
 #include <exception>
 
 #include "platform/store/KeyValueStore.hpp"
-#include "platform/system/Log.hpp"
+#include "platform/base/Log.hpp"
 
 namespace engine {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/system/Clock.hpp"
+#include "platform/base/Clock.hpp"
 
 namespace engine {
 

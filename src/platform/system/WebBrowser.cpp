@@ -5,7 +5,7 @@
 
 #include <SDL.h>
 
-#include "platform/system/Log.hpp"
+#include "platform/base/Log.hpp"
 
 namespace engine {
 namespace {

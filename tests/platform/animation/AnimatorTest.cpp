@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "platform/animation/Animator.hpp"
-#include "platform/system/Log.hpp"
+#include "platform/base/Log.hpp"
 #include "platform/scene/Scene.hpp"
 #include "platform/scene/SceneObject.hpp"
 

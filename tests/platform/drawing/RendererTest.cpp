@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "platform/overlay/Image.hpp"
-#include "platform/system/Log.hpp"
+#include "platform/base/Log.hpp"
 #include "platform/drawing/RectShape.hpp"
 #include "support/DrawingFixture.hpp"
 #include "support/TempDir.hpp"

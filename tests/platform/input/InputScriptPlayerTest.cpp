@@ -3,7 +3,7 @@
 #include "platform/input/Input.hpp"
 #include "platform/input/InputScriptPlayer.hpp"
 #include "platform/scene/Scene.hpp"
-#include "platform/system/Log.hpp"
+#include "platform/base/Log.hpp"
 
 using namespace engine;
 

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "platform/services/JsonLinesAnalytics.hpp"
-#include "platform/system/Log.hpp"
-#include "platform/system/ManualClock.hpp"
+#include "platform/base/Log.hpp"
+#include "platform/base/ManualClock.hpp"
 #include "support/TempDir.hpp"
 
 using engine::JsonLinesAnalytics;

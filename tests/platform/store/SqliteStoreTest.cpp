@@ -9,8 +9,8 @@
 #include <unistd.h>
 
 #include "platform/system/DateTimeText.hpp"
-#include "platform/system/Log.hpp"
-#include "platform/system/ManualClock.hpp"
+#include "platform/base/Log.hpp"
+#include "platform/base/ManualClock.hpp"
 #include "platform/store/SqliteStore.hpp"
 #include "platform/store/StoreError.hpp"
 #include "platform/store/StoreTransaction.hpp"

@@ -4,8 +4,8 @@
 #include <cstdint>
 
 #include "platform/system/DateTimeText.hpp"
-#include "platform/system/ManualClock.hpp"
-#include "platform/system/SystemClock.hpp"
+#include "platform/base/ManualClock.hpp"
+#include "platform/base/SystemClock.hpp"
 #include "support/ScopedEnvironmentVariable.hpp"
 
 using engine::DateTimeText;

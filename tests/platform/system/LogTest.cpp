@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "platform/system/Log.hpp"
+#include "platform/base/Log.hpp"
 #include "support/TempDir.hpp"
 
 using engine::Log;

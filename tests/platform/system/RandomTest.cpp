@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "platform/system/Random.hpp"
+#include "platform/base/Random.hpp"
 
 using engine::Random;
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/system/Log.hpp"
+#include "platform/base/Log.hpp"
 #include "platform/scene/Scene.hpp"
 #include "platform/system/WebBrowser.hpp"
 

@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/SavedGameImport.hpp"
+#include "commands/SavedGameImport.hpp"
 #include "core/GameManager.hpp"
 #include "core/SavedGameRules.hpp"
 #include "support/GameStateFixture.hpp"
@@ -93,8 +93,10 @@ TEST(SavedGameImport, WhatTheGameCannotUseIsRefusedNamingTheKey) {
         {R"({"Level": true})", R"("Level" must be a whole number, not true)"},
         {R"({"TrainingStep0": 2147483648})",
          R"("TrainingStep0" must be a whole number in the 32-bit range, not 2147483648)"},
-        {R"({"Money": -2147483649})", R"("Money" must be 0 or more, not -2147483649)"},
-        {R"({"Seed": 2147483648})", R"("Seed" must be 0 or more, not 2147483648)"},
+        {R"({"Money": -2147483649})", R"("Money" must be from 0 to 2147483647 (a larger amount goes in "MoneyExact"), not -2147483649)"},
+        {R"({"Money": 26000000000000})",
+         R"("Money" must be from 0 to 2147483647 (a larger amount goes in "MoneyExact"), not 26000000000000)"},
+        {R"({"Seed": 2147483648})", R"("Seed" must be from 0 to 2147483647, not 2147483648)"},
         {R"({"Time": 5})", R"("Time" must be text in the form "dd.MM.yyyy HH:mm:ss", not 5)"},
         {R"({"Time": "2024-03-07 18:05:09"})",
          R"("Time" must be a date and time in the form "dd.MM.yyyy HH:mm:ss", not "2024-03-07 18:05:09")"},
@@ -118,7 +120,7 @@ TEST(SavedGameImport, WhatTheGameCannotUseIsRefusedNamingTheKey) {
         // values the game cannot use
         {R"({"Save": 3})", R"("Save" must be 0, 1 or 2, not 3)"},
         {R"({"Save": -1})", R"("Save" must be 0, 1 or 2, not -1)"},
-        {R"({"Seed": -1})", R"("Seed" must be 0 or more, not -1)"},
+        {R"({"Seed": -1})", R"("Seed" must be from 0 to 2147483647, not -1)"},
         {R"({"LanesQuantity": 0})", R"("LanesQuantity" must be from 1 to 300, not 0)"},
         {R"({"LanesQuantity": 301})", R"("LanesQuantity" must be from 1 to 300, not 301)"},
         {R"({"LanesQuantity": 99999})", R"("LanesQuantity" must be from 1 to 300, not 99999)"},
@@ -135,8 +137,8 @@ TEST(SavedGameImport, WhatTheGameCannotUseIsRefusedNamingTheKey) {
         {R"({"Lane0Level": 501})", R"("Lane0Level" must be from 0 to 500, not 501)"},
         {R"({"Lane0Level": 2147483647})", R"("Lane0Level" must be from 0 to 500, not 2147483647)"},
         // money, experience and level: no debts, nothing beyond what the game adds up to or reaches
-        {R"({"Money": -30000})", R"("Money" must be 0 or more, not -30000)"},
-        {R"({"EXP": -1})", R"("EXP" must be 0 or more, not -1)"},
+        {R"({"Money": -30000})", R"("Money" must be from 0 to 2147483647 (a larger amount goes in "MoneyExact"), not -30000)"},
+        {R"({"EXP": -1})", R"("EXP" must be from 0 to 2147483647 (a larger amount goes in "EXPExact"), not -1)"},
         {R"({"Level": -1})", R"("Level" must be from 0 to 1000, not -1)"},
         {R"({"Level": 2147483600})", R"("Level" must be from 0 to 1000, not 2147483600)"},
         {R"({"MoneyExact": "-30000000054977000000000000000000000000"})",
@@ -144,7 +146,7 @@ TEST(SavedGameImport, WhatTheGameCannotUseIsRefusedNamingTheKey) {
         {R"({"EXPExact": "3.5e38"})", R"("EXPExact" must be from 0 to 3.4e38, the most the game holds, not "3.5e38")"},
         {R"({"PlayIncome": "-3"})", R"("PlayIncome" must be from 0 to 3.4e38, the most the game holds, not "-3")"},
         {R"({"PlayIncome": 125})", R"("PlayIncome" must be text holding a decimal number of $ a second, not 125)"},
-        {R"({"BossCountdown": -1})", R"("BossCountdown" must be 0 or more seconds, not -1)"},
+        {R"({"BossCountdown": -1})", R"("BossCountdown" must be from 0 to 2147483647 seconds, not -1)"},
         // the format's version, of any type the store never writes
         {R"({"Save": "3"})", R"("Save" must be a whole number, not "3")"},
         {R"({"Save": 3.5})", R"("Save" must be a whole number, not 3.5)"},

@@ -1,4 +1,4 @@
-#include "app/DataFolderLock.hpp"
+#include "datafolder/DataFolderLock.hpp"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -13,7 +13,7 @@
 
 #include <spdlog/fmt/fmt.h>
 
-#include "platform/system/Log.hpp"
+#include "platform/base/Log.hpp"
 
 namespace game {
 namespace {

@@ -1,4 +1,4 @@
-#include "app/SavedGameImport.hpp"
+#include "commands/SavedGameImport.hpp"
 
 #include <algorithm>
 #include <cerrno>

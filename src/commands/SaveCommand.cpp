@@ -1,4 +1,4 @@
-#include "app/SaveCommand.hpp"
+#include "commands/SaveCommand.hpp"
 
 #include <algorithm>
 #include <ostream>
@@ -7,11 +7,11 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/system/AtomicFileWriter.hpp"
-#include "app/BackupCommand.hpp"
-#include "app/DataFolder.hpp"
-#include "app/DataFolderLock.hpp"
-#include "app/ListedText.hpp"
-#include "app/SavedGameImport.hpp"
+#include "commands/BackupCommand.hpp"
+#include "datafolder/DataFolder.hpp"
+#include "datafolder/DataFolderLock.hpp"
+#include "commands/ListedText.hpp"
+#include "commands/SavedGameImport.hpp"
 #include "platform/store/SqliteStore.hpp"
 
 namespace game {

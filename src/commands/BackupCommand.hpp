@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "app/Backups.hpp"
+#include "datafolder/Backups.hpp"
 
 namespace engine {
 class SqliteStore;

@@ -1,4 +1,4 @@
-#include "platform/system/SystemClock.hpp"
+#include "platform/base/SystemClock.hpp"
 
 #include <cstdint>
 #include <ctime>

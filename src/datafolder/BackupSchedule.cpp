@@ -1,12 +1,12 @@
-#include "app/BackupSchedule.hpp"
+#include "datafolder/BackupSchedule.hpp"
 
 #include <chrono>
 #include <exception>
 
 #include "core/SavedGame.hpp"
 #include "platform/store/SqliteStore.hpp"
-#include "platform/system/Clock.hpp"
-#include "platform/system/Log.hpp"
+#include "platform/base/Clock.hpp"
+#include "platform/base/Log.hpp"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include <iosfwd>
 #include <string>
 
-#include "app/CommandLine.hpp"
+#include "commands/SaveRequest.hpp"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "app/ListedText.hpp"
+#include "commands/ListedText.hpp"
 
 #include <algorithm>
 

@@ -7,7 +7,7 @@
 #include <sstream>
 #include <string>
 
-#include "app/AnalyticsSummary.hpp"
+#include "commands/AnalyticsSummary.hpp"
 #include "support/CaseName.hpp"
 #include "support/RunDeadrise.hpp"
 #include "support/TempDir.hpp"

@@ -1,12 +1,12 @@
-#include "app/BackupOffer.hpp"
+#include "datafolder/BackupOffer.hpp"
 
 #include <exception>
 #include <iostream>
 
-#include "app/Backups.hpp"
+#include "datafolder/Backups.hpp"
 #include "platform/store/SqliteStore.hpp"
 #include "platform/store/StoreError.hpp"
-#include "platform/system/Log.hpp"
+#include "platform/base/Log.hpp"
 
 namespace game {
 

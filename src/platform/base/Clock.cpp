@@ -1,4 +1,4 @@
-#include "platform/system/Clock.hpp"
+#include "platform/base/Clock.hpp"
 
 #include <cstdint>
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/SavedGameSummary.hpp"
-#include "platform/system/Clock.hpp"
+#include "platform/base/Clock.hpp"
 
 namespace engine {
 class SqliteStore;

@@ -1,4 +1,4 @@
-#include "app/BackupCommand.hpp"
+#include "commands/BackupCommand.hpp"
 
 #include <algorithm>
 #include <charconv>
@@ -8,8 +8,8 @@
 
 #include <spdlog/fmt/fmt.h>
 
-#include "app/DataFolder.hpp"
-#include "app/DataFolderLock.hpp"
+#include "datafolder/DataFolder.hpp"
+#include "datafolder/DataFolderLock.hpp"
 #include "core/SavedGame.hpp"
 #include "platform/store/SqliteStore.hpp"
 

@@ -9,11 +9,11 @@
 #include <fstream>
 #include <optional>
 
-#include "app/BackupSchedule.hpp"
-#include "app/Backups.hpp"
+#include "datafolder/BackupSchedule.hpp"
+#include "datafolder/Backups.hpp"
 #include "platform/store/SqliteStore.hpp"
-#include "platform/system/Log.hpp"
-#include "platform/system/ManualClock.hpp"
+#include "platform/base/Log.hpp"
+#include "platform/base/ManualClock.hpp"
 #include "support/CaseName.hpp"
 #include "support/TempDir.hpp"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "app/Backups.hpp"
+#include "datafolder/Backups.hpp"
 
 namespace engine {
 class Clock;

@@ -1,4 +1,4 @@
-#include "app/Backups.hpp"
+#include "datafolder/Backups.hpp"
 
 #include <algorithm>
 #include <array>
@@ -16,8 +16,8 @@
 #include "core/SavedGameRules.hpp"
 #include "platform/store/SqliteStore.hpp"
 #include "platform/store/StoreError.hpp"
-#include "platform/system/Log.hpp"
-#include "platform/system/SystemClock.hpp"
+#include "platform/base/Log.hpp"
+#include "platform/base/SystemClock.hpp"
 
 namespace game {
 namespace {

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/system/Clock.hpp"
+#include "platform/base/Clock.hpp"
 
 namespace engine {
 

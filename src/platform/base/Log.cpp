@@ -1,4 +1,4 @@
-#include "platform/system/Log.hpp"
+#include "platform/base/Log.hpp"
 
 #include <algorithm>
 #include <deque>

@@ -1,4 +1,4 @@
-#include "app/AnalyticsCommand.hpp"
+#include "commands/AnalyticsCommand.hpp"
 
 #include <cerrno>
 #include <cstring>
@@ -7,8 +7,8 @@
 #include <stdexcept>
 #include <vector>
 
-#include "app/AnalyticsSummary.hpp"
-#include "app/DataFolder.hpp"
+#include "commands/AnalyticsSummary.hpp"
+#include "datafolder/DataFolder.hpp"
 #include "platform/services/JsonLinesAnalytics.hpp"
 
 namespace game {

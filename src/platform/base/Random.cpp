@@ -1,4 +1,4 @@
-#include "platform/system/Random.hpp"
+#include "platform/base/Random.hpp"
 
 #include <cmath>
 #include <numbers>

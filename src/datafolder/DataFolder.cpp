@@ -1,4 +1,4 @@
-#include "app/DataFolder.hpp"
+#include "datafolder/DataFolder.hpp"
 
 #include <SDL.h>
 

@@ -1,4 +1,4 @@
-#include "app/AnalyticsSummary.hpp"
+#include "commands/AnalyticsSummary.hpp"
 
 #include <algorithm>
 #include <istream>
@@ -8,7 +8,7 @@
 #include <spdlog/fmt/fmt.h>
 #include <nlohmann/json.hpp>
 
-#include "app/ListedText.hpp"
+#include "commands/ListedText.hpp"
 
 namespace game {
 namespace {

@@ -9,8 +9,8 @@
 #include <iterator>
 #include <set>
 
-#include "app/Backups.hpp"
-#include "app/DataFolderLock.hpp"
+#include "datafolder/Backups.hpp"
+#include "datafolder/DataFolderLock.hpp"
 #include "platform/store/SqliteStore.hpp"
 #include "support/BackgroundDeadrise.hpp"
 #include "support/RunDeadrise.hpp"

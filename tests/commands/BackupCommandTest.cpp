@@ -7,7 +7,7 @@
 #include <chrono>
 #include <fstream>
 
-#include "app/Backups.hpp"
+#include "datafolder/Backups.hpp"
 #include "platform/store/SqliteStore.hpp"
 #include "support/RunDeadrise.hpp"
 #include "support/TempDir.hpp"
