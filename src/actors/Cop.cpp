@@ -44,15 +44,15 @@ int randomPart(const std::vector<engine::SceneObject*>& parts) {
 }  // namespace
 
 void Cop::onCreate() {
-    if (!_animator) _animator = object().getComponent<engine::Animator>();
+    if (!_parts.animator) _parts.animator = object().getComponent<engine::Animator>();
     _run = &SceneContext::Of(scene());
 }
 
-bool Cop::IsRunning() const { return _animator && _animator->getBool(kIsRunning); }
+bool Cop::IsRunning() const { return _parts.animator && _parts.animator->getBool(kIsRunning); }
 
 void Cop::Shoot() {
     if (IsRunning()) return;
-    if (_animator) _animator->setTrigger(kShoot);
+    if (_parts.animator) _parts.animator->setTrigger(kShoot);
     if (_audioSource && !_audioSource->isPlaying() && !AudioManager::AreSoundsMuted(scene())) _audioSource->play();
     EventsManager::Of(scene()).Broadcast<ICop*>(EventsType::CopShot, this);
 }
@@ -68,7 +68,7 @@ void Cop::CopClicked() {
 
 void Cop::Run(const glm::vec3& point, bool run) {
     target = point;
-    if (_animator) _animator->setBool(kIsRunning, run);
+    if (_parts.animator) _parts.animator->setBool(kIsRunning, run);
     if (run) object().lookAt(target);
 }
 
@@ -84,7 +84,7 @@ void Cop::RunStep(float deltaTime) {
     self.setPosition(engine::moveTowards(self.position(), target, kRunSpeedFactor * zombieSpeed * deltaTime));
     const glm::vec3 left = target - self.position();
     if (glm::dot(left, left) < kArrivalDistanceSquared) {
-        _animator->setBool(kIsRunning, false);
+        _parts.animator->setBool(kIsRunning, false);
         EventsManager::Of(scene()).Broadcast<>(EventsType::CopInPosition);
     }
 }
@@ -112,21 +112,21 @@ void Cop::WearRecordedLook() {
         return;
     }
     const auto& parts = looks[static_cast<std::size_t>(_lane)].BodyParts;
-    wear(_bodies, parts[0]);
-    wear(_heads, parts[1]);
-    wear(_guns, parts[2]);
+    wear(_parts.bodies, parts[0]);
+    wear(_parts.heads, parts[1]);
+    wear(_parts.guns, parts[2]);
 }
 
 void Cop::WearRandomLook() {
-    const int body = randomPart(_bodies);
-    wear(_bodies, body);
-    const int head = randomPart(_heads);
-    wear(_heads, head);
-    const int gun = randomPart(_guns);
-    wear(_guns, gun);
+    const int body = randomPart(_parts.bodies);
+    wear(_parts.bodies, body);
+    const int head = randomPart(_parts.heads);
+    wear(_parts.heads, head);
+    const int gun = randomPart(_parts.guns);
+    wear(_parts.guns, gun);
     UsedBodyParts(scene()).push_back(game::UsedBodyParts{{body, head, gun}});
     // About half of the floor cops wear glasses.
-    if (engine::Random::shared().value() > 0.5f) wear(_glasses, randomPart(_glasses));
+    if (engine::Random::shared().value() > 0.5f) wear(_parts.glasses, randomPart(_parts.glasses));
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "actors/CopParts.hpp"
 #include "actors/ICop.hpp"
 #include "actors/UsedBodyParts.hpp"
 #include "platform/scene/Component.hpp"
@@ -30,7 +31,7 @@ public:
     /// The looks of `scene`'s floor cops, floor by floor.
     static std::vector<game::UsedBodyParts>& UsedBodyParts(engine::Scene& scene);
 
-    engine::SceneObject& Gunpoint() const override { return *_gunpoint; }
+    engine::SceneObject& Gunpoint() const override { return *_parts.gunpoint; }
     /// Broadcasts CopClicked, unless he is running.
     void CopClicked() override;
     /// Fires once: the "Shoot" trigger, the shot sound (unless it still plays or effects are off)
@@ -52,13 +53,8 @@ public:
     void Lane(int value) { _lane = value; }
 
     // Designer values, set by the template before the object wakes.
-    engine::Animator* _animator = nullptr;  ///< found on his object at creation when not set
-    engine::SceneObject* _gunpoint = nullptr;
+    CopParts _parts;  ///< his figure's; the animator is found on his object at creation when not set
     engine::AudioSource* _audioSource = nullptr;  ///< the shot sound
-    std::vector<engine::SceneObject*> _bodies;
-    std::vector<engine::SceneObject*> _heads;
-    std::vector<engine::SceneObject*> _guns;
-    std::vector<engine::SceneObject*> _glasses;
 
 protected:
     void onCreate() override;

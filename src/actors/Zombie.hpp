@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/IZombie.hpp"
+#include "core/Palette.hpp"
 #include "platform/base/Color.hpp"
 #include "platform/scene/Component.hpp"
 #include "platform/scene/Routine.hpp"
@@ -53,7 +54,7 @@ public:
     engine::WorldText* _deathReward = nullptr;  ///< optional: the "$ " text that rises on death
     /// The rising reward's colour while double income runs, when it also reads "×2" and stands
     /// a little taller; at other times it keeps the colour the template gave it.
-    engine::Color _doubleIncomeRewardColor = engine::Color::fromBytes(255, 200, 40);
+    engine::Color _doubleIncomeRewardColor = palette::DoubleIncomeRewardText;
     engine::AudioSource* _audioSource = nullptr;  ///< plays the death sound
     bool _isEventZombie = false;
     int _bloodDots = 12;  ///< dots of one spray

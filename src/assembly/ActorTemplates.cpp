@@ -6,6 +6,7 @@
 #include "bonuses/Bonus.hpp"
 #include "actors/Cop.hpp"
 #include "actors/Zombie.hpp"
+#include "core/Palette.hpp"
 #include "core/Settings.hpp"
 #include "events/EventZombie.hpp"
 #include "events/RunningMan.hpp"
@@ -78,13 +79,8 @@ Cop& addCop(SceneObject& root, const Look& look) {
     addActorVolume(root, kCopLayer);
     auto& shot = root.addComponent<engine::AudioSource>(GameSounds::shared().CopShot(), 0.55f);
     Cop& cop = root.addComponent<Cop>();
-    cop._animator = look.animator;
-    cop._gunpoint = look.gunpoint;
+    cop._parts = static_cast<const CopParts&>(look);
     cop._audioSource = &shot;
-    cop._bodies = look.bodies;
-    cop._heads = look.heads;
-    cop._guns = look.guns;
-    cop._glasses = look.glasses;
     return cop;
 }
 
@@ -118,15 +114,8 @@ Lane& buildFloor(SceneObject& root, const std::shared_ptr<const Settings>& setti
     Cop& cop = dressCop(scene, *look.copRoot);
     Lane& lane = root.addComponent<Lane>();
     lane._settings = settings;
-    lane._copCamera = look.copCamera;
-    lane._trainingHand = look.trainingHand;
-    lane._trainingOverlay = look.trainingOverlay;
-    lane._zombieParent = look.zombieParent;
+    lane._parts = static_cast<const LaneParts&>(look);
     lane._cop = &cop;
-    lane._nameplate = look.nameplate;
-    lane._upgradePlate = look.rankText;
-    lane._upgradeAvailable = look.upgradeAvailable;
-    lane._upgradeNonavailable = look.upgradeNonavailable;
     look.upgradeButton->addComponent<engine::WorldButton>().onClick.add([&lane] { lane.UpgradeOnClick(); });
     return lane;
 }
@@ -136,13 +125,7 @@ LockedRoom& buildLockedFloor(SceneObject& root, const std::shared_ptr<const Sett
         LockedFloorFigure::build(root.scene(), root, kComingFloorsShown, settings->LaneSpacing());
     LockedRoom& room = root.addComponent<LockedRoom>();
     room._settings = settings;
-    room._levelTexts = look.levelTexts;
-    room._priceTexts = look.priceTexts;
-    room._floorTexts = look.floorTexts;
-    room._available = look.available;
-    room._unavailable = look.unavailable;
-    room._trainingHand = look.trainingHand;
-    room._trainingOverlay = look.trainingOverlay;
+    room._parts = static_cast<const LockedRoomParts&>(look);
     // The room makes its button pressable only while the next floor can be bought.
     room._unlockButton = &look.unlockButton->addComponent<engine::WorldButton>();
     room._unlockButton->onClick.add([&room] { room.Unlock(); });
@@ -325,15 +308,15 @@ engine::Template<Bullet> ActorTemplates::bullet() {
 namespace game {
 
 engine::Template<Bonus> ActorTemplates::doubleDamageBonus() {
-    return bonusIcon("DoubleDamageBonus", engine::Color::fromBytes(222, 76, 52), "\u26A1", "x2", {-120.0f, -20.0f});
+    return bonusIcon("DoubleDamageBonus", palette::DoubleDamageRed, "\u26A1", "x2", {-120.0f, -20.0f});
 }
 
 engine::Template<Bonus> ActorTemplates::doubleIncomeBonus() {
-    return bonusIcon("DoubleIncomeBonus", engine::Color::fromBytes(60, 176, 84), "$", "x2", {120.0f, -20.0f});
+    return bonusIcon("DoubleIncomeBonus", palette::DoubleIncomeGreen, "$", "x2", {120.0f, -20.0f});
 }
 
 engine::Template<Bonus> ActorTemplates::instantMoneyBonus() {
-    return bonusIcon("InstantMoneyBonus", engine::Color::fromBytes(226, 170, 40), "$$", "NOW", {0.0f, 0.0f});
+    return bonusIcon("InstantMoneyBonus", palette::InstantMoneyGold, "$$", "NOW", {0.0f, 0.0f});
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "core/Palette.hpp"
 #include "platform/drawing/LineShape.hpp"
 #include "platform/drawing/RectShape.hpp"
 #include "platform/drawing/WorldText.hpp"
@@ -45,34 +46,6 @@ constexpr float kLabelZ = 4.45f;      // from the view's middle: just under the 
 constexpr float kLabelHeight = 0.42f;
 constexpr float kBannerZ = 3.2f;  // from the view's middle: the van's banner, over the upper room
 
-constexpr Color kOutside = Color::fromBytes(28, 30, 30);
-constexpr Color kTiles = Color::fromBytes(92, 96, 92);
-constexpr Color kTilesDark = Color::fromBytes(84, 88, 86);
-constexpr Color kGrout = Color::fromBytes(66, 70, 68);
-constexpr Color kStain = Color::fromBytes(60, 52, 44, 90);
-constexpr Color kOldBlood = Color::fromBytes(90, 20, 22, 120);
-constexpr Color kWallColor = Color::fromBytes(150, 138, 120);
-constexpr Color kWallTop = Color::fromBytes(186, 174, 152);
-constexpr Color kAsphalt = Color::fromBytes(48, 50, 54);
-constexpr Color kPaint = Color::fromBytes(236, 200, 60);
-constexpr Color kDoorLeaf = Color::fromBytes(120, 78, 44);
-constexpr Color kBreach = Color::fromBytes(22, 18, 18, 220);   // the holes the zombies crawl out of
-constexpr Color kRubble = Color::fromBytes(128, 124, 114);
-constexpr Color kCrack = Color::fromBytes(40, 34, 32, 200);
-constexpr Color kCrate = Color::fromBytes(150, 110, 62);
-constexpr Color kCratePlank = Color::fromBytes(110, 78, 42);
-constexpr Color kSandbag = Color::fromBytes(170, 154, 112);
-constexpr Color kSandbagSeam = Color::fromBytes(120, 106, 74);
-constexpr Color kBarrier = Color::fromBytes(188, 188, 180);
-constexpr Color kHazard = Color::fromBytes(214, 60, 40);
-constexpr Color kLampLight = Color::fromBytes(255, 236, 170, 14);
-constexpr Color kLabel = Color::fromBytes(255, 236, 170);
-constexpr Color kBannerBack = Color::fromBytes(16, 20, 40, 225);
-constexpr Color kSirenRed = Color::fromBytes(240, 44, 44);
-constexpr Color kSirenBlue = Color::fromBytes(56, 116, 255);
-constexpr Color kGlowRed = Color::fromBytes(240, 40, 40, 40);
-constexpr Color kGlowBlue = Color::fromBytes(50, 110, 255, 40);
-
 // A node whose children are drawn on the floor: its x and y are the room's x and z, and what
 // ShapeKit layers nearer the camera stands higher.
 SceneObject& floorPlane(engine::Scene& scene, SceneObject& room, const char* name) {
@@ -89,45 +62,45 @@ SceneObject& marker(engine::Scene& scene, SceneObject& room, const char* name, g
 
 // Concrete tiles in two shades, with grout, old stains and dried blood of the last sieges.
 void drawFloor(ShapeKit& kit) {
-    kit.rect("Outside", {0.0f, 0.0f}, {40.0f, 30.0f}, kOutside);
+    kit.rect("Outside", {0.0f, 0.0f}, {40.0f, 30.0f}, palette::BossRoomOutside);
     const float width = 2.0f * kHalfWidth;
     const float height = kTop - kBottom;
-    kit.rect("Tiles", {0.0f, 0.5f * (kTop + kBottom)}, {width, height}, kTiles);
+    kit.rect("Tiles", {0.0f, 0.5f * (kTop + kBottom)}, {width, height}, palette::BossRoomTiles);
     int column = 0;
     for (float x = -kHalfWidth; x < kHalfWidth - 0.01f; x += 1.0f, ++column) {
         int row = 0;
         for (float z = kBottom; z < kTop - 0.01f; z += 1.0f, ++row)
             if ((column + row) % 2 == 1)
                 kit.rect("Tile", {x + 0.5f, z + 0.5f}, {std::min(1.0f, kHalfWidth - x), std::min(1.0f, kTop - z)},
-                         kTilesDark);
+                         palette::BossRoomTilesDark);
     }
     for (float x = -kHalfWidth + 1.0f; x < kHalfWidth; x += 1.0f)
-        kit.line("Grout", {{x, kBottom}, {x, kTop}}, 0.04f, kGrout);
+        kit.line("Grout", {{x, kBottom}, {x, kTop}}, 0.04f, palette::BossRoomGrout);
     for (float z = kBottom + 1.0f; z < kTop; z += 1.0f)
-        kit.line("Grout", {{-kHalfWidth, z}, {kHalfWidth, z}}, 0.04f, kGrout);
+        kit.line("Grout", {{-kHalfWidth, z}, {kHalfWidth, z}}, 0.04f, palette::BossRoomGrout);
     const struct {
         glm::vec2 at;
         float radius;
         Color color;
     } marks[] = {
-        {{-1.6f, 2.9f}, 0.5f, kStain},    {{-1.2f, 3.2f}, 0.3f, kStain},    {{2.2f, -1.6f}, 0.6f, kStain},
-        {{1.2f, 3.6f}, 0.22f, kOldBlood}, {{-2.4f, -0.6f}, 0.3f, kOldBlood}, {{-2.1f, -0.9f}, 0.12f, kOldBlood},
-        {{0.9f, -2.2f}, 0.18f, kOldBlood},
+        {{-1.6f, 2.9f}, 0.5f, palette::BossRoomStain},    {{-1.2f, 3.2f}, 0.3f, palette::BossRoomStain},    {{2.2f, -1.6f}, 0.6f, palette::BossRoomStain},
+        {{1.2f, 3.6f}, 0.22f, palette::BossRoomOldBlood}, {{-2.4f, -0.6f}, 0.3f, palette::BossRoomOldBlood}, {{-2.1f, -0.9f}, 0.12f, palette::BossRoomOldBlood},
+        {{0.9f, -2.2f}, 0.18f, palette::BossRoomOldBlood},
     };
     for (const auto& mark : marks) kit.circle("Stain", mark.at, mark.radius, mark.color);
     // Soft pools of the ceiling's lamps.
     for (const glm::vec2 at : {glm::vec2{-1.8f, 2.6f}, glm::vec2{1.8f, 2.6f}, glm::vec2{0.0f, -1.6f}})
-        for (const float r : {2.0f, 1.4f, 0.8f}) kit.circle("LampLight", at, r, kLampLight);
+        for (const float r : {2.0f, 1.4f, 0.8f}) kit.circle("LampLight", at, r, palette::BossRoomLampLight);
 }
 
 void drawRoad(ShapeKit& kit) {
-    kit.rect("Road", {0.0f, kRoadZ}, {40.0f, kRoadWidth}, kAsphalt);
+    kit.rect("Road", {0.0f, kRoadZ}, {40.0f, kRoadWidth}, palette::BossRoomAsphalt);
     for (float x = -19.0f; x < 20.0f; x += 2.0f)
-        if (std::abs(x) > 2.0f) kit.rect("Dash", {x, kRoadZ}, {0.9f, 0.08f}, ShapeKit::shade(kPaint, 0.8f));
+        if (std::abs(x) > 2.0f) kit.rect("Dash", {x, kRoadZ}, {0.9f, 0.08f}, ShapeKit::shade(palette::BossRoomPaint, 0.8f));
     // The bay where the van stops for the squad.
-    auto& bay = kit.rect("Bay", {0.0f, kRoadZ}, {3.4f, kRoadWidth - 0.3f}, kAsphalt);
-    bay.outline = engine::RectShape::Outline{kPaint, 0.08f};
-    kit.text("BayText", {0.0f, kRoadZ - 0.25f}, "POLICE", 0.45f, ShapeKit::shade(kPaint, 0.85f), true);
+    auto& bay = kit.rect("Bay", {0.0f, kRoadZ}, {3.4f, kRoadWidth - 0.3f}, palette::BossRoomAsphalt);
+    bay.outline = engine::RectShape::Outline{palette::BossRoomPaint, 0.08f};
+    kit.text("BayText", {0.0f, kRoadZ - 0.25f}, "POLICE", 0.45f, ShapeKit::shade(palette::BossRoomPaint, 0.85f), true);
 }
 
 // The zombies crawl in through a ring of broken floor around the squad: a crack all round with
@@ -141,7 +114,7 @@ void drawRing(ShapeKit& kit, float radius) {
         const float wobble = 0.08f * std::sin(7.0f * angle) + 0.05f * std::sin(13.0f * angle + 1.0f);
         crack.push_back(kMiddle + (radius + wobble) * glm::vec2{std::cos(angle), std::sin(angle)});
     }
-    kit.line("Crack", crack, 0.05f, kCrack);
+    kit.line("Crack", crack, 0.05f, palette::BossRoomCrack);
     constexpr int kHoles = 12;
     for (int i = 0; i < kHoles; ++i) {
         const float angle = kTau * (static_cast<float>(i) + 0.35f * std::sin(3.0f * static_cast<float>(i))) / kHoles;
@@ -152,36 +125,36 @@ void drawRing(ShapeKit& kit, float radius) {
         kit.polygon("Hole",
                     {at - across * size * 1.4f, at - along * size * 0.7f, at + across * size * 1.2f,
                      at + along * size * 0.8f},
-                    kBreach);
+                    palette::BossRoomBreach);
         for (const float side : {-1.0f, 1.0f})
-            kit.circle("Rubble", at + across * side * size * 1.5f + along * 0.12f * side, 0.06f, kRubble);
-        kit.line("Split", {at + across * size, at + across * size * 1.8f + along * 0.25f}, 0.03f, kCrack);
+            kit.circle("Rubble", at + across * side * size * 1.5f + along * 0.12f * side, 0.06f, palette::BossRoomRubble);
+        kit.line("Split", {at + across * size, at + across * size * 1.8f + along * 0.25f}, 0.03f, palette::BossRoomCrack);
     }
 }
 
 // Cover the squad never reaches, in the corners and along the walls, where no zombie walks:
 // stacked crates, sandbags and road barriers.
 void drawCrate(ShapeKit& kit, glm::vec2 at, float size) {
-    auto& crate = kit.rect("Crate", at, {size, size}, kCrate, 0.03f);
-    crate.outline = engine::RectShape::Outline{kCratePlank, 0.05f};
+    auto& crate = kit.rect("Crate", at, {size, size}, palette::BossRoomCrate, 0.03f);
+    crate.outline = engine::RectShape::Outline{palette::BossRoomCratePlank, 0.05f};
     const float h = 0.4f * size;
-    kit.line("Plank", {at + glm::vec2{-h, -h}, at + glm::vec2{h, h}}, 0.06f, kCratePlank);
-    kit.line("Plank", {at + glm::vec2{-h, h}, at + glm::vec2{h, -h}}, 0.06f, kCratePlank);
+    kit.line("Plank", {at + glm::vec2{-h, -h}, at + glm::vec2{h, h}}, 0.06f, palette::BossRoomCratePlank);
+    kit.line("Plank", {at + glm::vec2{-h, h}, at + glm::vec2{h, -h}}, 0.06f, palette::BossRoomCratePlank);
 }
 
 void drawSandbags(ShapeKit& kit, glm::vec2 from, int count) {
     for (int i = 0; i < count; ++i) {
         const glm::vec2 at = from + glm::vec2{0.42f * static_cast<float>(i), (i % 2) * 0.06f};
-        auto& bag = kit.rect("Sandbag", at, {0.44f, 0.26f}, kSandbag, 0.12f);
-        bag.outline = engine::RectShape::Outline{kSandbagSeam, 0.03f};
+        auto& bag = kit.rect("Sandbag", at, {0.44f, 0.26f}, palette::BossRoomSandbag, 0.12f);
+        bag.outline = engine::RectShape::Outline{palette::BossRoomSandbagSeam, 0.03f};
     }
 }
 
 void drawBarrier(ShapeKit& kit, glm::vec2 at, float length) {
-    auto& barrier = kit.rect("Barrier", at, {length, 0.28f}, kBarrier, 0.06f);
-    barrier.outline = engine::RectShape::Outline{ShapeKit::shade(kBarrier, 0.7f), 0.03f};
+    auto& barrier = kit.rect("Barrier", at, {length, 0.28f}, palette::BossRoomBarrier, 0.06f);
+    barrier.outline = engine::RectShape::Outline{ShapeKit::shade(palette::BossRoomBarrier, 0.7f), 0.03f};
     for (float x = -0.5f * length + 0.2f; x < 0.5f * length - 0.1f; x += 0.4f)
-        kit.rect("Stripe", at + glm::vec2{x, 0.0f}, {0.16f, 0.24f}, kHazard);
+        kit.rect("Stripe", at + glm::vec2{x, 0.0f}, {0.16f, 0.24f}, palette::BossRoomHazard);
 }
 
 void drawCover(ShapeKit& kit) {
@@ -219,12 +192,12 @@ void drawWalls(ShapeKit& kit) {
         const glm::vec2 centre = 0.5f * (piece.from + piece.to);
         const glm::vec2 size{std::max(std::abs(piece.to.x - piece.from.x), kWall),
                              std::max(std::abs(piece.to.y - piece.from.y), kWall)};
-        auto& wall = kit.rect("Wall", centre, size, kWallColor);
-        wall.outline = engine::RectShape::Outline{kWallTop, 0.05f};
+        auto& wall = kit.rect("Wall", centre, size, palette::BossRoomWall);
+        wall.outline = engine::RectShape::Outline{palette::BossRoomWallTop, 0.05f};
     }
     // The door stands open inward.
-    kit.bar("DoorLeaf", {kHalfWidth, doorTop}, {kHalfWidth - 0.9f, doorTop + 0.45f}, 0.12f, 0.12f, kDoorLeaf);
-    kit.rect("Doormat", {kHalfWidth - 0.3f, kDoorZ}, {0.5f, kDoorWidth - 0.2f}, ShapeKit::shade(kDoorLeaf, 0.6f),
+    kit.bar("DoorLeaf", {kHalfWidth, doorTop}, {kHalfWidth - 0.9f, doorTop + 0.45f}, 0.12f, 0.12f, palette::BossRoomDoorLeaf);
+    kit.rect("Doormat", {kHalfWidth - 0.3f, kDoorZ}, {0.5f, kDoorWidth - 0.2f}, ShapeKit::shade(palette::BossRoomDoorLeaf, 0.6f),
              0.05f);
 }
 
@@ -278,7 +251,7 @@ engine::WorldText& addCounter(engine::Scene& scene, SceneObject& cameraRig) {
     node.setLocalPosition({0.0f, -1.0f, kLabelZ});
     ShapeKit kit(scene, node, draw_order::labels);
     engine::WorldText& text =
-        kit.shadowedText("Text", {0.0f, 0.0f}, "Survive for 60 seconds", kLabelHeight, kLabel, true);
+        kit.shadowedText("Text", {0.0f, 0.0f}, "Survive for 60 seconds", kLabelHeight, palette::WarmLight, true);
     text.object().setActive(false);  // the room shows it while a fight runs
     return text;
 }
@@ -295,12 +268,12 @@ void addVanAlert(engine::Scene& scene, SceneObject& cameraRig, const BossRoom& b
     SceneObject& banner = scene.createObject("VanBanner", &cameraRig);
     banner.setLocalPosition({0.0f, -1.0f, kBannerZ});
     ShapeKit plate(scene, facingCamera(scene, banner, "Plate"), draw_order::labels, 0.001f);
-    auto& back = plate.rect("Back", {0.0f, 0.0f}, {6.6f, 0.95f}, kBannerBack, 0.2f);
-    back.outline = engine::RectShape::Outline{kPaint, 0.06f};
-    engine::RectShape& stripeRed = plate.rect("StripeRed", {-2.9f, 0.0f}, {0.3f, 0.7f}, kSirenRed, 0.08f);
-    engine::RectShape& stripeBlue = plate.rect("StripeBlue", {2.9f, 0.0f}, {0.3f, 0.7f}, kSirenBlue, 0.08f);
+    auto& back = plate.rect("Back", {0.0f, 0.0f}, {6.6f, 0.95f}, palette::BossRoomBannerBack, 0.2f);
+    back.outline = engine::RectShape::Outline{palette::BossRoomPaint, 0.06f};
+    engine::RectShape& stripeRed = plate.rect("StripeRed", {-2.9f, 0.0f}, {0.3f, 0.7f}, palette::BossRoomSirenRed, 0.08f);
+    engine::RectShape& stripeBlue = plate.rect("StripeBlue", {2.9f, 0.0f}, {0.3f, 0.7f}, palette::BossRoomSirenBlue, 0.08f);
     ShapeKit words(scene, banner, draw_order::labels + 1);
-    engine::WorldText& text = words.shadowedText("Text", {0.0f, 0.0f}, "", 0.5f, kPaint, true);
+    engine::WorldText& text = words.shadowedText("Text", {0.0f, 0.0f}, "", 0.5f, palette::BossRoomPaint, true);
     banner.setActive(false);
 
     SceneObject& glowNode = scene.createObject("VanGlow", &cameraRig);
@@ -309,8 +282,8 @@ void addVanAlert(engine::Scene& scene, SceneObject& cameraRig, const BossRoom& b
     const float edge = BossRoomLayout::viewHalfHeight * 540.0f / 960.0f;  // the view's half width
     std::vector<engine::Shape*> red{&stripeRed}, blue{&stripeBlue};
     for (const float width : {1.4f, 0.8f, 0.35f}) {
-        red.push_back(&glow.rect("Red", {-edge + 0.5f * width, 0.0f}, {width, 30.0f}, kGlowRed));
-        blue.push_back(&glow.rect("Blue", {edge - 0.5f * width, 0.0f}, {width, 30.0f}, kGlowBlue));
+        red.push_back(&glow.rect("Red", {-edge + 0.5f * width, 0.0f}, {width, 30.0f}, palette::BossRoomGlowRed));
+        blue.push_back(&glow.rect("Blue", {edge - 0.5f * width, 0.0f}, {width, 30.0f}, palette::BossRoomGlowBlue));
     }
     glowNode.addComponent<SirenLights>(red, blue, 3.0f, 0.15f);
     glowNode.setActive(false);

@@ -1,6 +1,7 @@
 #include "assembly/GameScene.hpp"
 
 #include <functional>
+#include <memory>
 #include <utility>
 
 #include "actors/BulletSpawner.hpp"
@@ -11,6 +12,7 @@
 #include "core/BuildSettings.hpp"
 #include "core/GameManager.hpp"
 #include "core/HouseAds.hpp"
+#include "core/Palette.hpp"
 #include "core/SceneContext.hpp"
 #include "core/Settings.hpp"
 #include "events/RunningManManager.hpp"
@@ -26,6 +28,7 @@
 #include "siege/BossRoom.hpp"
 #include "figures/DrawOrder.hpp"
 #include "sounds/GameSounds.hpp"
+#include "layouts/BuildingEmblem.hpp"
 #include "layouts/HudLayout.hpp"
 #include "layouts/LevelUpBannerLayout.hpp"
 #include "figures/NightSky.hpp"
@@ -48,15 +51,9 @@
 namespace game {
 namespace {
 
-using engine::Color;
 using engine::SceneObject;
 
 // The night behind the building and the street it stands on.
-constexpr Color kSky = Color::fromBytes(22, 27, 46);
-constexpr Color kBossFloor = Color::fromBytes(40, 44, 40);
-constexpr Color kGround = Color::fromBytes(46, 40, 36);
-constexpr Color kKerb = Color::fromBytes(82, 76, 70);
-constexpr Color kSkyline = Color::fromBytes(30, 36, 60);
 
 constexpr float kCameraDistance = 10.0f;
 
@@ -105,7 +102,7 @@ SceneObject& buildBossCamera(engine::Scene& scene) {
     view.setLocalRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(1.0f, 0.0f, 0.0f)));
     auto& camera = view.addComponent<engine::Camera>();
     camera.orthographicSize = BossRoomLayout::viewHalfHeight;
-    camera.background = kBossFloor;
+    camera.background = palette::BossFloor;
     rig.setActive(false);
     return rig;
 }
@@ -120,7 +117,7 @@ Cameras buildCameras(engine::Scene& scene) {
     auto& fieldCamera = field.addComponent<engine::Camera>();
     fieldCamera.orthographicSize = kViewHalfHeight;
     fieldCamera.viewport = {0.0f, HudLayout::bottomBandHeight / 960.0f, 1.0f, kViewPixels / 960.0f};
-    fieldCamera.background = kSky;
+    fieldCamera.background = palette::NightSky;
     const NightSky sky = NightSky::build(scene, field, kSkyHalfHeight);
     sky.sky->setLocalPosition(sky.sky->localPosition() - glm::vec3(0.0f, kSkyHalfHeight - kViewHalfHeight, 0.0f));
     // Before any floor: the looks it switches on are animated in the same frame.
@@ -142,10 +139,10 @@ void buildSurroundings(engine::Scene& scene) {
         {-7.5f, 3.0f, 14.0f}, {-5.2f, 2.2f, 9.0f}, {5.4f, 2.6f, 12.0f}, {7.6f, 3.2f, 17.0f},
     };
     for (const auto& tower : towers)
-        city.rect("Tower", {tower.x, tower.height * 0.5f - 0.2f}, {tower.width, tower.height}, kSkyline);
+        city.rect("Tower", {tower.x, tower.height * 0.5f - 0.2f}, {tower.width, tower.height}, palette::Skyline);
     ShapeKit ground(scene, street, draw_order::roomBack - 5);
-    ground.rect("Ground", {0.0f, -2.2f}, {40.0f, 4.0f}, kGround);
-    ground.rect("Kerb", {0.0f, -0.32f}, {40.0f, 0.24f}, kKerb);
+    ground.rect("Ground", {0.0f, -2.2f}, {40.0f, 4.0f}, palette::Ground);
+    ground.rect("Kerb", {0.0f, -0.32f}, {40.0f, 0.24f}, palette::Kerb);
 }
 
 // The running-man chase and the lone zombie: the stretch of street they cross, a little beyond
@@ -374,11 +371,7 @@ void buildRestoreOffer(engine::Scene& scene, SceneObject& popups, const DamagedS
     const RestoreOfferPopupLayout popup = RestoreOfferPopupLayout::build(OverlayLayout(scene, popups));
     RestoreOffer& offer = scene.createObject("RestoreOffer").addComponent<RestoreOffer>();
     offer._damagedSave = &damaged;
-    offer._popUp = popup.root;
-    offer._message = popup.message;
-    offer._offer = popup.offer;
-    offer._offerButtons = popup.offerButtons;
-    offer._ok = &popup.ok->object();
+    offer._parts = static_cast<const RestoreOfferParts&>(popup);
     popup.restore->onClick.add([&offer] { offer.Restore(); });
     popup.newGame->onClick.add([&offer] { offer.NewGame(); });
     popup.ok->onClick.add([&offer] { offer.NewGame(); });
@@ -514,7 +507,8 @@ engine::HouseAdService& GameScene::buildHouseAds(engine::Scene& scene, engine::H
     const auto build = BuildSettings::Load();
     const engine::HouseAdService::Timings timings{build->AdSeconds(), build->AdFirstReadySeconds(),
                                                   build->AdReadyAgainSeconds()};
-    return scene.createObject("HouseAds").addComponent<engine::HouseAdService>(mode, timings, HouseAds::Load()->Cards());
+    return scene.createObject("HouseAds").addComponent<engine::HouseAdService>(mode, timings, HouseAds::Load()->Cards(),
+                                                                               std::make_unique<BuildingEmblem>());
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "figures/BackWallFigure.hpp"
 
+#include "core/Palette.hpp"
 #include "platform/drawing/CircleShape.hpp"
 #include "platform/drawing/LineShape.hpp"
 #include "platform/drawing/PolygonShape.hpp"
@@ -17,25 +18,22 @@ constexpr float kLeft = -3.9f;
 constexpr float kRight = 3.9f;
 constexpr float kBottom = 0.28f;  // the top of the skirting
 constexpr float kTop = 2.22f;     // the bottom of the cornice
-constexpr Color kShadowTint = Color::fromBytes(0, 0, 0, 34);
-constexpr Color kLightTint = Color::fromBytes(255, 255, 255, 30);
 
 void stripes(ShapeKit& wall) {
     for (float x = kLeft + 0.25f; x < kRight; x += 0.5f)
-        wall.rect("Stripe", {x, 0.5f * (kBottom + kTop)}, {0.2f, kTop - kBottom}, kShadowTint);
+        wall.rect("Stripe", {x, 0.5f * (kBottom + kTop)}, {0.2f, kTop - kBottom}, palette::BackWallShadowTint);
 }
 
 // Wooden panels up to a chair rail, as in an old office.
 void wainscot(ShapeKit& wall) {
     constexpr float top = 1.0f;
-    constexpr Color wood = Color::fromBytes(96, 64, 44, 230);
-    wall.rect("Panelling", {0.0f, 0.5f * (kBottom + top)}, {kRight - kLeft, top - kBottom}, wood);
+    wall.rect("Panelling", {0.0f, 0.5f * (kBottom + top)}, {kRight - kLeft, top - kBottom}, palette::WainscotWood);
     for (float x = kLeft + 0.55f; x < kRight - 0.3f; x += 1.1f) {
         auto& inset =
-            wall.rect("Panel", {x, 0.5f * (kBottom + top)}, {0.86f, 0.5f}, ShapeKit::shade(wood, 0.9f), 0.03f);
-        inset.outline = engine::RectShape::Outline{ShapeKit::shade(wood, 1.25f), 0.025f};
+            wall.rect("Panel", {x, 0.5f * (kBottom + top)}, {0.86f, 0.5f}, ShapeKit::shade(palette::WainscotWood, 0.9f), 0.03f);
+        inset.outline = engine::RectShape::Outline{ShapeKit::shade(palette::WainscotWood, 1.25f), 0.025f};
     }
-    wall.rect("Rail", {0.0f, top + 0.03f}, {kRight - kLeft, 0.07f}, Color::fromBytes(128, 88, 60));
+    wall.rect("Rail", {0.0f, top + 0.03f}, {kRight - kLeft, 0.07f}, palette::WainscotRail);
 }
 
 // Where the plaster has come off, the bricks show.
@@ -51,7 +49,7 @@ void brickPatch(ShapeKit& wall, glm::vec2 at, int rows, int columns) {
                    {0.6f * width, 0.1f * height},
                    {0.3f * width, 0.6f * height},
                    {-0.4f * width, 0.5f * height}},
-                  Color::fromBytes(70, 60, 58, 200));
+                  palette::BrickPatchMortar);
     for (int row = 0; row < rows; ++row) {
         const float y = (static_cast<float>(row) - 0.5f * static_cast<float>(rows - 1)) * (brick.y + 0.03f);
         const float shift = (row % 2 == 0) ? 0.0f : 0.5f * (brick.x + 0.03f);
@@ -60,7 +58,7 @@ void brickPatch(ShapeKit& wall, glm::vec2 at, int rows, int columns) {
             const float x =
                 (static_cast<float>(column) - 0.5f * static_cast<float>(count - 1)) * (brick.x + 0.03f) + shift * 0.5f;
             const float tone = 0.85f + 0.06f * static_cast<float>((row * 3 + column * 5) % 4);
-            patch.rect("Brick", {x, y}, brick, ShapeKit::shade(Color::fromBytes(150, 74, 56), tone), 0.015f);
+            patch.rect("Brick", {x, y}, brick, ShapeKit::shade(palette::Brick, tone), 0.015f);
         }
     }
 }
@@ -74,11 +72,10 @@ void bricks(ShapeKit& wall) {
 // Tiles up to shoulder height, as in a hospital or a kitchen.
 void tiles(ShapeKit& wall) {
     constexpr float top = 1.3f;
-    wall.rect("Tiling", {0.0f, 0.5f * (kBottom + top)}, {kRight - kLeft, top - kBottom}, kLightTint);
-    constexpr Color grout = Color::fromBytes(0, 0, 0, 40);
-    for (float y = kBottom + 0.25f; y < top; y += 0.25f) wall.line("Grout", {{kLeft, y}, {kRight, y}}, 0.02f, grout);
-    for (float x = kLeft + 0.5f; x < kRight; x += 0.5f) wall.line("Grout", {{x, kBottom}, {x, top}}, 0.02f, grout);
-    wall.rect("Border", {0.0f, top + 0.03f}, {kRight - kLeft, 0.06f}, Color::fromBytes(60, 110, 120, 200));
+    wall.rect("Tiling", {0.0f, 0.5f * (kBottom + top)}, {kRight - kLeft, top - kBottom}, palette::BackWallLightTint);
+    for (float y = kBottom + 0.25f; y < top; y += 0.25f) wall.line("Grout", {{kLeft, y}, {kRight, y}}, 0.02f, palette::TileGrout);
+    for (float x = kLeft + 0.5f; x < kRight; x += 0.5f) wall.line("Grout", {{x, kBottom}, {x, top}}, 0.02f, palette::TileGrout);
+    wall.rect("Border", {0.0f, top + 0.03f}, {kRight - kLeft, 0.06f}, palette::TileBorder);
 }
 
 void paper(ShapeKit& board, glm::vec2 at, glm::vec2 size, Color color, Color pin) {
@@ -89,48 +86,46 @@ void paper(ShapeKit& board, glm::vec2 at, glm::vec2 size, Color color, Color pin
 // A cork board of notices, and the posters of a city in trouble.
 void noticeBoard(ShapeKit& wall) {
     ShapeKit board = wall.group("NoticeBoard", {-1.2f, 1.35f});
-    auto& cork = board.rect("Cork", {0.0f, 0.0f}, {1.0f, 0.62f}, Color::fromBytes(176, 130, 84), 0.02f);
-    cork.outline = engine::RectShape::Outline{Color::fromBytes(100, 70, 44), 0.04f};
-    paper(board, {-0.3f, 0.08f}, {0.26f, 0.32f}, Color::fromBytes(236, 232, 220), Color::fromBytes(210, 50, 50));
-    paper(board, {0.02f, -0.06f}, {0.24f, 0.22f}, Color::fromBytes(250, 232, 120), Color::fromBytes(50, 120, 210));
-    paper(board, {0.3f, 0.1f}, {0.22f, 0.28f}, Color::fromBytes(200, 226, 240), Color::fromBytes(60, 170, 80));
-    board.line("Scribble", {{-0.4f, 0.02f}, {-0.2f, 0.02f}}, 0.015f, Color::fromBytes(90, 90, 100));
-    board.line("Scribble", {{-0.4f, -0.04f}, {-0.24f, -0.04f}}, 0.015f, Color::fromBytes(90, 90, 100));
+    auto& cork = board.rect("Cork", {0.0f, 0.0f}, {1.0f, 0.62f}, palette::NoticeCork, 0.02f);
+    cork.outline = engine::RectShape::Outline{palette::NoticeCorkEdge, 0.04f};
+    paper(board, {-0.3f, 0.08f}, {0.26f, 0.32f}, palette::OffWhite, palette::PinRed);
+    paper(board, {0.02f, -0.06f}, {0.24f, 0.22f}, palette::NoteYellow, palette::PinBlue);
+    paper(board, {0.3f, 0.1f}, {0.22f, 0.28f}, palette::NotePaleBlue, palette::PinGreen);
+    board.line("Scribble", {{-0.4f, 0.02f}, {-0.2f, 0.02f}}, 0.015f, palette::NoticeScribble);
+    board.line("Scribble", {{-0.4f, -0.04f}, {-0.24f, -0.04f}}, 0.015f, palette::NoticeScribble);
 
     ShapeKit poster = wall.group("MissingPoster", {2.95f, 1.3f});
-    poster.rect("Sheet", {0.0f, 0.0f}, {0.42f, 0.56f}, Color::fromBytes(232, 226, 204));
-    poster.text("Title", {0.0f, 0.19f}, "MISSING", 0.08f, Color::fromBytes(40, 36, 40), true);
-    poster.rect("Photo", {0.0f, -0.04f}, {0.24f, 0.24f}, Color::fromBytes(120, 120, 130));
-    poster.circle("Face", {0.0f, -0.01f}, 0.06f, Color::fromBytes(210, 180, 150));
-    poster.rect("Shoulders", {0.0f, -0.13f}, {0.18f, 0.06f}, Color::fromBytes(60, 80, 120));
+    poster.rect("Sheet", {0.0f, 0.0f}, {0.42f, 0.56f}, palette::PosterSheet);
+    poster.text("Title", {0.0f, 0.19f}, "MISSING", 0.08f, palette::PosterTitle, true);
+    poster.rect("Photo", {0.0f, -0.04f}, {0.24f, 0.24f}, palette::PosterPhoto);
+    poster.circle("Face", {0.0f, -0.01f}, 0.06f, palette::PosterFace);
+    poster.rect("Shoulders", {0.0f, -0.13f}, {0.18f, 0.06f}, palette::PosterShoulders);
 
     ShapeKit sign = wall.group("WarningSign", {-0.55f, 0.62f});
-    sign.polygon("Triangle", {{-0.17f, -0.13f}, {0.17f, -0.13f}, {0.0f, 0.17f}}, Color::fromBytes(236, 190, 40));
-    sign.text("Mark", {0.0f, -0.03f}, "!", 0.16f, Color::fromBytes(24, 22, 26), true);
+    sign.polygon("Triangle", {{-0.17f, -0.13f}, {0.17f, -0.13f}, {0.0f, 0.17f}}, palette::HazardYellow);
+    sign.text("Mark", {0.0f, -0.03f}, "!", 0.16f, palette::SootBlack, true);
 }
 
 // The fight has been here before: cracks in the plaster and a bloody hand dragged down the wall.
 void damage(ShapeKit& wall) {
-    constexpr Color crack = Color::fromBytes(20, 16, 24, 150);
-    wall.line("Crack", {{-1.9f, 2.2f}, {-1.7f, 1.9f}, {-1.8f, 1.6f}, {-1.55f, 1.3f}}, 0.025f, crack);
-    wall.line("Crack", {{-1.7f, 1.9f}, {-1.45f, 1.8f}}, 0.018f, crack);
-    wall.line("Crack", {{1.4f, 0.3f}, {1.55f, 0.62f}, {1.45f, 0.85f}, {1.7f, 1.1f}}, 0.025f, crack);
+    wall.line("Crack", {{-1.9f, 2.2f}, {-1.7f, 1.9f}, {-1.8f, 1.6f}, {-1.55f, 1.3f}}, 0.025f, palette::WallCrack);
+    wall.line("Crack", {{-1.7f, 1.9f}, {-1.45f, 1.8f}}, 0.018f, palette::WallCrack);
+    wall.line("Crack", {{1.4f, 0.3f}, {1.55f, 0.62f}, {1.45f, 0.85f}, {1.7f, 1.1f}}, 0.025f, palette::WallCrack);
     wall.polygon("Peeling", {{2.7f, 1.2f}, {3.1f, 1.1f}, {3.25f, 1.5f}, {2.95f, 1.75f}, {2.65f, 1.55f}},
-                 Color::fromBytes(0, 0, 0, 50));
-    constexpr Color blood = Color::fromBytes(120, 16, 20, 210);
+                 palette::PeelingPaint);
     ShapeKit hand = wall.group("Handprint", {-0.6f, 1.3f});
-    hand.circle("Palm", {0.0f, 0.0f}, 0.08f, blood);
+    hand.circle("Palm", {0.0f, 0.0f}, 0.08f, palette::WallBlood);
     for (int finger = 0; finger < 4; ++finger) {
         const float x = -0.075f + 0.05f * static_cast<float>(finger);
         hand.bar("Finger", {x, 0.05f}, {x * 1.3f, 0.17f - 0.02f * static_cast<float>(finger % 3)}, 0.035f, 0.028f,
-                 blood);
+                 palette::WallBlood);
     }
-    hand.bar("Smear", {-0.04f, -0.05f}, {0.02f, -0.55f}, 0.12f, 0.03f, blood.withAlpha(0.55f));
+    hand.bar("Smear", {-0.04f, -0.05f}, {0.02f, -0.55f}, 0.12f, 0.03f, palette::WallBlood.withAlpha(0.55f));
 }
 
 void framedPicture(ShapeKit& wall, glm::vec2 at, glm::vec2 size, Color sky, Color land, Color moon) {
     ShapeKit picture = wall.group("Picture", at);
-    picture.rect("Frame", {0.0f, 0.0f}, size + glm::vec2(0.1f, 0.1f), Color::fromBytes(150, 116, 52), 0.02f);
+    picture.rect("Frame", {0.0f, 0.0f}, size + glm::vec2(0.1f, 0.1f), palette::PictureFrame, 0.02f);
     picture.rect("Canvas", {0.0f, 0.0f}, size, sky);
     picture.circle("Moon", {0.25f * size.x, 0.2f * size.y}, 0.08f * size.y / 0.4f, moon);
     picture.polygon("Hill",
@@ -143,15 +138,15 @@ void framedPicture(ShapeKit& wall, glm::vec2 at, glm::vec2 size, Color sky, Colo
 
 // Framed pictures and a clock that has stopped.
 void pictures(ShapeKit& wall) {
-    framedPicture(wall, {-1.25f, 1.35f}, {0.8f, 0.5f}, Color::fromBytes(50, 70, 120), Color::fromBytes(60, 96, 60),
-                  Color::fromBytes(240, 230, 190));
-    framedPicture(wall, {3.0f, 1.4f}, {0.36f, 0.46f}, Color::fromBytes(140, 70, 60), Color::fromBytes(70, 50, 40),
-                  Color::fromBytes(250, 200, 120));
+    framedPicture(wall, {-1.25f, 1.35f}, {0.8f, 0.5f}, palette::NightPictureSky, palette::NightPictureLand,
+                  palette::NightPictureMoon);
+    framedPicture(wall, {3.0f, 1.4f}, {0.36f, 0.46f}, palette::SunsetPictureSky, palette::DarkWood,
+                  palette::SunsetPictureSun);
     ShapeKit clock = wall.group("Clock", {-0.45f, 1.45f});
-    clock.circle("Rim", {0.0f, 0.0f}, 0.17f, Color::fromBytes(40, 40, 46));
-    clock.circle("Face", {0.0f, 0.0f}, 0.14f, Color::fromBytes(236, 232, 220));
-    clock.line("Hours", {{0.0f, 0.0f}, {0.06f, 0.05f}}, 0.025f, Color::fromBytes(30, 30, 34));
-    clock.line("Minutes", {{0.0f, 0.0f}, {-0.02f, -0.11f}}, 0.018f, Color::fromBytes(30, 30, 34));
+    clock.circle("Rim", {0.0f, 0.0f}, 0.17f, palette::ClockRim);
+    clock.circle("Face", {0.0f, 0.0f}, 0.14f, palette::OffWhite);
+    clock.line("Hours", {{0.0f, 0.0f}, {0.06f, 0.05f}}, 0.025f, palette::Charcoal);
+    clock.line("Minutes", {{0.0f, 0.0f}, {-0.02f, -0.11f}}, 0.018f, palette::Charcoal);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <glm/vec2.hpp>
 
+#include "core/Palette.hpp"
 #include "figures/DrawOrder.hpp"
 #include "figures/ShapeKit.hpp"
 
@@ -17,9 +18,6 @@ using engine::Color;
 constexpr float kCanopyRadius = BonusFigure::canopyRadius;
 constexpr float kCanopyBase = BonusFigure::canopyBase;
 constexpr int kCanopySteps = 12;
-constexpr Color kCanopy = Color::fromBytes(236, 232, 220);
-constexpr Color kCanopyStripe = Color::fromBytes(200, 192, 178);
-constexpr Color kString = Color::fromBytes(220, 216, 206, 200);
 constexpr Color kInk = Color::white();
 
 // Half a disc over the badge, as a fan of points from left to right.
@@ -37,11 +35,11 @@ std::vector<glm::vec2> canopy(float radius) {
 void BonusFigure::build(engine::Scene& scene, engine::SceneObject& bonusRoot, Color accent, const std::string& symbol,
                         const std::string& caption) {
     ShapeKit kit(scene, bonusRoot, draw_order::bonusIcons);
-    kit.polygon("Canopy", canopy(kCanopyRadius), kCanopy);
-    kit.polygon("CanopyStripe", canopy(kCanopyRadius * 0.45f), kCanopyStripe);
+    kit.polygon("Canopy", canopy(kCanopyRadius), palette::OffWhite);
+    kit.polygon("CanopyStripe", canopy(kCanopyRadius * 0.45f), palette::CanopyStripe);
     const float top = badgeRadius - 4.0f;
     for (const float x : {-1.0f, 0.0f, 1.0f}) {
-        kit.line("String", {{x * kCanopyRadius * 0.95f, kCanopyBase}, {x * 16.0f, top}}, 2.5f, kString);
+        kit.line("String", {{x * kCanopyRadius * 0.95f, kCanopyBase}, {x * 16.0f, top}}, 2.5f, palette::CanopyString);
     }
     // A halo keeps the badge readable over any room.
     kit.circle("Halo", {0.0f, 0.0f}, haloRadius, accent.withAlpha(0.3f));

@@ -1,5 +1,6 @@
 #include "figures/BulletFigure.hpp"
 
+#include "core/Palette.hpp"
 #include "platform/drawing/CircleShape.hpp"
 #include "platform/drawing/RectShape.hpp"
 #include "platform/scene/Scene.hpp"
@@ -17,16 +18,16 @@ BulletFigure BulletFigure::build(engine::Scene& scene, engine::SceneObject& bull
     trail.time = 0.05f;
     trail.width = 0.08f;
     trail.endWidth = 0.01f;
-    trail.color = engine::Color::fromBytes(255, 170, 50, 210);
+    trail.color = palette::BulletTrail;
     trail.sortingOrder = draw_order::bullets;
     look.trail = &trail;
 
     // The slug is round-ended and level: it reads the same flying either way.
     ShapeKit kit(scene, bulletRoot, draw_order::bullets + 1);
     ShapeKit slug = kit.group("Slug");
-    slug.circle("Glow", {0.0f, 0.0f}, 0.11f, engine::Color::fromBytes(255, 200, 60, 110));
-    slug.rect("Body", {0.0f, 0.0f}, {0.2f, 0.075f}, engine::Color::fromBytes(255, 214, 70), 0.035f);
-    slug.rect("Hot", {0.0f, 0.0f}, {0.11f, 0.035f}, engine::Color::fromBytes(255, 250, 220), 0.017f);
+    slug.circle("Glow", {0.0f, 0.0f}, 0.11f, palette::BulletGlow);
+    slug.rect("Body", {0.0f, 0.0f}, {0.2f, 0.075f}, palette::BulletBody, 0.035f);
+    slug.rect("Hot", {0.0f, 0.0f}, {0.11f, 0.035f}, palette::BulletCore, 0.017f);
     look.slug = &slug.parent();
     return look;
 }

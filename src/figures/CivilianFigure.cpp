@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "core/Palette.hpp"
 #include "platform/drawing/CircleShape.hpp"
 #include "platform/drawing/PolygonShape.hpp"
 #include "platform/drawing/RectShape.hpp"
@@ -26,10 +27,6 @@ constexpr float kHipY = 0.8f;
 constexpr float kArmLength = 0.52f;
 constexpr glm::vec2 kHeadCenter{0.08f, 1.43f};
 constexpr float kHeadRadius = 0.15f;
-constexpr Color kEye = Color::fromBytes(30, 24, 24);
-constexpr Color kMouth = Color::fromBytes(90, 30, 34);
-
-constexpr Color rgb(std::uint8_t r, std::uint8_t g, std::uint8_t b) { return Color::fromBytes(r, g, b); }
 
 struct Look {
     Color skin, hair, top, bottom, shoes;
@@ -43,33 +40,33 @@ struct Look {
 
 void tracksuit(ShapeKit& kit, const Look& l) {
     kit.rect("Jacket", {0.0f, 1.03f}, {0.38f, 0.5f}, l.top, 0.06f);
-    kit.rect("Stripe", {0.0f, 1.03f}, {0.4f, 0.05f}, rgb(250, 250, 250));
+    kit.rect("Stripe", {0.0f, 1.03f}, {0.4f, 0.05f}, palette::CivilianWhite);
     kit.rect("Zip", {0.12f, 1.05f}, {0.02f, 0.42f}, ShapeKit::shade(l.top, 0.7f));
     kit.rect("Waist", {0.0f, 0.8f}, {0.38f, 0.06f}, ShapeKit::shade(l.top, 0.8f));
 }
 
 void suit(ShapeKit& kit, const Look& l) {
     kit.rect("Jacket", {0.0f, 1.02f}, {0.4f, 0.54f}, l.top, 0.05f);
-    kit.polygon("Shirt", {{0.04f, 1.28f}, {0.18f, 1.28f}, {0.13f, 1.02f}}, rgb(236, 236, 240));
+    kit.polygon("Shirt", {{0.04f, 1.28f}, {0.18f, 1.28f}, {0.13f, 1.02f}}, palette::SuitShirt);
     kit.polygon("Tie", {{0.1f, 1.26f}, {0.14f, 1.26f}, {0.15f, 1.04f}, {0.12f, 1.0f}, {0.09f, 1.04f}},
-                rgb(40, 90, 200));
+                palette::SuitTie);
     kit.rect("Button", {0.1f, 0.9f}, {0.03f, 0.03f}, ShapeKit::shade(l.top, 1.5f));
 }
 
 void courierShirt(ShapeKit& kit, const Look& l) {
-    kit.rect("Box", {-0.27f, 1.05f}, {0.16f, 0.5f}, rgb(214, 168, 100), 0.02f);
-    kit.rect("BoxLid", {-0.27f, 1.3f}, {0.18f, 0.04f}, rgb(180, 136, 76));
+    kit.rect("Box", {-0.27f, 1.05f}, {0.16f, 0.5f}, palette::PizzaBox, 0.02f);
+    kit.rect("BoxLid", {-0.27f, 1.3f}, {0.18f, 0.04f}, palette::PizzaBoxLid);
     kit.rect("Shirt", {0.0f, 1.03f}, {0.38f, 0.5f}, l.top, 0.06f);
-    kit.circle("Logo", {0.06f, 1.1f}, 0.06f, rgb(250, 220, 80));
-    kit.rect("Strap", {-0.05f, 1.05f}, {0.05f, 0.5f}, rgb(60, 50, 44));
-    kit.rect("Belt", {0.0f, 0.8f}, {0.39f, 0.05f}, rgb(30, 26, 24));
+    kit.circle("Logo", {0.06f, 1.1f}, 0.06f, palette::CourierLogo);
+    kit.rect("Strap", {-0.05f, 1.05f}, {0.05f, 0.5f}, palette::CourierStrap);
+    kit.rect("Belt", {0.0f, 0.8f}, {0.39f, 0.05f}, palette::Belt);
 }
 
 void cardigan(ShapeKit& kit, const Look& l) {
     kit.polygon("Skirt", {{-0.24f, 0.3f}, {0.27f, 0.3f}, {0.17f, 0.86f}, {-0.14f, 0.86f}}, l.bottom);
     kit.rect("Cardigan", {0.0f, 1.04f}, {0.4f, 0.5f}, l.top, 0.08f);
-    for (float y : {1.18f, 1.05f, 0.92f}) kit.circle("Button", {0.13f, y}, 0.02f, rgb(240, 230, 210));
-    kit.rect("Pearls", {0.1f, 1.27f}, {0.16f, 0.03f}, rgb(246, 244, 236), 0.015f);
+    for (float y : {1.18f, 1.05f, 0.92f}) kit.circle("Button", {0.13f, y}, 0.02f, palette::CardiganButton);
+    kit.rect("Pearls", {0.1f, 1.27f}, {0.16f, 0.03f}, palette::Pearls, 0.015f);
 }
 
 // --- heads -----------------------------------------------------------------------------------
@@ -79,7 +76,7 @@ void headband(ShapeKit& kit, const Look& l) {
     kit.polygon("Hair", {{h.x - 0.15f, h.y + 0.02f}, {h.x + 0.1f, h.y + 0.12f}, {h.x, h.y + 0.16f},
                          {h.x - 0.12f, h.y + 0.12f}},
                 l.hair);
-    kit.rect("Headband", {h.x, h.y + 0.07f}, {0.31f, 0.05f}, rgb(230, 40, 60), 0.02f);
+    kit.rect("Headband", {h.x, h.y + 0.07f}, {0.31f, 0.05f}, palette::Headband, 0.02f);
     kit.circle("Ponytail", {h.x - 0.19f, h.y + 0.02f}, 0.06f, l.hair);
 }
 
@@ -88,16 +85,15 @@ void combedHair(ShapeKit& kit, const Look& l) {
     kit.polygon("Hair", {{h.x - 0.15f, h.y + 0.02f}, {h.x + 0.12f, h.y + 0.1f}, {h.x + 0.06f, h.y + 0.16f},
                          {h.x - 0.1f, h.y + 0.15f}},
                 l.hair);
-    kit.rect("Glasses", {h.x + 0.1f, h.y + 0.02f}, {0.1f, 0.035f}, rgb(30, 30, 34), 0.01f);
+    kit.rect("Glasses", {h.x + 0.1f, h.y + 0.02f}, {0.1f, 0.035f}, palette::Charcoal, 0.01f);
 }
 
 void redCap(ShapeKit& kit, const Look&) {
     const glm::vec2 h = kHeadCenter;
-    const Color red = rgb(214, 40, 40);
     kit.polygon("Cap", {{h.x - 0.15f, h.y + 0.04f}, {h.x + 0.14f, h.y + 0.04f}, {h.x + 0.1f, h.y + 0.15f},
                         {h.x - 0.08f, h.y + 0.17f}},
-                red);
-    kit.rect("Peak", {h.x + 0.17f, h.y + 0.05f}, {0.14f, 0.035f}, ShapeKit::shade(red, 0.8f), 0.015f);
+                palette::CourierCap);
+    kit.rect("Peak", {h.x + 0.17f, h.y + 0.05f}, {0.14f, 0.035f}, ShapeKit::shade(palette::CourierCap, 0.8f), 0.015f);
 }
 
 void bun(ShapeKit& kit, const Look& l) {
@@ -106,22 +102,22 @@ void bun(ShapeKit& kit, const Look& l) {
     kit.polygon("Hair", {{h.x - 0.15f, h.y}, {h.x + 0.1f, h.y + 0.11f}, {h.x + 0.02f, h.y + 0.16f},
                          {h.x - 0.12f, h.y + 0.12f}},
                 l.hair);
-    kit.rect("Glasses", {h.x + 0.1f, h.y + 0.02f}, {0.1f, 0.04f}, rgb(200, 170, 60), 0.015f);
+    kit.rect("Glasses", {h.x + 0.1f, h.y + 0.02f}, {0.1f, 0.04f}, palette::GrannyGlasses, 0.015f);
 }
 
 const Look& lookOf(CivilianKind kind) {
     static const std::array<Look, civilianKindCount> looks = {{
         // Jogger
-        {rgb(236, 190, 156), rgb(230, 190, 90), rgb(40, 200, 220), rgb(40, 200, 220), rgb(250, 250, 250), 0.9f,
+        {palette::JoggerSkin, palette::JoggerHair, palette::JoggerTracksuit, palette::JoggerTracksuit, palette::CivilianWhite, 0.9f,
          1.0f, tracksuit, headband},
         // Clerk
-        {rgb(190, 132, 96), rgb(30, 24, 22), rgb(70, 74, 90), rgb(60, 62, 76), rgb(24, 20, 20), 0.95f, 1.0f, suit,
+        {palette::ClerkSkin, palette::ClerkHair, palette::ClerkTop, palette::ClerkBottom, palette::NearBlack, 0.95f, 1.0f, suit,
          combedHair},
         // Courier
-        {rgb(146, 96, 68), rgb(20, 18, 18), rgb(236, 80, 40), rgb(60, 90, 150), rgb(240, 240, 240), 0.45f, 1.0f,
+        {palette::CourierSkin, palette::CourierHair, palette::CourierTop, palette::CourierBottom, palette::CourierShoes, 0.45f, 1.0f,
          courierShirt, redCap},
         // Granny
-        {rgb(240, 206, 184), rgb(214, 214, 222), rgb(200, 120, 170), rgb(110, 80, 120), rgb(120, 60, 50), 0.85f, 0.3f,
+        {palette::GrannySkin, palette::GrannyHair, palette::GrannyTop, palette::GrannyBottom, palette::GrannyShoes, 0.85f, 0.3f,
          cardigan, bun},
     }};
     return looks[static_cast<std::size_t>(kind)];
@@ -167,9 +163,9 @@ void addHead(ShapeKit& pose, const Look& l) {
     head.rect("Neck", {h.x - 0.04f, h.y - 0.14f}, {0.09f, 0.1f}, ShapeKit::shade(l.skin, 0.85f));
     head.circle("Skull", h, r, l.skin);
     head.circle("Ear", {h.x - 0.04f, h.y}, 0.035f, ShapeKit::shade(l.skin, 0.85f));
-    head.circle("EyeWhite", {h.x + 0.08f, h.y + 0.03f}, 0.035f, rgb(250, 250, 250));
-    head.circle("Eye", {h.x + 0.09f, h.y + 0.03f}, 0.016f, kEye);
-    head.circle("Mouth", {h.x + 0.1f, h.y - 0.07f}, 0.035f, kMouth);
+    head.circle("EyeWhite", {h.x + 0.08f, h.y + 0.03f}, 0.035f, palette::CivilianWhite);
+    head.circle("Eye", {h.x + 0.09f, h.y + 0.03f}, 0.016f, palette::EyeDark);
+    head.circle("Mouth", {h.x + 0.1f, h.y - 0.07f}, 0.035f, palette::CivilianMouth);
     l.dressHead(head, l);
 }
 

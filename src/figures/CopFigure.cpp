@@ -4,6 +4,7 @@
 #include <iterator>
 #include <string>
 
+#include "core/Palette.hpp"
 #include "platform/animation/Animator.hpp"
 #include "platform/animation/AnimatorController.hpp"
 #include "platform/drawing/CircleShape.hpp"
@@ -27,9 +28,6 @@ using engine::Color;
 
 constexpr float kLayerStep = 0.0004f;  // depth between two parts of the picture
 
-constexpr Color kGunEdge = Color::fromBytes(150, 158, 172);
-constexpr Color kEye = Color::fromBytes(30, 24, 24);
-
 constexpr glm::vec2 kBackHip{-0.05f, 0.8f};
 constexpr glm::vec2 kFrontHip{0.05f, 0.8f};
 constexpr glm::vec2 kBackHand{0.23f, 0.985f};
@@ -42,11 +40,10 @@ constexpr glm::vec3 kTapAreaSize{0.9f, 1.75f, 0.8f};
 
 using namespace cop_wardrobe;  // the uniforms, faces and shared colours
 
-
 FigureLimb addLeg(ShapeKit& kit, const char* name, glm::vec2 hip, float shade) {
     ShapeKit leg = kit.group(name);
-    auto& trousers = leg.rect("Trousers", hip, {0.15f, CopFigure::legLength}, ShapeKit::shade(kTrousers, shade), 0.04f);
-    auto& boot = leg.rect("Boot", hip, {0.25f, 0.09f}, ShapeKit::shade(kBoots, shade), 0.03f);
+    auto& trousers = leg.rect("Trousers", hip, {0.15f, CopFigure::legLength}, ShapeKit::shade(palette::NavyDark, shade), 0.04f);
+    auto& boot = leg.rect("Boot", hip, {0.25f, 0.09f}, ShapeKit::shade(palette::SootBlack, shade), 0.03f);
     FigureLimb limb(hip);
     limb.add(trousers.object(), {0.0f, -0.5f * CopFigure::legLength})
         .add(boot.object(), {0.045f, -CopFigure::legLength + 0.045f}, FigureLimb::Follow::Level);
@@ -58,7 +55,7 @@ FigureLimb addLeg(ShapeKit& kit, const char* name, glm::vec2 hip, float shade) {
 void addTorso(ShapeKit& body, const Uniform& uniform) {
     const Color sleeve = ShapeKit::shade(uniform.shirt, 0.78f);
     body.bar("FarArm", {-0.03f, 1.2f}, kBackHand, 0.12f, 0.09f, sleeve);
-    body.circle("FarGlove", kBackHand, 0.052f, kGloves);
+    body.circle("FarGlove", kBackHand, 0.052f, palette::Gloves);
     body.rect("Shirt", {0.0f, 1.03f}, {0.42f, 0.52f}, uniform.shirt, 0.07f);
     if (uniform.vest) {
         body.rect("Vest", {0.01f, 1.02f}, {0.4f, 0.4f}, uniform.trim, 0.05f);
@@ -71,14 +68,14 @@ void addTorso(ShapeKit& body, const Uniform& uniform) {
         body.rect("Pocket", {-0.06f, 1.14f}, {0.12f, 0.09f}, ShapeKit::shade(uniform.shirt, 0.88f), 0.02f);
     }
     body.circle("Badge", {-0.06f, 1.16f}, 0.035f, uniform.badge);
-    body.rect("Belt", {0.0f, 0.8f}, {0.44f, 0.07f}, Color::fromBytes(30, 26, 24), 0.02f);
-    body.rect("Buckle", {0.11f, 0.8f}, {0.06f, 0.05f}, kGold);
-    body.rect("Holster", {-0.17f, 0.74f}, {0.08f, 0.14f}, Color::fromBytes(40, 34, 30), 0.02f);
+    body.rect("Belt", {0.0f, 0.8f}, {0.44f, 0.07f}, palette::Belt, 0.02f);
+    body.rect("Buckle", {0.11f, 0.8f}, {0.06f, 0.05f}, palette::Gold);
+    body.rect("Holster", {-0.17f, 0.74f}, {0.08f, 0.14f}, palette::CopHolster, 0.02f);
 }
 
 void addNearArm(ShapeKit& body, const Uniform& uniform) {
     body.bar("NearArm", {0.05f, 1.19f}, kFrontHand, 0.13f, 0.1f, uniform.shirt);
-    body.circle("NearGlove", kFrontHand, 0.056f, kGloves);
+    body.circle("NearGlove", kFrontHand, 0.056f, palette::Gloves);
 }
 
 engine::SceneObject& addHead(ShapeKit& pose, const Face& face) {
@@ -89,16 +86,16 @@ engine::SceneObject& addHead(ShapeKit& pose, const Face& face) {
     head.circle("Face", kHeadCenter, kHeadRadius, face.skin);
     head.circle("Ear", {-0.02f, 1.42f}, 0.035f, shadow);
     head.circle("Nose", {0.175f, 1.415f}, 0.03f, shadow);
-    head.circle("Eye", kEyeAt, 0.022f, kEye);
+    head.circle("Eye", kEyeAt, 0.022f, palette::EyeDark);
     head.rect("Brow", {0.11f, 1.49f}, {0.07f, 0.018f}, ShapeKit::shade(face.hair, 0.9f));
     head.rect("Mouth", {0.13f, 1.35f}, {0.06f, 0.014f}, ShapeKit::shade(face.skin, 0.55f));
     switch (face.top) {
         case Face::Top::Cap:
             head.polygon("Crown", {{-0.13f, 1.5f}, {0.15f, 1.52f}, {0.17f, 1.62f}, {-0.1f, 1.63f}},
-                         Color::fromBytes(30, 38, 74));
+                         palette::CapCrown);
             head.polygon("Brim", {{0.06f, 1.5f}, {0.27f, 1.51f}, {0.26f, 1.54f}, {0.06f, 1.545f}},
-                         Color::fromBytes(16, 18, 24));
-            head.circle("CapBadge", {0.07f, 1.575f}, 0.026f, kGold);
+                         palette::CapBrim);
+            head.circle("CapBadge", {0.07f, 1.575f}, 0.026f, palette::Gold);
             break;
         case Face::Top::CrewCut:
             head.polygon(
@@ -123,58 +120,58 @@ engine::SceneObject& addHead(ShapeKit& pose, const Face& face) {
 }
 
 void addSunglasses(ShapeKit& kit) {
-    kit.rect("Temple", {0.04f, 1.465f}, {0.12f, 0.02f}, kGunDark);
-    kit.rect("Lens", {0.12f, 1.455f}, {0.12f, 0.055f}, Color::fromBytes(14, 14, 18), 0.02f);
+    kit.rect("Temple", {0.04f, 1.465f}, {0.12f, 0.02f}, palette::GunDark);
+    kit.rect("Lens", {0.12f, 1.455f}, {0.12f, 0.055f}, palette::SunglassLens, 0.02f);
 }
 
 void addAviators(ShapeKit& kit) {
-    kit.rect("Temple", {0.04f, 1.47f}, {0.12f, 0.016f}, kGold);
+    kit.rect("Temple", {0.04f, 1.47f}, {0.12f, 0.016f}, palette::Gold);
     auto& lens = kit.polygon("Lens", {{0.07f, 1.48f}, {0.17f, 1.48f}, {0.16f, 1.44f}, {0.12f, 1.42f}, {0.08f, 1.44f}},
-                             Color::fromBytes(70, 50, 30));
-    lens.outline = engine::PolygonShape::Outline{kGold, 0.012f};
+                             palette::GlassesRim);
+    lens.outline = engine::PolygonShape::Outline{palette::Gold, 0.012f};
 }
 
 void addMirrorShades(ShapeKit& kit) {
-    kit.rect("Temple", {0.04f, 1.465f}, {0.12f, 0.02f}, Color::fromBytes(200, 200, 210));
-    kit.rect("Lens", {0.12f, 1.455f}, {0.13f, 0.05f}, Color::fromBytes(60, 170, 230), 0.015f);
-    kit.rect("Glint", {0.15f, 1.465f}, {0.04f, 0.012f}, Color::fromBytes(220, 250, 255));
+    kit.rect("Temple", {0.04f, 1.465f}, {0.12f, 0.02f}, palette::GlassesTemple);
+    kit.rect("Lens", {0.12f, 1.455f}, {0.13f, 0.05f}, palette::AviatorLens, 0.015f);
+    kit.rect("Glint", {0.15f, 1.465f}, {0.04f, 0.012f}, palette::AviatorGlint);
 }
 
 // Every gun's barrel ends at the muzzle, where the gunpoint is; the grips sit in the gloves.
 // A thin light edge keeps the guns readable against the dark uniforms.
-void edged(engine::PolygonShape& shape) { shape.outline = engine::PolygonShape::Outline{kGunEdge, 0.014f}; }
-void edged(engine::RectShape& shape) { shape.outline = engine::RectShape::Outline{kGunEdge, 0.014f}; }
+void edged(engine::PolygonShape& shape) { shape.outline = engine::PolygonShape::Outline{palette::GunEdge, 0.014f}; }
+void edged(engine::RectShape& shape) { shape.outline = engine::RectShape::Outline{palette::GunEdge, 0.014f}; }
 
 void addPistol(ShapeKit& kit) {
-    edged(kit.polygon("Grip", {{0.27f, 0.96f}, {0.36f, 0.96f}, {0.34f, 0.84f}, {0.26f, 0.85f}}, kGunDark));
-    edged(kit.rect("Slide", {0.395f, 0.968f}, {0.23f, 0.08f}, kGunMetal, 0.012f));
-    kit.rect("Sight", {0.49f, 1.015f}, {0.025f, 0.018f}, kGunDark);
+    edged(kit.polygon("Grip", {{0.27f, 0.96f}, {0.36f, 0.96f}, {0.34f, 0.84f}, {0.26f, 0.85f}}, palette::GunDark));
+    edged(kit.rect("Slide", {0.395f, 0.968f}, {0.23f, 0.08f}, palette::GunMetal, 0.012f));
+    kit.rect("Sight", {0.49f, 1.015f}, {0.025f, 0.018f}, palette::GunDark);
 }
 
 void addShotgun(ShapeKit& kit) {
-    edged(kit.polygon("Stock", {{-0.05f, 0.88f}, {0.16f, 0.93f}, {0.16f, 1.0f}, {-0.03f, 1.0f}}, kWood));
-    edged(kit.rect("Receiver", {0.22f, 0.965f}, {0.14f, 0.08f}, kGunDark, 0.012f));
-    edged(kit.rect("Barrel", {0.4f, 0.972f}, {0.24f, 0.045f}, kGunMetal));
-    edged(kit.rect("Pump", {0.37f, 0.935f}, {0.14f, 0.05f}, ShapeKit::shade(kWood, 0.85f), 0.02f));
+    edged(kit.polygon("Stock", {{-0.05f, 0.88f}, {0.16f, 0.93f}, {0.16f, 1.0f}, {-0.03f, 1.0f}}, palette::GunWood));
+    edged(kit.rect("Receiver", {0.22f, 0.965f}, {0.14f, 0.08f}, palette::GunDark, 0.012f));
+    edged(kit.rect("Barrel", {0.4f, 0.972f}, {0.24f, 0.045f}, palette::GunMetal));
+    edged(kit.rect("Pump", {0.37f, 0.935f}, {0.14f, 0.05f}, ShapeKit::shade(palette::GunWood, 0.85f), 0.02f));
 }
 
 void addRifle(ShapeKit& kit) {
-    edged(kit.polygon("Stock", {{-0.06f, 0.9f}, {0.12f, 0.93f}, {0.12f, 1.0f}, {-0.06f, 1.01f}}, kGunDark));
-    edged(kit.polygon("Magazine", {{0.21f, 0.93f}, {0.28f, 0.93f}, {0.26f, 0.82f}, {0.19f, 0.83f}}, kGunDark));
-    edged(kit.rect("Body", {0.22f, 0.965f}, {0.22f, 0.08f}, Color::fromBytes(56, 62, 56), 0.012f));
-    edged(kit.rect("Barrel", {0.42f, 0.958f}, {0.2f, 0.035f}, kGunMetal));
-    edged(kit.rect("Scope", {0.22f, 1.035f}, {0.15f, 0.045f}, kGunDark, 0.02f));
-    kit.rect("ScopeGlass", {0.292f, 1.035f}, {0.014f, 0.036f}, Color::fromBytes(120, 200, 255));
+    edged(kit.polygon("Stock", {{-0.06f, 0.9f}, {0.12f, 0.93f}, {0.12f, 1.0f}, {-0.06f, 1.01f}}, palette::GunDark));
+    edged(kit.polygon("Magazine", {{0.21f, 0.93f}, {0.28f, 0.93f}, {0.26f, 0.82f}, {0.19f, 0.83f}}, palette::GunDark));
+    edged(kit.rect("Body", {0.22f, 0.965f}, {0.22f, 0.08f}, palette::RifleBody, 0.012f));
+    edged(kit.rect("Barrel", {0.42f, 0.958f}, {0.2f, 0.035f}, palette::GunMetal));
+    edged(kit.rect("Scope", {0.22f, 1.035f}, {0.15f, 0.045f}, palette::GunDark, 0.02f));
+    kit.rect("ScopeGlass", {0.292f, 1.035f}, {0.014f, 0.036f}, palette::ScopeGlass);
 }
 
 engine::SceneObject& addMuzzleFlash(ShapeKit& aim) {
     ShapeKit kit = aim.group("MuzzleFlash", kMuzzle, false);
     kit.polygon("Spike", {{-0.04f, 0.0f}, {0.02f, 0.085f}, {0.46f, 0.0f}, {0.02f, -0.085f}},
-                Color::fromBytes(255, 150, 40));
+                palette::MuzzleSpike);
     kit.polygon("Cross", {{0.06f, 0.19f}, {0.12f, 0.0f}, {0.06f, -0.19f}, {0.0f, 0.0f}},
-                Color::fromBytes(255, 190, 60));
-    kit.circle("Glow", {0.06f, 0.0f}, 0.12f, Color::fromBytes(255, 222, 90, 235));
-    kit.circle("Core", {0.06f, 0.0f}, 0.06f, Color::fromBytes(255, 252, 230));
+                palette::MuzzleCross);
+    kit.circle("Glow", {0.06f, 0.0f}, 0.12f, palette::MuzzleGlow);
+    kit.circle("Core", {0.06f, 0.0f}, 0.06f, palette::MuzzleCore);
     return kit.parent();
 }
 

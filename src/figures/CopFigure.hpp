@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
-#include <vector>
+
+#include "actors/CopParts.hpp"
 
 namespace engine {
 class Animator;
@@ -11,25 +12,19 @@ class SceneObject;
 
 namespace game {
 
-/// The look of a cop: a picture under the actor's root with every alternative part built and
-/// hidden (the cop's dressing shows one body, one head, one gun and maybe one pair of glasses),
-/// the animator the cop drives ("IsRunning", "Shoot"), and the muzzle node bullets start from.
+/// The look of a cop: a picture under the actor's root and the parts his Cop takes: the
+/// uniforms (arms holding the gun included), the heads (skin, hair, cap), the pistol, shotgun
+/// and rifle, the sunglasses, aviators and mirror shades, the animator on the root and the muzzle.
 ///
 /// Layout, in the actor's units with its feet at the origin: about 1.6 tall, drawn facing the
 /// actor's forward; the gun's muzzle is at height 0.95, half a unit ahead ("Gunpoint").
-struct CopFigure {
+struct CopFigure : CopParts {
     static constexpr const char* idleState = "Idle";
     static constexpr const char* shootState = "Shoot";  // a short kick and flash, then back to idle
     static constexpr const char* runState = "Run";
     static constexpr float shotSeconds = 0.15f;
     static constexpr float legLength = 0.74f;  // hip to sole
 
-    std::vector<engine::SceneObject*> bodies;    // uniforms, arms holding the gun included
-    std::vector<engine::SceneObject*> heads;     // skin, hair, cap
-    std::vector<engine::SceneObject*> guns;      // pistol, shotgun, rifle
-    std::vector<engine::SceneObject*> glasses;   // sunglasses, aviators, mirror shades
-    engine::Animator* animator = nullptr;        // on the actor's root
-    engine::SceneObject* gunpoint = nullptr;     // child of the root at (0, 0.95, 0.5)
     engine::SceneObject* figure = nullptr;       // the picture: child "Figure" of the root
     engine::SceneObject* muzzleFlash = nullptr;  // shown by the animation while the shot plays
     engine::SceneObject* tapArea = nullptr;      // child "TapArea": a box around the figure, for rays only

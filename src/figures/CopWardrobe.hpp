@@ -1,4 +1,5 @@
 #pragma once
+#include "core/Palette.hpp"
 #include "platform/base/Color.hpp"
 
 namespace game::cop_wardrobe {
@@ -7,16 +8,6 @@ namespace game::cop_wardrobe {
 // view from above (TopDownCopFigure) draw the same men from these.
 
 using engine::Color;
-
-// Legs are shared by every uniform: dark trousers and boots.
-constexpr Color kTrousers = Color::fromBytes(36, 42, 70);
-constexpr Color kBoots = Color::fromBytes(24, 22, 26);
-constexpr Color kGloves = Color::fromBytes(28, 28, 32);
-constexpr Color kGunMetal = Color::fromBytes(80, 86, 98);
-constexpr Color kGunDark = Color::fromBytes(40, 42, 50);
-constexpr Color kWood = Color::fromBytes(128, 78, 42);
-constexpr Color kGold = Color::fromBytes(236, 190, 70);
-constexpr Color kSilver = Color::fromBytes(200, 206, 214);
 
 struct Uniform {
     const char* name;
@@ -27,10 +18,10 @@ struct Uniform {
 };
 
 constexpr Uniform kUniforms[] = {
-    {"Patrol", Color::fromBytes(70, 110, 190), Color::fromBytes(30, 40, 80), kSilver, false},
-    {"Swat", Color::fromBytes(58, 62, 70), Color::fromBytes(26, 28, 32), kSilver, true},
-    {"Sheriff", Color::fromBytes(196, 168, 112), Color::fromBytes(110, 76, 44), kGold, false},
-    {"Traffic", Color::fromBytes(40, 50, 96), Color::fromBytes(220, 236, 60), kSilver, true},
+    {"Patrol", palette::PatrolShirt, palette::PatrolTrousers, palette::Silver, false},
+    {"Swat", palette::DarkMetal, palette::SwatTrousers, palette::Silver, true},
+    {"Sheriff", palette::SheriffShirt, palette::SheriffTrousers, palette::Gold, false},
+    {"Traffic", palette::TrafficShirt, palette::TrafficVest, palette::Silver, true},
 };
 
 struct Face {
@@ -43,10 +34,10 @@ struct Face {
 };
 
 constexpr Face kFaces[] = {
-    {"CapFair", Color::fromBytes(242, 202, 170), Color::fromBytes(80, 56, 40), Face::Top::Cap, false, false},
-    {"CrewCutBrown", Color::fromBytes(168, 112, 76), Color::fromBytes(24, 20, 20), Face::Top::CrewCut, false, false},
-    {"GingerMoustache", Color::fromBytes(226, 180, 142), Color::fromBytes(196, 96, 40), Face::Top::Curls, true, false},
-    {"BaldBeard", Color::fromBytes(112, 72, 52), Color::fromBytes(50, 44, 42), Face::Top::Bald, false, true},
+    {"CapFair", palette::FairSkin, palette::FairHair, Face::Top::Cap, false, false},
+    {"CrewCutBrown", palette::BrownSkin, palette::NearBlack, Face::Top::CrewCut, false, false},
+    {"GingerMoustache", palette::GingerSkin, palette::GingerHair, Face::Top::Curls, true, false},
+    {"BaldBeard", palette::DarkSkin, palette::DarkHair, Face::Top::Bald, false, true},
 };
 
 }  // namespace game::cop_wardrobe

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/Palette.hpp"
 #include "platform/drawing/WorldText.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "siege/BossRoom.hpp"
@@ -11,8 +12,6 @@ namespace game {
 namespace {
 
 constexpr float kBeat = 0.35f;  // how much larger a new number comes in
-constexpr engine::Color kAlarm = engine::Color::fromBytes(255, 72, 52);       // on the beat
-constexpr engine::Color kAlarmSoft = engine::Color::fromBytes(255, 150, 120);  // between beats
 
 engine::Color mix(engine::Color from, engine::Color to, float share) {
     return {from.r + (to.r - from.r) * share, from.g + (to.g - from.g) * share, from.b + (to.b - from.b) * share,
@@ -34,7 +33,7 @@ void CountdownPulse::update(float) {
     const float beat = last ? std::pow(1.0f - sinceNewNumber, 3.0f) : 0.0f;
     scale_ = 1.0f + kBeat * beat;
     object().setLocalScale(glm::vec3(scale_));
-    label_->color = last ? mix(kAlarmSoft, kAlarm, beat) : rest_;
+    label_->color = last ? mix(palette::CountdownAlarmSoft, palette::CountdownAlarm, beat) : rest_;
 }
 
 }  // namespace game

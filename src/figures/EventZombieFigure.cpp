@@ -4,6 +4,7 @@
 #include <numbers>
 #include <vector>
 
+#include "core/Palette.hpp"
 #include "platform/drawing/LineShape.hpp"
 #include "platform/drawing/PolygonShape.hpp"
 #include "platform/scene/SceneObject.hpp"
@@ -30,8 +31,8 @@ std::vector<glm::vec2> ellipse(glm::vec2 centre, glm::vec2 radii, int steps) {
 void addGlow(engine::Scene& scene, engine::SceneObject& pose) {
     ShapeKit glow(scene, pose, draw_order::actors - 1, 0.0005f);
     const glm::vec2 centre = EventZombieFigure::glowCentre;
-    glow.polygon("Glow", ellipse(centre, EventZombieFigure::glowRadii, 20), EventZombieFigure::glow.withAlpha(0.16f));
-    glow.polygon("GlowCore", ellipse(centre, {0.36f, 0.86f}, 20), EventZombieFigure::glow.withAlpha(0.2f));
+    glow.polygon("Glow", ellipse(centre, EventZombieFigure::glowRadii, 20), palette::SniperReticle.withAlpha(0.16f));
+    glow.polygon("GlowCore", ellipse(centre, {0.36f, 0.86f}, 20), palette::SniperReticle.withAlpha(0.2f));
 }
 
 // A ring with four ticks pointing in, over the chest: where the sniper's shot goes.
@@ -40,11 +41,11 @@ void addReticle(engine::Scene& scene, engine::SceneObject& pose) {
     const glm::vec2 c{0.05f, kReticleHeight};
     std::vector<glm::vec2> ring = ellipse(c, glm::vec2(kReticleRadius), 16);
     ring.push_back(ring.front());
-    reticle.line("Reticle", ring, 0.035f, EventZombieFigure::glow);
+    reticle.line("Reticle", ring, 0.035f, palette::SniperReticle);
     const float in = kReticleRadius * 0.45f, out = kReticleRadius * 1.35f;
     for (const glm::vec2 direction : {glm::vec2(1, 0), glm::vec2(-1, 0), glm::vec2(0, 1), glm::vec2(0, -1)})
-        reticle.line("Tick", {c + direction * in, c + direction * out}, 0.03f, EventZombieFigure::glow);
-    reticle.circle("Dot", c, 0.028f, EventZombieFigure::glow);
+        reticle.line("Tick", {c + direction * in, c + direction * out}, 0.03f, palette::SniperReticle);
+    reticle.circle("Dot", c, 0.028f, palette::SniperReticle);
 }
 
 }  // namespace

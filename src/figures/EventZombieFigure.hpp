@@ -9,7 +9,6 @@ namespace game {
 /// on the floors, wrapped in a red glow and with a sniper's reticle on its chest, so that the
 /// player tells it from the floors' zombies at a glance. The marks fade and fall with the body.
 struct EventZombieFigure {
-    static constexpr engine::Color glow = engine::Color::fromBytes(255, 48, 64);
     /// The glow's ellipse around the whole figure, in the root's units: the zombie's outline.
     static constexpr glm::vec2 glowCentre{0.05f, 0.9f};
     static constexpr glm::vec2 glowRadii{0.5f, 1.02f};

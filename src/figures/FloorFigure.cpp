@@ -4,6 +4,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "core/Palette.hpp"
 #include "platform/drawing/Camera.hpp"
 #include "platform/drawing/CircleShape.hpp"
 #include "platform/physics/Collider.hpp"
@@ -33,15 +34,6 @@ constexpr float kRankPlateX = -1.95f;
 constexpr float kUpgradePlateX = -0.55f;
 constexpr glm::vec2 kUpgradePlateSize{1.5f, 0.34f};
 
-constexpr Color kFloorBoards = Color::fromBytes(84, 64, 52);
-constexpr Color kLabel = Color::fromBytes(242, 234, 212);
-constexpr Color kGold = Color::fromBytes(236, 190, 70);
-constexpr Color kGreen = Color::fromBytes(58, 186, 78);
-constexpr Color kGreenEdge = Color::fromBytes(184, 255, 170);
-constexpr Color kGrey = Color::fromBytes(74, 76, 84);
-constexpr Color kGreyEdge = Color::fromBytes(104, 106, 114);
-constexpr Color kGreyText = Color::fromBytes(146, 148, 156);
-
 // The close-up camera looks a little ahead of the cop so that his gun is in the picture too, and
 // high enough that the floor below stays out of it.
 constexpr float kCopCameraSize = 1.3f;  // the window's half height in world units
@@ -54,26 +46,26 @@ constexpr float kPlateTapDepth = -0.6f;
 void addLamp(ShapeKit& room, float x, float ceiling) {
     ShapeKit light = room.withOrder(draw_order::roomLight).group("LampLight", {x, 0.0f});
     light.polygon("Cone", {{-0.16f, ceiling - 0.3f}, {0.16f, ceiling - 0.3f}, {1.15f, 0.0f}, {-1.15f, 0.0f}},
-                  Color::fromBytes(255, 220, 140, 26));
+                  palette::LampCone);
     light.polygon("Pool", {{-1.0f, 0.0f}, {1.0f, 0.0f}, {0.8f, 0.05f}, {-0.8f, 0.05f}},
-                  Color::fromBytes(255, 220, 140, 40));
+                  palette::LampPool);
     ShapeKit lamp = room.group("Lamp", {x, 0.0f});
-    lamp.line("Cord", {{0.0f, ceiling}, {0.0f, ceiling - 0.2f}}, 0.025f, Color::fromBytes(30, 30, 34));
-    lamp.circle("Bulb", {0.0f, ceiling - 0.31f}, 0.06f, Color::fromBytes(255, 236, 170));
+    lamp.line("Cord", {{0.0f, ceiling}, {0.0f, ceiling - 0.2f}}, 0.025f, palette::Charcoal);
+    lamp.circle("Bulb", {0.0f, ceiling - 0.31f}, 0.06f, palette::WarmLight);
     lamp.polygon(
         "Shade",
         {{-0.06f, ceiling - 0.2f}, {0.06f, ceiling - 0.2f}, {0.17f, ceiling - 0.31f}, {-0.17f, ceiling - 0.31f}},
-        Color::fromBytes(46, 58, 50));
+        palette::LampShade);
 }
 
 // The stairwell the zombies come up: a dark doorway at the right wall with a green exit light.
 void addDoor(ShapeKit& room) {
     ShapeKit door = room.group("Stairwell", {kZombieEntryX - 0.05f, 0.0f});
-    door.rect("Frame", {0.0f, 1.0f}, {0.86f, 2.0f}, Color::fromBytes(62, 52, 48));
-    door.rect("Dark", {0.0f, 0.96f}, {0.72f, 1.92f}, Color::fromBytes(16, 14, 20));
-    door.polygon("Step", {{-0.36f, 0.0f}, {0.36f, 0.0f}, {0.36f, 0.25f}}, Color::fromBytes(30, 28, 34));
-    door.rect("ExitSign", {0.0f, 2.12f}, {0.34f, 0.13f}, Color::fromBytes(40, 200, 90), 0.02f);
-    door.rect("ExitGlow", {0.0f, 2.12f}, {0.5f, 0.24f}, Color::fromBytes(40, 200, 90, 50), 0.06f);
+    door.rect("Frame", {0.0f, 1.0f}, {0.86f, 2.0f}, palette::DoorFrame);
+    door.rect("Dark", {0.0f, 0.96f}, {0.72f, 1.92f}, palette::DoorDark);
+    door.polygon("Step", {{-0.36f, 0.0f}, {0.36f, 0.0f}, {0.36f, 0.25f}}, palette::DoorStep);
+    door.rect("ExitSign", {0.0f, 2.12f}, {0.34f, 0.13f}, palette::ExitSign, 0.02f);
+    door.rect("ExitGlow", {0.0f, 2.12f}, {0.5f, 0.24f}, palette::ExitGlow, 0.06f);
 }
 
 void addRoom(ShapeKit& room, float height, float floorSpacing) {
@@ -82,7 +74,7 @@ void addRoom(ShapeKit& room, float height, float floorSpacing) {
                      .rect("BackWall", {0.0f, 0.5f * height}, {BuildingShell::roomWidth, height}, Color::grey());
     auto& skirting = room.rect("Skirting", {0.0f, 0.14f}, {BuildingShell::roomWidth, 0.28f}, Color::grey());
     auto& cornice = room.rect("Cornice", {0.0f, ceiling - 0.04f}, {BuildingShell::roomWidth, 0.08f}, Color::grey());
-    room.rect("FloorBoards", {0.0f, 0.02f}, {BuildingShell::roomWidth, 0.04f}, kFloorBoards);
+    room.rect("FloorBoards", {0.0f, 0.02f}, {BuildingShell::roomWidth, 0.04f}, palette::FloorBoards);
     addDoor(room);
     addLamp(room, 1.35f, ceiling);
     room.parent().addComponent<RoomPalette>(std::vector<engine::Shape*>{&wall},
@@ -111,7 +103,7 @@ engine::SceneObject& addCopCamera(engine::Scene& scene, engine::SceneObject& flo
     camera.orthographicSize = kCopCameraSize;
     camera.viewport = FloorFigure::copCameraViewport;
     camera.depth = 5.0f;
-    camera.background = Color::fromBytes(40, 44, 72);
+    camera.background = palette::CloseUpBackground;
     object.setActive(false);
     return object;
 }
@@ -137,22 +129,22 @@ FloorFigure FloorFigure::build(engine::Scene& scene, engine::SceneObject& floorR
     BuildingShell::drawStorey(shell, height);
 
     ShapeKit labels = ShapeKit(scene, floorRoot, draw_order::labels).group("Labels");
-    look.nameplate = &labels.shadowedText("Nameplate", {-kHalfWidth + 0.18f, labelY}, "Floor 1", 0.28f, kLabel, true,
+    look.nameplate = &labels.shadowedText("Nameplate", {-kHalfWidth + 0.18f, labelY}, "Floor 1", 0.28f, palette::LabelInk, true,
                                           engine::HorizontalAlignment::Left);
     ShapeKit rank = labels.group("RankPlate", {kRankPlateX, labelY});
-    auto& rankPanel = rank.rect("Panel", {0.0f, 0.0f}, {0.95f, 0.3f}, Color::fromBytes(28, 30, 46), 0.09f);
-    rankPanel.outline = engine::RectShape::Outline{kGold, 0.03f};
-    look.rankText = &rank.text("Label", {0.0f, 0.0f}, "Rank 1", 0.19f, kGold, true);
+    auto& rankPanel = rank.rect("Panel", {0.0f, 0.0f}, {0.95f, 0.3f}, palette::RankPlate, 0.09f);
+    rankPanel.outline = engine::RectShape::Outline{palette::Gold, 0.03f};
+    look.rankText = &rank.text("Label", {0.0f, 0.0f}, "Rank 1", 0.19f, palette::Gold, true);
     look.rankPlate = &rank.parent();
 
     ShapeKit button = labels.group("UpgradeButton", {kUpgradePlateX, labelY});
     look.upgradeButton = &button.parent();
     addTapBox(button.parent(), kUpgradePlateSize + glm::vec2(0.1f, 0.16f), kPlateTapDepth);
     ShapeKit available = button.group("UpgradeAvailable");
-    std::vector<engine::Shape*> bright = addUpgradePlate(available, kGreen, kGreenEdge, Color::white());
+    std::vector<engine::Shape*> bright = addUpgradePlate(available, palette::GoGreen, palette::GoGreenEdge, Color::white());
     look.upgradeAvailable = &available.parent();
     ShapeKit nonavailable = button.group("UpgradeNonavailable", {0.0f, 0.0f}, false);
-    std::vector<engine::Shape*> dim = addUpgradePlate(nonavailable, kGrey, kGreyEdge, kGreyText);
+    std::vector<engine::Shape*> dim = addUpgradePlate(nonavailable, palette::PlateGrey, palette::PlateGreyEdge, palette::PlateGreyText);
     look.upgradeNonavailable = &nonavailable.parent();
 
     bright.insert(bright.end(), dim.begin(), dim.end());

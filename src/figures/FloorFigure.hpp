@@ -1,4 +1,5 @@
 #pragma once
+#include "floors/LaneParts.hpp"
 #include "platform/base/Rect.hpp"
 
 namespace engine {
@@ -16,7 +17,7 @@ namespace game {
 ///
 ///     top left   "Floor 1" name, the "Rank 1" plate, the upgrade plate (one of two looks)
 ///     x = -3     the cop, facing +x             x = 3.7   where zombies come in (a stairwell door)
-struct FloorFigure {
+struct FloorFigure : LaneParts {
     /// Where the close-up camera shows the cop while the upgrade popup is open: a square in the
     /// upper middle of a portrait screen, as fractions of the screen (origin bottom-left). The
     /// popup leaves it clear, and its top stays below the HUD's top band, which the overlay draws
@@ -24,16 +25,8 @@ struct FloorFigure {
     static constexpr engine::Rect copCameraViewport{0.2f, 0.5f, 0.6f, 0.276f};
 
     engine::SceneObject* copRoot = nullptr;       // "Cop" at (-3, 0, 0), turned to face +x; dress it with CopFigure
-    engine::SceneObject* zombieParent = nullptr;  // "ZombieParent" at (3.7, 0, 0)
-    engine::WorldText* nameplate = nullptr;       // "Floor 1"
-    engine::WorldText* rankText = nullptr;        // "Rank 1", on its plate
     engine::SceneObject* rankPlate = nullptr;
     engine::SceneObject* upgradeButton = nullptr;        // holds the two plates and their tap box
-    engine::SceneObject* upgradeAvailable = nullptr;     // bright green "UPGRADE"
-    engine::SceneObject* upgradeNonavailable = nullptr;  // dim grey "UPGRADE"
-    engine::SceneObject* copCamera = nullptr;            // inactive close-up of the cop
-    engine::SceneObject* trainingHand = nullptr;         // inactive, points at the upgrade plate
-    engine::SceneObject* trainingOverlay = nullptr;      // inactive dark veil
     engine::Collider* tapVolume = nullptr;               // box tagged "Lane", three levels below the root
 
     /// Builds the floor's look under `floorRoot`; `floorSpacing` is the height of one floor

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/Palette.hpp"
 #include "platform/drawing/CircleShape.hpp"
 #include "platform/physics/Collider.hpp"
 #include "platform/drawing/LineShape.hpp"
@@ -30,44 +31,36 @@ constexpr float kTableTop = 1.72f;
 constexpr float kTableSpan = 1.1f;  // from the first row to the last
 constexpr float kFloorColumn = -1.85f, kLevelColumn = -0.55f, kPriceColumn = 0.9f;
 
-constexpr Color kDarkWall = Color::fromBytes(34, 33, 44);
-constexpr Color kPlank = Color::fromBytes(112, 84, 58);
-constexpr Color kHazardYellow = Color::fromBytes(236, 190, 40);
-constexpr Color kHazardBlack = Color::fromBytes(24, 22, 26);
-constexpr Color kFloorInk = Color::fromBytes(242, 234, 212);
-constexpr Color kLevelInk = Color::fromBytes(140, 200, 255);
-constexpr Color kPriceInk = Color::fromBytes(196, 244, 70);
-
 // The stairwell of the floor to come, nailed shut.
 void addBoardedDoor(ShapeKit& room, glm::vec2 at) {
     ShapeKit door = room.group("BoardedDoor", at);
-    door.rect("Frame", {0.0f, 1.0f}, {0.86f, 2.0f}, Color::fromBytes(52, 46, 46));
-    door.rect("Dark", {0.0f, 0.96f}, {0.72f, 1.92f}, Color::fromBytes(14, 12, 18));
-    door.bar("Plank", {-0.42f, 0.55f}, {0.42f, 1.05f}, 0.14f, 0.14f, kPlank);
-    door.bar("Plank", {-0.42f, 1.45f}, {0.42f, 0.95f}, 0.14f, 0.14f, ShapeKit::shade(kPlank, 0.85f));
-    door.bar("Plank", {-0.42f, 1.62f}, {0.42f, 1.7f}, 0.13f, 0.13f, ShapeKit::shade(kPlank, 0.95f));
+    door.rect("Frame", {0.0f, 1.0f}, {0.86f, 2.0f}, palette::BoardedDoorFrame);
+    door.rect("Dark", {0.0f, 0.96f}, {0.72f, 1.92f}, palette::BoardedDoorDark);
+    door.bar("Plank", {-0.42f, 0.55f}, {0.42f, 1.05f}, 0.14f, 0.14f, palette::LockedFloorPlank);
+    door.bar("Plank", {-0.42f, 1.45f}, {0.42f, 0.95f}, 0.14f, 0.14f, ShapeKit::shade(palette::LockedFloorPlank, 0.85f));
+    door.bar("Plank", {-0.42f, 1.62f}, {0.42f, 1.7f}, 0.13f, 0.13f, ShapeKit::shade(palette::LockedFloorPlank, 0.95f));
 }
 
 // Yellow and black stripes along the floor: the room is closed.
 void addHazardTape(ShapeKit& room) {
     constexpr float bottom = 0.06f, top = 0.24f, stripe = 0.22f;
-    room.rect("Tape", {0.0f, 0.5f * (bottom + top)}, {BuildingShell::roomWidth, top - bottom}, kHazardBlack);
+    room.rect("Tape", {0.0f, 0.5f * (bottom + top)}, {BuildingShell::roomWidth, top - bottom}, palette::SootBlack);
     for (float x = -kHalfWidth; x < kHalfWidth - stripe; x += 2.0f * stripe)
         room.polygon("Stripe", {{x, bottom}, {x + stripe, bottom}, {x + 2.0f * stripe, top}, {x + stripe, top}},
-                     kHazardYellow);
+                     palette::HazardYellow);
 }
 
 void addPadlock(ShapeKit& room, glm::vec2 center) {
     ShapeKit lock = room.group("Padlock", center);
     auto& shackle = lock.circle("Shackle", {0.0f, 0.24f}, 0.2f, Color::clear());
     shackle.filled = false;
-    shackle.outline = engine::CircleShape::Outline{Color::fromBytes(190, 194, 204), 0.08f};
-    lock.rect("Shadow", {0.03f, -0.03f}, {0.66f, 0.54f}, Color::fromBytes(0, 0, 0, 90), 0.09f);
-    lock.rect("Body", {0.0f, 0.0f}, {0.66f, 0.54f}, Color::fromBytes(226, 176, 56), 0.09f);
-    lock.rect("Shine", {-0.2f, 0.04f}, {0.07f, 0.36f}, Color::fromBytes(250, 214, 120), 0.03f);
-    lock.circle("Keyhole", {0.0f, 0.05f}, 0.065f, Color::fromBytes(40, 30, 20));
+    shackle.outline = engine::CircleShape::Outline{palette::PadlockShackle, 0.08f};
+    lock.rect("Shadow", {0.03f, -0.03f}, {0.66f, 0.54f}, palette::Shadow, 0.09f);
+    lock.rect("Body", {0.0f, 0.0f}, {0.66f, 0.54f}, palette::PadlockBody, 0.09f);
+    lock.rect("Shine", {-0.2f, 0.04f}, {0.07f, 0.36f}, palette::PadlockShine, 0.03f);
+    lock.circle("Keyhole", {0.0f, 0.05f}, 0.065f, palette::Keyhole);
     lock.polygon("KeySlot", {{-0.035f, 0.04f}, {0.035f, 0.04f}, {0.05f, -0.14f}, {-0.05f, -0.14f}},
-                 Color::fromBytes(40, 30, 20));
+                 palette::Keyhole);
 }
 
 // One look of the unlock button, with the room's light that goes with it.
@@ -91,7 +84,7 @@ LockedFloorFigure LockedFloorFigure::build(engine::Scene& scene, engine::SceneOb
 
     ShapeKit room = ShapeKit(scene, root, draw_order::roomDecor).group("Room");
     room.withOrder(draw_order::roomBack)
-        .rect("BackWall", {0.0f, 0.5f * height}, {BuildingShell::roomWidth, height}, kDarkWall);
+        .rect("BackWall", {0.0f, 0.5f * height}, {BuildingShell::roomWidth, height}, palette::LockedFloorWall);
     addBoardedDoor(room, {3.65f, 0.0f});
     addHazardTape(room);
 
@@ -101,8 +94,8 @@ LockedFloorFigure LockedFloorFigure::build(engine::Scene& scene, engine::SceneOb
 
     ShapeKit labels = ShapeKit(scene, root, draw_order::labels).group("Labels");
     addPadlock(labels, {-3.3f, 1.12f});
-    auto& board = labels.rect("Board", {-0.45f, 1.17f}, {4.0f, 1.72f}, Color::fromBytes(8, 8, 16, 170), 0.12f);
-    board.outline = engine::RectShape::Outline{Color::fromBytes(96, 94, 116), 0.03f};
+    auto& board = labels.rect("Board", {-0.45f, 1.17f}, {4.0f, 1.72f}, palette::LockedFloorBoard, 0.12f);
+    board.outline = engine::RectShape::Outline{palette::LockedFloorBoardEdge, 0.03f};
     const int rows = std::max(comingFloors, 0);
     const float spacing = rows > 1 ? std::min(0.55f, kTableSpan / static_cast<float>(rows - 1)) : 0.0f;
     for (int row = 0; row < rows; ++row) {
@@ -113,14 +106,14 @@ LockedFloorFigure LockedFloorFigure::build(engine::Scene& scene, engine::SceneOb
         const float ink = next ? 1.0f : 0.62f;
         if (!next)
             labels.line("Rule", {{-2.3f, y + 0.5f * spacing}, {1.3f, y + 0.5f * spacing}}, 0.015f,
-                        Color::fromBytes(96, 94, 116, 150));
+                        palette::LockedFloorRule);
         ShapeKit line = labels.group("Row" + std::to_string(row + 1), {0.0f, y});
         look.floorTexts.push_back(&line.text("Floor", {kFloorColumn, 0.0f}, "Floor " + std::to_string(row + 2), size,
-                                             kFloorInk.withAlpha(ink), next));
+                                             palette::LabelInk.withAlpha(ink), next));
         look.levelTexts.push_back(&line.text("Level", {kLevelColumn, 0.0f}, "Level " + std::to_string(5 * (row + 1)),
-                                             size, kLevelInk.withAlpha(ink), next));
+                                             size, palette::LevelInk.withAlpha(ink), next));
         look.priceTexts.push_back(
-            &line.text("Price", {kPriceColumn, 0.0f}, "$ 600", size, kPriceInk.withAlpha(ink), next));
+            &line.text("Price", {kPriceColumn, 0.0f}, "$ 600", size, palette::PriceGreen.withAlpha(ink), next));
     }
 
     ShapeKit button = labels.group("UnlockButton", kButtonAt);
@@ -132,13 +125,13 @@ LockedFloorFigure LockedFloorFigure::build(engine::Scene& scene, engine::SceneOb
         .setContactMask(0);
     ShapeKit available = button.group("Available");
     std::vector<engine::Shape*> lit =
-        addButtonLook(available, height, Color::fromBytes(255, 214, 120, 34), Color::fromBytes(58, 186, 78),
-                      Color::fromBytes(184, 255, 170), Color::white(), true);
+        addButtonLook(available, height, palette::UnlockGlow, palette::GoGreen,
+                      palette::GoGreenEdge, Color::white(), true);
     look.available = &available.parent();
     ShapeKit unavailable = button.group("Unavailable", {0.0f, 0.0f}, false);
     std::vector<engine::Shape*> dim =
-        addButtonLook(unavailable, height, Color::fromBytes(0, 0, 6, 110), Color::fromBytes(70, 72, 80),
-                      Color::fromBytes(100, 102, 110), Color::fromBytes(140, 142, 150), false);
+        addButtonLook(unavailable, height, palette::UnlockDimGlow, palette::UnlockDim,
+                      palette::UnlockDimEdge, palette::UnlockDimText, false);
     look.unavailable = &unavailable.parent();
 
     lit.insert(lit.end(), dim.begin(), dim.end());

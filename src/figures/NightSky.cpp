@@ -1,5 +1,6 @@
 #include "figures/NightSky.hpp"
 
+#include "core/Palette.hpp"
 #include "platform/drawing/CircleShape.hpp"
 #include "platform/base/Random.hpp"
 #include "platform/scene/Scene.hpp"
@@ -9,8 +10,6 @@
 namespace game {
 
 namespace {
-
-using engine::Color;
 
 constexpr int kSkyOrder = -60;
 constexpr float kSkyDistance = 40.0f;  // in front of the camera, far behind the building
@@ -28,11 +27,11 @@ NightSky NightSky::build(engine::Scene& scene, engine::SceneObject& cameraObject
     look.sky = &sky;
 
     ShapeKit kit(scene, sky, kSkyOrder);
-    kit.circle("MoonHalo", {2.6f, 5.9f}, 1.1f, Color::fromBytes(120, 130, 190, 30));
-    kit.circle("MoonHalo", {2.6f, 5.9f}, 0.75f, Color::fromBytes(160, 170, 220, 40));
-    kit.circle("Moon", {2.6f, 5.9f}, 0.48f, Color::fromBytes(240, 236, 214));
-    kit.circle("Crater", {2.45f, 6.0f}, 0.1f, Color::fromBytes(214, 208, 186));
-    kit.circle("Crater", {2.75f, 5.75f}, 0.07f, Color::fromBytes(214, 208, 186));
+    kit.circle("MoonHalo", {2.6f, 5.9f}, 1.1f, palette::MoonHaloOuter);
+    kit.circle("MoonHalo", {2.6f, 5.9f}, 0.75f, palette::MoonHaloInner);
+    kit.circle("Moon", {2.6f, 5.9f}, 0.48f, palette::Moon);
+    kit.circle("Crater", {2.45f, 6.0f}, 0.1f, palette::MoonCrater);
+    kit.circle("Crater", {2.75f, 5.75f}, 0.07f, palette::MoonCrater);
 
     // The same sky every time: its own generator with a fixed seed, not the game's.
     engine::Random random(20240607u);
@@ -40,7 +39,7 @@ NightSky NightSky::build(engine::Scene& scene, engine::SceneObject& cameraObject
         const glm::vec2 at{random.range(-4.6f, 4.6f), random.range(-8.0f, 8.0f)};
         const float twinkle = random.range(0.35f, 1.0f);
         const float size = random.value() < 0.15f ? 0.045f : 0.025f;
-        kit.circle("Star", at, size, Color::fromBytes(230, 232, 255).withAlpha(twinkle));
+        kit.circle("Star", at, size, palette::Star.withAlpha(twinkle));
     }
     return look;
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "core/Palette.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "platform/drawing/Shape.hpp"
 
@@ -11,13 +12,11 @@ namespace game {
 
 namespace {
 
-using engine::Color;
-
 // Muted night-time walls: the actors in front of them carry the bright colours.
 constexpr std::array<RoomPalette::Colors, 3> kPalettes = {{
-    {Color::fromBytes(92, 80, 104), Color::fromBytes(60, 50, 70)},  // dusk violet
-    {Color::fromBytes(66, 92, 98), Color::fromBytes(42, 60, 66)},   // hospital teal
-    {Color::fromBytes(108, 86, 70), Color::fromBytes(72, 54, 44)},  // old brick brown
+    {palette::DuskVioletWall, palette::DuskVioletTrim},
+    {palette::HospitalTealWall, palette::HospitalTealTrim},
+    {palette::BrickBrownWall, palette::BrickBrownTrim},
 }};
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "core/Palette.hpp"
 #include "platform/drawing/CircleShape.hpp"
 #include "platform/drawing/LineShape.hpp"
 #include "platform/drawing/PolygonShape.hpp"
@@ -18,7 +19,6 @@ namespace {
 
 // How far a text's shadow falls, as a share of the text's height.
 constexpr float kShadowOffset = 0.09f;
-constexpr engine::Color kShadow = engine::Color::fromBytes(10, 8, 14, 220);
 
 }  // namespace
 
@@ -113,7 +113,7 @@ engine::WorldText& ShapeKit::text(const std::string& name, glm::vec2 at, std::st
 engine::WorldText& ShapeKit::shadowedText(const std::string& name, glm::vec2 at, std::string text, float height,
                                           engine::Color color, bool bold, engine::HorizontalAlignment alignment) {
     engine::WorldText& main = this->text(name, at, std::move(text), height, color, bold, alignment);
-    main.shadow = engine::WorldText::Shadow{kShadow, {height * kShadowOffset, -height * kShadowOffset}};
+    main.shadow = engine::WorldText::Shadow{palette::ShapeShadow, {height * kShadowOffset, -height * kShadowOffset}};
     return main;
 }
 

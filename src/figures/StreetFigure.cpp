@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/Palette.hpp"
 #include "platform/base/Color.hpp"
 #include "platform/drawing/RectShape.hpp"
 #include "platform/scene/SceneObject.hpp"
@@ -14,11 +15,6 @@ namespace {
 
 using engine::Color;
 
-constexpr Color kSidewalk = Color::fromBytes(70, 66, 64);
-constexpr Color kJoint = Color::fromBytes(54, 50, 50);
-constexpr Color kKerb = Color::fromBytes(104, 100, 94);
-constexpr Color kRoad = Color::fromBytes(36, 36, 42);
-constexpr Color kLine = Color::fromBytes(196, 188, 150);
 constexpr float kHalfLength = 14.0f;  // past both ends of the stretch and the volumes beyond them
 constexpr float kSlab = 0.9f;
 constexpr float kDash = 0.9f;
@@ -30,13 +26,13 @@ void StreetFigure::build(engine::Scene& scene, engine::SceneObject& parent) {
     // In front of the bare ground, behind the building's rooms.
     ShapeKit street(scene, parent, draw_order::roomBack - 4);
     const float sidewalkHeight = sidewalkTop - roadTop;
-    street.rect("Sidewalk", {0.0f, roadTop + 0.5f * sidewalkHeight}, {2.0f * kHalfLength, sidewalkHeight}, kSidewalk);
+    street.rect("Sidewalk", {0.0f, roadTop + 0.5f * sidewalkHeight}, {2.0f * kHalfLength, sidewalkHeight}, palette::Sidewalk);
     for (float x = -kHalfLength; x <= kHalfLength; x += kSlab)
-        street.rect("Joint", {x, roadTop + 0.5f * sidewalkHeight}, {0.03f, sidewalkHeight}, kJoint);
-    street.rect("Kerb", {0.0f, roadTop - 0.05f}, {2.0f * kHalfLength, 0.1f}, kKerb);
-    street.rect("Road", {0.0f, roadTop - 1.6f}, {2.0f * kHalfLength, 3.0f}, kRoad);
+        street.rect("Joint", {x, roadTop + 0.5f * sidewalkHeight}, {0.03f, sidewalkHeight}, palette::SidewalkJoint);
+    street.rect("Kerb", {0.0f, roadTop - 0.05f}, {2.0f * kHalfLength, 0.1f}, palette::StreetKerb);
+    street.rect("Road", {0.0f, roadTop - 1.6f}, {2.0f * kHalfLength, 3.0f}, palette::Road);
     for (float x = -kHalfLength; x <= kHalfLength; x += kDash + kGap)
-        street.rect("Dash", {x, middleLineY}, {kDash, 0.07f}, kLine);
+        street.rect("Dash", {x, middleLineY}, {kDash, 0.07f}, palette::RoadLine);
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "core/Palette.hpp"
 #include "platform/animation/Animator.hpp"
 #include "platform/drawing/CircleShape.hpp"
 #include "platform/drawing/PolygonShape.hpp"
@@ -32,16 +33,14 @@ constexpr float kMuzzleAhead = 0.5f;  // the gunpoint's distance ahead, as in th
 constexpr float kHeadRadius = 0.13f;
 constexpr glm::vec2 kLeftHand{-0.02f, 0.3f};
 constexpr glm::vec2 kRightHand{0.07f, 0.27f};
-constexpr Color kShadow = Color::fromBytes(0, 0, 0, 90);
-constexpr Color kEdge = Color::fromBytes(150, 158, 172);
 
-void edged(engine::RectShape& shape) { shape.outline = engine::RectShape::Outline{kEdge, 0.012f}; }
+void edged(engine::RectShape& shape) { shape.outline = engine::RectShape::Outline{palette::GunEdge, 0.012f}; }
 
 void addFeet(ShapeKit& pose, TopDownFigureAnimation::Parts& parts) {
     ShapeKit left = pose.group("LeftFoot");
-    left.rect("Boot", {-0.1f, 0.02f}, {0.1f, 0.17f}, kBoots, 0.04f);
+    left.rect("Boot", {-0.1f, 0.02f}, {0.1f, 0.17f}, palette::SootBlack, 0.04f);
     ShapeKit right = pose.group("RightFoot");
-    right.rect("Boot", {0.1f, 0.02f}, {0.1f, 0.17f}, kBoots, 0.04f);
+    right.rect("Boot", {0.1f, 0.02f}, {0.1f, 0.17f}, palette::SootBlack, 0.04f);
     parts.leftFoot = &left.parent();
     parts.rightFoot = &right.parent();
 }
@@ -50,17 +49,17 @@ void addFeet(ShapeKit& pose, TopDownFigureAnimation::Parts& parts) {
 void addGun(ShapeKit& kit, int gun) {
     switch (gun) {
         case 0:  // pistol
-            edged(kit.rect("Slide", {0.05f, 0.4f}, {0.06f, 0.2f}, kGunMetal, 0.015f));
+            edged(kit.rect("Slide", {0.05f, 0.4f}, {0.06f, 0.2f}, palette::GunMetal, 0.015f));
             break;
         case 1:  // shotgun
-            edged(kit.rect("Stock", {0.1f, 0.12f}, {0.07f, 0.2f}, kWood, 0.02f));
-            edged(kit.rect("Barrel", {0.07f, 0.33f}, {0.05f, 0.34f}, kGunMetal));
-            kit.rect("Pump", {0.07f, 0.32f}, {0.07f, 0.1f}, ShapeKit::shade(kWood, 0.85f), 0.02f);
+            edged(kit.rect("Stock", {0.1f, 0.12f}, {0.07f, 0.2f}, palette::GunWood, 0.02f));
+            edged(kit.rect("Barrel", {0.07f, 0.33f}, {0.05f, 0.34f}, palette::GunMetal));
+            kit.rect("Pump", {0.07f, 0.32f}, {0.07f, 0.1f}, ShapeKit::shade(palette::GunWood, 0.85f), 0.02f);
             break;
         default:  // rifle
-            edged(kit.rect("Body", {0.08f, 0.2f}, {0.07f, 0.34f}, Color::fromBytes(56, 62, 56), 0.015f));
-            edged(kit.rect("Barrel", {0.06f, 0.42f}, {0.035f, 0.18f}, kGunMetal));
-            kit.rect("Scope", {0.08f, 0.22f}, {0.04f, 0.14f}, kGunDark, 0.02f);
+            edged(kit.rect("Body", {0.08f, 0.2f}, {0.07f, 0.34f}, palette::RifleBody, 0.015f));
+            edged(kit.rect("Barrel", {0.06f, 0.42f}, {0.035f, 0.18f}, palette::GunMetal));
+            kit.rect("Scope", {0.08f, 0.22f}, {0.04f, 0.14f}, palette::GunDark, 0.02f);
             break;
     }
 }
@@ -68,9 +67,9 @@ void addGun(ShapeKit& kit, int gun) {
 engine::SceneObject& addFlash(ShapeKit& aim) {
     ShapeKit kit = aim.group("MuzzleFlash", {0.06f, kMuzzleAhead}, false);
     kit.polygon("Spike", {{-0.07f, 0.0f}, {0.0f, 0.32f}, {0.07f, 0.0f}, {0.0f, -0.03f}},
-                Color::fromBytes(255, 150, 40));
-    kit.circle("Glow", {0.0f, 0.04f}, 0.09f, Color::fromBytes(255, 222, 90, 235));
-    kit.circle("Core", {0.0f, 0.03f}, 0.045f, Color::fromBytes(255, 252, 230));
+                palette::MuzzleSpike);
+    kit.circle("Glow", {0.0f, 0.04f}, 0.09f, palette::MuzzleGlow);
+    kit.circle("Core", {0.0f, 0.03f}, 0.045f, palette::MuzzleCore);
     return kit.parent();
 }
 
@@ -79,8 +78,8 @@ void addArms(ShapeKit& body, const Uniform& uniform) {
     const Color sleeve = ShapeKit::shade(uniform.shirt, 0.85f);
     body.bar("LeftArm", {-0.22f, 0.0f}, kLeftHand, 0.11f, 0.08f, sleeve);
     body.bar("RightArm", {0.22f, 0.0f}, kRightHand, 0.11f, 0.08f, sleeve);
-    body.circle("LeftGlove", kLeftHand, 0.05f, kGloves);
-    body.circle("RightGlove", kRightHand, 0.05f, kGloves);
+    body.circle("LeftGlove", kLeftHand, 0.05f, palette::Gloves);
+    body.circle("RightGlove", kRightHand, 0.05f, palette::Gloves);
 }
 
 void addShoulders(ShapeKit& body, const Uniform& uniform) {
@@ -101,9 +100,9 @@ engine::SceneObject& addHead(ShapeKit& pose, const Face& face) {
     head.circle("Face", {0.0f, 0.01f}, kHeadRadius, face.skin);
     switch (face.top) {
         case Face::Top::Cap:
-            head.rect("Brim", {0.0f, 0.12f}, {0.2f, 0.09f}, Color::fromBytes(16, 18, 24), 0.04f);
-            head.circle("Crown", {0.0f, -0.01f}, kHeadRadius * 0.98f, Color::fromBytes(30, 38, 74));
-            head.circle("CapBadge", {0.0f, 0.07f}, 0.028f, kGold);
+            head.rect("Brim", {0.0f, 0.12f}, {0.2f, 0.09f}, palette::CapBrim, 0.04f);
+            head.circle("Crown", {0.0f, -0.01f}, kHeadRadius * 0.98f, palette::CapCrown);
+            head.circle("CapBadge", {0.0f, 0.07f}, 0.028f, palette::Gold);
             break;
         case Face::Top::CrewCut: head.circle("Hair", {0.0f, -0.02f}, kHeadRadius * 0.9f, face.hair); break;
         case Face::Top::Curls:
@@ -118,7 +117,7 @@ engine::SceneObject& addHead(ShapeKit& pose, const Face& face) {
 }
 
 void addGlasses(ShapeKit& kit, int kind) {
-    const Color frames[] = {kGunDark, kGold, Color::fromBytes(200, 200, 210)};
+    const Color frames[] = {palette::GunDark, palette::Gold, palette::GlassesTemple};
     kit.rect("Frame", {0.0f, kHeadRadius + 0.005f}, {0.22f, 0.035f}, frames[kind], 0.01f);
 }
 
@@ -144,7 +143,7 @@ TopDownCopFigure TopDownCopFigure::build(engine::Scene& scene, engine::SceneObje
     figure.setLocalScale(glm::vec3(kPictureScale));
     look.figure = &figure;
     ShapeKit base(scene, figure, draw_order::actors, kLayerStep);
-    base.circle("Shadow", {0.02f, -0.02f}, 0.34f, kShadow);
+    base.circle("Shadow", {0.02f, -0.02f}, 0.34f, palette::Shadow);
     ShapeKit pose = base.group("Pose");
 
     TopDownFigureAnimation::Parts parts;

@@ -1,5 +1,5 @@
 #pragma once
-#include <vector>
+#include "actors/CopParts.hpp"
 
 namespace engine {
 class Animator;
@@ -16,17 +16,11 @@ namespace game {
 ///
 /// Layout, in the actor's units: the picture lies flat at shoulder height, about 0.5 across,
 /// facing the actor's forward; the muzzle is 0.43 ahead ("Gunpoint").
-struct TopDownCopFigure {
+struct TopDownCopFigure : CopParts {
     /// The volume zombies touch, at the chest, as wide as the picture's shoulders.
     static constexpr float bodyRadius = 0.3f;
     static constexpr float chestHeight = 0.8f;
 
-    std::vector<engine::SceneObject*> bodies;  // uniforms
-    std::vector<engine::SceneObject*> heads;
-    std::vector<engine::SceneObject*> guns;
-    std::vector<engine::SceneObject*> glasses;
-    engine::Animator* animator = nullptr;     // on the actor's root ("IsRunning", "Shoot")
-    engine::SceneObject* gunpoint = nullptr;  // child of the root at the muzzle
     engine::SceneObject* figure = nullptr;    // the picture: child "TopDownFigure" of the root
 
     /// Builds the look under `actorRoot` (tagged "Cop").

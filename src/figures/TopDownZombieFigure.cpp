@@ -5,6 +5,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "core/Palette.hpp"
 #include "platform/animation/Animator.hpp"
 #include "platform/drawing/CircleShape.hpp"
 #include "platform/drawing/ParticleBurst.hpp"
@@ -25,10 +26,6 @@ using engine::Color;
 
 constexpr float kLayerStep = 0.002f;
 constexpr float kShoulderHeight = 1.1f;
-constexpr Color kShadow = Color::fromBytes(0, 0, 0, 90);
-constexpr Color kBlood = Color::fromBytes(128, 12, 18);  // the nurse's cross
-constexpr Color kDriedBlood = Color::fromBytes(96, 20, 22);
-constexpr Color kPool = Color::fromBytes(120, 8, 14, 210);
 
 // The build of a kind from above, in the picture's units.
 struct Shape {
@@ -79,10 +76,10 @@ void addTorso(ShapeKit& pose, ZombieKind kind, const ZombieFigure::Palette& colo
     pose.rect("Shoulders", {0.0f, 0.0f}, {shape.shoulders, shape.depth}, color.top, shape.depth * 0.45f);
     switch (kind) {
         case ZombieKind::OfficeWorker:
-            pose.polygon("Tie", {{-0.03f, 0.1f}, {0.03f, 0.1f}, {0.0f, 0.13f}}, Color::fromBytes(178, 26, 40));
+            pose.polygon("Tie", {{-0.03f, 0.1f}, {0.03f, 0.1f}, {0.0f, 0.13f}}, palette::TieRed);
             break;
         case ZombieKind::HardHat:
-            pose.rect("Reflector", {0.0f, 0.0f}, {shape.shoulders * 0.9f, 0.04f}, Color::fromBytes(226, 230, 236));
+            pose.rect("Reflector", {0.0f, 0.0f}, {shape.shoulders * 0.9f, 0.04f}, palette::Reflector);
             break;
         case ZombieKind::FatOne: pose.circle("Belly", {0.0f, 0.12f}, 0.2f, color.skin); break;
         case ZombieKind::Hulk:
@@ -90,7 +87,7 @@ void addTorso(ShapeKit& pose, ZombieKind kind, const ZombieFigure::Palette& colo
             break;
         default: break;
     }
-    pose.circle("Stain", {0.08f * shape.shoulders, -0.03f}, 0.05f, kDriedBlood);
+    pose.circle("Stain", {0.08f * shape.shoulders, -0.03f}, 0.05f, palette::DriedBlood);
 }
 
 void addHead(ShapeKit& pose, ZombieKind kind, const ZombieFigure::Palette& color, const Shape& shape) {
@@ -103,22 +100,22 @@ void addHead(ShapeKit& pose, ZombieKind kind, const ZombieFigure::Palette& color
     switch (kind) {
         case ZombieKind::Shambler:
             for (const glm::vec2 at : {glm::vec2{-0.05f, -0.04f}, glm::vec2{0.05f, 0.0f}, glm::vec2{0.0f, -0.09f}})
-                pose.circle("Tuft", at, 0.045f, Color::fromBytes(52, 62, 36));
+                pose.circle("Tuft", at, 0.045f, palette::MossHair);
             break;
         case ZombieKind::OfficeWorker:
-            pose.circle("Hair", {0.02f, -0.03f}, r * 0.75f, Color::fromBytes(60, 40, 28));
+            pose.circle("Hair", {0.02f, -0.03f}, r * 0.75f, palette::BrownHairDark);
             break;
         case ZombieKind::BloodyNurse:
-            pose.rect("Cap", {0.0f, -0.01f}, {0.12f, 0.1f}, Color::fromBytes(240, 240, 244), 0.02f);
-            pose.rect("Cross", {0.0f, -0.01f}, {0.06f, 0.018f}, kBlood);
-            pose.rect("Cross", {0.0f, -0.01f}, {0.018f, 0.06f}, kBlood);
+            pose.rect("Cap", {0.0f, -0.01f}, {0.12f, 0.1f}, palette::NurseCapTop, 0.02f);
+            pose.rect("Cross", {0.0f, -0.01f}, {0.06f, 0.018f}, palette::Blood);
+            pose.rect("Cross", {0.0f, -0.01f}, {0.018f, 0.06f}, palette::Blood);
             break;
         case ZombieKind::HardHat:
             pose.circle("Brim", {0.0f, 0.02f}, r * 1.15f, ShapeKit::shade(color.top, 0.85f));
-            pose.circle("Hat", {0.0f, 0.01f}, r * 0.95f, Color::fromBytes(250, 204, 40));
-            pose.rect("Ridge", {0.0f, 0.01f}, {0.03f, r * 1.6f}, Color::fromBytes(220, 170, 30));
+            pose.circle("Hat", {0.0f, 0.01f}, r * 0.95f, palette::HardHatYellow);
+            pose.rect("Ridge", {0.0f, 0.01f}, {0.03f, r * 1.6f}, palette::HardHatRidge);
             break;
-        case ZombieKind::Hulk: pose.circle("Scar", {0.04f, -0.02f}, 0.03f, Color::fromBytes(120, 40, 40)); break;
+        case ZombieKind::Hulk: pose.circle("Scar", {0.04f, -0.02f}, 0.03f, palette::Scar); break;
         default: break;
     }
 }
@@ -127,10 +124,10 @@ void addHead(ShapeKit& pose, ZombieKind kind, const ZombieFigure::Palette& color
 engine::SceneObject& addPool(ShapeKit& base, const Shape& shape) {
     ShapeKit pool = base.group("BloodPool", {0.0f, 0.0f}, false);
     const float r = 0.5f * shape.shoulders;
-    pool.circle("Pool", {0.0f, 0.05f}, r, kPool);
-    pool.circle("Pool", {0.6f * r, -0.3f * r}, 0.55f * r, kPool);
+    pool.circle("Pool", {0.0f, 0.05f}, r, palette::BloodPool);
+    pool.circle("Pool", {0.6f * r, -0.3f * r}, 0.55f * r, palette::BloodPool);
     for (const glm::vec2 at : {glm::vec2{-1.3f, 0.6f}, glm::vec2{1.2f, 1.1f}, glm::vec2{-0.4f, -1.4f}})
-        pool.circle("Splash", at * r, 0.18f * r, kPool);
+        pool.circle("Splash", at * r, 0.18f * r, palette::BloodPool);
     return pool.parent();
 }
 
@@ -160,7 +157,7 @@ TopDownZombieFigure TopDownZombieFigure::build(engine::Scene& scene, engine::Sce
     ShapeKit base(scene, figure, draw_order::actors, kLayerStep);
     TopDownFigureAnimation::Parts parts;
     parts.pool = &addPool(base, shape);
-    base.circle("Shadow", {0.0f, -0.02f}, shadowRadius(kind), kShadow);
+    base.circle("Shadow", {0.0f, -0.02f}, shadowRadius(kind), palette::Shadow);
     ShapeKit pose = base.group("Pose");
     parts.pose = &pose.parent();
     addFeet(pose, color, shape, parts);

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/Palette.hpp"
 #include "platform/drawing/PolygonShape.hpp"
 #include "platform/drawing/RectShape.hpp"
 #include "platform/scene/Scene.hpp"
@@ -15,26 +16,20 @@ namespace game {
 
 namespace {
 
-using engine::Color;
-
-constexpr Color kGlove = TutorialHint::glove;
-constexpr Color kGloveEdge = TutorialHint::gloveEdge;
-constexpr Color kCuff = TutorialHint::cuff;
-constexpr Color kVeil = Color::fromBytes(6, 6, 14, 160);
 constexpr float kEdge = 0.03f;
 constexpr glm::vec2 kVeilSize{24.0f, 48.0f};  // covers the screen wherever the camera stands near the floor
 constexpr float kHandScale = 1.4f;            // drawn in units of a small hand; shown larger to catch the eye
 
-void outline(engine::RectShape& shape) { shape.outline = engine::RectShape::Outline{kGloveEdge, kEdge}; }
-void outline(engine::PolygonShape& shape) { shape.outline = engine::PolygonShape::Outline{kGloveEdge, kEdge}; }
+void outline(engine::RectShape& shape) { shape.outline = engine::RectShape::Outline{palette::GloveEdge, kEdge}; }
+void outline(engine::PolygonShape& shape) { shape.outline = engine::PolygonShape::Outline{palette::GloveEdge, kEdge}; }
 
 // A gloved hand pointing straight up, its fingertip at the origin.
 void drawHand(ShapeKit& kit) {
-    outline(kit.rect("Cuff", {0.05f, -0.62f}, {0.3f, 0.12f}, kCuff, 0.03f));
-    outline(kit.polygon("Thumb", {{-0.12f, -0.36f}, {-0.03f, -0.3f}, {-0.06f, -0.2f}, {-0.17f, -0.28f}}, kGlove));
-    outline(kit.rect("Palm", {0.05f, -0.42f}, {0.3f, 0.3f}, kGlove, 0.08f));
-    outline(kit.rect("Knuckles", {0.12f, -0.29f}, {0.17f, 0.09f}, kGlove, 0.04f));
-    outline(kit.rect("Finger", {-0.02f, -0.17f}, {0.1f, 0.34f}, kGlove, 0.05f));
+    outline(kit.rect("Cuff", {0.05f, -0.62f}, {0.3f, 0.12f}, palette::Cuff, 0.03f));
+    outline(kit.polygon("Thumb", {{-0.12f, -0.36f}, {-0.03f, -0.3f}, {-0.06f, -0.2f}, {-0.17f, -0.28f}}, palette::Glove));
+    outline(kit.rect("Palm", {0.05f, -0.42f}, {0.3f, 0.3f}, palette::Glove, 0.08f));
+    outline(kit.rect("Knuckles", {0.12f, -0.29f}, {0.17f, 0.09f}, palette::Glove, 0.04f));
+    outline(kit.rect("Finger", {-0.02f, -0.17f}, {0.1f, 0.34f}, palette::Glove, 0.05f));
 }
 
 }  // namespace
@@ -43,7 +38,7 @@ TutorialHint TutorialHint::build(engine::Scene& scene, engine::SceneObject& pare
                                  std::vector<engine::Shape*> targetShapes) {
     TutorialHint hint;
     ShapeKit veil = ShapeKit(scene, parent, draw_order::hintOverlay).group("TrainingOverlay", target, false);
-    veil.rect("Veil", {0.0f, 0.0f}, kVeilSize, kVeil);
+    veil.rect("Veil", {0.0f, 0.0f}, kVeilSize, palette::HintVeil);
     hint.overlay = &veil.parent();
 
     ShapeKit hand =

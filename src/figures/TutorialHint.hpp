@@ -18,11 +18,6 @@ namespace game {
 /// game shows them together. While the hand shows, the target's shapes are lifted above the
 /// veil, so that the one thing to press stays bright.
 struct TutorialHint {
-    // The glove's colours, shared by the hands of the HUD's hints.
-    static constexpr engine::Color glove = engine::Color::fromBytes(252, 250, 244);
-    static constexpr engine::Color gloveEdge = engine::Color::fromBytes(30, 28, 36);
-    static constexpr engine::Color cuff = engine::Color::fromBytes(70, 150, 240);
-
     engine::SceneObject* hand = nullptr;
     engine::SceneObject* overlay = nullptr;
 

@@ -5,6 +5,7 @@
 #include <numbers>
 #include <vector>
 
+#include "core/Palette.hpp"
 #include "platform/animation/Animator.hpp"
 #include "platform/animation/AnimatorController.hpp"
 #include "platform/drawing/CircleShape.hpp"
@@ -28,12 +29,6 @@ using engine::Color;
 
 constexpr float kLayerStep = 0.0006f;  // depth between two parts of the picture
 constexpr float kMeleeSeconds = 0.7f;
-constexpr Color kSocket = Color::fromBytes(38, 26, 30);
-constexpr Color kMouth = Color::fromBytes(52, 14, 20);
-constexpr Color kTeeth = Color::fromBytes(226, 220, 190);
-constexpr Color kBlood = Color::fromBytes(128, 12, 18);
-constexpr Color kDriedBlood = Color::fromBytes(96, 20, 22);
-constexpr Color kReward = Color::fromBytes(196, 244, 70);
 constexpr float kRewardHeight = 0.35f;
 // Where the reward appears, at head height for every kind: risen, it must stay below the ceiling
 // (the slab of the floor above, 2.3 up), even over the tallest zombie.
@@ -83,7 +78,7 @@ std::vector<glm::vec2> dome(glm::vec2 center, float radius) {
 }
 
 void bloodStains(ShapeKit& kit, std::initializer_list<glm::vec3> stains) {
-    for (const glm::vec3& stain : stains) kit.circle("Blood", {stain.x, stain.y}, stain.z, kDriedBlood);
+    for (const glm::vec3& stain : stains) kit.circle("Blood", {stain.x, stain.y}, stain.z, palette::DriedBlood);
 }
 
 // --- torsos ------------------------------------------------------------------------------
@@ -95,7 +90,7 @@ void shamblerTorso(ShapeKit& kit, const Build& b) {
     kit.polygon("Rip", {{0.03f, 0.73f}, {0.16f, 0.73f}, {0.11f, 0.9f}}, b.color.skin);
     kit.polygon("Rip", {{-0.14f, 0.73f}, {-0.05f, 0.73f}, {-0.1f, 0.82f}}, b.color.skin);
     bloodStains(kit, {{0.1f, 1.06f, 0.055f}, {0.16f, 0.98f, 0.03f}});
-    kit.rect("Belt", {0.0f, 0.76f}, {0.36f, 0.05f}, Color::fromBytes(60, 40, 30));
+    kit.rect("Belt", {0.0f, 0.76f}, {0.36f, 0.05f}, palette::ShamblerBelt);
 }
 
 void officeTorso(ShapeKit& kit, const Build& b) {
@@ -103,9 +98,9 @@ void officeTorso(ShapeKit& kit, const Build& b) {
     kit.rect("Placket", {0.1f, 1.0f}, {0.015f, 0.44f}, darker(b.color.top));
     kit.polygon("Collar", {{0.02f, 1.28f}, {0.17f, 1.28f}, {0.1f, 1.2f}}, ShapeKit::shade(b.color.top, 0.9f));
     kit.polygon("Tie", {{0.085f, 1.26f}, {0.125f, 1.26f}, {0.15f, 0.98f}, {0.11f, 0.92f}, {0.07f, 0.98f}},
-                Color::fromBytes(178, 26, 40));
-    kit.rect("Pen", {-0.08f, 1.16f}, {0.02f, 0.08f}, Color::fromBytes(40, 80, 200));
-    kit.rect("Belt", {0.0f, 0.78f}, {0.39f, 0.06f}, Color::fromBytes(22, 20, 22));
+                palette::TieRed);
+    kit.rect("Pen", {-0.08f, 1.16f}, {0.02f, 0.08f}, palette::Pen);
+    kit.rect("Belt", {0.0f, 0.78f}, {0.39f, 0.06f}, palette::OfficeBelt);
     bloodStains(kit, {{0.15f, 1.22f, 0.04f}, {0.02f, 1.1f, 0.05f}, {-0.05f, 0.9f, 0.03f}});
 }
 
@@ -115,29 +110,29 @@ void hoodieTorso(ShapeKit& kit, const Build& b) {
                 b.color.top);
     kit.polygon("Pocket", {{0.0f, 0.8f}, {0.17f, 0.8f}, {0.2f, 0.93f}, {0.03f, 0.95f}}, darker(b.color.top));
     kit.rect("Cuff", {0.0f, 0.78f}, {0.3f, 0.05f}, darker(b.color.top));
-    kit.line("String", {{0.2f, 1.24f}, {0.2f, 1.08f}}, 0.014f, Color::fromBytes(230, 230, 235));
-    kit.line("String", {{0.25f, 1.22f}, {0.24f, 1.1f}}, 0.014f, Color::fromBytes(230, 230, 235));
+    kit.line("String", {{0.2f, 1.24f}, {0.2f, 1.08f}}, 0.014f, palette::HoodieString);
+    kit.line("String", {{0.25f, 1.22f}, {0.24f, 1.1f}}, 0.014f, palette::HoodieString);
 }
 
 void nurseTorso(ShapeKit& kit, const Build& b) {
-    kit.circle("Bun", {b.head.center.x - 0.15f, b.head.center.y + 0.1f}, 0.07f, Color::fromBytes(100, 62, 40));
+    kit.circle("Bun", {b.head.center.x - 0.15f, b.head.center.y + 0.1f}, 0.07f, palette::AuburnHair);
     kit.polygon("Dress", {{-0.25f, 0.48f}, {0.28f, 0.48f}, {0.18f, 1.28f}, {-0.13f, 1.29f}}, b.color.top);
     kit.polygon("Neck", {{0.03f, 1.28f}, {0.16f, 1.28f}, {0.1f, 1.17f}}, ShapeKit::shade(b.color.skin, 0.9f));
     kit.rect("Pocket", {0.08f, 0.78f}, {0.14f, 0.1f}, darker(b.color.top), 0.02f);
     kit.rect("Hem", {0.015f, 0.5f}, {0.52f, 0.04f}, darker(b.color.top));
-    kit.bar("Smear", {0.17f, 1.18f}, {0.0f, 0.76f}, 0.08f, 0.03f, kBlood);
+    kit.bar("Smear", {0.17f, 1.18f}, {0.0f, 0.76f}, 0.08f, 0.03f, palette::Blood);
     bloodStains(kit, {{0.12f, 1.08f, 0.06f}, {-0.06f, 0.95f, 0.05f}, {0.2f, 0.62f, 0.045f}, {-0.14f, 0.6f, 0.035f}});
 }
 
 void hardHatTorso(ShapeKit& kit, const Build& b) {
     kit.polygon("Shirt", {{-0.18f, 0.74f}, {0.18f, 0.74f}, {0.22f, 1.28f}, {-0.13f, 1.3f}},
-                Color::fromBytes(86, 98, 124));
+                palette::WorkShirt);
     kit.polygon("Vest", {{-0.16f, 0.76f}, {0.17f, 0.76f}, {0.2f, 1.22f}, {-0.12f, 1.24f}}, b.color.top);
-    kit.rect("Reflector", {0.02f, 0.93f}, {0.34f, 0.045f}, Color::fromBytes(226, 230, 236));
-    kit.rect("Reflector", {0.03f, 1.07f}, {0.34f, 0.045f}, Color::fromBytes(226, 230, 236));
-    kit.rect("ToolBelt", {0.0f, 0.77f}, {0.4f, 0.07f}, Color::fromBytes(110, 72, 36));
-    kit.rect("Handle", {-0.16f, 0.69f}, {0.03f, 0.16f}, Color::fromBytes(150, 100, 50));
-    kit.rect("Hammer", {-0.16f, 0.77f}, {0.1f, 0.04f}, Color::fromBytes(90, 92, 98));
+    kit.rect("Reflector", {0.02f, 0.93f}, {0.34f, 0.045f}, palette::Reflector);
+    kit.rect("Reflector", {0.03f, 1.07f}, {0.34f, 0.045f}, palette::Reflector);
+    kit.rect("ToolBelt", {0.0f, 0.77f}, {0.4f, 0.07f}, palette::ToolBelt);
+    kit.rect("Handle", {-0.16f, 0.69f}, {0.03f, 0.16f}, palette::HammerHandle);
+    kit.rect("Hammer", {-0.16f, 0.77f}, {0.1f, 0.04f}, palette::HammerHead);
     bloodStains(kit, {{0.12f, 1.0f, 0.04f}});
 }
 
@@ -147,8 +142,8 @@ void fatTorso(ShapeKit& kit, const Build& b) {
     kit.rect("Chest", {0.0f, 1.17f}, {0.5f, 0.3f}, b.color.top, 0.1f);
     kit.rect("Tank", {0.06f, 1.02f}, {0.66f, 0.42f}, b.color.top, 0.2f);
     kit.circle("Navel", {0.33f, 0.74f}, 0.018f, darker(b.color.skin));
-    kit.circle("Stain", {0.2f, 1.0f}, 0.06f, Color::fromBytes(170, 150, 90));
-    kit.circle("Stain", {-0.08f, 1.1f}, 0.04f, Color::fromBytes(170, 150, 90));
+    kit.circle("Stain", {0.2f, 1.0f}, 0.06f, palette::FoodStain);
+    kit.circle("Stain", {-0.08f, 1.1f}, 0.04f, palette::FoodStain);
     bloodStains(kit, {{0.3f, 0.92f, 0.04f}});
 }
 
@@ -156,9 +151,9 @@ void hulkTorso(ShapeKit& kit, const Build& b) {
     kit.polygon("Chest", {{-0.2f, 0.8f}, {0.24f, 0.8f}, {0.42f, 1.52f}, {0.1f, 1.66f}, {-0.3f, 1.58f}}, b.color.skin);
     kit.bar("Pec", {0.12f, 1.36f}, {0.36f, 1.3f}, 0.025f, 0.02f, darker(b.color.skin));
     kit.bar("Abs", {0.2f, 1.18f}, {0.18f, 0.9f}, 0.02f, 0.02f, darker(b.color.skin));
-    kit.bar("Scar", {-0.12f, 1.45f}, {0.1f, 1.12f}, 0.03f, 0.02f, Color::fromBytes(120, 40, 40));
+    kit.bar("Scar", {-0.12f, 1.45f}, {0.1f, 1.12f}, 0.03f, 0.02f, palette::Scar);
     kit.rect("Jeans", {0.02f, 0.84f}, {0.5f, 0.15f}, b.color.bottom, 0.03f);
-    kit.rect("Belt", {0.02f, 0.9f}, {0.5f, 0.04f}, Color::fromBytes(40, 30, 24));
+    kit.rect("Belt", {0.02f, 0.9f}, {0.5f, 0.04f}, palette::HulkBelt);
 }
 
 // --- heads -------------------------------------------------------------------------------
@@ -166,10 +161,9 @@ void hulkTorso(ShapeKit& kit, const Build& b) {
 void messyHair(ShapeKit& kit, const Build& b) {
     const glm::vec2 h = b.head.center;
     const float r = b.head.radius;
-    const Color hair = Color::fromBytes(52, 62, 36);
-    kit.circle("Tuft", {h.x - 0.5f * r, h.y + 0.75f * r}, 0.3f * r, hair);
-    kit.circle("Tuft", {h.x - 0.05f * r, h.y + 0.9f * r}, 0.26f * r, hair);
-    kit.circle("Tuft", {h.x - 0.8f * r, h.y + 0.35f * r}, 0.25f * r, hair);
+    kit.circle("Tuft", {h.x - 0.5f * r, h.y + 0.75f * r}, 0.3f * r, palette::MossHair);
+    kit.circle("Tuft", {h.x - 0.05f * r, h.y + 0.9f * r}, 0.26f * r, palette::MossHair);
+    kit.circle("Tuft", {h.x - 0.8f * r, h.y + 0.35f * r}, 0.25f * r, palette::MossHair);
 }
 
 void sidePart(ShapeKit& kit, const Build& b) {
@@ -180,7 +174,7 @@ void sidePart(ShapeKit& kit, const Build& b) {
                  {h.x + 0.7f * r, h.y + 0.75f * r},
                  {h.x + 0.2f * r, h.y + 1.08f * r},
                  {h.x - 0.6f * r, h.y + 0.9f * r}},
-                Color::fromBytes(60, 40, 28));
+                palette::BrownHairDark);
 }
 
 void hoodRim(ShapeKit& kit, const Build& b) {
@@ -197,54 +191,51 @@ void nurseCap(ShapeKit& kit, const Build& b) {
                  {h.x + 0.8f * r, h.y + 0.55f * r},
                  {h.x + 0.3f * r, h.y + r},
                  {h.x - 0.5f * r, h.y + 0.95f * r}},
-                Color::fromBytes(100, 62, 40));
+                palette::AuburnHair);
     kit.polygon("Cap",
                 {{h.x - 0.6f * r, h.y + 0.75f * r},
                  {h.x + 0.7f * r, h.y + 0.85f * r},
                  {h.x + 0.55f * r, h.y + 1.45f * r},
                  {h.x - 0.45f * r, h.y + 1.4f * r}},
-                Color::fromBytes(244, 244, 246));
-    kit.rect("Cross", {h.x + 0.05f * r, h.y + 1.12f * r}, {0.06f, 0.018f}, Color::fromBytes(210, 20, 30));
-    kit.rect("Cross", {h.x + 0.05f * r, h.y + 1.12f * r}, {0.018f, 0.06f}, Color::fromBytes(210, 20, 30));
+                palette::NurseCap);
+    kit.rect("Cross", {h.x + 0.05f * r, h.y + 1.12f * r}, {0.06f, 0.018f}, palette::NurseCross);
+    kit.rect("Cross", {h.x + 0.05f * r, h.y + 1.12f * r}, {0.018f, 0.06f}, palette::NurseCross);
 }
 
 void hardHat(ShapeKit& kit, const Build& b) {
     const glm::vec2 h = b.head.center;
     const float r = b.head.radius;
-    const Color yellow = Color::fromBytes(250, 200, 36);
-    kit.polygon("Hat", dome({h.x, h.y + 0.45f * r}, 1.05f * r), yellow);
-    kit.rect("Brim", {h.x + 0.25f * r, h.y + 0.45f * r}, {2.6f * r, 0.05f}, ShapeKit::shade(yellow, 0.85f), 0.02f);
-    kit.rect("Ridge", {h.x, h.y + 1.2f * r}, {0.5f * r, 0.04f}, ShapeKit::shade(yellow, 1.15f), 0.02f);
+    kit.polygon("Hat", dome({h.x, h.y + 0.45f * r}, 1.05f * r), palette::HardHatBrim);
+    kit.rect("Brim", {h.x + 0.25f * r, h.y + 0.45f * r}, {2.6f * r, 0.05f}, ShapeKit::shade(palette::HardHatBrim, 0.85f), 0.02f);
+    kit.rect("Ridge", {h.x, h.y + 1.2f * r}, {0.5f * r, 0.04f}, ShapeKit::shade(palette::HardHatBrim, 1.15f), 0.02f);
 }
 
 void doubleChin(ShapeKit& kit, const Build& b) {
     const glm::vec2 h = b.head.center;
     const float r = b.head.radius;
     kit.circle("Chin", {h.x + 0.35f * r, h.y - 0.65f * r}, 0.5f * r, ShapeKit::shade(b.color.skin, 0.92f));
-    kit.rect("Hair", {h.x - 0.1f * r, h.y + 0.92f * r}, {1.1f * r, 0.025f}, Color::fromBytes(40, 36, 30));
+    kit.rect("Hair", {h.x - 0.1f * r, h.y + 0.92f * r}, {1.1f * r, 0.025f}, palette::ChinHair);
 }
 
 void hulkScalp(ShapeKit& kit, const Build& b) {
     const glm::vec2 h = b.head.center;
     const float r = b.head.radius;
     kit.bar("Stitches", {h.x - 0.6f * r, h.y + 0.7f * r}, {h.x + 0.3f * r, h.y + 0.85f * r}, 0.02f, 0.02f,
-            Color::fromBytes(40, 24, 24));
+            palette::Stitches);
     kit.rect("Brow", {h.x + 0.55f * r, h.y + 0.38f * r}, {0.7f * r, 0.035f}, ShapeKit::shade(b.color.skin, 0.6f));
 }
 
 // --- the kinds ---------------------------------------------------------------------------
 
-constexpr Color rgb(std::uint8_t r, std::uint8_t g, std::uint8_t b) { return Color::fromBytes(r, g, b); }
-
 const Build& buildOf(ZombieKind kind) {
     static const std::array<Build, zombieKindCount> builds = {{
         {
             // Shambler
-            .color = {.skin = rgb(120, 170, 88),
-                      .top = rgb(156, 66, 52),
-                      .bottom = rgb(60, 80, 124),
-                      .shoes = rgb(60, 44, 36),
-                      .eyes = rgb(250, 236, 90)},
+            .color = {.skin = palette::ShamblerSkin,
+                      .top = palette::ShamblerTop,
+                      .bottom = palette::ShamblerBottom,
+                      .shoes = palette::ShamblerShoes,
+                      .eyes = palette::ShamblerEyes},
             .legs = {.hipY = 0.78f,
                      .width = 0.15f,
                      .farX = -0.05f,
@@ -271,11 +262,11 @@ const Build& buildOf(ZombieKind kind) {
         },
         {
             // OfficeWorker
-            .color = {.skin = rgb(150, 172, 128),
-                      .top = rgb(228, 228, 216),
-                      .bottom = rgb(44, 46, 58),
-                      .shoes = rgb(20, 20, 22),
-                      .eyes = rgb(236, 48, 36)},
+            .color = {.skin = palette::OfficeWorkerSkin,
+                      .top = palette::OfficeWorkerTop,
+                      .bottom = palette::OfficeWorkerBottom,
+                      .shoes = palette::OfficeWorkerShoes,
+                      .eyes = palette::OfficeWorkerEyes},
             .legs = {.hipY = 0.8f,
                      .width = 0.14f,
                      .farX = -0.05f,
@@ -302,11 +293,11 @@ const Build& buildOf(ZombieKind kind) {
         },
         {
             // HoodieRunner
-            .color = {.skin = rgb(176, 204, 160),
-                      .top = rgb(122, 62, 172),
-                      .bottom = rgb(36, 40, 58),
-                      .shoes = rgb(238, 238, 238),
-                      .eyes = rgb(255, 64, 52)},
+            .color = {.skin = palette::HoodieRunnerSkin,
+                      .top = palette::HoodieRunnerTop,
+                      .bottom = palette::HoodieRunnerBottom,
+                      .shoes = palette::HoodieRunnerShoes,
+                      .eyes = palette::HoodieRunnerEyes},
             .legs = {.hipY = 0.84f,
                      .width = 0.13f,
                      .farX = -0.04f,
@@ -333,11 +324,11 @@ const Build& buildOf(ZombieKind kind) {
         },
         {
             // BloodyNurse
-            .color = {.skin = rgb(198, 208, 186),
-                      .top = rgb(132, 196, 208),
-                      .bottom = rgb(232, 232, 238),
-                      .shoes = rgb(200, 204, 212),
-                      .eyes = rgb(200, 250, 255)},
+            .color = {.skin = palette::BloodyNurseSkin,
+                      .top = palette::BloodyNurseTop,
+                      .bottom = palette::BloodyNurseBottom,
+                      .shoes = palette::BloodyNurseShoes,
+                      .eyes = palette::BloodyNurseEyes},
             .legs = {.hipY = 0.8f,
                      .width = 0.11f,
                      .farX = -0.05f,
@@ -364,11 +355,11 @@ const Build& buildOf(ZombieKind kind) {
         },
         {
             // HardHat
-            .color = {.skin = rgb(128, 160, 96),
-                      .top = rgb(246, 122, 30),
-                      .bottom = rgb(150, 128, 88),
-                      .shoes = rgb(96, 62, 30),
-                      .eyes = rgb(250, 220, 70)},
+            .color = {.skin = palette::HardHatSkin,
+                      .top = palette::HardHatTop,
+                      .bottom = palette::HardHatBottom,
+                      .shoes = palette::HardHatShoes,
+                      .eyes = palette::HardHatEyes},
             .legs = {.hipY = 0.79f,
                      .width = 0.15f,
                      .farX = -0.05f,
@@ -395,11 +386,11 @@ const Build& buildOf(ZombieKind kind) {
         },
         {
             // FatOne
-            .color = {.skin = rgb(144, 168, 100),
-                      .top = rgb(222, 216, 184),
-                      .bottom = rgb(84, 104, 146),
-                      .shoes = rgb(74, 58, 44),
-                      .eyes = rgb(250, 214, 80)},
+            .color = {.skin = palette::FatOneSkin,
+                      .top = palette::FatOneTop,
+                      .bottom = palette::FatOneBottom,
+                      .shoes = palette::FatOneShoes,
+                      .eyes = palette::FatOneEyes},
             .legs = {.hipY = 0.62f,
                      .width = 0.19f,
                      .farX = -0.1f,
@@ -426,11 +417,11 @@ const Build& buildOf(ZombieKind kind) {
         },
         {
             // Hulk
-            .color = {.skin = rgb(72, 114, 62),
-                      .top = rgb(72, 114, 62),
-                      .bottom = rgb(54, 76, 120),
-                      .shoes = rgb(60, 96, 52),
-                      .eyes = rgb(255, 96, 40)},
+            .color = {.skin = palette::HulkSkin,
+                      .top = palette::HulkSkin,
+                      .bottom = palette::HulkBottom,
+                      .shoes = palette::HulkShoes,
+                      .eyes = palette::HulkEyes},
             .legs = {.hipY = 0.82f,
                      .width = 0.22f,
                      .farX = -0.11f,
@@ -517,7 +508,7 @@ void addHead(ShapeKit& pose, const Build& b) {
     head.rect("Neck", {h.x - 0.3f * r, h.y - 0.95f * r}, {0.7f * r, 0.7f * r}, darker(b.color.skin));
     head.circle("Skull", h, r, b.color.skin);
     head.circle("Ear", {h.x - 0.3f * r, h.y - 0.05f * r}, 0.22f * r, darker(b.color.skin));
-    head.circle("Socket", {h.x + 0.5f * r, h.y + 0.12f * r}, 0.3f * r, kSocket);
+    head.circle("Socket", {h.x + 0.5f * r, h.y + 0.12f * r}, 0.3f * r, palette::EyeSocket);
     head.circle("Glow", {h.x + 0.56f * r, h.y + 0.12f * r}, 0.3f * r, b.color.eyes.withAlpha(0.35f));
     head.circle("Eye", {h.x + 0.56f * r, h.y + 0.12f * r}, 0.16f * r, b.color.eyes);
     head.polygon("Jaw",
@@ -525,8 +516,8 @@ void addHead(ShapeKit& pose, const Build& b) {
                   {h.x + 0.98f * r, h.y - 0.3f * r},
                   {h.x + 0.85f * r, h.y - 0.66f * r},
                   {h.x + 0.4f * r, h.y - 0.62f * r}},
-                 kMouth);
-    head.rect("Teeth", {h.x + 0.66f * r, h.y - 0.38f * r}, {0.5f * r, 0.1f * r}, kTeeth);
+                 palette::ZombieMouth);
+    head.rect("Teeth", {h.x + 0.66f * r, h.y - 0.38f * r}, {0.5f * r, 0.1f * r}, palette::ZombieTeeth);
     b.dressHead(head, b);
 }
 
@@ -559,7 +550,7 @@ engine::ParticleBurst& ZombieFigure::addBlood(engine::Scene& scene, engine::Scen
     engine::SceneObject& bloodObject = scene.createObject("Blood", &actorRoot);
     bloodObject.setLocalPosition({0.0f, height, 0.0f});
     auto& blood = bloodObject.addComponent<engine::ParticleBurst>(40, 7u + static_cast<std::uint32_t>(kind));
-    blood.color = kBlood;
+    blood.color = palette::Blood;
     blood.size = 0.075f;
     blood.speed = 2.6f;
     blood.spread = spread;
@@ -594,7 +585,7 @@ ZombieFigure ZombieFigure::build(engine::Scene& scene, engine::SceneObject& acto
     canvas.setLocalScale(glm::vec3(rewardCanvasScale));
     ShapeKit rewardKit(scene, canvas, draw_order::reward);
     look.rewardText =
-        &rewardKit.shadowedText("RewardText", {0.0f, 0.0f}, "$ 12", kRewardHeight / rewardCanvasScale, kReward, true);
+        &rewardKit.shadowedText("RewardText", {0.0f, 0.0f}, "$ 12", kRewardHeight / rewardCanvasScale, palette::PriceGreen, true);
     look.rewardText->object().setActive(false);
 
     figure.addComponent<ZombieFigureAnimation>(*look.animator, facing, pose.parent(), *look.blood, b.motion,

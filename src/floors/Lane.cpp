@@ -71,8 +71,8 @@ void Lane::onDisable() {
     _zombieDeaths.clear();
     _listening.clear();
     // Every zombie under the spawn point goes, walking or pooled; the next enabling starts afresh.
-    if (_zombieParent)
-        for (engine::SceneObject* zombie : _zombieParent->children()) scene().destroy(*zombie);
+    if (_parts.zombieParent)
+        for (engine::SceneObject* zombie : _parts.zombieParent->children()) scene().destroy(*zombie);
     _zombies.clear();
     if (ZombieSpawner* spawner = ZombieSpawner::Instance(scene())) spawner->ClearZombies();
     routine = {};
@@ -80,7 +80,7 @@ void Lane::onDisable() {
 
 void Lane::Init(const LaneDefinition& definition) {
     object().setName(definition.name);
-    if (_nameplate) _nameplate->text = definition.name;
+    if (_parts.nameplate) _parts.nameplate->text = definition.name;
     _zombieAmount = definition.zombieAmount;
     _floor = definition.floor;
     _zombieSpawnDelay = definition.zombieSpawnDelay;
@@ -127,8 +127,8 @@ void Lane::update(float deltaTime) {
 
 void Lane::ShowRank() {
     const int rank = _currentUpgradeLevel + 1;
-    if (!_upgradePlate || rank == _shownRank) return;
-    _upgradePlate->text = "Rank " + std::to_string(rank);
+    if (!_parts.rankText || rank == _shownRank) return;
+    _parts.rankText->text = "Rank " + std::to_string(rank);
     _shownRank = rank;
 }
 
@@ -136,8 +136,8 @@ void Lane::ShowPlates(float money) {
     // A floor at its top rank has nothing left to buy: its plate stays grey however rich the player.
     const bool affordable = money >= _upgradeCost && _currentUpgradeLevel < MaxUpgradeLevel;
     if (_platesShowAffordable == affordable) return;
-    show(_upgradeAvailable, affordable);
-    show(_upgradeNonavailable, !affordable);
+    show(_parts.upgradeAvailable, affordable);
+    show(_parts.upgradeNonavailable, !affordable);
     _platesShowAffordable = affordable;
 }
 
@@ -145,7 +145,7 @@ void Lane::CheckTraining(const GameManager& game) {
     const bool offered = game.Money() >= _upgradeCost &&
                          !game.IsTrainingStepDone(static_cast<int>(TrainingSteps::LaneUpgrade1));
     if (!offered && _hintWithdrawn) return;  // an offer may wait for another hint: it is made every frame
-    TrainingManager::OfferHint(scene(), offered, _trainingHand.get(), _trainingOverlay.get());
+    TrainingManager::OfferHint(scene(), offered, _parts.trainingHand.get(), _parts.trainingOverlay.get());
     _hintWithdrawn = !offered;
 }
 
@@ -213,7 +213,7 @@ void Lane::OnCopClicked(ICop* cop) {
 }
 
 void Lane::UpgradeOnClick() {
-    show(_copCamera.get(), true);
+    show(_parts.copCamera.get(), true);
     OpenUpgradePopup();
 }
 
@@ -222,7 +222,7 @@ void Lane::OpenUpgradePopup() {
 }
 
 
-void Lane::OnUpgradePopUpClosed() { show(_copCamera.get(), false); }
+void Lane::OnUpgradePopUpClosed() { show(_parts.copCamera.get(), false); }
 
 void Lane::OnDoubleDamage(bool value) { _isDoubleDamage = value; }
 

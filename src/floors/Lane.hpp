@@ -5,6 +5,7 @@
 
 #include "core/EventConnection.hpp"
 #include "core/ILane.hpp"
+#include "floors/LaneParts.hpp"
 #include "platform/scene/Component.hpp"
 #include "platform/scene/Handle.hpp"
 #include "platform/scene/Routine.hpp"
@@ -40,7 +41,7 @@ public:
     /// $/s, the offline estimate: DamagePerShot x attack delay / ZombieHP x RewardPerZombie x 0.25
     /// (bonuses left out).
     float LaneIncomePerSecond() const override;
-    engine::SceneObject& ZombieParent() override { return *_zombieParent; }
+    engine::SceneObject& ZombieParent() override { return *_parts.zombieParent; }
     int CurrentUpgradeLevel() const override { return _currentUpgradeLevel; }
     void CurrentUpgradeLevel(int value) override { _currentUpgradeLevel = value; }
     int Floor() const override { return _floor; }
@@ -75,15 +76,8 @@ public:
     float ZombieSpawnDelay() const { return _zombieSpawnDelay; }
 
     // Designer values, set by the template before the object wakes.
-    engine::ObjectHandle _copCamera;        ///< on while the popup opened by the upgrade button shows
-    engine::ObjectHandle _trainingHand;     ///< the lesson's pointer for the first upgrade
-    engine::ObjectHandle _trainingOverlay;  ///< and its dimming layer
-    engine::SceneObject* _zombieParent = nullptr;
+    LaneParts _parts;  ///< its figure's
     Cop* _cop = nullptr;
-    engine::WorldText* _nameplate = nullptr;     ///< optional: the floor's name
-    engine::WorldText* _upgradePlate = nullptr;  ///< "Rank " and the rank
-    engine::SceneObject* _upgradeAvailable = nullptr;
-    engine::SceneObject* _upgradeNonavailable = nullptr;
     std::shared_ptr<const Settings> _settings;   ///< loaded at creation when not set
 
 protected:

@@ -41,8 +41,8 @@ void LockedRoom::update(float) {
     const int nextFloor = NextFloor();
     const int levelsTillNewLane = game->LevelsTillNewLane();
     const bool ready = IsReadyToUnlock(nextFloor, levelsTillNewLane);
-    show(_available, ready);
-    show(_unavailable, !ready);
+    show(_parts.available, ready);
+    show(_parts.unavailable, !ready);
     if (_unlockButton) _unlockButton->interactable = ready;
     CheckTraining(ready);
     ShowComingFloors(nextFloor, balance::LevelForFloor(*_settings, game->LevelsPerLane, nextFloor), game->LevelsPerLane);
@@ -59,7 +59,7 @@ bool LockedRoom::IsReadyToUnlock(int nextFloor, int levelsTillNewLane) const {
 
 void LockedRoom::CheckTraining(bool _isReadyToUnlock) {
     const bool stepDone = GameManager::IsTrainingStepDone(scene(), TrainingSteps::NewFloor);
-    TrainingManager::OfferHint(scene(), _isReadyToUnlock && !stepDone, _trainingHand.get(), _trainingOverlay.get());
+    TrainingManager::OfferHint(scene(), _isReadyToUnlock && !stepDone, _parts.trainingHand.get(), _parts.trainingOverlay.get());
 }
 
 void LockedRoom::ShowComingFloors(int nextFloor, int level, int levelsPerLane) {
@@ -71,12 +71,12 @@ void LockedRoom::ShowComingFloors(int nextFloor, int level, int levelsPerLane) {
     _shownNextFloor = nextFloor;
     _shownLevel = level;
     _shownLevelsPerLane = levelsPerLane;
-    for (std::size_t j = 0; j < _levelTexts.size(); ++j)
-        setText(_levelTexts[j], "Level " + std::to_string(level + static_cast<int>(j) * levelsPerLane));
-    for (std::size_t j = 0; j < _priceTexts.size(); ++j)
-        setText(_priceTexts[j], Utils::MoneyText(scene(), PriceOf(nextFloor + static_cast<int>(j))));
-    for (std::size_t j = 0; j < _floorTexts.size(); ++j)
-        setText(_floorTexts[j], "Floor " + std::to_string(nextFloor + static_cast<int>(j) + 1));
+    for (std::size_t j = 0; j < _parts.levelTexts.size(); ++j)
+        setText(_parts.levelTexts[j], "Level " + std::to_string(level + static_cast<int>(j) * levelsPerLane));
+    for (std::size_t j = 0; j < _parts.priceTexts.size(); ++j)
+        setText(_parts.priceTexts[j], Utils::MoneyText(scene(), PriceOf(nextFloor + static_cast<int>(j))));
+    for (std::size_t j = 0; j < _parts.floorTexts.size(); ++j)
+        setText(_parts.floorTexts[j], "Floor " + std::to_string(nextFloor + static_cast<int>(j) + 1));
 }
 
 void LockedRoom::Unlock() {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/NumberNotation.hpp"
+#include "floors/LockedRoomParts.hpp"
 #include "platform/scene/Component.hpp"
 #include "platform/scene/Handle.hpp"
 
@@ -25,16 +26,9 @@ public:
     /// $, the price of the floor with zero-based index `floor`.
     float PriceOf(int floor) const;
 
-    // Designer values, set by the template before the object wakes. The same index in the three
-    // label lists describes the same coming floor, 0 being the next one.
+    // Designer values, set by the template before the object wakes.
     engine::WorldButton* _unlockButton = nullptr;
-    std::vector<engine::WorldText*> _levelTexts;
-    std::vector<engine::WorldText*> _priceTexts;
-    std::vector<engine::WorldText*> _floorTexts;
-    engine::SceneObject* _available = nullptr;
-    engine::SceneObject* _unavailable = nullptr;
-    engine::ObjectHandle _trainingHand;
-    engine::ObjectHandle _trainingOverlay;
+    LockedRoomParts _parts;  ///< its figure's
     std::shared_ptr<const Settings> _settings;  ///< loaded at creation when not set
 
 protected:

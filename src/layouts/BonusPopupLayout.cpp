@@ -1,5 +1,6 @@
 #include "layouts/BonusPopupLayout.hpp"
 
+#include "core/Palette.hpp"
 #include "platform/overlay/Button.hpp"
 #include "platform/overlay/Image.hpp"
 #include "platform/scene/SceneObject.hpp"
@@ -41,13 +42,13 @@ BonusPopupLayout BonusPopupLayout::build(const OverlayLayout& popups, const std:
     engine::Image& ring = panel.panel("Symbol", Place::top(92.0f, {120.0f, 120.0f}),
                                       {accent, 60.0f, ShapeKit::shade(accent, 1.6f), 5.0f});
     panel.under(ring.object()).label("Glyph", Place::fill(14.0f), symbol, 60, engine::Color::white());
-    parts.message = &panel.label("Message", Place::top(226.0f, {380.0f, 96.0f}), message, 30, PopupLayout::ink,
+    parts.message = &panel.label("Message", Place::top(226.0f, {380.0f, 96.0f}), message, 30, palette::Ink,
                                  engine::HorizontalAlignment::Center, false);
     parts.actions = &panel.box("Actions", Place::bottom(24.0f, {392.0f, 92.0f})).object();
     const OverlayLayout actions = panel.under(*parts.actions);
     // Under TAKE, seen only when the popup offers the video alone (opened from the HUD).
     actions.label("TakeHint", Place::at({0.0f, 0.5f}, {0.0f, 0.5f}, {0.0f, 0.0f}, kTakeSize),
-                  "Catch a falling\nicon to take it free", 20, PopupLayout::softInk, engine::HorizontalAlignment::Center,
+                  "Catch a falling\nicon to take it free", 20, palette::SoftInk, engine::HorizontalAlignment::Center,
                   false);
     parts.take = &offerButton(actions, takeName, Place::at({0.0f, 0.5f}, {0.0f, 0.5f}, {0.0f, 0.0f}, kTakeSize), kTakeSize,
                               PopupLayout::calmLook, "TAKE", takeNote, parts.takeNote);

@@ -1,5 +1,6 @@
 #include "layouts/BonusTimerLayout.hpp"
 
+#include "core/Palette.hpp"
 #include "platform/overlay/Button.hpp"
 #include "platform/overlay/Image.hpp"
 #include "platform/scene/SceneObject.hpp"
@@ -16,8 +17,6 @@ namespace {
 using engine::Color;
 
 constexpr glm::vec2 kIcon{72.0f, 72.0f};
-constexpr Color kDimInk = Color::fromBytes(120, 124, 140);
-constexpr Color kTrack = Color::fromBytes(12, 14, 24, 220);
 
 // The icon's symbol over its caption ("x2").
 void drawIcon(const OverlayLayout& look, const std::string& symbol, const std::string& caption, Color ink) {
@@ -39,7 +38,7 @@ BonusTimerLayout BonusTimerLayout::build(const OverlayLayout& hud, const std::st
     const OverlayLayout face = inside.under(icon.object());
     engine::Image& inactive = face.panel("Inactive", Place::fill(), {Color::clear()});
     inactive.raycastTarget = false;
-    drawIcon(face.under(inactive.object()), symbol, caption, kDimInk);
+    drawIcon(face.under(inactive.object()), symbol, caption, palette::BonusTimerDimInk);
     parts.inactive = &inactive.object();
     engine::Image& active = face.panel("Active", Place::fill(3.0f), {accent, 13.0f, ShapeKit::shade(accent, 1.5f), 2.0f});
     active.raycastTarget = false;
@@ -48,7 +47,7 @@ BonusTimerLayout BonusTimerLayout::build(const OverlayLayout& hud, const std::st
     active.object().setActive(false);
 
     parts.durationImage =
-        &inside.bar("DurationBar", Place::topLeft(kIcon.x + 4.0f, 0.0f, {8.0f, kIcon.y}), kTrack, accent, true);
+        &inside.bar("DurationBar", Place::topLeft(kIcon.x + 4.0f, 0.0f, {8.0f, kIcon.y}), palette::BonusTimerTrack, accent, true);
     parts.duration = &inside.label("Duration", Place::topLeft(-6.0f, kIcon.y + 2.0f, {kIcon.x + 24.0f, 26.0f}),
                                    "00:00", 22, Color::white());
     parts.duration->object().setActive(false);

@@ -1,5 +1,6 @@
 #include "layouts/EventWinPopupLayout.hpp"
 
+#include "core/Palette.hpp"
 #include "platform/base/Color.hpp"
 #include "platform/overlay/Button.hpp"
 #include "platform/scene/SceneObject.hpp"
@@ -13,16 +14,14 @@ namespace game {
 
 namespace {
 
-constexpr engine::Color kRescue = engine::Color::fromBytes(58, 186, 78);
-
 }  // namespace
 
 EventWinPopupLayout EventWinPopupLayout::build(const OverlayLayout& popups) {
     EventWinPopupLayout parts;
     const OverlayLayout panel =
-        PopupLayout::buildScreen(popups, "EventWinPopUp", {470.0f, 510.0f}, "SAVED!", "\u2665", kRescue,
+        PopupLayout::buildScreen(popups, "EventWinPopUp", {470.0f, 510.0f}, "SAVED!", "\u2665", palette::GoGreen,
                                  "The civilian got away:\nyour sniper stopped\nthe whole pack.", parts.root);
-    engine::Text& prize = panel.label("Prize", Place::top(330.0f, {430.0f, 44.0f}), "", 32, PopupLayout::gold);
+    engine::Text& prize = panel.label("Prize", Place::top(330.0f, {430.0f, 44.0f}), "", 32, palette::MoneyGold);
     parts.prize = &prize.object().addComponent<RisingAmount>();
     parts.prize->_label = &prize;
     parts.prize->_prefix = "+ ";

@@ -3,6 +3,7 @@
 #include <spdlog/fmt/fmt.h>
 
 #include "core/Bonuses.hpp"
+#include "core/Palette.hpp"
 #include "platform/overlay/Button.hpp"
 #include "platform/base/Color.hpp"
 #include "platform/overlay/Image.hpp"
@@ -26,24 +27,7 @@ using engine::Color;
 using engine::HorizontalAlignment;
 using engine::SceneObject;
 
-constexpr Color kBand = Color::fromBytes(12, 14, 24);
-constexpr Color kBarEdge = Color::fromBytes(236, 190, 70, 120);
-constexpr Color kMoney = Color::fromBytes(250, 214, 92);
-constexpr Color kLevel = Color::fromBytes(170, 220, 255);
-constexpr Color kInner = Color::fromBytes(28, 32, 58);
-constexpr Color kTrack = Color::fromBytes(8, 10, 18);
-constexpr Color kExperience = Color::fromBytes(120, 222, 92);
 constexpr Color kTileEdge = HudLayout::tileLook.edge.value();
-constexpr Color kBossInk = Color::fromBytes(232, 92, 80);
-constexpr Color kDamage = Color::fromBytes(222, 76, 52);
-constexpr Color kIncome = Color::fromBytes(60, 176, 84);
-constexpr Color kInstantMoney = Color::fromBytes(226, 170, 40);
-constexpr Color kAirDrop = Color::fromBytes(86, 150, 226);
-constexpr Color kHintVeil = Color::fromBytes(6, 6, 14, 160);
-constexpr Color kNotice = Color::fromBytes(16, 18, 30, 235);
-constexpr Color kWelcome = Color::fromBytes(14, 16, 28);
-constexpr Color kTitle = Color::fromBytes(214, 60, 52);
-constexpr Color kTagline = Color::fromBytes(220, 214, 200);
 
 constexpr float kBarHeight = 84.0f;  // pixels: the money's row at the top of the screen
 constexpr float kMargin = 14.0f;
@@ -71,15 +55,15 @@ Place rowTile(int index, glm::vec2 size) {
 void buildTopBar(const OverlayLayout& bands, const OverlayLayout& hud, HudLayout::Parts& parts) {
     Place across = Place::span({0.0f, 1.0f}, {1.0f, 1.0f}, {0.0f, HudLayout::topBandHeight});
     across.pivot = {0.5f, 1.0f};
-    engine::Image& bar = bands.panel("TopBar", across, {kBand, 0.0f, kBarEdge, 2.0f});
+    engine::Image& bar = bands.panel("TopBar", across, {palette::HudBand, 0.0f, palette::HudBarEdge, 2.0f});
     Place divider = Place::span({0.0f, 1.0f}, {1.0f, 1.0f}, {-2.0f * kMargin, 2.0f});
     divider.offset = {0.0f, -kBarHeight};
-    bands.under(bar.object()).panel("Divider", divider, {kBarEdge}).raycastTarget = false;
+    bands.under(bar.object()).panel("Divider", divider, {palette::HudBarEdge}).raycastTarget = false;
     const float moneyWidth =
         static_cast<float>(engine::layoutSize.x) - 2.0f * kMargin - kLevelUpSize.x - kSettingsSize - 28.0f;
     parts.money = &bands.under(bar.object())
                        .label("Money", Place::topLeft(kMargin, 10.0f, {moneyWidth, kBarHeight - 20.0f}), "$ 0", 44,
-                              kMoney, HorizontalAlignment::Left);
+                              palette::MoneyGold, HorizontalAlignment::Left);
     parts.settings = &hud.button("SettingsButton", Place::topRight(kMargin, 14.0f, {kSettingsSize, kSettingsSize}),
                                  HudLayout::tileLook, "\u2699", 36);
 }
@@ -92,14 +76,14 @@ void buildLevelUp(const OverlayLayout& hud, HudLayout::Parts& parts) {
     engine::Button& button = hud.button(
         "LevelUpButton", Place::topRightCentred(kMargin + kSettingsSize + 12.0f, 8.0f, kLevelUpSize), {Color::white(), 20.0f});
     const OverlayLayout rim = hud.under(button.object());
-    engine::Image& inner = rim.panel("Inner", Place::fill(4.0f), {kInner, 16.0f});
+    engine::Image& inner = rim.panel("Inner", Place::fill(4.0f), {palette::HudInner, 16.0f});
     inner.raycastTarget = false;
     const OverlayLayout inside = rim.under(inner.object());
     parts.level = &inside.label("Level", Place::topLeft(12.0f, 2.0f, {kLevelUpSize.x - 56.0f, 34.0f}), "LVL 0", 30,
-                                kLevel, HorizontalAlignment::Left);
-    inside.label("Arrow", Place::topRight(10.0f, 4.0f, {28.0f, 30.0f}), "\u25B2", 24, kExperience);
+                                palette::LevelText, HorizontalAlignment::Left);
+    inside.label("Arrow", Place::topRight(10.0f, 4.0f, {28.0f, 30.0f}), "\u25B2", 24, palette::ExperienceGreen);
     parts.levelUpFilling =
-        &inside.bar("Experience", Place::bottom(8.0f, {kLevelUpSize.x - 28.0f, 16.0f}), kTrack, kExperience);
+        &inside.bar("Experience", Place::bottom(8.0f, {kLevelUpSize.x - 28.0f, 16.0f}), palette::HudTrack, palette::ExperienceGreen);
     auto& pulse = button.object().addComponent<ButtonPulse>();
     pulse._pulseDuration = 0.5f;
     parts.levelUp = &button;
@@ -108,8 +92,8 @@ void buildLevelUp(const OverlayLayout& hud, HudLayout::Parts& parts) {
 
 void buildBonusTimers(const OverlayLayout& hud, HudLayout::Parts& parts) {
     parts.doubleDamage =
-        BonusTimerLayout::build(hud, "DoubleDamage", rowTile(0, kBonusTimerSize), "\u26A1", "x2", kDamage);
-    parts.doubleIncome = BonusTimerLayout::build(hud, "DoubleIncome", rowTile(1, kBonusTimerSize), "$", "x2", kIncome);
+        BonusTimerLayout::build(hud, "DoubleDamage", rowTile(0, kBonusTimerSize), "\u26A1", "x2", palette::DoubleDamageRed);
+    parts.doubleIncome = BonusTimerLayout::build(hud, "DoubleIncome", rowTile(1, kBonusTimerSize), "$", "x2", palette::DoubleIncomeGreen);
 }
 
 // A video for both timed bonuses at once, beside their timers: a plane over "DROP".
@@ -118,7 +102,7 @@ void buildAirDrop(const OverlayLayout& hud, HudLayout::Parts& parts) {
     const OverlayLayout inside = hud.under(piece.object());
     engine::Button& icon = inside.button("Icon", Place::topLeft(0.0f, 0.0f, {72.0f, 72.0f}), HudLayout::tileLook);
     const OverlayLayout face = inside.under(icon.object());
-    engine::Image& lit = face.panel("Lit", Place::fill(3.0f), {kAirDrop, 13.0f, ShapeKit::shade(kAirDrop, 1.5f), 2.0f});
+    engine::Image& lit = face.panel("Lit", Place::fill(3.0f), {palette::AirDropBlue, 13.0f, ShapeKit::shade(palette::AirDropBlue, 1.5f), 2.0f});
     lit.raycastTarget = false;
     const OverlayLayout look = face.under(lit.object());
     look.label("Symbol", Place::top(4.0f, {64.0f, 40.0f}), "\u2708", 34, Color::white());
@@ -142,8 +126,8 @@ void buildBossButton(const OverlayLayout& hud, HudLayout::Parts& parts) {
     const OverlayLayout inside = hud.under(boss.object());
     engine::Button& icon = inside.button(HudLayout::bossPressName, Place::top(0.0f, {80.0f, 80.0f}), HudLayout::tileLook);
     const OverlayLayout face = inside.under(icon.object());
-    face.label("Skull", Place::top(4.0f, {70.0f, 46.0f}), "\u2620", 40, kBossInk);
-    face.label("Caption", Place::bottom(6.0f, {70.0f, 24.0f}), "BOSS", 20, kBossInk);
+    face.label("Skull", Place::top(4.0f, {70.0f, 46.0f}), "\u2620", 40, palette::BossInk);
+    face.label("Caption", Place::bottom(6.0f, {70.0f, 24.0f}), "BOSS", 20, palette::BossInk);
     // The countdown hangs under the icon and takes presses with it: the boss lesson's hand points
     // at its "Ready!".
     parts.escapeTimer = &face.label("EscapeTimer", Place::at({0.5f, 0.0f}, {0.5f, 1.0f}, {0.0f, -4.0f}, {84.0f, 28.0f}),
@@ -160,7 +144,7 @@ void buildBossButton(const OverlayLayout& hud, HudLayout::Parts& parts) {
 void buildFloorButtons(const OverlayLayout& bands, const OverlayLayout& hud, HudLayout::Parts& parts) {
     Place across = Place::span({0.0f, 0.0f}, {1.0f, 0.0f}, {0.0f, HudLayout::bottomBandHeight});
     across.pivot = {0.5f, 0.0f};
-    bands.panel("BottomBar", across, {kBand, 0.0f, kBarEdge, 2.0f});
+    bands.panel("BottomBar", across, {palette::HudBand, 0.0f, palette::HudBarEdge, 2.0f});
     parts.floorDown = &hud.button("FloorDownButton", Place::bottomRight(kMargin, kFloorButtonsBottom, kFloorButton),
                                   HudLayout::tileLook, "\u25BC", 30);
     parts.floorUp = &hud.button("FloorUpButton",
@@ -173,13 +157,13 @@ void buildFloorButtons(const OverlayLayout& bands, const OverlayLayout& hud, Hud
 }
 
 void buildAdNotReady(const OverlayLayout& hud, HudLayout::Parts& parts) {
-    engine::Image& notice = hud.panel("AdNotReady", Place::bottom(180.0f, {480.0f, 60.0f}), {kNotice, 30.0f, kTileEdge, 2.0f});
+    engine::Image& notice = hud.panel("AdNotReady", Place::bottom(180.0f, {480.0f, 60.0f}), {palette::NoticePanel, 30.0f, kTileEdge, 2.0f});
     notice.raycastTarget = false;
     auto& text = notice.object().addComponent<engine::Text>();
     text.text = "No video is ready. Try again later.";
     text.fontSize = 22;  // a margin inside the pill that the text shares its box with
     text.minFontSize = 12;
-    text.color = PopupLayout::ink;
+    text.color = palette::Ink;
     notice.object().setActive(false);
     parts.adNotReady = &text;
 }
@@ -193,11 +177,11 @@ void buildPopups(engine::Scene& scene, HudLayout::Parts& parts, std::shared_ptr<
     const auto bonuses = Bonuses::Load();
     constexpr int video = BonusPopupLayout::videoCoefficient;
     parts.instantMoneyPopup = BonusPopupLayout::build(popups, "InstantMoneyPopUp", "INSTANT MONEY", "$",
-                                                      "Your reward is \n0 $", kInstantMoney, "", "");
+                                                      "Your reward is \n0 $", palette::InstantMoneyGold, "", "");
     // The reward for watching a video, three times the plain one, under the plain one and
     // above the buttons that take either.
     const OverlayLayout panel = popups.under(*parts.instantMoneyPopup.message->object().parent());
-    auto& improved = panel.label("ImprovedReward", Place::top(330.0f, {380.0f, 36.0f}), "", 24, kInstantMoney);
+    auto& improved = panel.label("ImprovedReward", Place::top(330.0f, {380.0f, 36.0f}), "", 24, palette::InstantMoneyGold);
     auto& value = improved.object().addComponent<InstantMoneyValue>();
     value.Value = &improved;
     value._rewardCoefficient = static_cast<float>(video);
@@ -210,11 +194,11 @@ void buildPopups(engine::Scene& scene, HudLayout::Parts& parts, std::shared_ptr<
         award._rewardText = "";
     }
     parts.doubleDamagePopup = BonusPopupLayout::build(popups, "DoubleDamagePopUp", "DOUBLE DAMAGE", "\u26A1",
-                                                      "Every cop hits twice\nas hard for a while.", kDamage,
+                                                      "Every cop hits twice\nas hard for a while.", palette::DoubleDamageRed,
                                                       DurationNote(bonuses->DoubleDamage()),
                                                       DurationNote(bonuses->DoubleDamage() * video));
     parts.doubleIncomePopup = BonusPopupLayout::build(popups, "DoubleIncomePopUp", "DOUBLE INCOME", "$",
-                                                      "Every zombie pays\ntwice for a while.", kIncome,
+                                                      "Every zombie pays\ntwice for a while.", palette::DoubleIncomeGreen,
                                                       DurationNote(bonuses->DoubleIncome()),
                                                       DurationNote(bonuses->DoubleIncome() * video));
     parts.settingsPopup = SettingsPopupLayout::build(popups);
@@ -230,11 +214,11 @@ void buildWelcomeScreen(engine::Scene& scene, HudLayout::Parts& parts) {
     SceneObject& root = scene.createObject("Welcome");
     root.addComponent<engine::Overlay>().sortingOrder = 20;  // above everything while it stays
     const OverlayLayout welcome(scene, root);
-    engine::Image& screen = welcome.panel("WelcomeScreen", Place::fill(), {kWelcome});
+    engine::Image& screen = welcome.panel("WelcomeScreen", Place::fill(), {palette::WelcomeBackground});
     const OverlayLayout inside = welcome.under(screen.object());
-    inside.label("Title", Place::at({0.5f, 0.56f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {480.0f, 110.0f}), "DEADRISE", 76, kTitle);
+    inside.label("Title", Place::at({0.5f, 0.56f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {480.0f, 110.0f}), "DEADRISE", 76, palette::WelcomeTitle);
     inside.label("Tagline", Place::at({0.5f, 0.47f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {460.0f, 48.0f}),
-                 "Hold the building. Floor by floor.", 26, kTagline, HorizontalAlignment::Center, false);
+                 "Hold the building. Floor by floor.", 26, palette::WelcomeTagline, HorizontalAlignment::Center, false);
     parts.welcomeScreen = &screen.object();
 }
 
@@ -256,7 +240,7 @@ HudLayout::Parts HudLayout::build(engine::Scene& scene, std::shared_ptr<const Se
     buildBonusTimers(hud, parts);
     buildAirDrop(hud, parts);
     buildFloorButtons(underHud, hud, parts);
-    engine::Image& veil = hud.panel("AdditionalBackground", Place::fill(), {kHintVeil});
+    engine::Image& veil = hud.panel("AdditionalBackground", Place::fill(), {palette::HintVeil});
     veil.raycastTarget = false;  // the hint shows the way; it does not lock the rest of the screen
     veil.object().setActive(false);
     parts.additionalBackground = &veil.object();

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 
+#include "core/Palette.hpp"
 #include "layouts/BonusPopupLayout.hpp"
 #include "layouts/BossPopupLayout.hpp"
 #include "layouts/BonusTimerLayout.hpp"
@@ -85,8 +86,8 @@ public:
     static constexpr int airDropCoefficient = 2;
 
     /// The look of the HUD's small square buttons and icons.
-    static constexpr PanelLook tileLook{engine::Color::fromBytes(24, 28, 46, 230), 16.0f,
-                                        engine::Color::fromBytes(88, 96, 140), 2.0f};
+    static constexpr PanelLook tileLook{palette::HudTile, 16.0f,
+                                        palette::HudTileEdge, 2.0f};
 
     /// Builds the overlays under new root objects named "HudBands" (the two bands, beneath the
     /// rest), "Overlay", "PopUps" and "Welcome".

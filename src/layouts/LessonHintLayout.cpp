@@ -1,5 +1,6 @@
 #include "layouts/LessonHintLayout.hpp"
 
+#include "core/Palette.hpp"
 #include "platform/drawing/RenderTarget.hpp"
 #include "platform/overlay/Image.hpp"
 #include "platform/overlay/Text.hpp"
@@ -14,9 +15,7 @@ namespace game {
 
 namespace {
 
-using engine::Color;
-
-constexpr PanelLook kCaptionLook{Color::fromBytes(16, 18, 30, 225), 18.0f, PopupLayout::gold, 2.0f};
+constexpr PanelLook kCaptionLook{palette::LessonCaption, 18.0f, palette::MoneyGold, 2.0f};
 // The tap-to-shoot caption stands on the street, left of the floor buttons. The running-man
 // caption stands above the ground floor instead: on the street it would hide the very zombie
 // whose sight the player must tap.
@@ -46,7 +45,7 @@ engine::SceneObject& Hint(const OverlayLayout& hud, const char* name, glm::vec2 
                                                            kCaptionSize),
                                       kCaptionLook);
     box.raycastTarget = false;
-    inside.under(box.object()).label("Text", Place::fill(8.0f), caption, 28, PopupLayout::ink);
+    inside.under(box.object()).label("Text", Place::fill(8.0f), caption, 28, palette::Ink);
     return root.object();
 }
 

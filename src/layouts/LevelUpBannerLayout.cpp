@@ -1,5 +1,6 @@
 #include "layouts/LevelUpBannerLayout.hpp"
 
+#include "core/Palette.hpp"
 #include "platform/base/Color.hpp"
 #include "platform/overlay/Image.hpp"
 #include "platform/overlay/Text.hpp"
@@ -14,12 +15,6 @@ namespace {
 
 using engine::Color;
 
-constexpr Color kPlate = Color::fromBytes(20, 24, 44, 238);
-constexpr Color kRim = Color::fromBytes(250, 214, 92);
-constexpr Color kRule = Color::fromBytes(250, 214, 92, 150);
-constexpr Color kTitle = Color::fromBytes(255, 246, 214);
-constexpr Color kReward = Color::fromBytes(250, 214, 92);  // the HUD's money gold
-
 }  // namespace
 
 LevelUpBannerLayout LevelUpBannerLayout::build(const OverlayLayout& hud) {
@@ -28,14 +23,14 @@ LevelUpBannerLayout LevelUpBannerLayout::build(const OverlayLayout& hud) {
     const Place where = Place::at({0.5f, 1.0f}, {0.5f, 0.5f}, {0.0f, -top - 0.5f * height}, {width, height});
     engine::Widget& holder = hud.box("LevelUpBanner", where, false);  // woken once wired
     const OverlayLayout inside = hud.under(holder.object());
-    engine::Image& plate = inside.panel("Plate", Place::fill(), {kPlate, 22.0f, kRim, 3.0f});
+    engine::Image& plate = inside.panel("Plate", Place::fill(), {palette::LevelUpBannerPlate, 22.0f, palette::MoneyGold, 3.0f});
     plate.raycastTarget = false;
     const OverlayLayout onPlate = inside.under(plate.object());
-    engine::Text& title = onPlate.label("Title", Place::top(8.0f, {width - 32.0f, 56.0f}), "LEVEL 1!", 46, kTitle);
+    engine::Text& title = onPlate.label("Title", Place::top(8.0f, {width - 32.0f, 56.0f}), "LEVEL 1!", 46, palette::LevelUpBannerTitle);
     // A thin gold rule between the level and its reward.
-    engine::Image& rule = onPlate.panel("Rule", Place::top(64.0f, {width - 96.0f, 2.0f}), {kRule, 1.0f});
+    engine::Image& rule = onPlate.panel("Rule", Place::top(64.0f, {width - 96.0f, 2.0f}), {palette::LevelUpBannerRule, 1.0f});
     rule.raycastTarget = false;
-    engine::Text& reward = onPlate.label("Reward", Place::bottom(12.0f, {width - 32.0f, 44.0f}), "+ $ 0", 36, kReward);
+    engine::Text& reward = onPlate.label("Reward", Place::bottom(12.0f, {width - 32.0f, 44.0f}), "+ $ 0", 36, palette::MoneyGold);
     plate.object().setActive(false);
 
     LevelUpBanner& banner = holder.object().addComponent<LevelUpBanner>();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Palette.hpp"
 #include "platform/overlay/Button.hpp"
 #include "platform/overlay/Image.hpp"
 #include "platform/scene/Scene.hpp"
@@ -74,8 +75,8 @@ engine::Button& OverlayLayout::button(const std::string& name, const Place& wher
                                       const std::string& caption, int fontSize, Color ink) const {
     engine::Image& face = panel(name, where, look);
     auto& button = face.object().addComponent<engine::Button>();
-    button.pressedColor = Color{0.72f, 0.72f, 0.72f, 1.0f};
-    button.disabledColor = Color{0.55f, 0.55f, 0.58f, 1.0f};
+    button.pressedColor = palette::ButtonPressed;
+    button.disabledColor = palette::ButtonDisabled;
     if (!caption.empty()) under(face.object()).label("Caption", Place::fill(6.0f), caption, fontSize, ink);
     return button;
 }
@@ -85,15 +86,15 @@ engine::SceneObject& OverlayLayout::pointingHand(const std::string& name, glm::v
     constexpr glm::vec2 size{46.0f, 70.0f};
     engine::Widget& hand = box(name, Place::at(anchor, {0.35f, 1.0f}, offset, size), false);
     const OverlayLayout inside = under(hand.object());
-    const PanelLook glove{TutorialHint::glove, 7.0f, TutorialHint::gloveEdge, 2.5f};
+    const PanelLook glove{palette::Glove, 7.0f, palette::GloveEdge, 2.5f};
     auto piece = [&](const char* part, glm::vec2 at, glm::vec2 pieceSize, const PanelLook& look) {
         inside.panel(part, Place::at({0.0f, 1.0f}, {0.5f, 0.5f}, {at.x, -at.y}, pieceSize), look).raycastTarget = false;
     };
     piece("Thumb", {8.0f, 40.0f}, {14.0f, 20.0f}, glove);
     piece("Palm", {22.0f, 46.0f}, {30.0f, 30.0f}, glove);
     piece("Finger", {16.0f, 18.0f}, {12.0f, 36.0f}, glove);
-    piece("Knuckles", {28.0f, 30.0f}, {18.0f, 10.0f}, {TutorialHint::glove, 4.0f, TutorialHint::gloveEdge, 2.0f});
-    piece("Cuff", {22.0f, 64.0f}, {32.0f, 12.0f}, {TutorialHint::cuff, 3.0f, TutorialHint::gloveEdge, 2.0f});
+    piece("Knuckles", {28.0f, 30.0f}, {18.0f, 10.0f}, {palette::Glove, 4.0f, palette::GloveEdge, 2.0f});
+    piece("Cuff", {22.0f, 64.0f}, {32.0f, 12.0f}, {palette::Cuff, 3.0f, palette::GloveEdge, 2.0f});
     return hand.object();
 }
 

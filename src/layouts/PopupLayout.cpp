@@ -1,5 +1,6 @@
 #include "layouts/PopupLayout.hpp"
 
+#include "core/Palette.hpp"
 #include "platform/overlay/Button.hpp"
 #include "platform/overlay/Image.hpp"
 #include "platform/overlay/Text.hpp"
@@ -26,11 +27,11 @@ PopupLayout PopupLayout::build(const OverlayLayout& popups, const std::string& n
     parts.root = &root.object();
     root.object().addComponent<ModalScreen>();  // the lessons' hints wait behind it
     const OverlayLayout inside = popups.under(root.object());
-    inside.panel("Backdrop", Place::fill(), {backdrop});
+    inside.panel("Backdrop", Place::fill(), {palette::PopupBackdrop});
     parts.panel = &inside.panel("Panel", Place::centred({0.0f, 0.0f}, panelSize), panelLook);
     const OverlayLayout onPanel = inside.under(parts.panel->object());
     parts.title =
-        &onPanel.label("Title", Place::top(22.0f, {panelSize.x - 2.0f * (kCloseSize + 22.0f), 52.0f}), title, 40, ink);
+        &onPanel.label("Title", Place::top(22.0f, {panelSize.x - 2.0f * (kCloseSize + 22.0f), 52.0f}), title, 40, palette::Ink);
     parts.close =
         &onPanel.button(closeName, Place::topRight(14.0f, 14.0f, {kCloseSize, kCloseSize}), quietLook, "\u2715", 30);
     return parts;
@@ -46,7 +47,7 @@ OverlayLayout PopupLayout::buildScreen(const OverlayLayout& popups, const std::s
     engine::Image& ring = panel.panel("Symbol", Place::top(86.0f, {104.0f, 104.0f}),
                                       {accent, 52.0f, ShapeKit::shade(accent, 1.6f), 5.0f});
     panel.under(ring.object()).label("Glyph", Place::fill(12.0f), symbol, 56, Color::white());
-    panel.label("Message", Place::top(204.0f, {size.x - 48.0f, 136.0f}), message, 26, ink,
+    panel.label("Message", Place::top(204.0f, {size.x - 48.0f, 136.0f}), message, 26, palette::Ink,
                 engine::HorizontalAlignment::Center, false);
     return panel;
 }

@@ -3,6 +3,7 @@
 
 #include <glm/vec2.hpp>
 
+#include "core/Palette.hpp"
 #include "platform/base/Color.hpp"
 #include "platform/base/Rect.hpp"
 #include "layouts/OverlayLayout.hpp"
@@ -46,21 +47,12 @@ struct PopupLayout {
     static engine::SceneObject& veilAround(const OverlayLayout& parent, const std::string& name,
                                            const engine::Rect& hole, engine::Color color, bool stopsPresses = true);
 
-    // The popups' shared colours and button looks.
-    static constexpr PanelLook panelLook{engine::Color::fromBytes(26, 30, 52, 248), 26.0f,
-                                         engine::Color::fromBytes(96, 108, 170), 3.0f};
-    static constexpr PanelLook goLook{engine::Color::fromBytes(58, 186, 78), 20.0f,  // upgrade, take
-                                      engine::Color::fromBytes(184, 255, 170), 3.0f};
-    static constexpr PanelLook calmLook{engine::Color::fromBytes(56, 110, 200), 20.0f,  // stay, links
-                                        engine::Color::fromBytes(150, 196, 255), 3.0f};
-    static constexpr PanelLook stopLook{engine::Color::fromBytes(200, 62, 54), 20.0f,  // quit
-                                        engine::Color::fromBytes(255, 160, 150), 3.0f};
-    static constexpr PanelLook quietLook{engine::Color::fromBytes(74, 78, 96), 20.0f,  // cancel, close
-                                         engine::Color::fromBytes(130, 134, 154), 3.0f};
-    static constexpr engine::Color backdrop = engine::Color::fromBytes(4, 5, 12, 170);
-    static constexpr engine::Color ink = engine::Color::fromBytes(236, 236, 246);
-    static constexpr engine::Color softInk = engine::Color::fromBytes(166, 172, 196);
-    static constexpr engine::Color gold = engine::Color::fromBytes(250, 214, 92);
+    // The popups' panel and button looks.
+    static constexpr PanelLook panelLook{palette::PopupPanel, 26.0f, palette::PopupPanelEdge, 3.0f};
+    static constexpr PanelLook goLook{palette::GoGreen, 20.0f, palette::GoGreenEdge, 3.0f};  // upgrade, take
+    static constexpr PanelLook calmLook{palette::CalmBlue, 20.0f, palette::CalmBlueEdge, 3.0f};  // stay, links
+    static constexpr PanelLook stopLook{palette::DangerRed, 20.0f, palette::DangerRedEdge, 3.0f};  // quit
+    static constexpr PanelLook quietLook{palette::QuietGrey, 20.0f, palette::QuietGreyEdge, 3.0f};  // cancel, close
 };
 
 }  // namespace game

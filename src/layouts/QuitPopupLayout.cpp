@@ -1,5 +1,6 @@
 #include "layouts/QuitPopupLayout.hpp"
 
+#include "core/Palette.hpp"
 #include "platform/overlay/Button.hpp"
 #include "platform/overlay/Image.hpp"
 #include "platform/scene/SceneObject.hpp"
@@ -18,7 +19,7 @@ QuitPopupLayout QuitPopupLayout::build(const OverlayLayout& popups) {
     parts.close = frame.close;
     const OverlayLayout panel = popups.under(frame.panel->object());
     panel.label("Message", Place::top(96.0f, {380.0f, 120.0f}),
-                "Your building is saved.\nThe cops hold the line\nwhile you are away.", 28, PopupLayout::softInk,
+                "Your building is saved.\nThe cops hold the line\nwhile you are away.", 28, palette::SoftInk,
                 engine::HorizontalAlignment::Center, false);
     parts.stay = &panel.button("Stay", Place::at({0.0f, 0.0f}, {0.0f, 0.0f}, {28.0f, 28.0f}, {180.0f, 84.0f}),
                                PopupLayout::calmLook, "STAY", 32);

@@ -1,5 +1,6 @@
 #include "layouts/RestoreOfferPopupLayout.hpp"
 
+#include "core/Palette.hpp"
 #include "platform/overlay/Button.hpp"
 #include "platform/overlay/Image.hpp"
 #include "platform/overlay/Text.hpp"
@@ -19,9 +20,9 @@ RestoreOfferPopupLayout RestoreOfferPopupLayout::build(const OverlayLayout& popu
     frame.close->object().setActive(false);
     const OverlayLayout panel = popups.under(frame.panel->object());
     // Four lines: the news, and where the file is (a long folder shrinks rather than spills).
-    parts.message = &panel.label("Message", Place::top(88.0f, {436.0f, 180.0f}), "", 26, PopupLayout::ink,
+    parts.message = &panel.label("Message", Place::top(88.0f, {436.0f, 180.0f}), "", 26, palette::Ink,
                                  engine::HorizontalAlignment::Center, false);
-    parts.offer = &panel.label("Offer", Place::top(276.0f, {436.0f, 130.0f}), "", 26, PopupLayout::gold,
+    parts.offer = &panel.label("Offer", Place::top(276.0f, {436.0f, 130.0f}), "", 26, palette::MoneyGold,
                                engine::HorizontalAlignment::Center, false);
     engine::Widget& buttons = panel.box("OfferButtons", Place::bottom(28.0f, {436.0f, 84.0f}));
     parts.offerButtons = &buttons.object();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/Palette.hpp"
 #include "platform/overlay/Button.hpp"
 #include "platform/overlay/Image.hpp"
 #include "platform/scene/SceneObject.hpp"
@@ -20,11 +21,6 @@ using engine::HorizontalAlignment;
 
 constexpr float kRowWidth = 360.0f;
 constexpr float kRowHeight = 88.0f;
-constexpr Color kRow = Color::fromBytes(36, 42, 70);
-constexpr Color kRowEdge = Color::fromBytes(70, 80, 124);
-constexpr Color kSwitchOn = Color::fromBytes(64, 196, 96);
-constexpr Color kSwitchOff = Color::fromBytes(96, 98, 112);
-constexpr Color kCheat = Color::fromBytes(214, 132, 40);
 
 struct Switch {
     engine::Button* button;
@@ -33,14 +29,14 @@ struct Switch {
 
 // A whole row is the switch; its icon tile takes the on or off tint.
 Switch switchRow(const OverlayLayout& panel, const char* name, float y, const char* symbol, const char* caption) {
-    engine::Button& row = panel.button(name, Place::top(y, {kRowWidth, kRowHeight}), {kRow, 18.0f, kRowEdge, 2.0f});
+    engine::Button& row = panel.button(name, Place::top(y, {kRowWidth, kRowHeight}), {palette::NavyDark, 18.0f, palette::SettingsRowEdge, 2.0f});
     const OverlayLayout inside = panel.under(row.object());
     // White, so that the popup's on and off tints are the colours the player sees.
     engine::Image& icon = inside.panel("Icon", Place::topLeft(10.0f, 10.0f, {68.0f, 68.0f}), {Color::white(), 16.0f});
     icon.raycastTarget = false;
     inside.under(icon.object()).label("Symbol", Place::fill(6.0f), symbol, 36, Color::white());
     inside.label("Caption", Place::topLeft(98.0f, 0.0f, {kRowWidth - 110.0f, kRowHeight}), caption, 32,
-                 PopupLayout::ink, HorizontalAlignment::Left);
+                 palette::Ink, HorizontalAlignment::Left);
     return {&row, &icon};
 }
 
@@ -69,7 +65,7 @@ SettingsPopupLayout SettingsPopupLayout::build(const OverlayLayout& popups) {
                                          PopupLayout::calmLook, "Terms of service", 28);
 #ifdef DEADRISE_DEVELOPER_BUILD
     parts.cheat = &panel.button("MoneyShortcut", Place::top(604.0f, {kRowWidth, 68.0f}),
-                                {kCheat, 20.0f, Color::fromBytes(255, 200, 130), 3.0f}, "+ $ 1.0M  + 5 levels", 28);
+                                {palette::DeveloperShortcut, 20.0f, palette::DeveloperShortcutEdge, 3.0f}, "+ $ 1.0M  + 5 levels", 28);
 #endif
 
     // Added hidden: it stops the game's time only while it shows.
@@ -77,8 +73,8 @@ SettingsPopupLayout SettingsPopupLayout::build(const OverlayLayout& popups) {
     logic._Music = music.icon;
     logic._Sound = sound.icon;
     logic._Notation = notation.icon;
-    logic._active = kSwitchOn;
-    logic._inactive = kSwitchOff;
+    logic._active = palette::SwitchOn;
+    logic._inactive = palette::SwitchOff;
     parts.popup = &logic;
     return parts;
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/Palette.hpp"
 #include "platform/overlay/Button.hpp"
 #include "platform/drawing/Camera.hpp"
 #include "platform/drawing/CircleShape.hpp"
@@ -28,13 +29,6 @@ constexpr engine::Rect kCopWindow = FloorFigure::copCameraViewport;
 constexpr float kWidth = 480.0f;
 constexpr glm::vec2 kCardSize{kWidth, 410.0f};
 constexpr float kGap = 14.0f;  // between the cop's window and the header or the card
-constexpr Color kFrame = Color::fromBytes(236, 190, 70);
-constexpr Color kTrack = Color::fromBytes(10, 12, 22);
-constexpr Color kNext = Color::fromBytes(140, 236, 110);
-constexpr Color kPlate = Color::fromBytes(28, 30, 46);
-constexpr Color kAmount = Color::fromBytes(48, 54, 84);  // an amount not chosen
-constexpr Color kRule = Color::fromBytes(96, 108, 170, 120);
-constexpr Color kTrainingVeil = Color::fromBytes(6, 6, 14, 160);
 
 struct Row {
     engine::Text* now;
@@ -45,13 +39,13 @@ struct Row {
 Row statRow(const OverlayLayout& card, const char* name, const char* caption, float y) {
     constexpr float height = 44.0f;
     const OverlayLayout row = card.under(card.box(name, Place::topLeft(0.0f, y, {kWidth, height})).object());
-    row.label("Caption", Place::topLeft(24.0f, 0.0f, {124.0f, height}), caption, 24, PopupLayout::softInk,
+    row.label("Caption", Place::topLeft(24.0f, 0.0f, {124.0f, height}), caption, 24, palette::SoftInk,
               HorizontalAlignment::Left);
     Row texts;
-    texts.now = &row.label("Now", Place::topLeft(150.0f, 0.0f, {138.0f, height}), "0", 32, PopupLayout::ink,
+    texts.now = &row.label("Now", Place::topLeft(150.0f, 0.0f, {138.0f, height}), "0", 32, palette::Ink,
                            HorizontalAlignment::Right);
-    row.label("Arrow", Place::topLeft(292.0f, 0.0f, {32.0f, height}), "\u25B6", 22, kFrame);
-    texts.next = &row.label("Next", Place::topLeft(328.0f, 0.0f, {140.0f, height}), "0", 32, kNext,
+    row.label("Arrow", Place::topLeft(292.0f, 0.0f, {32.0f, height}), "\u25B6", 22, palette::Gold);
+    texts.next = &row.label("Next", Place::topLeft(328.0f, 0.0f, {140.0f, height}), "0", 32, palette::UpgradeNext,
                             HorizontalAlignment::Left);
     return texts;
 }
@@ -62,11 +56,11 @@ void buildHeader(const OverlayLayout& popup, UpgradePopup& logic) {
         PopupLayout::panelLook);
     const OverlayLayout inside = popup.under(header.object());
     logic._laneName = &inside.label("LaneName", Place::topLeft(20.0f, 6.0f, {270.0f, 50.0f}), "Floor: 1", 34,
-                                    PopupLayout::ink, HorizontalAlignment::Left);
+                                    palette::Ink, HorizontalAlignment::Left);
     engine::Image& plate =
-        inside.panel("RankPlate", Place::topRight(12.0f, 9.0f, {160.0f, 44.0f}), {kPlate, 12.0f, kFrame, 2.5f});
+        inside.panel("RankPlate", Place::topRight(12.0f, 9.0f, {160.0f, 44.0f}), {palette::RankPlate, 12.0f, palette::Gold, 2.5f});
     logic._laneLevel =
-        &inside.under(plate.object()).label("LaneLevel", Place::fill(5.0f), "Rank 1", 26, PopupLayout::gold);
+        &inside.under(plate.object()).label("LaneLevel", Place::fill(5.0f), "Rank 1", 26, palette::MoneyGold);
 }
 
 // "BUY  [ ×1 | ×10 | MAX ]": how many ranks a press of UPGRADE buys, the chosen one lit in gold.
@@ -74,11 +68,11 @@ void buildHeader(const OverlayLayout& popup, UpgradePopup& logic) {
 void buildAmountChoice(const OverlayLayout& card, UpgradePopup& logic, float y) {
     constexpr float height = 52.0f;
     constexpr float partWidth = 96.0f;
-    card.label("AmountCaption", Place::topLeft(24.0f, y, {124.0f, height}), "BUY", 24, PopupLayout::softInk,
+    card.label("AmountCaption", Place::topLeft(24.0f, y, {124.0f, height}), "BUY", 24, palette::SoftInk,
                HorizontalAlignment::Left);
     // One track holds the three parts, so that they read as one choice.
     card.panel("AmountTrack", Place::topLeft(164.0f, y - 4.0f, {3.0f * partWidth + 2.0f, height + 8.0f}),
-               {kTrack, 18.0f, kRule, 2.0f})
+               {palette::UpgradeTrack, 18.0f, palette::UpgradeRule, 2.0f})
         .raycastTarget = false;
     const char* captions[] = {"\u00D71", "\u00D710", "MAX"};
     const char* names[] = {"AmountOne", "AmountTen", "AmountMax"};
@@ -88,10 +82,10 @@ void buildAmountChoice(const OverlayLayout& card, UpgradePopup& logic, float y) 
                                              {Color::white(), 14.0f}, captions[part], 26);
         logic._amountButtons[part] = {&button, button.object().findDescendant("Caption")->getComponent<engine::Text>()};
     }
-    logic._chosenAmountColor = kFrame;
-    logic._amountColor = kAmount;
-    logic._chosenAmountInk = kTrack;
-    logic._amountInk = PopupLayout::softInk;
+    logic._chosenAmountColor = palette::Gold;
+    logic._amountColor = palette::UpgradeAmount;
+    logic._chosenAmountInk = palette::UpgradeTrack;
+    logic._amountInk = palette::SoftInk;
 }
 
 // The card under the cop's window; the cancel button is on it, the upgrade button above the veil.
@@ -100,8 +94,8 @@ engine::Button& buildCard(const OverlayLayout& popup, UpgradePopup& logic) {
                                       PopupLayout::panelLook);
     const OverlayLayout inside = popup.under(card.object());
     inside.label("ProgressCaption", Place::topLeft(24.0f, 14.0f, {300.0f, 22.0f}), "RANK PROGRESS", 18,
-                 PopupLayout::softInk, HorizontalAlignment::Left);
-    logic.progressFilling = &inside.bar("Progress", Place::topLeft(24.0f, 38.0f, {432.0f, 18.0f}), kTrack, kFrame);
+                 palette::SoftInk, HorizontalAlignment::Left);
+    logic.progressFilling = &inside.bar("Progress", Place::topLeft(24.0f, 38.0f, {432.0f, 18.0f}), palette::UpgradeTrack, palette::Gold);
     const Row damage = statRow(inside, "Damage", "DAMAGE", 64.0f);
     logic._damage = damage.now;
     logic._damage2 = damage.next;
@@ -109,11 +103,11 @@ engine::Button& buildCard(const OverlayLayout& popup, UpgradePopup& logic) {
     logic._zombieReward = reward.now;
     logic._zombieReward2 = reward.next;
     buildAmountChoice(inside, logic, 164.0f);
-    inside.panel("Rule", Place::topLeft(24.0f, 226.0f, {432.0f, 2.0f}), {kRule}).raycastTarget = false;
+    inside.panel("Rule", Place::topLeft(24.0f, 226.0f, {432.0f, 2.0f}), {palette::UpgradeRule}).raycastTarget = false;
     logic._priceCaption = &inside.label("PriceCaption", Place::topLeft(24.0f, 234.0f, {140.0f, 56.0f}), "PRICE", 24,
-                                        PopupLayout::softInk, HorizontalAlignment::Left);
+                                        palette::SoftInk, HorizontalAlignment::Left);
     logic._upgradeCost = &inside.label("UpgradeCost", Place::topLeft(166.0f, 234.0f, {290.0f, 56.0f}), "0 $", 44,
-                                       PopupLayout::gold, HorizontalAlignment::Right);
+                                       palette::MoneyGold, HorizontalAlignment::Right);
     return inside.button("Cancel", Place::at({0.0f, 0.0f}, {0.0f, 0.0f}, {24.0f, 24.0f}, {168.0f, 84.0f}),
                          PopupLayout::quietLook, "CANCEL", 28);
 }
@@ -128,15 +122,15 @@ void buildBadgeCamera(engine::Scene& scene, engine::SceneObject& popupRoot) {
     camera.orthographicSize = 1.3f;
     camera.viewport = kCopWindow;
     camera.depth = 4.0f;  // below the close-up's
-    camera.background = Color::fromBytes(40, 44, 72);
+    camera.background = palette::CloseUpBackground;
 
     engine::SceneObject& front = scene.createObject("Badge", &object);
     front.setLocalPosition({0.0f, 0.0f, 5.0f});
     ShapeKit badge(scene, front, draw_order::labels);
-    auto& disc = badge.circle("Disc", {0.0f, 0.15f}, 0.8f, Color::fromBytes(28, 34, 70));
-    disc.outline = engine::CircleShape::Outline{kFrame, 0.08f};
-    badge.text("Star", {0.0f, 0.15f}, "\u2605", 1.0f, kFrame, true);
-    badge.text("Caption", {0.0f, -1.0f}, "ON DUTY", 0.3f, PopupLayout::softInk, true);
+    auto& disc = badge.circle("Disc", {0.0f, 0.15f}, 0.8f, palette::UpgradeBadgeDisc);
+    disc.outline = engine::CircleShape::Outline{palette::Gold, 0.08f};
+    badge.text("Star", {0.0f, 0.15f}, "\u2605", 1.0f, palette::Gold, true);
+    badge.text("Caption", {0.0f, -1.0f}, "ON DUTY", 0.3f, palette::SoftInk, true);
 }
 
 }  // namespace
@@ -152,9 +146,9 @@ UpgradePopupLayout UpgradePopupLayout::build(const OverlayLayout& popups, std::s
 
     // The cop's close-up camera draws into the window; the overlay, drawn after it, keeps clear.
     buildBadgeCamera(popups.scene(), root);
-    PopupLayout::veilAround(popup, "Backdrop", kCopWindow, PopupLayout::backdrop);
+    PopupLayout::veilAround(popup, "Backdrop", kCopWindow, palette::PopupBackdrop);
     engine::Image& frame = popup.panel("CopFrame", Place::span(kCopWindow.min(), kCopWindow.max(), {14.0f, 14.0f}),
-                                       {Color::clear(), 10.0f, kFrame, 5.0f});
+                                       {Color::clear(), 10.0f, palette::Gold, 5.0f});
     frame.raycastTarget = false;
     buildHeader(popup, logic);
     parts.cancel = &buildCard(popup, logic);
@@ -163,11 +157,11 @@ UpgradePopupLayout UpgradePopupLayout::build(const OverlayLayout& popups, std::s
 
     // The lesson's veil leads the eye to UPGRADE but leaves CANCEL working: the lesson of
     // opening the popup is learnt even if the player then cancels.
-    engine::SceneObject& veil = PopupLayout::veilAround(popup, "DarkOverlay", kCopWindow, kTrainingVeil, false);
+    engine::SceneObject& veil = PopupLayout::veilAround(popup, "DarkOverlay", kCopWindow, palette::HintVeil, false);
     veil.setActive(false);
     logic._darkOverlay = &veil;
     // White, so that the popup's two tints are the colours the player sees.
-    const PanelLook upgradeLook{Color::white(), 20.0f, Color::fromBytes(255, 255, 255, 110), 3.0f};
+    const PanelLook upgradeLook{Color::white(), 20.0f, palette::UpgradeButtonEdge, 3.0f};
     const float cardBottom = -kGap - kCardSize.y;
     engine::Button& upgrade = popup.button(
         "Upgrade",
@@ -175,7 +169,7 @@ UpgradePopupLayout UpgradePopupLayout::build(const OverlayLayout& popups, std::s
         upgradeLook, "UPGRADE", 32);
     logic._upgradeButton = &upgrade;
     logic._activeButtonColor = PopupLayout::goLook.fill;
-    logic._inactiveButtonColor = Color::fromBytes(92, 96, 112);
+    logic._inactiveButtonColor = palette::UpgradeButtonInactive;
     logic._trainingHand = &popup.under(upgrade.object()).pointingHand("TrainingHand", {0.5f, 0.0f}, {0.0f, -6.0f});
     parts.upgrade = &upgrade;
     return parts;

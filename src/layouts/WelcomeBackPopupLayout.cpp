@@ -1,5 +1,6 @@
 #include "layouts/WelcomeBackPopupLayout.hpp"
 
+#include "core/Palette.hpp"
 #include "platform/overlay/Button.hpp"
 #include "platform/overlay/Image.hpp"
 #include "platform/overlay/Text.hpp"
@@ -18,7 +19,7 @@ WelcomeBackPopupLayout WelcomeBackPopupLayout::build(const OverlayLayout& popups
     frame.close->object().setActive(false);
     const OverlayLayout panel = popups.under(frame.panel->object());
     // Two lines at 28 px; a long absence or a large amount shrinks the text rather than spills.
-    parts.message = &panel.label("Message", Place::top(100.0f, {410.0f, 110.0f}), "", 28, PopupLayout::ink,
+    parts.message = &panel.label("Message", Place::top(100.0f, {410.0f, 110.0f}), "", 28, palette::Ink,
                                  engine::HorizontalAlignment::Center, false);
     constexpr glm::vec2 button{190.0f, 84.0f};
     parts.ok = &panel.button(okName, Place::at({0.0f, 0.0f}, {0.0f, 0.0f}, {28.0f, 28.0f}, button),

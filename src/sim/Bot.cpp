@@ -130,7 +130,7 @@ Point streetTarget(engine::Scene& scene, const RunningManManager& chase) {
 // What a finger presses to buy `purchase`: the floor's UPGRADE plate or the locked floor's UNLOCK.
 const engine::SceneObject* plateOf(engine::Scene& scene, const PurchasePlanner::Purchase& purchase) {
     if (purchase.kind == PurchasePlanner::Purchase::Kind::Upgrade)
-        return purchase.lane && purchase.lane->_upgradeAvailable ? purchase.lane->_upgradeAvailable->parent() : nullptr;
+        return purchase.lane && purchase.lane->_parts.upgradeAvailable ? purchase.lane->_parts.upgradeAvailable->parent() : nullptr;
     const LaneGenerator* building = LaneGenerator::Instance(scene);
     const engine::SceneObject* locked = building ? building->LockedLane() : nullptr;
     const auto* room = locked ? locked->getComponent<LockedRoom>() : nullptr;

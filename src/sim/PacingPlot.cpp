@@ -20,14 +20,13 @@ extern char** environ;
 namespace game {
 namespace {
 
-constexpr const char* kColours[] = {"#1f77b4", "#ff7f0e", "#2ca02c", "#d62728"};
-
-// One colour per policy, so that no two policies compared share one.
-constexpr const char* kPolicyColours[] = {"#1f77b4", "#ff7f0e", "#2ca02c", "#d62728", "#9467bd", "#8c564b", "#e377c2"};
+// One colour per policy, so that no two policies compared share one; a plot of one policy gives
+// its quantities the first of them.
+constexpr const char* kPlotColours[] = {"#1f77b4", "#ff7f0e", "#2ca02c", "#d62728", "#9467bd", "#8c564b", "#e377c2"};
 
 std::string colourOf(BotPolicy policy) {
-    constexpr std::size_t colours = std::size(kPolicyColours);
-    return kPolicyColours[static_cast<std::size_t>(policy) % colours];
+    constexpr std::size_t colours = std::size(kPlotColours);
+    return kPlotColours[static_cast<std::size_t>(policy) % colours];
 }
 
 // Runs gnuplot on pacing.gp in `folder`, where the script finds the CSV files by name; its
@@ -100,7 +99,7 @@ std::string PacingPlot::Script(const std::vector<Line>& lines) {
         const std::string name = botPolicyName(line.policy);
         const std::string file = "'" + line.csvFile + "'";
         auto colour = [&](int quantity) {
-            return "lc rgb '" + std::string(onePolicy ? kColours[quantity] : colourOf(line.policy)) + "'";
+            return "lc rgb '" + std::string(onePolicy ? kPlotColours[quantity] : colourOf(line.policy)) + "'";
         };
         gp << "  " << file << " every ::1 using ($1/3600):($2>0?$2:NaN) with lines lw 1 " << colour(0) << " title '"
            << name << ": money', \\\n"

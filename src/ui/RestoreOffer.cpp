@@ -3,6 +3,7 @@
 #include <spdlog/fmt/fmt.h>
 
 #include "core/GameManager.hpp"
+#include "platform/overlay/Button.hpp"
 #include "platform/overlay/Text.hpp"
 #include "platform/scene/SceneObject.hpp"
 
@@ -41,12 +42,12 @@ std::string RestoreOffer::Offer(const DamagedSave::Backup& backup) {
 }
 
 void RestoreOffer::Restore() {
-    if (_popUp) _popUp->setActive(false);
+    if (_parts.root) _parts.root->setActive(false);
     if (_damagedSave && _damagedSave->restore) _damagedSave->restore();
 }
 
 void RestoreOffer::NewGame() {
-    if (_popUp) _popUp->setActive(false);
+    if (_parts.root) _parts.root->setActive(false);
 }
 
 // The popup waits for the welcome picture, as the welcome-back popup does; then it is shown once.
@@ -58,14 +59,14 @@ void RestoreOffer::update(float) {
 }
 
 void RestoreOffer::Show() {
-    if (!_damagedSave || !_popUp) return;
+    if (!_damagedSave || !_parts.root) return;
     const bool offered = _damagedSave->newestBackup.has_value();
-    if (_message) _message->text = Message(*_damagedSave);
-    if (_offer) _offer->text = offered ? Offer(*_damagedSave->newestBackup) : "A new game has begun.";
-    if (_offerButtons) _offerButtons->setActive(offered);
-    if (_ok) _ok->setActive(!offered);
-    _popUp->setAsLastSibling();
-    _popUp->setActive(true);
+    if (_parts.message) _parts.message->text = Message(*_damagedSave);
+    if (_parts.offer) _parts.offer->text = offered ? Offer(*_damagedSave->newestBackup) : "A new game has begun.";
+    if (_parts.offerButtons) _parts.offerButtons->setActive(offered);
+    if (_parts.ok) _parts.ok->object().setActive(!offered);
+    _parts.root->setAsLastSibling();
+    _parts.root->setActive(true);
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 
 #include "core/SavedGameSummary.hpp"
 #include "platform/scene/Component.hpp"
+#include "ui/RestoreOfferParts.hpp"
 
 namespace engine {
 class SceneObject;
@@ -44,11 +45,7 @@ public:
 
     // Set by the designer's scene.
     const DamagedSave* _damagedSave = nullptr;  // outlives the scene
-    engine::SceneObject* _popUp = nullptr;
-    engine::Text* _message = nullptr;
-    engine::Text* _offer = nullptr;
-    engine::SceneObject* _offerButtons = nullptr;  // RESTORE and NEW GAME
-    engine::SceneObject* _ok = nullptr;
+    RestoreOfferParts _parts;  // its layout's
 
 protected:
     void update(float deltaTime) override;

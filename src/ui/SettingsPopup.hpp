@@ -1,4 +1,5 @@
 #pragma once
+#include "core/Palette.hpp"
 #include "platform/base/Color.hpp"
 #include "ui/PopUp.hpp"
 
@@ -28,7 +29,7 @@ public:
     engine::Image* _Music = nullptr;
     engine::Image* _Notation = nullptr;
     engine::Color _active = engine::Color::white();
-    engine::Color _inactive{0.45f, 0.45f, 0.45f, 1.0f};
+    engine::Color _inactive = palette::PlainSwitchOff;
 
 protected:
     void onEnable() override;

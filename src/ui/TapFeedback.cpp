@@ -6,6 +6,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "core/Palette.hpp"
 #include "platform/drawing/Camera.hpp"
 #include "platform/drawing/CircleShape.hpp"
 #include "platform/base/Color.hpp"
@@ -24,10 +25,6 @@ constexpr float kTau = 2.0f * std::numbers::pi_v<float>;
 /// In front of the camera's plane, so that nothing of the scene is nearer.
 constexpr float kAhead = 0.05f;
 
-constexpr Color kDust = Color::fromBytes(232, 232, 244);
-constexpr Color kTrack = Color::fromBytes(16, 18, 30, 150);
-constexpr Color kReload = Color::fromBytes(255, 48, 64);  // the sniper's reticle
-
 float easeOut(float t) { return 1.0f - (1.0f - t) * (1.0f - t); }
 
 }  // namespace
@@ -45,12 +42,12 @@ void TapFeedback::makePuff(Puff& puff, int sortingOrder) {
     puff.node = &scene.createObject("TapPuff", &object());
     puff.ring = &puff.node->addComponent<engine::CircleShape>();
     puff.ring->filled = false;
-    puff.ring->outline = engine::Shape::Outline{kDust, 3.0f};
+    puff.ring->outline = engine::Shape::Outline{palette::TapDust, 3.0f};
     puff.ring->sortingOrder = sortingOrder;
     for (std::size_t i = 0; i < kDots; ++i) {
         puff.dots[i] = &scene.createObject("Dust", puff.node);
         puff.dotShapes[i] = &puff.dots[i]->addComponent<engine::CircleShape>();
-        puff.dotShapes[i]->color = kDust;
+        puff.dotShapes[i]->color = palette::TapDust;
         puff.dotShapes[i]->sortingOrder = sortingOrder;
     }
     puff.node->setActive(false);
@@ -62,18 +59,18 @@ void TapFeedback::makeRing(int sortingOrder) {
     ring_.track = &ring_.node->addComponent<engine::CircleShape>();
     ring_.track->filled = false;
     ring_.track->radius = ringRadius;
-    ring_.track->outline = engine::Shape::Outline{kTrack, 7.0f};
+    ring_.track->outline = engine::Shape::Outline{palette::ReloadRingTrack, 7.0f};
     ring_.track->sortingOrder = sortingOrder;
     engine::SceneObject& arc = scene.createObject("Fill", ring_.node);
     ring_.arc = &arc.addComponent<engine::LineShape>();
     ring_.arc->width = 4.0f;
-    ring_.arc->color = kReload;
+    ring_.arc->color = palette::SniperReticle;
     ring_.arc->sortingOrder = sortingOrder + 1;
     ring_.arc->points.reserve(kArcSteps + 1);  // refilled every frame without allocating
     engine::SceneObject& centre = scene.createObject("Centre", ring_.node);
     ring_.centre = &centre.addComponent<engine::CircleShape>();
     ring_.centre->radius = 3.0f;
-    ring_.centre->color = kReload;
+    ring_.centre->color = palette::SniperReticle;
     ring_.centre->sortingOrder = sortingOrder + 1;
     ring_.node->setActive(false);
 }
@@ -153,13 +150,13 @@ void TapFeedback::animate(Puff& puff) {
     const float spread = easeOut(t);
     const float alpha = 1.0f - t;
     puff.ring->radius = 6.0f + 14.0f * spread;
-    puff.ring->outline->color = kDust.withAlpha(0.85f * alpha);
+    puff.ring->outline->color = palette::TapDust.withAlpha(0.85f * alpha);
     for (std::size_t i = 0; i < kDots; ++i) {
         const float angle = kTau * (static_cast<float>(i) + 0.35f) / static_cast<float>(kDots);
         const float reach = 8.0f + 18.0f * spread;
         puff.dots[i]->setLocalPosition({reach * std::cos(angle), reach * std::sin(angle), 0.0f});
         puff.dotShapes[i]->radius = 3.0f - 1.5f * t;
-        puff.dotShapes[i]->color = kDust.withAlpha(alpha);
+        puff.dotShapes[i]->color = palette::TapDust.withAlpha(alpha);
     }
 }
 
@@ -175,9 +172,9 @@ void TapFeedback::drawArc() {
     }
     const float fading = ring_.fill < 1.0f ? 0.0f : std::clamp(ring_.fade / ringFadeSeconds, 0.0f, 1.0f);
     const float alpha = 1.0f - fading;
-    ring_.arc->color = kReload.withAlpha(alpha);
-    ring_.centre->color = kReload.withAlpha(alpha);
-    ring_.track->outline->color = kTrack.withAlpha(kTrack.a * alpha);
+    ring_.arc->color = palette::SniperReticle.withAlpha(alpha);
+    ring_.centre->color = palette::SniperReticle.withAlpha(alpha);
+    ring_.track->outline->color = palette::ReloadRingTrack.withAlpha(palette::ReloadRingTrack.a * alpha);
     const float swell = 1.0f + 0.25f * fading;
     ring_.arc->object().setLocalScale(glm::vec3(swell));
 }

@@ -14,6 +14,7 @@
 #include "core/IBuilding.hpp"
 #include "core/ILane.hpp"
 #include "core/IZombie.hpp"
+#include "core/Palette.hpp"
 #include "core/SavedGame.hpp"
 #include "core/SceneContext.hpp"
 #include "core/Settings.hpp"
@@ -68,10 +69,6 @@ constexpr float FingerMarginPixels = 8.0f;
 const engine::Color LevelUpReadyTint = engine::Color::white();
 const engine::Color LevelUpWaitingTint = engine::Color::grey();
 /// The boss countdown's ink while the room is closed, and its "Ready!" once it is open.
-constexpr engine::Color BossTimerInk = engine::Color::fromBytes(236, 236, 246);
-constexpr engine::Color BossReadyInk = engine::Color::fromBytes(250, 214, 92);
-
-
 
 // The level shows in its shortest form: whole levels without decimals.
 std::string LevelText(float level) { return fmt::format("LVL {}", level); }
@@ -381,7 +378,7 @@ void UIManager::SetBossTimer(float bossAccessCurrentTimer) {
     if (bossAccessCurrentTimer > 0.0f) {
         if (_escapeTimer) {
             _escapeTimer->text = MinutesAndSeconds(bossAccessCurrentTimer);
-            _escapeTimer->color = BossTimerInk;
+            _escapeTimer->color = palette::Ink;
         }
         return;
     }
@@ -398,7 +395,7 @@ void UIManager::SetBossTimer(float bossAccessCurrentTimer) {
     }
     if (_escapeTimer) {
         _escapeTimer->text = "Ready!";
-        _escapeTimer->color = BossReadyInk;
+        _escapeTimer->color = palette::MoneyGold;
     }
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/ILane.hpp"
+#include "core/Palette.hpp"
 #include "platform/base/Color.hpp"
 #include "platform/scene/Component.hpp"
 #include "platform/scene/Handle.hpp"
@@ -63,7 +64,7 @@ public:
     engine::ObjectHandle _trainingHand;
     engine::ObjectHandle _darkOverlay;
     engine::Color _activeButtonColor = engine::Color::white();
-    engine::Color _inactiveButtonColor{0.55f, 0.55f, 0.55f, 1.0f};
+    engine::Color _inactiveButtonColor = palette::PlainInactiveButton;
     engine::Text* _upgradeCost = nullptr;
     engine::Text* _laneName = nullptr;
     engine::Text* _laneLevel = nullptr;
@@ -78,7 +79,7 @@ public:
     /// The ×1, ×10 and MAX buttons, in the order of UpgradeAmount.
     std::array<AmountButton, 3> _amountButtons{};
     engine::Color _chosenAmountColor = engine::Color::white();
-    engine::Color _amountColor{0.3f, 0.3f, 0.3f, 1.0f};
+    engine::Color _amountColor = palette::PlainAmountButton;
     engine::Color _chosenAmountInk = engine::Color::black();
     engine::Color _amountInk = engine::Color::white();
     std::shared_ptr<const Settings> _settings;  // loaded by name when not set

@@ -142,20 +142,20 @@ TEST_F(CopTest, FloorCopsAreDressedInFloorOrderAndTheBossRoomSendsTheSameMen) {
         SCOPED_TRACE(testing::Message() << "floor " << i);
         const Cop& floorCop = *FloorAt(i)._cop;
         const auto& look = game::Cop::UsedBodyParts(scene)[static_cast<std::size_t>(i)].BodyParts;
-        EXPECT_EQ(Worn(floorCop._bodies), look[0]);
-        EXPECT_EQ(Worn(floorCop._heads), look[1]);
-        EXPECT_EQ(Worn(floorCop._guns), look[2]);
-        EXPECT_NE(Worn(floorCop._glasses), -2) << "one pair of glasses at most";
+        EXPECT_EQ(Worn(floorCop._parts.bodies), look[0]);
+        EXPECT_EQ(Worn(floorCop._parts.heads), look[1]);
+        EXPECT_EQ(Worn(floorCop._parts.guns), look[2]);
+        EXPECT_NE(Worn(floorCop._parts.glasses), -2) << "one pair of glasses at most";
     }
 
     game::SceneContext::Of(scene).isBossFight = true;
     const auto& second = game::Cop::UsedBodyParts(scene)[1].BodyParts;
     cop.Lane(1);
     cop.GenerateBody();
-    EXPECT_EQ(Worn(cop._bodies), second[0]);
-    EXPECT_EQ(Worn(cop._heads), second[1]);
-    EXPECT_EQ(Worn(cop._guns), second[2]);
-    EXPECT_EQ(Worn(cop._glasses), -1);
+    EXPECT_EQ(Worn(cop._parts.bodies), second[0]);
+    EXPECT_EQ(Worn(cop._parts.heads), second[1]);
+    EXPECT_EQ(Worn(cop._parts.guns), second[2]);
+    EXPECT_EQ(Worn(cop._parts.glasses), -1);
     EXPECT_EQ(game::Cop::UsedBodyParts(scene).size(), 3u) << "the boss room records nothing";
 }
 
@@ -164,7 +164,7 @@ TEST_F(CopTest, ABossRoomCopWithoutARecordedLookIsLeftUndressed) {
     game::SceneContext::Of(scene).isBossFight = true;
     cop.Lane(1);
     cop.GenerateBody();
-    EXPECT_EQ(Worn(cop._bodies), -1);
+    EXPECT_EQ(Worn(cop._parts.bodies), -1);
     EXPECT_TRUE(engine::Log::contains(engine::Log::Level::Error, "no recorded look"));
 }
 
@@ -173,7 +173,7 @@ TEST_F(CopTest, AboutHalfTheFloorCopsWearGlasses) {
     for (int i = 0; i < 200; ++i) {
         Cop& dressed = CopTemplate().instantiate(scene);
         dressed.GenerateBody();
-        if (Worn(dressed._glasses) >= 0) ++withGlasses;
+        if (Worn(dressed._parts.glasses) >= 0) ++withGlasses;
     }
     EXPECT_NEAR(withGlasses, 100, 25);
 }

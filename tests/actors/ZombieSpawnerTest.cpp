@@ -96,7 +96,7 @@ TEST_F(ZombieSpawnerTest, AKilledZombieComesBackFromThePoolOfItsTemplate) {
     EXPECT_FALSE(zombie.IsDead());
     EXPECT_FLOAT_EQ(zombie.Health(), floor.ZombieHP());
     EXPECT_FLOAT_EQ(zombie.MoveSpeed(), settings->ZombieSpeed());
-    const glm::vec3 spawnPoint = floor._zombieParent->position();
+    const glm::vec3 spawnPoint = floor._parts.zombieParent->position();
     const glm::vec3 offset = zombie.object().position() - spawnPoint;
     EXPECT_NEAR(offset.x, 0.0f, 1e-5f);
     EXPECT_NEAR(offset.y, 0.0f, 1e-5f);
@@ -123,9 +123,9 @@ TEST_F(ZombieSpawnerTest, APooledZombieMayWalkAnotherFloorUnderItsOldParent) {
 
     spawner->Spawn(upstairs);
     EXPECT_EQ(upstairs.Zombies().back(), zombie);
-    EXPECT_EQ(zombie->SceneObject().parent(), ground._zombieParent);
-    EXPECT_NEAR(zombie->SceneObject().position().x, upstairs._zombieParent->position().x, 1e-5f);
-    EXPECT_NEAR(zombie->SceneObject().position().y, upstairs._zombieParent->position().y, 1e-5f);
+    EXPECT_EQ(zombie->SceneObject().parent(), ground._parts.zombieParent);
+    EXPECT_NEAR(zombie->SceneObject().position().x, upstairs._parts.zombieParent->position().x, 1e-5f);
+    EXPECT_NEAR(zombie->SceneObject().position().y, upstairs._parts.zombieParent->position().y, 1e-5f);
 }
 
 TEST_F(ZombieSpawnerTest, DuringABossFightAFreedZombieIsOnlyDeactivated) {
@@ -142,17 +142,17 @@ TEST_F(ZombieSpawnerTest, BossRoomZombiesAreNewBigAndRingTheCentre) {
     Lane& room = FloorAt(0);  // any floor answers what the spawner asks of a room
     IZombie* pooled = KillFirst(room);
     engine::SceneObject& target = scene.createObject("ZombieTarget");
-    target.setPosition(room._zombieParent->position() + glm::vec3(0.0f, 0.0f, -10.0f));
+    target.setPosition(room._parts.zombieParent->position() + glm::vec3(0.0f, 0.0f, -10.0f));
 
     spawner->Spawn(room, 2.0f, target);
     IZombie* zombie = room.Zombies().back();
     EXPECT_NE(zombie, pooled) << "boss-room zombies never come from the pools";
     EXPECT_EQ(spawner->PooledCount(pooled->Type()), 1u);
     engine::SceneObject& body = zombie->SceneObject();
-    EXPECT_EQ(body.parent(), room._zombieParent);
+    EXPECT_EQ(body.parent(), room._parts.zombieParent);
     EXPECT_NEAR(body.localScale().x, 1.725f, 1e-5f);
     EXPECT_NEAR(body.localScale().y, 1.725f, 1e-5f);
-    const glm::vec3 offset = body.position() - room._zombieParent->position();
+    const glm::vec3 offset = body.position() - room._parts.zombieParent->position();
     EXPECT_NEAR(offset.y, 0.0f, 1e-5f);
     EXPECT_NEAR(glm::length(glm::vec2(offset.x, offset.z)), 2.0f, 1e-4f);
 

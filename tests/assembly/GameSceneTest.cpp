@@ -130,7 +130,7 @@ TEST_F(GameSceneTest, ASavedBuildingComesBackWithEachFloorsUpgradesOnItsRankPlat
     for (int floor = 0; floor < 3; ++floor) {
         auto& lane = static_cast<game::Lane&>(*game::LaneGenerator::Instance(*scene)->Lanes()[static_cast<std::size_t>(floor)]);
         EXPECT_EQ(lane.CurrentUpgradeLevel(), levels[floor]);
-        EXPECT_EQ(lane._upgradePlate->text, "Rank " + std::to_string(levels[floor] + 1));
+        EXPECT_EQ(lane._parts.rankText->text, "Rank " + std::to_string(levels[floor] + 1));
     }
     EXPECT_FLOAT_EQ(game::LaneGenerator::Instance(*scene)->LockedLane()->position().y, 3.0f * settings->LaneSpacing());
 }

@@ -205,9 +205,9 @@ TEST_F(UiFlowTest, TheLevelsAFloorAsksForComeFromTheBalance) {
     Open(Saved(price, 2));
     Play(0.1f);
     const game::LockedRoom& room = *game::LaneGenerator::Instance(*scene)->LockedLane()->getComponent<game::LockedRoom>();
-    ASSERT_EQ(room._levelTexts.size(), 3u);
-    EXPECT_EQ(room._levelTexts[0]->text, "Level 3");
-    EXPECT_EQ(room._levelTexts[2]->text, "Level 9");
+    ASSERT_EQ(room._parts.levelTexts.size(), 3u);
+    EXPECT_EQ(room._parts.levelTexts[0]->text, "Level 3");
+    EXPECT_EQ(room._parts.levelTexts[2]->text, "Level 9");
     Tap(UnlockButton());
     EXPECT_EQ(game::LaneGenerator::Instance(*scene)->Lanes().size(), 1u) << "level 2 is one short";
 

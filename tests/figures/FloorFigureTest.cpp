@@ -62,7 +62,7 @@ TEST_F(FloorFigureTest, ThePiecesOfTheFloorStandWhereTheGameExpectsThem) {
     EXPECT_NEAR(closeUp->orthographicSize, 1.3f, 0.2f);
     EXPECT_NEAR(look.copCamera->position().x, -3.0f, 0.5f) << "focused on the cop";
 
-    for (SceneObject* hint : {look.trainingHand, look.trainingOverlay}) {
+    for (SceneObject* hint : {look.trainingHand.get(), look.trainingOverlay.get()}) {
         ASSERT_NE(hint, nullptr);
         EXPECT_FALSE(hint->activeSelf());
     }

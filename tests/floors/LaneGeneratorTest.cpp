@@ -31,7 +31,7 @@ TEST_F(LaneGeneratorTest, StartGameFieldBuildsFloorOneAtTheGeneratorAndTheLocked
     EXPECT_EQ(generator->LaneAmount(), 1);
     Lane& floor = FloorAt(0);
     EXPECT_EQ(floor.object().name(), "Floor 1");
-    EXPECT_EQ(floor._nameplate->text, "Floor 1");
+    EXPECT_EQ(floor._parts.nameplate->text, "Floor 1");
     EXPECT_EQ(floor.Floor(), 0);
     EXPECT_TRUE(floor.object().activeSelf());
     EXPECT_EQ(floor.object().parent(), &generator->object());

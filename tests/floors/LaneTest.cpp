@@ -209,8 +209,8 @@ TEST_F(LaneTest, ThePlatesShowWhetherTheNextUpgradeIsAffordable) {
         SCOPED_TRACE(testing::Message() << "money " << c.money);
         SetMoney(c.money);
         Step();
-        EXPECT_EQ(floor._upgradeAvailable->activeSelf(), c.affordable);
-        EXPECT_EQ(floor._upgradeNonavailable->activeSelf(), !c.affordable);
+        EXPECT_EQ(floor._parts.upgradeAvailable->activeSelf(), c.affordable);
+        EXPECT_EQ(floor._parts.upgradeNonavailable->activeSelf(), !c.affordable);
     }
 }
 
@@ -221,14 +221,14 @@ TEST_F(LaneTest, UpgradeLaneGrowsEveryValueByItsPerUpgradeFactor) {
                               {"CopAttackDelayGrowthLevel", 1.1},
                               {"UpgradeCostGrowthLevel", 1.1}});
     Step();
-    EXPECT_EQ(floor._upgradePlate->text, "Rank 1");
+    EXPECT_EQ(floor._parts.rankText->text, "Rank 1");
     IZombie* walking = floor.Zombies().front();
     const float spawnDelay = floor.ZombieSpawnDelay();
 
     floor.UpgradeLane();
     Step();
     EXPECT_EQ(floor.CurrentUpgradeLevel(), 1);
-    EXPECT_EQ(floor._upgradePlate->text, "Rank 2");
+    EXPECT_EQ(floor._parts.rankText->text, "Rank 2");
     EXPECT_FLOAT_EQ(floor.ZombieHP(), 11.0f);
     EXPECT_FLOAT_EQ(floor.RewardPerZombie(), 4.4f);
     EXPECT_FLOAT_EQ(floor.DamagePerShot(), 5.5f);
@@ -287,11 +287,11 @@ TEST_F(LaneTest, TheFirstUpgradeLessonShowsWhenAnUpgradeBecomesAffordable) {
         gameManager->TrainingStages().assign(game::TrainingStepsCount, false);
         if (c.stepDone) gameManager->MarkTrainingStepDone(static_cast<int>(TrainingSteps::LaneUpgrade1));
         game::SceneContext::Of(scene).IsTrainingInProgress = c.otherHintShowing;
-        floor._trainingHand->setActive(false);
-        floor._trainingOverlay->setActive(false);
+        floor._parts.trainingHand->setActive(false);
+        floor._parts.trainingOverlay->setActive(false);
         Step();
-        EXPECT_EQ(floor._trainingHand->activeSelf(), c.handShown);
-        EXPECT_EQ(floor._trainingOverlay->activeSelf(), c.handShown);
+        EXPECT_EQ(floor._parts.trainingHand->activeSelf(), c.handShown);
+        EXPECT_EQ(floor._parts.trainingOverlay->activeSelf(), c.handShown);
         EXPECT_EQ(game::SceneContext::Of(scene).IsTrainingInProgress, c.handShown || c.otherHintShowing);
     }
 }
@@ -309,7 +309,7 @@ TEST_F(LaneTest, HidingTheBuildingDropsItsZombiesAndShowingItStartsSpawningAfres
     generator->object().setActive(false);
     EXPECT_TRUE(floor.Zombies().empty());
     Step();
-    EXPECT_TRUE(floor._zombieParent->children().empty());
+    EXPECT_TRUE(floor._parts.zombieParent->children().empty());
     EXPECT_FALSE(pooled) << "pooled zombies go too";
     EXPECT_EQ(spawner->PooledCount(type), 0u);
 
@@ -333,7 +333,7 @@ TEST_F(LaneTest, TappingTheCopOpensTheUpgradeOfHisOwnFloor) {
     Lane& upstairs = AddFloor();
     EventsManager::Of(scene).Broadcast<ICop*>(EventsType::CopClicked, upstairs._cop);
     EXPECT_EQ(hud.opened, &upstairs);
-    EXPECT_FALSE(upstairs._copCamera->activeSelf()) << "a tap on the cop opens the popup without the cop camera";
+    EXPECT_FALSE(upstairs._parts.copCamera->activeSelf()) << "a tap on the cop opens the popup without the cop camera";
 }
 
 TEST_F(LaneTest, TheUpgradeButtonShowsTheCopCameraUntilThePopupCloses) {
@@ -341,10 +341,10 @@ TEST_F(LaneTest, TheUpgradeButtonShowsTheCopCameraUntilThePopupCloses) {
     game::SceneContext::Of(scene).Claim<game::ILaneUpgradeOpener>(hud);
     Lane& floor = QuietFloor();
     floor.UpgradeOnClick();
-    EXPECT_TRUE(floor._copCamera->activeSelf());
+    EXPECT_TRUE(floor._parts.copCamera->activeSelf());
     EXPECT_EQ(hud.opened, &floor);
     EventsManager::Of(scene).Broadcast<>(EventsType::UpgradePopUpclosed);
-    EXPECT_FALSE(floor._copCamera->activeSelf());
+    EXPECT_FALSE(floor._parts.copCamera->activeSelf());
 }
 
 }  // namespace

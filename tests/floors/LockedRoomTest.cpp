@@ -43,15 +43,15 @@ TEST_F(LockedRoomTest, TheLabelsListTheComingFloorsWithLevelAndPrice) {
     AddFloor();
     Step();
     LockedRoom& room = Room();
-    ASSERT_EQ(room._floorTexts.size(), 3u);
+    ASSERT_EQ(room._parts.floorTexts.size(), 3u);
     const char* floors[] = {"Floor 3", "Floor 4", "Floor 5"};
     const char* levels[] = {"Level 10", "Level 15", "Level 20"};
     const char* prices[] = {"$ 1.9K", "$ 3.4K", "$ 6.2K"};  // 600 x 1.8^k
     for (std::size_t j = 0; j < 3; ++j) {
         SCOPED_TRACE(floors[j]);
-        EXPECT_EQ(room._floorTexts[j]->text, floors[j]);
-        EXPECT_EQ(room._levelTexts[j]->text, levels[j]);
-        EXPECT_EQ(room._priceTexts[j]->text, prices[j]);
+        EXPECT_EQ(room._parts.floorTexts[j]->text, floors[j]);
+        EXPECT_EQ(room._parts.levelTexts[j]->text, levels[j]);
+        EXPECT_EQ(room._parts.priceTexts[j]->text, prices[j]);
     }
 }
 
@@ -62,14 +62,14 @@ TEST_F(LockedRoomTest, TheNextFloorWaitsForItsLevel) {
     SetMoney(1.0e6f);
     Step();
     EXPECT_EQ(gameManager->LevelsTillNewLane(), 1);
-    EXPECT_FALSE(Room()._available->activeSelf());
-    EXPECT_TRUE(Room()._unavailable->activeSelf());
+    EXPECT_FALSE(Room()._parts.available->activeSelf());
+    EXPECT_TRUE(Room()._parts.unavailable->activeSelf());
     EXPECT_FALSE(Room()._unlockButton->interactable);
 
     ReachLevel(5.0f);
     Step();
-    EXPECT_TRUE(Room()._available->activeSelf());
-    EXPECT_FALSE(Room()._unavailable->activeSelf());
+    EXPECT_TRUE(Room()._parts.available->activeSelf());
+    EXPECT_FALSE(Room()._parts.unavailable->activeSelf());
     EXPECT_TRUE(Room()._unlockButton->interactable);
 }
 
@@ -79,10 +79,10 @@ TEST_F(LockedRoomTest, MoneyOneBelowThePriceKeepsTheFloorLocked) {
     ReachLevel(5.0f);
     SetMoney(Room().PriceOf(1) - 1.0f);
     Step();
-    EXPECT_TRUE(Room()._unavailable->activeSelf());
-    EXPECT_FALSE(Room()._available->activeSelf());
+    EXPECT_TRUE(Room()._parts.unavailable->activeSelf());
+    EXPECT_FALSE(Room()._parts.available->activeSelf());
     EXPECT_FALSE(Room()._unlockButton->interactable);
-    EXPECT_FALSE(Room()._trainingHand->activeSelf());
+    EXPECT_FALSE(Room()._parts.trainingHand->activeSelf());
 
     Room().Unlock();
     EXPECT_EQ(FloorCount(), 1u) << "no floor on credit";

@@ -98,11 +98,11 @@ game::Cop& buildCop(SceneObject& root, int partsPerList, float shotSeconds) {
     root.addComponent<engine::Collider>(kBodyVolume);
     root.addComponent<engine::Animator>(controller);
     cop._audioSource = &root.addComponent<engine::AudioSource>(shot);
-    cop._gunpoint = &child(root, "Gunpoint", kGunpointPlace);
-    cop._bodies = parts(root, "Body", partsPerList);
-    cop._heads = parts(root, "Head", partsPerList);
-    cop._guns = parts(root, "Gun", partsPerList);
-    cop._glasses = parts(root, "Glasses", partsPerList);
+    cop._parts.gunpoint = &child(root, "Gunpoint", kGunpointPlace);
+    cop._parts.bodies = parts(root, "Body", partsPerList);
+    cop._parts.heads = parts(root, "Head", partsPerList);
+    cop._parts.guns = parts(root, "Gun", partsPerList);
+    cop._parts.glasses = parts(root, "Glasses", partsPerList);
     return cop;
 }
 
@@ -253,15 +253,15 @@ engine::Template<game::Lane> FloorFixture::FloorTemplate() const {
         root.setTag("Lane");
         auto& lane = root.addComponent<game::Lane>();
         lane._settings = settings;
-        lane._zombieParent = &child(root, "ZombieParent", kZombieParentPlace);
+        lane._parts.zombieParent = &child(root, "ZombieParent", kZombieParentPlace);
         lane._cop = &buildCop(child(root, "Cop", kCopPlace), kPartsPerList, kShotClipSeconds);
-        lane._nameplate = &label(root, "Nameplate", {-3.0f, 2.15f, 0.0f});
-        lane._upgradePlate = &label(root, "UpgradePlate", {-1.5f, 2.15f, 0.0f});
-        lane._upgradeAvailable = &child(root, "UpgradeAvailable", {-0.5f, 2.15f, 0.0f});
-        lane._upgradeNonavailable = &child(root, "UpgradeNonavailable", {-0.5f, 2.15f, 0.0f});
-        lane._copCamera = &child(root, "CopCamera", {-3.0f, 1.0f, -4.0f}, false);
-        lane._trainingHand = &child(root, "TrainingHand", {-0.5f, 1.8f, 0.0f}, false);
-        lane._trainingOverlay = &child(root, "TrainingOverlay", {0.0f, 1.25f, -0.1f}, false);
+        lane._parts.nameplate = &label(root, "Nameplate", {-3.0f, 2.15f, 0.0f});
+        lane._parts.rankText = &label(root, "UpgradePlate", {-1.5f, 2.15f, 0.0f});
+        lane._parts.upgradeAvailable = &child(root, "UpgradeAvailable", {-0.5f, 2.15f, 0.0f});
+        lane._parts.upgradeNonavailable = &child(root, "UpgradeNonavailable", {-0.5f, 2.15f, 0.0f});
+        lane._parts.copCamera = &child(root, "CopCamera", {-3.0f, 1.0f, -4.0f}, false);
+        lane._parts.trainingHand = &child(root, "TrainingHand", {-0.5f, 1.8f, 0.0f}, false);
+        lane._parts.trainingOverlay = &child(root, "TrainingOverlay", {0.0f, 1.25f, -0.1f}, false);
         return lane;
     });
 }
@@ -272,16 +272,16 @@ engine::Template<game::LockedRoom> FloorFixture::LockedFloorTemplate() const {
         room._settings = settings;
         for (int j = 0; j < 3; ++j) {
             const float x = -2.0f + 2.0f * static_cast<float>(j);
-            room._floorTexts.push_back(&label(root, "FloorText", {x, 1.8f, 0.0f}));
-            room._levelTexts.push_back(&label(root, "LevelText", {x, 1.4f, 0.0f}));
-            room._priceTexts.push_back(&label(root, "PriceText", {x, 1.0f, 0.0f}));
+            room._parts.floorTexts.push_back(&label(root, "FloorText", {x, 1.8f, 0.0f}));
+            room._parts.levelTexts.push_back(&label(root, "LevelText", {x, 1.4f, 0.0f}));
+            room._parts.priceTexts.push_back(&label(root, "PriceText", {x, 1.0f, 0.0f}));
         }
-        room._available = &child(root, "Available", {0.0f, 0.4f, 0.0f});
-        room._unavailable = &child(root, "Unavailable", {0.0f, 0.4f, 0.0f});
+        room._parts.available = &child(root, "Available", {0.0f, 0.4f, 0.0f});
+        room._parts.unavailable = &child(root, "Unavailable", {0.0f, 0.4f, 0.0f});
         room._unlockButton = &child(root, "UnlockButton", {0.0f, 0.4f, 0.0f}).addComponent<engine::WorldButton>();
         room._unlockButton->onClick.add([&room] { room.Unlock(); });
-        room._trainingHand = &child(root, "TrainingHand", {0.0f, 0.8f, 0.0f}, false);
-        room._trainingOverlay = &child(root, "TrainingOverlay", {0.0f, 1.25f, -0.1f}, false);
+        room._parts.trainingHand = &child(root, "TrainingHand", {0.0f, 0.8f, 0.0f}, false);
+        room._parts.trainingOverlay = &child(root, "TrainingOverlay", {0.0f, 1.25f, -0.1f}, false);
         return room;
     });
 }

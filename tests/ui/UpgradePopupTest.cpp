@@ -246,15 +246,15 @@ TEST_F(UpgradePopupTest, ClosingThePopupWithItsHandUpFreesTheHintForOtherLessons
 TEST_F(UpgradePopupTest, HidingThePopupInAnyWayTellsTheFloorsItClosed) {
     Lane& lane = FloorAt(0);
     Open(lane);
-    ASSERT_TRUE(lane._copCamera->activeSelf());
+    ASSERT_TRUE(lane._parts.copCamera->activeSelf());
     popup->Cancel();
     EXPECT_FALSE(IsShown());
-    EXPECT_FALSE(lane._copCamera->activeSelf()) << "the floor's close-up ends with the popup";
+    EXPECT_FALSE(lane._parts.copCamera->activeSelf()) << "the floor's close-up ends with the popup";
 
     Open(lane);
-    ASSERT_TRUE(lane._copCamera->activeSelf());
+    ASSERT_TRUE(lane._parts.copCamera->activeSelf());
     overlay->setActive(false);
-    EXPECT_FALSE(lane._copCamera->activeSelf()) << "also when the whole overlay goes";
+    EXPECT_FALSE(lane._parts.copCamera->activeSelf()) << "also when the whole overlay goes";
     EXPECT_EQ(popup->CurrentLane(), &lane) << "the popup keeps its floor";
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "platform/overlay/Button.hpp"
 #include "platform/overlay/EventSystem.hpp"
@@ -74,7 +75,8 @@ Button& button(Scene& scene, Widget& widget, const char* caption, int fontSize, 
 
 }  // namespace
 
-HouseAdCardView::HouseAdCardView(Scene& scene, SceneObject& parent) {
+HouseAdCardView::HouseAdCardView(Scene& scene, SceneObject& parent, std::unique_ptr<HouseAdEmblem> emblem)
+    : emblem_(std::move(emblem)) {
     root_ = &scene.createObject("HouseAdCard", &parent);
     root_->addComponent<Overlay>().sortingOrder = sortingOrder;
     // The card's buttons are pressed through the overlay's event routing.
@@ -95,28 +97,8 @@ HouseAdCardView::HouseAdCardView(Scene& scene, SceneObject& parent) {
     Widget& skip = element(scene, card, "Skip", {1.0f, 1.0f}, {1.0f, 1.0f}, {-kMargin, -kMargin}, kSkip);
     skip_ = &button(scene, skip, "SKIP \u25B6", 24, kChip, Color::white());
 
-    // The emblem: a tower with two wings, its windows lit.
-    Widget& emblem = fromTop(scene, card, "Emblem", 150.0f, {300.0f, 250.0f});
-    const struct { glm::vec2 at, size; int columns, rows; } walls[] = {
-        {{0.0f, 0.0f}, {140.0f, 250.0f}, 2, 4},
-        {{-110.0f, 0.0f}, {80.0f, 130.0f}, 1, 2},
-        {{110.0f, 0.0f}, {80.0f, 130.0f}, 1, 2},
-    };
-    int window = 0;
-    for (int w = 0; w < 3; ++w) {
-        Widget& wall = element(scene, emblem.object(), "Wall", {0.5f, 0.0f}, {0.5f, 0.0f}, walls[w].at, walls[w].size);
-        emblem_[w] = &panel(wall, Color::white(), 8.0f);
-        const float spanX = walls[w].size.x / static_cast<float>(walls[w].columns);
-        const float spanY = (walls[w].size.y - 20.0f) / static_cast<float>(walls[w].rows);
-        for (int row = 0; row < walls[w].rows; ++row)
-            for (int column = 0; column < walls[w].columns; ++column) {
-                const glm::vec2 at{spanX * (static_cast<float>(column) + 0.5f),
-                                   20.0f + spanY * (static_cast<float>(row) + 0.5f)};
-                Widget& pane = element(scene, wall.object(), "Window", {0.0f, 0.0f}, {0.5f, 0.5f}, at,
-                                       {spanX * 0.5f, spanY * 0.55f});
-                windows_[window++] = &panel(pane, Color::white(), 4.0f);
-            }
-    }
+    Widget& emblemBox = fromTop(scene, card, "Emblem", 150.0f, emblemSize);
+    if (emblem_) emblem_->build(scene, emblemBox);
 
     title_ = &label(fromTop(scene, card, "Title", 430.0f, {500.0f, 96.0f}), 76, true);
     tagline_ = &label(fromTop(scene, card, "Tagline", 530.0f, {500.0f, 48.0f}), 30, true);
@@ -136,6 +118,8 @@ HouseAdCardView::HouseAdCardView(Scene& scene, SceneObject& parent) {
     root_->setActive(false);
 }
 
+HouseAdCardView::~HouseAdCardView() = default;
+
 void HouseAdCardView::dress(const HouseAdCard& card) {
     backdrop_->color = card.background;
     status_->color = card.ink;
@@ -148,8 +132,7 @@ void HouseAdCardView::dress(const HouseAdCard& card) {
     footer_->text = card.footer;
     footer_->color = card.accent;
     bar_->color = card.accent;
-    for (Image* wall : emblem_) wall->color = card.accent;
-    for (Image* pane : windows_) pane->color = card.ink;
+    if (emblem_) emblem_->dress(card);
     // CLOSE is the one bright thing once the reward is earned: the accent, lettered in the background.
     if (auto* face = close_->object().getComponent<Image>()) face->color = card.accent;
     if (SceneObject* caption = close_->object().findDescendant("Caption"))

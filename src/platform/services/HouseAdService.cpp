@@ -9,8 +9,9 @@
 
 namespace engine {
 
-HouseAdService::HouseAdService(HouseAdMode mode, Timings timings, std::vector<HouseAdCard> cards)
-    : mode_(mode), timings_(timings), cards_(std::move(cards)) {
+HouseAdService::HouseAdService(HouseAdMode mode, Timings timings, std::vector<HouseAdCard> cards,
+                               std::unique_ptr<HouseAdEmblem> emblem)
+    : mode_(mode), timings_(timings), cards_(std::move(cards)), emblem_(std::move(emblem)) {
     if (cards_.empty()) cards_.push_back(HouseAdCard{"ADVERTISEMENT", "", "", "", {}, {}, {}});
     // An ad's notices come a few at a time: no allocation once the queues have grown to that.
     pending_.reserve(8);
@@ -20,7 +21,7 @@ HouseAdService::HouseAdService(HouseAdMode mode, Timings timings, std::vector<Ho
 HouseAdService::~HouseAdService() = default;
 
 void HouseAdService::onCreate() {
-    view_ = std::make_unique<HouseAdCardView>(scene(), object());
+    view_ = std::make_unique<HouseAdCardView>(scene(), object(), std::move(emblem_));
     view_->skip().onClick.add([this] {
         if (phase_ == Phase::Counting) end(AdResult::Skipped);
     });

@@ -7,6 +7,7 @@
 #include "platform/scene/Component.hpp"
 #include "platform/services/AdService.hpp"
 #include "platform/services/HouseAdCard.hpp"
+#include "platform/services/HouseAdEmblem.hpp"
 #include "platform/services/HouseAdMode.hpp"
 
 namespace engine {
@@ -31,8 +32,10 @@ public:
         float readyAgainSeconds = 8.0f;  ///< from the end of an ad to the next ready one
     };
 
-    /// `cards` are shown in turn; with none, a plain card stands in.
-    HouseAdService(HouseAdMode mode, Timings timings, std::vector<HouseAdCard> cards);
+    /// `cards` are shown in turn; with none, a plain card stands in. `emblem` draws the picture
+    /// at the top of every card (none: the cards have none).
+    HouseAdService(HouseAdMode mode, Timings timings, std::vector<HouseAdCard> cards,
+                   std::unique_ptr<HouseAdEmblem> emblem = nullptr);
     ~HouseAdService() override;
 
     void initialise(const std::string& gameId, AdListener& listener) override;
@@ -74,6 +77,7 @@ private:
     Timings timings_;
     std::vector<HouseAdCard> cards_;
     std::size_t nextCard_ = 0;
+    std::unique_ptr<HouseAdEmblem> emblem_;  // handed to the view when it is built
     std::unique_ptr<HouseAdCardView> view_;
 
     AdListener* listener_ = nullptr;

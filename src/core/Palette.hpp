@@ -1,0 +1,470 @@
+#pragma once
+#include "platform/base/Color.hpp"
+
+// Every colour the game draws with, named for what it paints. A figure or a screen takes its
+// colours from here, so that one hue is written once and a retint is one line. Colours that only
+// a designer asset chooses (the house ads' cards) stay in the asset.
+
+namespace game::palette {
+
+// The shared colours: one value that several figures and screens use.
+// The sniper's reticle and reload ring.
+inline constexpr engine::Color SniperReticle = engine::Color::fromBytes(255, 48, 64);
+inline constexpr engine::Color Ink = engine::Color::fromBytes(236, 236, 246);
+// The HUD's money, and every gold that echoes it.
+inline constexpr engine::Color MoneyGold = engine::Color::fromBytes(250, 214, 92);
+inline constexpr engine::Color DoubleDamageRed = engine::Color::fromBytes(222, 76, 52);
+inline constexpr engine::Color DoubleIncomeGreen = engine::Color::fromBytes(60, 176, 84);
+inline constexpr engine::Color InstantMoneyGold = engine::Color::fromBytes(226, 170, 40);
+inline constexpr engine::Color OffWhite = engine::Color::fromBytes(236, 232, 220);
+inline constexpr engine::Color HazardYellow = engine::Color::fromBytes(236, 190, 40);
+inline constexpr engine::Color SootBlack = engine::Color::fromBytes(24, 22, 26);
+inline constexpr engine::Color DarkWood = engine::Color::fromBytes(70, 50, 40);
+inline constexpr engine::Color Charcoal = engine::Color::fromBytes(30, 30, 34);
+inline constexpr engine::Color GoGreen = engine::Color::fromBytes(58, 186, 78);
+inline constexpr engine::Color WarmLight = engine::Color::fromBytes(255, 236, 170);
+inline constexpr engine::Color EyeDark = engine::Color::fromBytes(30, 24, 24);
+inline constexpr engine::Color Belt = engine::Color::fromBytes(30, 26, 24);
+inline constexpr engine::Color NearBlack = engine::Color::fromBytes(24, 20, 20);
+inline constexpr engine::Color NavyDark = engine::Color::fromBytes(36, 42, 70);
+inline constexpr engine::Color Gold = engine::Color::fromBytes(236, 190, 70);
+inline constexpr engine::Color DarkMetal = engine::Color::fromBytes(58, 62, 70);
+inline constexpr engine::Color LabelInk = engine::Color::fromBytes(242, 234, 212);
+inline constexpr engine::Color GoGreenEdge = engine::Color::fromBytes(184, 255, 170);
+inline constexpr engine::Color CloseUpBackground = engine::Color::fromBytes(40, 44, 72);
+inline constexpr engine::Color RankPlate = engine::Color::fromBytes(28, 30, 46);
+inline constexpr engine::Color DarkGrey = engine::Color::fromBytes(40, 40, 44);
+inline constexpr engine::Color CityGlow = engine::Color::fromBytes(70, 58, 96);
+inline constexpr engine::Color NightSky = engine::Color::fromBytes(22, 27, 46);
+inline constexpr engine::Color NightGlass = engine::Color::fromBytes(26, 36, 74);
+// Darkens all but what a lesson points at.
+inline constexpr engine::Color HintVeil = engine::Color::fromBytes(6, 6, 14, 160);
+inline constexpr engine::Color PriceGreen = engine::Color::fromBytes(196, 244, 70);
+inline constexpr engine::Color Shadow = engine::Color::fromBytes(0, 0, 0, 90);  // under whatever stands in the light
+
+// The HUD, its tiles and its notices.
+inline constexpr engine::Color DoubleIncomeRewardText = engine::Color::fromBytes(255, 200, 40);
+inline constexpr engine::Color TapDust = engine::Color::fromBytes(232, 232, 244);
+inline constexpr engine::Color ReloadRingTrack = engine::Color::fromBytes(16, 18, 30, 150);
+inline constexpr engine::Color BonusTimerDimInk = engine::Color::fromBytes(120, 124, 140);
+inline constexpr engine::Color BonusTimerTrack = engine::Color::fromBytes(12, 14, 24, 220);
+inline constexpr engine::Color CountdownAlarm = engine::Color::fromBytes(255, 72, 52);  // on the beat
+inline constexpr engine::Color CountdownAlarmSoft = engine::Color::fromBytes(255, 150, 120);  // between beats
+inline constexpr engine::Color EventReminderAlarm = engine::Color::fromBytes(214, 84, 40, 235);
+inline constexpr engine::Color EventReminderArrow = engine::Color::fromBytes(255, 196, 80);
+inline constexpr engine::Color HudBand = engine::Color::fromBytes(12, 14, 24);
+inline constexpr engine::Color HudBarEdge = engine::Color::fromBytes(236, 190, 70, 120);
+inline constexpr engine::Color LevelText = engine::Color::fromBytes(170, 220, 255);
+inline constexpr engine::Color HudInner = engine::Color::fromBytes(28, 32, 58);
+inline constexpr engine::Color HudTrack = engine::Color::fromBytes(8, 10, 18);
+inline constexpr engine::Color ExperienceGreen = engine::Color::fromBytes(120, 222, 92);
+inline constexpr engine::Color BossInk = engine::Color::fromBytes(232, 92, 80);
+inline constexpr engine::Color AirDropBlue = engine::Color::fromBytes(86, 150, 226);
+inline constexpr engine::Color NoticePanel = engine::Color::fromBytes(16, 18, 30, 235);
+inline constexpr engine::Color WelcomeBackground = engine::Color::fromBytes(14, 16, 28);
+inline constexpr engine::Color WelcomeTitle = engine::Color::fromBytes(214, 60, 52);
+inline constexpr engine::Color WelcomeTagline = engine::Color::fromBytes(220, 214, 200);
+inline constexpr engine::Color HudTile = engine::Color::fromBytes(24, 28, 46, 230);
+inline constexpr engine::Color HudTileEdge = engine::Color::fromBytes(88, 96, 140);
+inline constexpr engine::Color LevelUpBannerPlate = engine::Color::fromBytes(20, 24, 44, 238);
+inline constexpr engine::Color LevelUpBannerRule = engine::Color::fromBytes(250, 214, 92, 150);
+inline constexpr engine::Color LevelUpBannerTitle = engine::Color::fromBytes(255, 246, 214);
+
+// The popups and their buttons.
+// The components' own greys, until the scene gives them its look.
+inline constexpr engine::Color PlainSwitchOff = engine::Color{0.45f, 0.45f, 0.45f, 1.0f};
+inline constexpr engine::Color PlainInactiveButton = engine::Color{0.55f, 0.55f, 0.55f, 1.0f};
+inline constexpr engine::Color PlainAmountButton = engine::Color{0.3f, 0.3f, 0.3f, 1.0f};
+inline constexpr engine::Color DangerRed = engine::Color::fromBytes(200, 62, 54);
+inline constexpr engine::Color SquadBlue = engine::Color::fromBytes(140, 190, 255);  // the police's blue
+inline constexpr engine::Color LessonCaption = engine::Color::fromBytes(16, 18, 30, 225);
+inline constexpr engine::Color ButtonPressed = engine::Color{0.72f, 0.72f, 0.72f, 1.0f};
+inline constexpr engine::Color ButtonDisabled = engine::Color{0.55f, 0.55f, 0.58f, 1.0f};
+inline constexpr engine::Color PopupPanel = engine::Color::fromBytes(26, 30, 52, 248);
+inline constexpr engine::Color PopupPanelEdge = engine::Color::fromBytes(96, 108, 170);
+inline constexpr engine::Color CalmBlue = engine::Color::fromBytes(56, 110, 200);
+inline constexpr engine::Color CalmBlueEdge = engine::Color::fromBytes(150, 196, 255);
+inline constexpr engine::Color DangerRedEdge = engine::Color::fromBytes(255, 160, 150);
+inline constexpr engine::Color QuietGrey = engine::Color::fromBytes(74, 78, 96);
+inline constexpr engine::Color QuietGreyEdge = engine::Color::fromBytes(130, 134, 154);
+inline constexpr engine::Color PopupBackdrop = engine::Color::fromBytes(4, 5, 12, 170);
+inline constexpr engine::Color SoftInk = engine::Color::fromBytes(166, 172, 196);
+inline constexpr engine::Color SettingsRowEdge = engine::Color::fromBytes(70, 80, 124);
+inline constexpr engine::Color SwitchOn = engine::Color::fromBytes(64, 196, 96);
+inline constexpr engine::Color SwitchOff = engine::Color::fromBytes(96, 98, 112);
+inline constexpr engine::Color DeveloperShortcut = engine::Color::fromBytes(214, 132, 40);
+inline constexpr engine::Color DeveloperShortcutEdge = engine::Color::fromBytes(255, 200, 130);
+inline constexpr engine::Color UpgradeTrack = engine::Color::fromBytes(10, 12, 22);
+inline constexpr engine::Color UpgradeNext = engine::Color::fromBytes(140, 236, 110);
+inline constexpr engine::Color UpgradeAmount = engine::Color::fromBytes(48, 54, 84);  // an amount not chosen
+inline constexpr engine::Color UpgradeRule = engine::Color::fromBytes(96, 108, 170, 120);
+inline constexpr engine::Color UpgradeBadgeDisc = engine::Color::fromBytes(28, 34, 70);
+inline constexpr engine::Color UpgradeButtonEdge = engine::Color::fromBytes(255, 255, 255, 110);
+inline constexpr engine::Color UpgradeButtonInactive = engine::Color::fromBytes(92, 96, 112);
+
+// The lessons' hand.
+inline constexpr engine::Color Glove = engine::Color::fromBytes(252, 250, 244);
+inline constexpr engine::Color GloveEdge = engine::Color::fromBytes(30, 28, 36);
+inline constexpr engine::Color Cuff = engine::Color::fromBytes(70, 150, 240);
+
+// The sky, the street and the building around the floors.
+inline constexpr engine::Color Concrete = engine::Color::fromBytes(120, 116, 116);
+inline constexpr engine::Color ConcreteEdge = engine::Color::fromBytes(150, 146, 142);
+inline constexpr engine::Color OuterWall = engine::Color::fromBytes(84, 80, 90);
+inline constexpr engine::Color Steel = engine::Color::fromBytes(70, 70, 78);
+inline constexpr engine::Color BeaconGlow = engine::Color::fromBytes(255, 60, 50, 80);
+inline constexpr engine::Color Beacon = engine::Color::fromBytes(255, 70, 60);
+inline constexpr engine::Color BossFloor = engine::Color::fromBytes(40, 44, 40);
+inline constexpr engine::Color Ground = engine::Color::fromBytes(46, 40, 36);
+inline constexpr engine::Color Kerb = engine::Color::fromBytes(82, 76, 70);
+inline constexpr engine::Color Skyline = engine::Color::fromBytes(30, 36, 60);
+inline constexpr engine::Color MoonHaloOuter = engine::Color::fromBytes(120, 130, 190, 30);
+inline constexpr engine::Color MoonHaloInner = engine::Color::fromBytes(160, 170, 220, 40);
+inline constexpr engine::Color Moon = engine::Color::fromBytes(240, 236, 214);
+inline constexpr engine::Color MoonCrater = engine::Color::fromBytes(214, 208, 186);
+inline constexpr engine::Color Star = engine::Color::fromBytes(230, 232, 255);
+inline constexpr engine::Color ShapeShadow = engine::Color::fromBytes(10, 8, 14, 220);
+inline constexpr engine::Color Sidewalk = engine::Color::fromBytes(70, 66, 64);
+inline constexpr engine::Color SidewalkJoint = engine::Color::fromBytes(54, 50, 50);
+inline constexpr engine::Color StreetKerb = engine::Color::fromBytes(104, 100, 94);
+inline constexpr engine::Color Road = engine::Color::fromBytes(36, 36, 42);
+inline constexpr engine::Color RoadLine = engine::Color::fromBytes(196, 188, 150);
+
+// A floor: its room, lamp, door and plates.
+inline constexpr engine::Color FloorBoards = engine::Color::fromBytes(84, 64, 52);
+inline constexpr engine::Color PlateGrey = engine::Color::fromBytes(74, 76, 84);
+inline constexpr engine::Color PlateGreyEdge = engine::Color::fromBytes(104, 106, 114);
+inline constexpr engine::Color PlateGreyText = engine::Color::fromBytes(146, 148, 156);
+inline constexpr engine::Color LampCone = engine::Color::fromBytes(255, 220, 140, 26);
+inline constexpr engine::Color LampPool = engine::Color::fromBytes(255, 220, 140, 40);
+inline constexpr engine::Color LampShade = engine::Color::fromBytes(46, 58, 50);
+inline constexpr engine::Color DoorFrame = engine::Color::fromBytes(62, 52, 48);
+inline constexpr engine::Color DoorDark = engine::Color::fromBytes(16, 14, 20);
+inline constexpr engine::Color DoorStep = engine::Color::fromBytes(30, 28, 34);
+inline constexpr engine::Color ExitSign = engine::Color::fromBytes(40, 200, 90);
+inline constexpr engine::Color ExitGlow = engine::Color::fromBytes(40, 200, 90, 50);
+inline constexpr engine::Color DuskVioletWall = engine::Color::fromBytes(92, 80, 104);
+inline constexpr engine::Color DuskVioletTrim = engine::Color::fromBytes(60, 50, 70);
+inline constexpr engine::Color HospitalTealWall = engine::Color::fromBytes(66, 92, 98);
+inline constexpr engine::Color HospitalTealTrim = engine::Color::fromBytes(42, 60, 66);
+inline constexpr engine::Color BrickBrownWall = engine::Color::fromBytes(108, 86, 70);
+inline constexpr engine::Color BrickBrownTrim = engine::Color::fromBytes(72, 54, 44);
+
+// The floors' back walls.
+inline constexpr engine::Color BackWallShadowTint = engine::Color::fromBytes(0, 0, 0, 34);
+inline constexpr engine::Color BackWallLightTint = engine::Color::fromBytes(255, 255, 255, 30);
+inline constexpr engine::Color WainscotWood = engine::Color::fromBytes(96, 64, 44, 230);
+inline constexpr engine::Color WainscotRail = engine::Color::fromBytes(128, 88, 60);
+inline constexpr engine::Color BrickPatchMortar = engine::Color::fromBytes(70, 60, 58, 200);
+inline constexpr engine::Color Brick = engine::Color::fromBytes(150, 74, 56);
+inline constexpr engine::Color TileGrout = engine::Color::fromBytes(0, 0, 0, 40);
+inline constexpr engine::Color TileBorder = engine::Color::fromBytes(60, 110, 120, 200);
+inline constexpr engine::Color NoticeCork = engine::Color::fromBytes(176, 130, 84);
+inline constexpr engine::Color NoticeCorkEdge = engine::Color::fromBytes(100, 70, 44);
+inline constexpr engine::Color PinRed = engine::Color::fromBytes(210, 50, 50);
+inline constexpr engine::Color NoteYellow = engine::Color::fromBytes(250, 232, 120);
+inline constexpr engine::Color PinBlue = engine::Color::fromBytes(50, 120, 210);
+inline constexpr engine::Color NotePaleBlue = engine::Color::fromBytes(200, 226, 240);
+inline constexpr engine::Color PinGreen = engine::Color::fromBytes(60, 170, 80);
+inline constexpr engine::Color NoticeScribble = engine::Color::fromBytes(90, 90, 100);
+inline constexpr engine::Color PosterSheet = engine::Color::fromBytes(232, 226, 204);
+inline constexpr engine::Color PosterTitle = engine::Color::fromBytes(40, 36, 40);
+inline constexpr engine::Color PosterPhoto = engine::Color::fromBytes(120, 120, 130);
+inline constexpr engine::Color PosterFace = engine::Color::fromBytes(210, 180, 150);
+inline constexpr engine::Color PosterShoulders = engine::Color::fromBytes(60, 80, 120);
+inline constexpr engine::Color WallCrack = engine::Color::fromBytes(20, 16, 24, 150);
+inline constexpr engine::Color PeelingPaint = engine::Color::fromBytes(0, 0, 0, 50);
+inline constexpr engine::Color WallBlood = engine::Color::fromBytes(120, 16, 20, 210);
+inline constexpr engine::Color PictureFrame = engine::Color::fromBytes(150, 116, 52);
+inline constexpr engine::Color NightPictureSky = engine::Color::fromBytes(50, 70, 120);
+inline constexpr engine::Color NightPictureLand = engine::Color::fromBytes(60, 96, 60);
+inline constexpr engine::Color NightPictureMoon = engine::Color::fromBytes(240, 230, 190);
+inline constexpr engine::Color SunsetPictureSky = engine::Color::fromBytes(140, 70, 60);
+inline constexpr engine::Color SunsetPictureSun = engine::Color::fromBytes(250, 200, 120);
+inline constexpr engine::Color ClockRim = engine::Color::fromBytes(40, 40, 46);
+
+// The floors' windows.
+inline constexpr engine::Color WindowFrame = engine::Color::fromBytes(150, 142, 132);
+inline constexpr engine::Color WindowDarkFrame = engine::Color::fromBytes(92, 70, 56);
+inline constexpr engine::Color WindowSkyline = engine::Color::fromBytes(22, 20, 34);
+inline constexpr engine::Color LitWindow = engine::Color::fromBytes(250, 210, 120);
+inline constexpr engine::Color WindowStar = engine::Color::fromBytes(230, 230, 255);
+inline constexpr engine::Color BlindsFrame = engine::Color::fromBytes(190, 190, 196);
+inline constexpr engine::Color BlindSlat = engine::Color::fromBytes(214, 210, 196);
+inline constexpr engine::Color BlindCord = engine::Color::fromBytes(120, 116, 104);
+inline constexpr engine::Color BlindsSill = engine::Color::fromBytes(170, 170, 176);
+inline constexpr engine::Color CurtainCloth = engine::Color::fromBytes(128, 40, 52);
+inline constexpr engine::Color CurtainRod = engine::Color::fromBytes(196, 160, 80);
+inline constexpr engine::Color BoardedGlass = engine::Color::fromBytes(14, 16, 30);
+inline constexpr engine::Color BoardedGlassCrack = engine::Color::fromBytes(60, 70, 110);
+inline constexpr engine::Color BoardPlank = engine::Color::fromBytes(118, 88, 60);
+inline constexpr engine::Color LitBlindFrame = engine::Color::fromBytes(120, 128, 120);
+inline constexpr engine::Color LitBlind = engine::Color::fromBytes(226, 196, 122);
+inline constexpr engine::Color LitBlindShade = engine::Color::fromBytes(190, 156, 92);
+inline constexpr engine::Color BlindRoller = engine::Color::fromBytes(150, 150, 140);
+inline constexpr engine::Color BlindPullCord = engine::Color::fromBytes(90, 80, 60);
+
+// The floors' furniture.
+inline constexpr engine::Color Wood = engine::Color::fromBytes(104, 74, 54);
+inline constexpr engine::Color Metal = engine::Color::fromBytes(112, 118, 126);
+inline constexpr engine::Color Leaf = engine::Color::fromBytes(58, 104, 62);
+inline constexpr engine::Color PlantPot = engine::Color::fromBytes(150, 84, 58);
+inline constexpr engine::Color ScreenDark = engine::Color::fromBytes(30, 32, 38);
+inline constexpr engine::Color ScreenGlow = engine::Color::fromBytes(70, 130, 150);
+inline constexpr engine::Color Mug = engine::Color::fromBytes(200, 200, 190);
+inline constexpr engine::Color BookRed = engine::Color::fromBytes(140, 50, 46);
+inline constexpr engine::Color BookBlue = engine::Color::fromBytes(60, 90, 130);
+inline constexpr engine::Color BookOchre = engine::Color::fromBytes(170, 150, 80);
+inline constexpr engine::Color BookGreen = engine::Color::fromBytes(70, 110, 70);
+inline constexpr engine::Color SofaCloth = engine::Color::fromBytes(84, 70, 110);
+inline constexpr engine::Color Files = engine::Color::fromBytes(220, 210, 170);
+inline constexpr engine::Color VendingBody = engine::Color::fromBytes(150, 40, 44);
+inline constexpr engine::Color VendingWindow = engine::Color::fromBytes(40, 50, 60);
+inline constexpr engine::Color CanYellow = engine::Color::fromBytes(200, 190, 80);
+inline constexpr engine::Color CanBlue = engine::Color::fromBytes(90, 160, 200);
+inline constexpr engine::Color VendingButtons = engine::Color::fromBytes(60, 60, 66);
+inline constexpr engine::Color VendingSlot = engine::Color::fromBytes(24, 24, 28);
+inline constexpr engine::Color VendingGlow = engine::Color::fromBytes(180, 230, 255, 30);
+inline constexpr engine::Color Papers = engine::Color::fromBytes(230, 228, 216);
+inline constexpr engine::Color WaterJug = engine::Color::fromBytes(150, 190, 220, 200);
+inline constexpr engine::Color CopierBody = engine::Color::fromBytes(196, 196, 188);
+inline constexpr engine::Color CopierGrey = engine::Color::fromBytes(150, 152, 150);
+inline constexpr engine::Color CopierSheet = engine::Color::fromBytes(250, 250, 244);
+inline constexpr engine::Color CopierDrawer = engine::Color::fromBytes(176, 176, 170);
+inline constexpr engine::Color CopierPanel = engine::Color::fromBytes(50, 54, 60);
+inline constexpr engine::Color CopierLight = engine::Color::fromBytes(90, 220, 110);
+inline constexpr engine::Color CardboardBrown = engine::Color::fromBytes(150, 120, 80);
+inline constexpr engine::Color CoolerBody = engine::Color::fromBytes(214, 214, 208);
+inline constexpr engine::Color CoolerCold = engine::Color::fromBytes(60, 120, 220);
+inline constexpr engine::Color CoolerHot = engine::Color::fromBytes(220, 60, 50);
+inline constexpr engine::Color CoolerBottle = engine::Color::fromBytes(110, 170, 220, 200);
+inline constexpr engine::Color CoolerWater = engine::Color::fromBytes(80, 140, 210, 180);
+inline constexpr engine::Color CoolerCup = engine::Color::fromBytes(236, 236, 230);
+inline constexpr engine::Color PlantStem = engine::Color::fromBytes(80, 62, 40);
+inline constexpr engine::Color FloorLampShade = engine::Color::fromBytes(226, 206, 150);
+inline constexpr engine::Color FloorLampGlow = engine::Color::fromBytes(255, 226, 150, 40);
+inline constexpr engine::Color Coat = engine::Color::fromBytes(120, 96, 60);
+inline constexpr engine::Color Crate = engine::Color::fromBytes(134, 104, 64);
+inline constexpr engine::Color Bin = engine::Color::fromBytes(70, 90, 80);
+inline constexpr engine::Color BinLid = engine::Color::fromBytes(50, 66, 58);
+inline constexpr engine::Color BinPaper = engine::Color::fromBytes(220, 220, 210);
+inline constexpr engine::Color SmallPlantPot = engine::Color::fromBytes(70, 110, 150);
+inline constexpr engine::Color ExtinguisherRed = engine::Color::fromBytes(200, 40, 36);
+inline constexpr engine::Color ExtinguisherLabel = engine::Color::fromBytes(230, 226, 210);
+inline constexpr engine::Color Hose = engine::Color::fromBytes(30, 30, 32);
+inline constexpr engine::Color Bucket = engine::Color::fromBytes(210, 170, 40);
+inline constexpr engine::Color MopHead = engine::Color::fromBytes(200, 196, 180);
+
+// The locked floor on top.
+inline constexpr engine::Color LockedFloorWall = engine::Color::fromBytes(34, 33, 44);
+inline constexpr engine::Color LockedFloorPlank = engine::Color::fromBytes(112, 84, 58);
+inline constexpr engine::Color LevelInk = engine::Color::fromBytes(140, 200, 255);
+inline constexpr engine::Color BoardedDoorFrame = engine::Color::fromBytes(52, 46, 46);
+inline constexpr engine::Color BoardedDoorDark = engine::Color::fromBytes(14, 12, 18);
+inline constexpr engine::Color PadlockShackle = engine::Color::fromBytes(190, 194, 204);
+inline constexpr engine::Color PadlockBody = engine::Color::fromBytes(226, 176, 56);
+inline constexpr engine::Color PadlockShine = engine::Color::fromBytes(250, 214, 120);
+inline constexpr engine::Color Keyhole = engine::Color::fromBytes(40, 30, 20);
+inline constexpr engine::Color LockedFloorBoard = engine::Color::fromBytes(8, 8, 16, 170);
+inline constexpr engine::Color LockedFloorBoardEdge = engine::Color::fromBytes(96, 94, 116);
+inline constexpr engine::Color LockedFloorRule = engine::Color::fromBytes(96, 94, 116, 150);
+inline constexpr engine::Color UnlockGlow = engine::Color::fromBytes(255, 214, 120, 34);
+inline constexpr engine::Color UnlockDimGlow = engine::Color::fromBytes(0, 0, 6, 110);
+inline constexpr engine::Color UnlockDim = engine::Color::fromBytes(70, 72, 80);
+inline constexpr engine::Color UnlockDimEdge = engine::Color::fromBytes(100, 102, 110);
+inline constexpr engine::Color UnlockDimText = engine::Color::fromBytes(140, 142, 150);
+
+// The cops: uniforms, faces, guns and muzzle flashes.
+inline constexpr engine::Color BulletTrail = engine::Color::fromBytes(255, 170, 50, 210);
+inline constexpr engine::Color BulletGlow = engine::Color::fromBytes(255, 200, 60, 110);
+inline constexpr engine::Color BulletBody = engine::Color::fromBytes(255, 214, 70);
+inline constexpr engine::Color BulletCore = engine::Color::fromBytes(255, 250, 220);
+inline constexpr engine::Color GunEdge = engine::Color::fromBytes(150, 158, 172);
+inline constexpr engine::Color CopHolster = engine::Color::fromBytes(40, 34, 30);
+inline constexpr engine::Color CapCrown = engine::Color::fromBytes(30, 38, 74);
+inline constexpr engine::Color CapBrim = engine::Color::fromBytes(16, 18, 24);
+inline constexpr engine::Color SunglassLens = engine::Color::fromBytes(14, 14, 18);
+inline constexpr engine::Color GlassesRim = engine::Color::fromBytes(70, 50, 30);
+inline constexpr engine::Color GlassesTemple = engine::Color::fromBytes(200, 200, 210);
+inline constexpr engine::Color AviatorLens = engine::Color::fromBytes(60, 170, 230);
+inline constexpr engine::Color AviatorGlint = engine::Color::fromBytes(220, 250, 255);
+inline constexpr engine::Color RifleBody = engine::Color::fromBytes(56, 62, 56);
+inline constexpr engine::Color ScopeGlass = engine::Color::fromBytes(120, 200, 255);
+inline constexpr engine::Color MuzzleSpike = engine::Color::fromBytes(255, 150, 40);
+inline constexpr engine::Color MuzzleCross = engine::Color::fromBytes(255, 190, 60);
+inline constexpr engine::Color MuzzleGlow = engine::Color::fromBytes(255, 222, 90, 235);
+inline constexpr engine::Color MuzzleCore = engine::Color::fromBytes(255, 252, 230);
+inline constexpr engine::Color Gloves = engine::Color::fromBytes(28, 28, 32);
+inline constexpr engine::Color GunMetal = engine::Color::fromBytes(80, 86, 98);
+inline constexpr engine::Color GunDark = engine::Color::fromBytes(40, 42, 50);
+inline constexpr engine::Color GunWood = engine::Color::fromBytes(128, 78, 42);
+inline constexpr engine::Color Silver = engine::Color::fromBytes(200, 206, 214);
+inline constexpr engine::Color PatrolShirt = engine::Color::fromBytes(70, 110, 190);
+inline constexpr engine::Color PatrolTrousers = engine::Color::fromBytes(30, 40, 80);
+inline constexpr engine::Color SwatTrousers = engine::Color::fromBytes(26, 28, 32);
+inline constexpr engine::Color SheriffShirt = engine::Color::fromBytes(196, 168, 112);
+inline constexpr engine::Color SheriffTrousers = engine::Color::fromBytes(110, 76, 44);
+inline constexpr engine::Color TrafficShirt = engine::Color::fromBytes(40, 50, 96);
+inline constexpr engine::Color TrafficVest = engine::Color::fromBytes(220, 236, 60);
+inline constexpr engine::Color FairSkin = engine::Color::fromBytes(242, 202, 170);
+inline constexpr engine::Color FairHair = engine::Color::fromBytes(80, 56, 40);
+inline constexpr engine::Color BrownSkin = engine::Color::fromBytes(168, 112, 76);
+inline constexpr engine::Color GingerSkin = engine::Color::fromBytes(226, 180, 142);
+inline constexpr engine::Color GingerHair = engine::Color::fromBytes(196, 96, 40);
+inline constexpr engine::Color DarkSkin = engine::Color::fromBytes(112, 72, 52);
+inline constexpr engine::Color DarkHair = engine::Color::fromBytes(50, 44, 42);
+
+// The zombies and the civilians.
+inline constexpr engine::Color CivilianMouth = engine::Color::fromBytes(90, 30, 34);
+inline constexpr engine::Color CivilianWhite = engine::Color::fromBytes(250, 250, 250);
+inline constexpr engine::Color SuitShirt = engine::Color::fromBytes(236, 236, 240);
+inline constexpr engine::Color SuitTie = engine::Color::fromBytes(40, 90, 200);
+inline constexpr engine::Color PizzaBox = engine::Color::fromBytes(214, 168, 100);
+inline constexpr engine::Color PizzaBoxLid = engine::Color::fromBytes(180, 136, 76);
+inline constexpr engine::Color CourierLogo = engine::Color::fromBytes(250, 220, 80);
+inline constexpr engine::Color CourierStrap = engine::Color::fromBytes(60, 50, 44);
+inline constexpr engine::Color CardiganButton = engine::Color::fromBytes(240, 230, 210);
+inline constexpr engine::Color Pearls = engine::Color::fromBytes(246, 244, 236);
+inline constexpr engine::Color Headband = engine::Color::fromBytes(230, 40, 60);
+inline constexpr engine::Color CourierCap = engine::Color::fromBytes(214, 40, 40);
+inline constexpr engine::Color GrannyGlasses = engine::Color::fromBytes(200, 170, 60);
+inline constexpr engine::Color JoggerSkin = engine::Color::fromBytes(236, 190, 156);
+inline constexpr engine::Color JoggerHair = engine::Color::fromBytes(230, 190, 90);
+inline constexpr engine::Color JoggerTracksuit = engine::Color::fromBytes(40, 200, 220);
+inline constexpr engine::Color ClerkSkin = engine::Color::fromBytes(190, 132, 96);
+inline constexpr engine::Color ClerkHair = engine::Color::fromBytes(30, 24, 22);
+inline constexpr engine::Color ClerkTop = engine::Color::fromBytes(70, 74, 90);
+inline constexpr engine::Color ClerkBottom = engine::Color::fromBytes(60, 62, 76);
+inline constexpr engine::Color CourierSkin = engine::Color::fromBytes(146, 96, 68);
+inline constexpr engine::Color CourierHair = engine::Color::fromBytes(20, 18, 18);
+inline constexpr engine::Color CourierTop = engine::Color::fromBytes(236, 80, 40);
+inline constexpr engine::Color CourierBottom = engine::Color::fromBytes(60, 90, 150);
+inline constexpr engine::Color CourierShoes = engine::Color::fromBytes(240, 240, 240);
+inline constexpr engine::Color GrannySkin = engine::Color::fromBytes(240, 206, 184);
+inline constexpr engine::Color GrannyHair = engine::Color::fromBytes(214, 214, 222);
+inline constexpr engine::Color GrannyTop = engine::Color::fromBytes(200, 120, 170);
+inline constexpr engine::Color GrannyBottom = engine::Color::fromBytes(110, 80, 120);
+inline constexpr engine::Color GrannyShoes = engine::Color::fromBytes(120, 60, 50);
+// Also the nurse's cross seen from above.
+inline constexpr engine::Color Blood = engine::Color::fromBytes(128, 12, 18);
+inline constexpr engine::Color DriedBlood = engine::Color::fromBytes(96, 20, 22);
+inline constexpr engine::Color BloodPool = engine::Color::fromBytes(120, 8, 14, 210);
+inline constexpr engine::Color TieRed = engine::Color::fromBytes(178, 26, 40);
+inline constexpr engine::Color Reflector = engine::Color::fromBytes(226, 230, 236);
+inline constexpr engine::Color MossHair = engine::Color::fromBytes(52, 62, 36);
+inline constexpr engine::Color BrownHairDark = engine::Color::fromBytes(60, 40, 28);
+inline constexpr engine::Color NurseCapTop = engine::Color::fromBytes(240, 240, 244);
+inline constexpr engine::Color HardHatYellow = engine::Color::fromBytes(250, 204, 40);
+inline constexpr engine::Color HardHatRidge = engine::Color::fromBytes(220, 170, 30);
+inline constexpr engine::Color Scar = engine::Color::fromBytes(120, 40, 40);
+inline constexpr engine::Color EyeSocket = engine::Color::fromBytes(38, 26, 30);
+inline constexpr engine::Color ZombieMouth = engine::Color::fromBytes(52, 14, 20);
+inline constexpr engine::Color ZombieTeeth = engine::Color::fromBytes(226, 220, 190);
+inline constexpr engine::Color ShamblerBelt = engine::Color::fromBytes(60, 40, 30);
+inline constexpr engine::Color Pen = engine::Color::fromBytes(40, 80, 200);
+inline constexpr engine::Color OfficeBelt = engine::Color::fromBytes(22, 20, 22);
+inline constexpr engine::Color HoodieString = engine::Color::fromBytes(230, 230, 235);
+inline constexpr engine::Color AuburnHair = engine::Color::fromBytes(100, 62, 40);
+inline constexpr engine::Color WorkShirt = engine::Color::fromBytes(86, 98, 124);
+inline constexpr engine::Color ToolBelt = engine::Color::fromBytes(110, 72, 36);
+inline constexpr engine::Color HammerHandle = engine::Color::fromBytes(150, 100, 50);
+inline constexpr engine::Color HammerHead = engine::Color::fromBytes(90, 92, 98);
+inline constexpr engine::Color FoodStain = engine::Color::fromBytes(170, 150, 90);
+inline constexpr engine::Color HulkBelt = engine::Color::fromBytes(40, 30, 24);
+inline constexpr engine::Color NurseCap = engine::Color::fromBytes(244, 244, 246);
+inline constexpr engine::Color NurseCross = engine::Color::fromBytes(210, 20, 30);
+inline constexpr engine::Color HardHatBrim = engine::Color::fromBytes(250, 200, 36);
+inline constexpr engine::Color ChinHair = engine::Color::fromBytes(40, 36, 30);
+inline constexpr engine::Color Stitches = engine::Color::fromBytes(40, 24, 24);
+inline constexpr engine::Color ShamblerSkin = engine::Color::fromBytes(120, 170, 88);
+inline constexpr engine::Color ShamblerTop = engine::Color::fromBytes(156, 66, 52);
+inline constexpr engine::Color ShamblerBottom = engine::Color::fromBytes(60, 80, 124);
+inline constexpr engine::Color ShamblerShoes = engine::Color::fromBytes(60, 44, 36);
+inline constexpr engine::Color ShamblerEyes = engine::Color::fromBytes(250, 236, 90);
+inline constexpr engine::Color OfficeWorkerSkin = engine::Color::fromBytes(150, 172, 128);
+inline constexpr engine::Color OfficeWorkerTop = engine::Color::fromBytes(228, 228, 216);
+inline constexpr engine::Color OfficeWorkerBottom = engine::Color::fromBytes(44, 46, 58);
+inline constexpr engine::Color OfficeWorkerShoes = engine::Color::fromBytes(20, 20, 22);
+inline constexpr engine::Color OfficeWorkerEyes = engine::Color::fromBytes(236, 48, 36);
+inline constexpr engine::Color HoodieRunnerSkin = engine::Color::fromBytes(176, 204, 160);
+inline constexpr engine::Color HoodieRunnerTop = engine::Color::fromBytes(122, 62, 172);
+inline constexpr engine::Color HoodieRunnerBottom = engine::Color::fromBytes(36, 40, 58);
+inline constexpr engine::Color HoodieRunnerShoes = engine::Color::fromBytes(238, 238, 238);
+inline constexpr engine::Color HoodieRunnerEyes = engine::Color::fromBytes(255, 64, 52);
+inline constexpr engine::Color BloodyNurseSkin = engine::Color::fromBytes(198, 208, 186);
+inline constexpr engine::Color BloodyNurseTop = engine::Color::fromBytes(132, 196, 208);
+inline constexpr engine::Color BloodyNurseBottom = engine::Color::fromBytes(232, 232, 238);
+inline constexpr engine::Color BloodyNurseShoes = engine::Color::fromBytes(200, 204, 212);
+inline constexpr engine::Color BloodyNurseEyes = engine::Color::fromBytes(200, 250, 255);
+inline constexpr engine::Color HardHatSkin = engine::Color::fromBytes(128, 160, 96);
+inline constexpr engine::Color HardHatTop = engine::Color::fromBytes(246, 122, 30);
+inline constexpr engine::Color HardHatBottom = engine::Color::fromBytes(150, 128, 88);
+inline constexpr engine::Color HardHatShoes = engine::Color::fromBytes(96, 62, 30);
+inline constexpr engine::Color HardHatEyes = engine::Color::fromBytes(250, 220, 70);
+inline constexpr engine::Color FatOneSkin = engine::Color::fromBytes(144, 168, 100);
+inline constexpr engine::Color FatOneTop = engine::Color::fromBytes(222, 216, 184);
+inline constexpr engine::Color FatOneBottom = engine::Color::fromBytes(84, 104, 146);
+inline constexpr engine::Color FatOneShoes = engine::Color::fromBytes(74, 58, 44);
+inline constexpr engine::Color FatOneEyes = engine::Color::fromBytes(250, 214, 80);
+inline constexpr engine::Color HulkSkin = engine::Color::fromBytes(72, 114, 62);
+inline constexpr engine::Color HulkBottom = engine::Color::fromBytes(54, 76, 120);
+inline constexpr engine::Color HulkShoes = engine::Color::fromBytes(60, 96, 52);
+inline constexpr engine::Color HulkEyes = engine::Color::fromBytes(255, 96, 40);
+
+// The bonuses falling on their parachutes.
+inline constexpr engine::Color CanopyStripe = engine::Color::fromBytes(200, 192, 178);
+inline constexpr engine::Color CanopyString = engine::Color::fromBytes(220, 216, 206, 200);
+
+// The boss room and the van.
+inline constexpr engine::Color BossRoomOutside = engine::Color::fromBytes(28, 30, 30);
+inline constexpr engine::Color BossRoomTiles = engine::Color::fromBytes(92, 96, 92);
+inline constexpr engine::Color BossRoomTilesDark = engine::Color::fromBytes(84, 88, 86);
+inline constexpr engine::Color BossRoomGrout = engine::Color::fromBytes(66, 70, 68);
+inline constexpr engine::Color BossRoomStain = engine::Color::fromBytes(60, 52, 44, 90);
+inline constexpr engine::Color BossRoomOldBlood = engine::Color::fromBytes(90, 20, 22, 120);
+inline constexpr engine::Color BossRoomWall = engine::Color::fromBytes(150, 138, 120);
+inline constexpr engine::Color BossRoomWallTop = engine::Color::fromBytes(186, 174, 152);
+inline constexpr engine::Color BossRoomAsphalt = engine::Color::fromBytes(48, 50, 54);
+inline constexpr engine::Color BossRoomPaint = engine::Color::fromBytes(236, 200, 60);
+inline constexpr engine::Color BossRoomDoorLeaf = engine::Color::fromBytes(120, 78, 44);
+// The holes the zombies crawl out of.
+inline constexpr engine::Color BossRoomBreach = engine::Color::fromBytes(22, 18, 18, 220);
+inline constexpr engine::Color BossRoomRubble = engine::Color::fromBytes(128, 124, 114);
+inline constexpr engine::Color BossRoomCrack = engine::Color::fromBytes(40, 34, 32, 200);
+inline constexpr engine::Color BossRoomCrate = engine::Color::fromBytes(150, 110, 62);
+inline constexpr engine::Color BossRoomCratePlank = engine::Color::fromBytes(110, 78, 42);
+inline constexpr engine::Color BossRoomSandbag = engine::Color::fromBytes(170, 154, 112);
+inline constexpr engine::Color BossRoomSandbagSeam = engine::Color::fromBytes(120, 106, 74);
+inline constexpr engine::Color BossRoomBarrier = engine::Color::fromBytes(188, 188, 180);
+inline constexpr engine::Color BossRoomHazard = engine::Color::fromBytes(214, 60, 40);
+inline constexpr engine::Color BossRoomLampLight = engine::Color::fromBytes(255, 236, 170, 14);
+inline constexpr engine::Color BossRoomBannerBack = engine::Color::fromBytes(16, 20, 40, 225);
+inline constexpr engine::Color BossRoomSirenRed = engine::Color::fromBytes(240, 44, 44);
+inline constexpr engine::Color BossRoomSirenBlue = engine::Color::fromBytes(56, 116, 255);
+inline constexpr engine::Color BossRoomGlowRed = engine::Color::fromBytes(240, 40, 40, 40);
+inline constexpr engine::Color BossRoomGlowBlue = engine::Color::fromBytes(50, 110, 255, 40);
+inline constexpr engine::Color VanBody = engine::Color::fromBytes(236, 238, 242);
+inline constexpr engine::Color VanStripe = engine::Color::fromBytes(30, 52, 120);
+inline constexpr engine::Color VanGlass = engine::Color::fromBytes(40, 60, 90);
+inline constexpr engine::Color Tyre = engine::Color::fromBytes(20, 20, 24);
+inline constexpr engine::Color VanShadow = engine::Color::fromBytes(0, 0, 0, 100);
+inline constexpr engine::Color SirenRedGlow = engine::Color::fromBytes(240, 40, 40, 55);
+inline constexpr engine::Color SirenBlueGlow = engine::Color::fromBytes(50, 110, 250, 55);
+inline constexpr engine::Color HeadlightBeam = engine::Color::fromBytes(255, 240, 180, 45);
+inline constexpr engine::Color VanTrim = engine::Color::fromBytes(150, 156, 168);
+inline constexpr engine::Color Headlight = engine::Color::fromBytes(255, 236, 150);
+inline constexpr engine::Color LightBar = engine::Color::fromBytes(40, 40, 48);
+inline constexpr engine::Color SirenRed = engine::Color::fromBytes(255, 50, 50);
+inline constexpr engine::Color SirenBlue = engine::Color::fromBytes(60, 130, 255);
+
+// The game's icon.
+inline constexpr engine::Color IconMoon = engine::Color::fromBytes(236, 230, 200);
+inline constexpr engine::Color IconWall = engine::Color::fromBytes(96, 70, 62);
+inline constexpr engine::Color IconWallDark = engine::Color::fromBytes(66, 48, 46);
+inline constexpr engine::Color IconLitWindow = engine::Color::fromBytes(248, 200, 76);
+inline constexpr engine::Color IconWindowGlow = engine::Color::fromBytes(248, 200, 76, 70);
+inline constexpr engine::Color IconZombieSkin = engine::Color::fromBytes(128, 178, 88);
+inline constexpr engine::Color IconZombieSleeve = engine::Color::fromBytes(74, 60, 96);
+inline constexpr engine::Color IconBackground = engine::Color{0.0f, 0.0f, 0.0f, 0.0f};
+
+}  // namespace game::palette
