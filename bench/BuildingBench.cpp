@@ -68,9 +68,9 @@ void livingBuilding(benchmark::State& state, bool bonuses, bool drawn = true, bo
     bench::ScratchFolder folder;
     engine::SqliteStore store(folder.path / "savegame.db");
     engine::ManualClock clock;
-    engine::Random::shared().setSeed(7);
     {
         engine::Scene scene;
+        scene.random().setSeed(7);
         // The ad service as the game has it: waiting, with its card down, it costs a frame next to nothing.
         engine::AdService& ads = game::GameScene::buildHouseAds(scene, engine::HouseAdMode::House);
         game::GameScene::build(scene, game::GameContext{livingBalance(), store, folder.path, clock, &ads});
@@ -179,7 +179,7 @@ void BM_BuildFloors(benchmark::State& state) {
     timeOnFreshScenes(
         state,
         [&](engine::Scene& scene) {
-            engine::Random::shared().setSeed(7);
+            scene.random().setSeed(7);
             game::GameScene::build(scene, game::GameContext{balance, store, folder.path, clock});
             scene.step(kFrame);
         },

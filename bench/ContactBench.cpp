@@ -77,7 +77,7 @@ struct Building {
 void ContactStep(benchmark::State& state) {
     const int volumes = static_cast<int>(state.range(0));
     Building building(volumes);
-    Physics& physics = building.scene.physics();
+    Physics& physics = building.scene.system<engine::Physics>();
     for (int i = 0; i < 10; ++i) {  // settle the sweep order and grow the lists to size
         building.walk(0.05f);
         physics.step();
@@ -101,10 +101,10 @@ BENCHMARK(ContactStep)->Arg(250)->Arg(500)->Arg(1000)->Arg(2000)->Arg(4000)->Uni
 void Raycast(benchmark::State& state) {
     const int volumes = static_cast<int>(state.range(0));
     Building building(volumes);
-    building.scene.physics().step();
+    building.scene.system<engine::Physics>().step();
     const float middle = floorSpacing * static_cast<float>(volumes / volumesPerFloor / 2) + 1.0f;
     const Ray tap{{4.4f, middle, -10.0f}, {0.0f, 0.0f, 1.0f}};
-    for (auto _ : state) benchmark::DoNotOptimize(building.scene.physics().raycast(tap, 1000.0f));
+    for (auto _ : state) benchmark::DoNotOptimize(building.scene.system<engine::Physics>().raycast(tap, 1000.0f));
 }
 
 BENCHMARK(Raycast)->Arg(2000)->Unit(benchmark::kMicrosecond);

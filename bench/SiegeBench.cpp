@@ -54,8 +54,8 @@ void busiestSiege(benchmark::State& state) {
     bench::ScratchFolder folder;
     engine::SqliteStore store(folder.path / "savegame.db");
     engine::ManualClock clock;
-    engine::Random::shared().setSeed(7);
     engine::Scene scene;
+    scene.random().setSeed(7);
     engine::AdService& ads = game::GameScene::buildHouseAds(scene, engine::HouseAdMode::House);
     game::GameScene::build(scene, game::GameContext{game::Settings::Load(), store, folder.path, clock, &ads});
     scene.step(kFrame);

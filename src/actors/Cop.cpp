@@ -37,8 +37,8 @@ void wear(const std::vector<engine::SceneObject*>& parts, int index) {
         parts[static_cast<std::size_t>(index)]->setActive(true);
 }
 
-int randomPart(const std::vector<engine::SceneObject*>& parts) {
-    return engine::Random::shared().range(0, static_cast<int>(parts.size()));
+int randomPart(engine::Random& random, const std::vector<engine::SceneObject*>& parts) {
+    return random.range(0, static_cast<int>(parts.size()));
 }
 
 }  // namespace
@@ -58,7 +58,7 @@ void Cop::Shoot() {
 }
 
 void Cop::LookAt(engine::SceneObject& lookTarget) {
-    scene().tweens().lookAt(object(), lookTarget.position(), kLookAtSeconds);
+    scene().system<engine::Tweens>().lookAt(object(), lookTarget.position(), kLookAtSeconds);
 }
 
 void Cop::CopClicked() {
@@ -118,15 +118,15 @@ void Cop::WearRecordedLook() {
 }
 
 void Cop::WearRandomLook() {
-    const int body = randomPart(_parts.bodies);
+    const int body = randomPart(scene().random(), _parts.bodies);
     wear(_parts.bodies, body);
-    const int head = randomPart(_parts.heads);
+    const int head = randomPart(scene().random(), _parts.heads);
     wear(_parts.heads, head);
-    const int gun = randomPart(_parts.guns);
+    const int gun = randomPart(scene().random(), _parts.guns);
     wear(_parts.guns, gun);
     UsedBodyParts(scene()).push_back(game::UsedBodyParts{{body, head, gun}});
     // About half of the floor cops wear glasses.
-    if (engine::Random::shared().value() > 0.5f) wear(_parts.glasses, randomPart(_parts.glasses));
+    if (scene().random().value() > 0.5f) wear(_parts.glasses, randomPart(scene().random(), _parts.glasses));
 }
 
 }  // namespace game

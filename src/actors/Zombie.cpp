@@ -46,7 +46,7 @@ void Zombie::Init(float health, float moveSpeed, float reward, float rewardAnima
     _moveBehaviour = std::move(moveBehaviour);
     _meleeBehaviour = std::move(meleeBehaviour);
     _rewardAnimationDuration = rewardAnimataionDuration;
-    _reward = reward * (1.0f + engine::Random::shared().range(-kRewardSpread, kRewardSpread));
+    _reward = reward * (1.0f + scene().random().range(-kRewardSpread, kRewardSpread));
 }
 
 void Zombie::ReceiveDamage(float value, float delay) {
@@ -92,7 +92,7 @@ void Zombie::FloatRewardText() {
         kRewardRise * worldPerLocal, _rewardAnimationDuration);
     if (shift != glm::vec2(0.0f)) text.setPosition(at + glm::vec3(shift, 0.0f));
     scene()
-        .tweens()
+        .system<engine::Tweens>()
         .moveLocalY(text, text.localPosition().y + kRewardRise, _rewardAnimationDuration)
         .onComplete([&text, rest] {
             text.setActive(false);

@@ -4,9 +4,9 @@
 
 namespace game {
 
-int ZombiePack::ZombieIndex() const {
+int ZombiePack::ZombieIndex(engine::Random& random) const {
     if (_zombieIndexes.empty()) return 0;
-    const int entry = engine::Random::shared().range(0, static_cast<int>(_zombieIndexes.size()));
+    const int entry = random.range(0, static_cast<int>(_zombieIndexes.size()));
     return _zombieIndexes[static_cast<std::size_t>(entry)];
 }
 

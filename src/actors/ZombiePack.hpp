@@ -1,6 +1,10 @@
 #pragma once
 #include <vector>
 
+namespace engine {
+class Random;
+}
+
 namespace game {
 
 /// The zombie templates one floor draws from, fixed at the floor's first spawn.
@@ -10,7 +14,7 @@ public:
     std::vector<int> _zombieIndexes;
 
     /// One of the pack's indexes, each entry equally likely; 0 for an empty pack.
-    int ZombieIndex() const;
+    int ZombieIndex(engine::Random& random) const;
 };
 
 }  // namespace game

@@ -39,7 +39,7 @@ void ZombieSpawner::onDestroy() { ReleaseInstance(); }
 
 const engine::Template<Zombie>& ZombieSpawner::GetZombieTemplate(int zombieIndex) const {
     const auto& templates = _zombieTemplates;
-    if (zombieIndex < 0) zombieIndex = engine::Random::shared().range(0, static_cast<int>(templates.size()));
+    if (zombieIndex < 0) zombieIndex = scene().random().range(0, static_cast<int>(templates.size()));
     return templates[static_cast<std::size_t>(zombieIndex)];
 }
 
@@ -50,7 +50,7 @@ void ZombieSpawner::Spawn(ILane& lane) {
         engine::Log::error("ZombieSpawner has no zombie templates");
         return;
     }
-    const int key = PackFor(lane).ZombieIndex();
+    const int key = PackFor(lane).ZombieIndex(scene().random());
     engine::SceneObject& spawnPoint = lane.ZombieParent();
     IZombie* zombie = TakePooled(_spawnableZombies, key);
     if (!zombie) zombie = &GetZombieTemplate(key).instantiate(scene(), &spawnPoint);
@@ -58,7 +58,7 @@ void ZombieSpawner::Spawn(ILane& lane) {
     engine::SceneObject& body = zombie->SceneObject();
     body.setLocalRotation(kSpawnRotation);
     const float spread = _settings->ZombieSpawnDisplaycement().y;
-    body.setPosition(spawnPoint.position() + body.right() * engine::Random::shared().range(-spread, spread));
+    body.setPosition(spawnPoint.position() + body.right() * scene().random().range(-spread, spread));
 
     const FloorStrategies& strategies = StrategiesFor(*zombie);
     _moveBehaviour = strategies.move;
@@ -82,7 +82,7 @@ ZombiePack ZombieSpawner::MakePack(const ILane& lane) const {
     for (int entry = 0; entry < _typesOfZombiesPerLane; ++entry) {
         int draw = 0;
         for (int attempt = 0; attempt < kPackDraws; ++attempt) {
-            draw = engine::Random::shared().range(0, limit);
+            draw = scene().random().range(0, limit);
             const auto& taken = pack._zombieIndexes;
             if (std::find(taken.begin(), taken.end(), draw) == taken.end()) break;
         }
@@ -124,7 +124,7 @@ void ZombieSpawner::Spawn(ILane& lane, float radius, engine::SceneObject& target
         engine::Log::error("ZombieSpawner has no zombie templates");
         return;
     }
-    engine::Random& random = engine::Random::shared();
+    engine::Random& random = scene().random();
     const int index = random.range(0, static_cast<int>(_zombieTemplates.size()));
     Zombie* zombie = static_cast<Zombie*>(TakePooled(_bossRoomZombies, index));
     if (!zombie) {

@@ -108,7 +108,7 @@ SimulateCommand::Host App::SimulatorHost() {
         options.dataDirectory = session.dataDirectory;
         options.assetsDirectory = session.assetsDirectory;
         options.ads = session.ads;
-        App app(std::move(options), Hooks{session.clock, session.calls.sceneBuilt, session.calls.frameDone});
+        App app(std::move(options), Hooks{session.clock, session.calls.sceneBuilt, session.calls.frameDone, session.calls.random});
         return app.run();
     };
     return {play, &QuitSignals::received};
@@ -139,14 +139,15 @@ int App::run() {
     BackupSchedule backups(dataDirectory_, *store_, clock);
     backups.start();
     BackupOffer backupOffer(*store_, dataDirectory_);
+    engine::Random& random = hooks_.random ? *hooks_.random : ownRandom_;
     do {
-        engine::Scene scene;
+        engine::Scene scene(random);
         buildScene(scene, clock, analytics, backupOffer.damagedSave());
         if (hooks_.sceneBuilt) hooks_.sceneBuilt(scene);
 
-        engine::SdlInput sdlInput(scene.input());
+        engine::SdlInput sdlInput(scene.system<engine::Input>());
         std::optional<engine::InputScriptPlayer> scriptPlayer;  // goes before the scene's input
-        if (script_) scriptPlayer.emplace(std::move(*std::exchange(script_, std::nullopt)), scene.input());
+        if (script_) scriptPlayer.emplace(std::move(*std::exchange(script_, std::nullopt)), scene.system<engine::Input>());
         lastTicks_ = SDL_GetPerformanceCounter();
         if (!options_.headless) pacer_.emplace(sdlFrameClock());
         auto& application = scene.system<engine::Application>();
@@ -200,7 +201,7 @@ void App::buildScene(engine::Scene& scene, const engine::Clock& clock, engine::A
         // The privacy policy and the terms open in the desktop's browser; headless they are only logged.
         scene.system<engine::WebBrowser>().setMode(engine::WebBrowser::Mode::System);
     }
-    scene.input().feedScreenSize(target_->size().x, target_->size().y);
+    scene.system<engine::Input>().feedScreenSize(target_->size().x, target_->size().y);
     // A fixed step longer than the usual clamp is what a simulation asked for: honour it.
     if (options_.fixedDeltaTime)
         scene.time().setMaxDeltaTime(std::max(scene.time().maxDeltaTime(), *options_.fixedDeltaTime));

@@ -7,6 +7,7 @@
 #include "app/CommandLine.hpp"
 #include "commands/SimulateCommand.hpp"
 #include "datafolder/DataFolderLock.hpp"
+#include "platform/base/Random.hpp"
 #include "platform/input/InputScript.hpp"
 #include "platform/system/FramePacer.hpp"
 
@@ -35,6 +36,9 @@ public:
         const engine::Clock* clock = nullptr;  ///< none: the system's clock
         std::function<void(engine::Scene&)> sceneBuilt;
         std::function<void(engine::Scene&)> frameDone;
+        /// The generator the game draws from, kept by the driver across its runs of the game
+        /// (none: the program's own, seeded unpredictably).
+        engine::Random* random = nullptr;
     };
 
     explicit App(Options options);
@@ -71,6 +75,9 @@ private:
 
     Options options_;
     Hooks hooks_;
+    // Every scene of the run draws from it in turn: a scene made again from a restored backup
+    // goes on from where the last one stopped.
+    engine::Random ownRandom_{engine::Random::unpredictableSeed()};
     std::filesystem::path dataDirectory_;
     std::optional<DataFolderLock> lock_;  // released after the store has closed
     std::unique_ptr<engine::SqliteStore> store_;

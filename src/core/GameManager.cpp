@@ -36,12 +36,12 @@ namespace {
 // A new saved game's seed is one of 0 ... 499.
 constexpr int SeedCount = 500;
 
-int NewSeed() { return engine::Random::shared().range(0, SeedCount); }
+int NewSeed(engine::Random& random) { return random.range(0, SeedCount); }
 
-void UseSeed(int seed) { engine::Random::shared().setSeed(static_cast<std::uint32_t>(seed)); }
+void UseSeed(engine::Random& random, int seed) { random.setSeed(static_cast<std::uint32_t>(seed)); }
 
 // Periodic timers restart at a random offset in [-spread, spread], so the next period varies.
-float RandomRestart(float spread) { return engine::Random::shared().range(-spread, spread); }
+float RandomRestart(engine::Random& random, float spread) { return random.range(-spread, spread); }
 
 void SetActive(const engine::ObjectHandle& object, bool active) {
     if (object) object->setActive(active);
@@ -233,7 +233,7 @@ void GameManager::update(float deltaTime) {
     RunningManTimer();
     SoloZombieTimer();
 
-    if (IHud* hud = Hud(); hud && scene().input().keyDown(engine::Key::Escape)) hud->ShowQuitPopUp();
+    if (IHud* hud = Hud(); hud && scene().system<engine::Input>().keyDown(engine::Key::Escape)) hud->ShowQuitPopUp();
 }
 
 void GameManager::PayTheFloorsDuringTheSiege(float deltaTime) {
@@ -256,7 +256,7 @@ void GameManager::AdvanceEventTimers(float deltaTime) {
 void GameManager::AmbientSoundTimer() {
     const float interval = _settings->ZombieAmbientSoundIntervals();
     if (_zombieAmbientSoundTimer <= interval) return;
-    _zombieAmbientSoundTimer = RandomRestart(interval / 2.0f);
+    _zombieAmbientSoundTimer = RandomRestart(scene().random(), interval / 2.0f);
     if (auto* sounds = SceneContext::Of(scene()).Instance<IAmbientSounds>()) sounds->PlayAmbient(1.0f);
 }
 
@@ -268,13 +268,13 @@ void GameManager::BonusTimer() {
     if (_bonusSpawnCurrentTimer <= period || context.isBossFight || context.isPopUpOpen) return;
     IBonusDrops* drops = context.Instance<IBonusDrops>();
     if (drops && !drops->IsBothBonusesActive()) drops->SpawnDoubleDamage();
-    _bonusSpawnCurrentTimer = RandomRestart(period / 4.0f);
+    _bonusSpawnCurrentTimer = RandomRestart(scene().random(), period / 4.0f);
 }
 
 void GameManager::RunningManTimer() {
     const float period = _settings->RunningManEventDelay();
     if (_runningManCurrentTimer <= period) return;
-    _runningManCurrentTimer = RandomRestart(period / 4.0f);
+    _runningManCurrentTimer = RandomRestart(scene().random(), period / 4.0f);
     // During a boss fight the chase is dropped, not postponed.
     if (IStreetEvents* street = StreetEvents()) street->StartEvent();
 }
@@ -282,7 +282,7 @@ void GameManager::RunningManTimer() {
 void GameManager::SoloZombieTimer() {
     const float period = _settings->SoloZombieSpawnDelay();
     if (_soloZombieSpawnCurrentTimer <= period) return;
-    _soloZombieSpawnCurrentTimer = RandomRestart(period / 4.0f);
+    _soloZombieSpawnCurrentTimer = RandomRestart(scene().random(), period / 4.0f);
     if (IStreetEvents* street = StreetEvents()) street->SpawnSoloZombie();
 }
 
@@ -369,8 +369,8 @@ void GameManager::Load() {
 }
 
 void GameManager::StartNewGame() {
-    Seed = NewSeed();
-    UseSeed(Seed);
+    Seed = NewSeed(scene().random());
+    UseSeed(scene().random(), Seed);
     if (IBuilding* building = Building()) {
         building->StartGameField();
     } else {
@@ -386,8 +386,8 @@ void GameManager::LoadSavedGame() {
     _currentExp = ExactSum(SavedGame::ReadAmount(_store, SavedGame::EXPKey, SavedGame::EXPExactKey));
     _expTillLevel = ExpForLevel(_currentLevel);
 
-    Seed = version < 1 ? NewSeed() : _store.getInt(SavedGame::SeedKey);
-    UseSeed(Seed);
+    Seed = version < 1 ? NewSeed(scene().random()) : _store.getInt(SavedGame::SeedKey);
+    UseSeed(scene().random(), Seed);
 
     LoadTrainingStages(version);
     LoadFloors();

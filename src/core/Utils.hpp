@@ -46,13 +46,13 @@ public:
     /// form: "$ " and the number text in the player's notation ("$ 3.0K").
     static std::string MoneyText(engine::Scene& scene, double money);
 
-    /// One of the values of `dict`, each equally likely, drawn from the game's shared random
-    /// generator. Works with any map (std::map, std::unordered_map, ...). Throws
-    /// std::out_of_range when `dict` is empty.
+    /// One of the values of `dict`, each equally likely, drawn from `random` (the scene's).
+    /// Works with any map (std::map, std::unordered_map, ...). Throws std::out_of_range when
+    /// `dict` is empty.
     template <class Dictionary>
-    static typename Dictionary::mapped_type RandomValues(const Dictionary& dict) {
+    static typename Dictionary::mapped_type RandomValues(engine::Random& random, const Dictionary& dict) {
         if (dict.empty()) throw std::out_of_range("RandomValues needs at least one entry");
-        const int index = engine::Random::shared().range(0, static_cast<int>(dict.size()));
+        const int index = random.range(0, static_cast<int>(dict.size()));
         return std::next(dict.begin(), index)->second;
     }
 };

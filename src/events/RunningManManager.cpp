@@ -35,8 +35,6 @@ constexpr float kSoloRewardSeconds = 5.0f;
 constexpr float kHintHalfWidth = 0.5f;
 constexpr float kRoarVolume = 0.75f;
 
-engine::Random& random() { return engine::Random::shared(); }
-
 float distanceSquared(const glm::vec3& a, const glm::vec3& b) {
     const glm::vec3 d = a - b;
     return glm::dot(d, d);
@@ -105,7 +103,7 @@ engine::Routine RunningManManager::SpawnRoutine() {
     GenerateStartAndFinish();
     if (_runningManPoolID < 0) {
         engine::Log::info("Regenerete running man");
-        _runningManPoolID = random().range(0, static_cast<int>(_runningMen.size()));
+        _runningManPoolID = scene().random().range(0, static_cast<int>(_runningMen.size()));
     }
     engine::SceneObject& civilian =
         _runningMen[static_cast<std::size_t>(_runningManPoolID)].instantiate(scene()).object();
@@ -114,7 +112,7 @@ engine::Routine RunningManManager::SpawnRoutine() {
     civilian.setParent(&object(), true);
     _runningMan = &civilian;
 
-    co_await engine::WaitSeconds{_delayBeforeZombies * random().range(0.75f, 1.25f)};
+    co_await engine::WaitSeconds{_delayBeforeZombies * scene().random().range(0.75f, 1.25f)};
     // A new pack is made whole, out of sight, before its first zombie runs: the chase cannot be
     // won by killing the first few while the others are still to come.
     if (_zombiesToKill.empty()) {
@@ -141,7 +139,7 @@ engine::Routine RunningManManager::SpawnRoutine() {
 void RunningManManager::GenerateStartAndFinish() {
     if (_start) {
         std::swap(_start, _finish);
-    } else if (random().value() > 0.5f) {
+    } else if (scene().random().value() > 0.5f) {
         _start = _position1;
         _finish = _position2;
     } else {
@@ -151,7 +149,7 @@ void RunningManManager::GenerateStartAndFinish() {
 }
 
 glm::vec3 RunningManManager::StartPoint() const {
-    return _start->position() + _start->up() * random().range(-1.0f, 1.0f);
+    return _start->position() + _start->up() * scene().random().range(-1.0f, 1.0f);
 }
 
 void RunningManManager::PlaceEventZombie(engine::SceneObject& zombie) {
@@ -166,7 +164,7 @@ void RunningManManager::InitPackZombie(EventZombie& zombie) const {
 }
 
 EventZombie& RunningManManager::NewEventZombie() {
-    const int kind = random().range(0, static_cast<int>(_eventZombies.size()));
+    const int kind = scene().random().range(0, static_cast<int>(_eventZombies.size()));
     return _eventZombies[static_cast<std::size_t>(kind)].instantiate(scene());
 }
 
@@ -200,7 +198,7 @@ void RunningManManager::Roar(float deltaTime) {
     const float delay = _zombieRoarDelay;
     if (_currentRoarDelay < delay) return;
     // The next roar comes 0.5 to 1.5 delays after this one.
-    _currentRoarDelay = random().range(-delay, delay) * 0.5f;
+    _currentRoarDelay = scene().random().range(-delay, delay) * 0.5f;
     if (AudioManager* audio = AudioManager::Instance(scene())) audio->PlayAmbient(kRoarVolume);
 }
 

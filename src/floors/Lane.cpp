@@ -90,7 +90,7 @@ void Lane::Init(const LaneDefinition& definition) {
     _zombieHP = definition.zombieHP;
     _upgradeCost = definition.upgradeCost;
     _isFirstLoaded = false;
-    _currentShotDelay = engine::Random::shared().range(-kFirstShotStagger, _copAttackDelay);
+    _currentShotDelay = scene().random().range(-kFirstShotStagger, _copAttackDelay);
     _zombieSpawnDelayWait = engine::WaitSeconds{_zombieSpawnDelay};
     _zombies.reserve(static_cast<std::size_t>(std::max(_zombieAmount, 0)) + 1);
     _zombieDeaths.reserve(_zombies.capacity());

@@ -84,7 +84,7 @@ void BossRoom::SetUp() {
     _eventDurationLeft = EventDuration();
     _shownSeconds = INT_MIN;
     UpdateEventDuration(_eventDurationLeft);
-    _currentShotDelay = engine::Random::shared().range(-kFirstVolleyLead, _copAttackDelay);
+    _currentShotDelay = scene().random().range(-kFirstVolleyLead, _copAttackDelay);
     // A restart is a fresh fight: nothing of the last one's stream carries over.
     _currentZombieSpawnDelay = 0.0f;
     _currentZombieSpawnTimer = 0.0f;
@@ -118,7 +118,7 @@ void BossRoom::Clean() {
 
 engine::SceneObject& BossRoom::ZombieParent() {
     if (!_zombieSpawners.empty()) {
-        const int index = engine::Random::shared().range(0, static_cast<int>(_zombieSpawners.size()));
+        const int index = scene().random().range(0, static_cast<int>(_zombieSpawners.size()));
         return *_zombieSpawners[static_cast<std::size_t>(index)];
     }
     return _zombieSpawner ? *_zombieSpawner : object();
@@ -131,7 +131,7 @@ void BossRoom::AddZombie(IZombie& zombie) {
 engine::SceneObject* BossRoom::ZombieTarget() {
     if (!_cops.empty()) {
         // Never the last cop to come in while two or more stand.
-        const int index = engine::Random::shared().range(0, static_cast<int>(_cops.size()) - 1);
+        const int index = scene().random().range(0, static_cast<int>(_cops.size()) - 1);
         return &_cops[static_cast<std::size_t>(index)]->object();
     }
     if (engine::SceneObject* van = _van.get()) return van;
@@ -260,7 +260,7 @@ engine::Routine BossRoom::SpawnCopsRoutine() {
     for (int i = 0; i < CopsAmount(); ++i) {
         Cop& cop =
             _copTemplate.instantiate(scene(), _copSpawner->position(), glm::quat(1.0f, 0.0f, 0.0f, 0.0f), _copSpawner);
-        const glm::vec2 scatter = engine::Random::shared().insideUnitCircle() * _copsSpawnRadius;
+        const glm::vec2 scatter = scene().random().insideUnitCircle() * _copsSpawnRadius;
         const glm::vec3 post = _copPosition->position() + glm::vec3(scatter.x, 0.0f, scatter.y);
         cop.object().lookAt(post);
         cop.Lane(i);

@@ -163,7 +163,7 @@ void Bot::act(engine::Scene& scene) {
         human_->act(scene);
         return;
     }
-    engine::Input& input = scene.input();
+    engine::Input& input = scene.system<engine::Input>();
     finger_.follow(input);
     if (finger_.busy(input)) return;
     const Point point = nextPress(scene);
@@ -191,8 +191,8 @@ Bot::Press Bot::nextPress(engine::Scene& scene) {
     if (const Point point = snipeStreet(scene)) return point;
     if (const Point point = buy(scene, *ui)) return point;
     // Nothing to buy: back down to the street, where the chases run.
-    if (!finger_.busy(scene.input()) && ui->IsCameraHigherThanEvent())
-        if (const Point from = strokeStart(scene, false)) finger_.scroll(scene.input(), *from, false);
+    if (!finger_.busy(scene.system<engine::Input>()) && ui->IsCameraHigherThanEvent())
+        if (const Point from = strokeStart(scene, false)) finger_.scroll(scene.system<engine::Input>(), *from, false);
     return std::nullopt;
 }
 
@@ -276,7 +276,7 @@ Bot::Press Bot::buy(engine::Scene& scene, UIManager& ui) {
     if (const Point point = reachable(scene, plate->position())) return point;
     if (const engine::Camera* camera = engine::Camera::main(scene)) {
         const bool up = camera->worldToScreen(plate->position()).y > 0.5f * static_cast<float>(engine::layoutSize.y);
-        if (const Point from = strokeStart(scene, up)) finger_.scroll(scene.input(), *from, up);
+        if (const Point from = strokeStart(scene, up)) finger_.scroll(scene.system<engine::Input>(), *from, up);
     }
     return std::nullopt;
 }

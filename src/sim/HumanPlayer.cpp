@@ -85,7 +85,7 @@ void HumanPlayer::act(engine::Scene& scene) {
         fingerUpAt_ = -1.0;
         lastLookUp_ = now_;
     }
-    engine::Input& input = scene.input();
+    engine::Input& input = scene.system<engine::Input>();
     finger_.follow(input);
     if (now_ + 1e-9 >= nextLook_) {
         looks_.push_back(Perception::Look(scene, memory_));
@@ -265,7 +265,7 @@ std::optional<HumanPlayer::Intent> HumanPlayer::playBuilding(const Perception& s
     }
     if (seen.showing("HELP! A CIVILIAN IS CHASED") && errand_ != Errand::LookDown) startErrand(Errand::LookDown);
     for (const Figure* unlock : seen.all(Kind::Unlock))
-        if (unlock->lit && reachable(seen, unlock->pressPoint())) return tapAt(unlock->pressPoint());
+        if (unlock->lit && unlockInTheClear(seen, *unlock)) return tapAt(unlock->pressPoint());
     // With the next floor paid for, a player goes up to buy it and leaves the plates on the way.
     const bool top = topInTheClear(seen);
     remember(seen);
@@ -337,9 +337,15 @@ bool HumanPlayer::timeToLookUp(const Perception& seen) const {
     return (nextFloorPaid(seen) && since > idleBeforeLookingAround) || since > lookAroundSeconds;
 }
 
+// The button's word in view and clear of the HUD: a sliver of the locked floor's lit room
+// showing under the top band is no button to press, and the building's top is not yet seen.
+bool HumanPlayer::unlockInTheClear(const Perception& seen, const Figure& unlock) const {
+    return unlock.says("UNLOCK") && reachable(seen, unlock.pressPoint());
+}
+
 bool HumanPlayer::topInTheClear(const Perception& seen) const {
     return std::any_of(seen.figures.begin(), seen.figures.end(),
-                       [&](const Figure& f) { return f.kind == Kind::Unlock && reachable(seen, f.pressPoint()); });
+                       [&](const Figure& f) { return f.kind == Kind::Unlock && unlockInTheClear(seen, f); });
 }
 
 // Whether the last stroke left the building where it was: the camera is at its end. Told by the
@@ -390,7 +396,7 @@ bool HumanPlayer::reachable(const Perception& seen, glm::vec2 point) const {
 }
 
 void HumanPlayer::perform(engine::Scene& scene, const Intent& intent, const Perception& seen) {
-    engine::Input& input = scene.input();
+    engine::Input& input = scene.system<engine::Input>();
     Gesture gesture{now_, seen.time, intent.point, intent.point, intent.scrollUp.has_value()};
     if (intent.scrollUp) {
         finger_.scroll(input, intent.point, *intent.scrollUp);

@@ -95,6 +95,7 @@ private:
     void startErrand(Errand errand);
     /// The locked floor's UNLOCK in view and clear of the HUD: the building's top is seen.
     bool topInTheClear(const Perception& seen) const;
+    bool unlockInTheClear(const Perception& seen, const Perception::Figure& unlock) const;
     /// Whether the building stood still since the last look at it during an errand.
     bool viewStopped(const Perception& seen);
     /// Where to tap `point` of a figure now: where it was seen, moved on by the figure's motion

@@ -52,8 +52,8 @@ int SimulatedRun::Play(const RunRequest& run, const PlaySession& play, std::ostr
     RunRecorder recorder(summary, csv);
     Bot bot(run.policy, run.seed);
     engine::ManualClock clock(kFirstOpening);
-    // A new game draws its saved seed from the shared generator: the run's seed decides it.
-    engine::Random::shared().setSeed(run.seed);
+    // A new game draws its saved seed from the scene's generator: the run's seed decides it.
+    engine::Random random(run.seed);
     const auto started = RealClock::now();
     double lastReport = 0.0;
     int result = 0;
@@ -62,6 +62,7 @@ int SimulatedRun::Play(const RunRequest& run, const PlaySession& play, std::ostr
         clock.set(at(session.start));
         double now = session.start;
         SessionCalls calls;
+        calls.random = &random;
         calls.sceneBuilt = [&](engine::Scene& scene) { recorder.sessionStarted(scene, session.start); };
         calls.frameDone = [&](engine::Scene& scene) {
             now = session.start + scene.time().unscaledTime();

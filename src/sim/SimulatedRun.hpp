@@ -7,6 +7,7 @@
 
 namespace engine {
 class Clock;
+class Random;
 class Scene;
 }  // namespace engine
 
@@ -18,7 +19,8 @@ namespace game {
 ///
 /// The game itself is played by the program's own loop, handed in as `PlaySession`: it opens
 /// the game on `clock` for `seconds` of frames, calls `sceneBuilt` once and `frameDone` after
-/// every frame, and saves and closes it; its result is the program's exit code.
+/// every frame, and saves and closes it; its result is the program's exit code. Every session's
+/// scene draws from the run's one generator, seeded by the run, where the last session stopped.
 class SimulatedRun {
 public:
     struct Session {
@@ -28,6 +30,7 @@ public:
     struct SessionCalls {
         std::function<void(engine::Scene&)> sceneBuilt;
         std::function<void(engine::Scene&)> frameDone;
+        engine::Random* random = nullptr;  ///< the run's generator, for every session's scene
     };
     using PlaySession = std::function<int(double seconds, const engine::Clock& clock, const SessionCalls& calls)>;
 

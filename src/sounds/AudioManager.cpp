@@ -45,7 +45,7 @@ void AudioManager::MuteAll() {
 
 // The key works wherever the player is, popups and ads included: it touches nothing but sound.
 void AudioManager::update(float) {
-    if (IsTheInstance() && scene().input().keyDown(engine::Key::M)) MuteAll();
+    if (IsTheInstance() && scene().system<engine::Input>().keyDown(engine::Key::M)) MuteAll();
 }
 
 void AudioManager::Play(const Clip& clip) {
@@ -95,7 +95,7 @@ void AudioManager::PlayAmbient(float volume) {
         return;
     }
     const int count = static_cast<int>(_zombieAmbientSounds.size());
-    const Clip& drawn = _zombieAmbientSounds[static_cast<std::size_t>(engine::Random::shared().range(0, count))];
+    const Clip& drawn = _zombieAmbientSounds[static_cast<std::size_t>(scene().random().range(0, count))];
     _lastAmbient = ambientAvoidingRepeat(drawn);
     if (engine::AudioSource* source = PlayClipAt(_lastAmbient)) source->setVolume(volume);
 }

@@ -13,7 +13,7 @@ void ButtonPulse::update(float deltaTime) {
     timer += deltaTime;
     if (timer <= _delayBetweenPulses || !_IsReadyToPulse) return;
     timer = 0.0f;
-    scene().tweens().punchScale(object(), glm::vec3(_pulseForce), _pulseDuration, vibrations, elasticity);
+    scene().system<engine::Tweens>().punchScale(object(), glm::vec3(_pulseForce), _pulseDuration, vibrations, elasticity);
 }
 
 }  // namespace game

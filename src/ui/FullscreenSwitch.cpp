@@ -7,7 +7,7 @@
 namespace game {
 
 void FullscreenSwitch::update(float) {
-    const engine::Input& input = scene().input();
+    const engine::Input& input = scene().system<engine::Input>();
     const bool asked =
         input.keyDown(engine::Key::F11) || (input.keyDown(engine::Key::Return) && input.keyHeld(engine::Key::Alt));
     if (!asked) return;

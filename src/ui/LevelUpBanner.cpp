@@ -32,10 +32,10 @@ void LevelUpBanner::Show(float level, float reward) {
     if (_title) _title->text = fmt::format("LEVEL {}!", level);
     if (_reward) _reward->text = "+ " + Utils::MoneyText(scene(), reward);
     stopAllRoutines();
-    scene().tweens().killAll(*_banner, true);  // back to its rest scale before the next pop
+    scene().system<engine::Tweens>().killAll(*_banner, true);  // back to its rest scale before the next pop
     SetOpacity(1.0f);
     _banner->setActive(true);
-    scene().tweens().punchScale(*_banner, glm::vec3(_popForce, _popForce, 0.0f), kPopSeconds, kPopVibrations, 0.5f);
+    scene().system<engine::Tweens>().punchScale(*_banner, glm::vec3(_popForce, _popForce, 0.0f), kPopSeconds, kPopVibrations, 0.5f);
     startRoutine(ShowRoutine());
 }
 

@@ -18,7 +18,7 @@ void Quitter::onEnable() {
 void Quitter::update(float) {
     // The back press that brought this popup up is not also the one that confirms it.
     if (scene().time().frameCount() == _shownInFrame) return;
-    if (scene().input().keyDown(engine::Key::Escape)) AppQuit();
+    if (scene().system<engine::Input>().keyDown(engine::Key::Escape)) AppQuit();
 }
 
 }  // namespace game

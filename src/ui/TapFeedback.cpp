@@ -91,13 +91,13 @@ void TapFeedback::ShowMiss(engine::Camera& camera, glm::vec2 screenPoint) {
     puff.age = 0.0f;
     place(*puff.node, camera, screenPoint);
     animate(puff);
-    followingFinger_ = scene().input().touchCount() > 0;
+    followingFinger_ = scene().system<engine::Input>().touchCount() > 0;
     pressedAt_ = screenPoint;
 }
 
 void TapFeedback::followFinger() {
     if (!followingFinger_) return;
-    const engine::Input& input = scene().input();
+    const engine::Input& input = scene().system<engine::Input>();
     if (input.touchCount() == 0 || input.touch(0).phase == engine::TouchPhase::Ended ||
         input.touch(0).phase == engine::TouchPhase::Canceled) {
         followingFinger_ = false;

@@ -525,7 +525,7 @@ engine::Routine UIManager::EventReminderRoutine(float seconds) {
 engine::Camera* UIManager::MainCamera() const { return engine::Camera::main(scene()); }
 
 UIManager::Finger UIManager::FirstFinger() const {
-    const engine::Input& input = scene().input();
+    const engine::Input& input = scene().system<engine::Input>();
     if (input.touchCount() > 0) {
         const engine::Touch& touch = input.touch(0);
         return {true, touch.phase, touch.deltaPosition};
@@ -559,7 +559,7 @@ bool UIManager::Glide(const Finger& finger, float deltaTime) {
 
 bool UIManager::Drag(const Finger& finger, float deltaTime) {
     if (!finger.down || finger.phase != TouchPhase::Moved) return false;
-    const float screenHeight = static_cast<float>(scene().input().screenHeight());
+    const float screenHeight = static_cast<float>(scene().system<engine::Input>().screenHeight());
     if (glm::dot(finger.movement, finger.movement) <= _minMoveToDetect * screenHeight) return false;
     _timeCameraIsSlowingDown = 0.0f;
     _timeCameraIsMoving += deltaTime;
@@ -623,7 +623,7 @@ void UIManager::SwitchLane(bool up) {
     if (!allowed) return;
     isCameraMoving = true;
     const glm::vec3 target = position + glm::vec3(0.0f, up ? spacing : -spacing, 0.0f);
-    scene().tweens().move(view, target, SwitchLaneSeconds).onComplete([this] { isCameraMoving = false; });
+    scene().system<engine::Tweens>().move(view, target, SwitchLaneSeconds).onComplete([this] { isCameraMoving = false; });
 }
 
 void UIManager::ResetCamera() {
@@ -647,7 +647,7 @@ void UIManager::AnalyseTaps() {
         events && (events->currentSelected() || events->consumedThisFrame())) {
         return;
     }
-    const engine::Input& input = scene().input();
+    const engine::Input& input = scene().system<engine::Input>();
     const bool touchBegan = input.touchCount() > 0 && input.touch(0).phase == TouchPhase::Began;
     // The window's mouse is both the first finger and the pointer button: one tap, one ray.
     const bool sameTap = touchBegan && input.pointerButtonDown() && input.touch(0).position == input.pointerPosition();
@@ -660,7 +660,7 @@ void UIManager::CastTap(glm::vec2 screenPoint, float maxDistance) {
     if (!camera) return;
     const engine::CameraView view = camera->view();
     const float margin = FingerMarginPixels / view.pixelsPerUnit();
-    const auto hit = scene().physics().raycast(view.screenToWorldRay(screenPoint), maxDistance, margin);
+    const auto hit = scene().system<engine::Physics>().raycast(view.screenToWorldRay(screenPoint), maxDistance, margin);
     const TapOutcome outcome = hit ? RaycastAnalysis(*hit) : TapOutcome::Nothing;
     if (outcome != TapOutcome::Acted) AnswerTap(*camera, screenPoint, outcome);
 }

@@ -165,7 +165,7 @@ TEST_F(CopTest, ABossRoomCopWithoutARecordedLookIsLeftUndressed) {
     cop.Lane(1);
     cop.GenerateBody();
     EXPECT_EQ(Worn(cop._parts.bodies), -1);
-    EXPECT_TRUE(engine::Log::contains(engine::Log::Level::Error, "no recorded look"));
+    EXPECT_TRUE(logged.contains(engine::Log::Level::Error, "no recorded look"));
 }
 
 TEST_F(CopTest, AboutHalfTheFloorCopsWearGlasses) {

@@ -8,16 +8,17 @@
 namespace {
 
 TEST(ZombiePack, AnEmptyPackGivesTemplateZero) {
+    engine::Random random(7);
     const game::ZombiePack pack;
-    EXPECT_EQ(pack.ZombieIndex(), 0);
+    EXPECT_EQ(pack.ZombieIndex(random), 0);
 }
 
 TEST(ZombiePack, DrawsItsOwnEntriesAndADuplicateTwiceAsOften) {
-    engine::Random::shared().setSeed(7);
+    engine::Random random(7);
     game::ZombiePack pack;
     pack._zombieIndexes = {1, 1, 3};
     std::map<int, int> drawn;
-    for (int i = 0; i < 3000; ++i) ++drawn[pack.ZombieIndex()];
+    for (int i = 0; i < 3000; ++i) ++drawn[pack.ZombieIndex(random)];
     ASSERT_EQ(drawn.size(), 2u);
     EXPECT_NEAR(drawn[1], 2000, 120);
     EXPECT_NEAR(drawn[3], 1000, 120);

@@ -211,7 +211,7 @@ TEST_F(ZombieSpawnerTest, ASecondSpawnerSaysSoAndRemovesItself) {
     engine::SceneObject& copy = scene.createObject("ZombieSpawner (copy)");
     const engine::ObjectHandle handle(&copy);
     copy.addComponent<game::ZombieSpawner>();
-    EXPECT_TRUE(engine::Log::contains(engine::Log::Level::Warning, "Destroyed ZombieSpawner"));
+    EXPECT_TRUE(logged.contains(engine::Log::Level::Warning, "Destroyed ZombieSpawner"));
     Step();
     EXPECT_FALSE(handle);
     EXPECT_EQ(game::ZombieSpawner::Instance(scene), spawner);

@@ -31,7 +31,7 @@ protected:
     void OpenWith(std::optional<HouseAdMode> mode) {
         adMode = mode;
         Open();
-        Log::clearRecent();
+        logged.clear();
     }
     /// Opens the house service and waits until its first ad is ready.
     void OpenWithReadyAd() {
@@ -52,8 +52,8 @@ protected:
         Ads().ShowAd(type, [this] { ++rewards; });
         scene->step(kFrame);
     }
-    static bool Logged(const std::string& fragment, Log::Level level = Log::Level::Info) {
-        return Log::contains(level, fragment);
+    bool Logged(const std::string& fragment, Log::Level level = Log::Level::Info) const {
+        return logged.contains(level, fragment);
     }
 
     int rewards = 0;

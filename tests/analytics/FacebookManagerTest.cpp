@@ -59,7 +59,7 @@ TEST_F(FacebookManagerTest, ALevelUpFromFourSendsTheNewLevelFive) {
     game::UIManager::Instance(*scene)->LevelUp();
     EXPECT_EQ(LinesSinceOpen(),
               (std::vector<std::string>{Event(R"("name":"LevelUp","value":1.0,"parameters":{"New Level":5.0})")}));
-    EXPECT_TRUE(Log::contains(Log::Level::Info, "LevelUp: New Level 5"));
+    EXPECT_TRUE(logged.contains(Log::Level::Info, "LevelUp: New Level 5"));
 }
 
 TEST_F(FacebookManagerTest, BuyingAFloorSendsOpenLaneWithTheNumberOfFloors) {
@@ -70,7 +70,7 @@ TEST_F(FacebookManagerTest, BuyingAFloorSendsOpenLaneWithTheNumberOfFloors) {
     ASSERT_EQ(game::LaneGenerator::Instance(*scene)->Lanes().size(), 2u);
     EXPECT_EQ(LinesSinceOpen(),
               (std::vector<std::string>{Event(R"("name":"OpenLane","value":1.0,"parameters":{"New Lane":2})")}));
-    EXPECT_TRUE(Log::contains(Log::Level::Info, "OpenLane: New Lane 2"));
+    EXPECT_TRUE(logged.contains(Log::Level::Info, "OpenLane: New Lane 2"));
 }
 
 TEST_F(FacebookManagerTest, NoAdReadySendsOneEventWithTheSourceTheLanguageAndTheTimeZoneInHours) {
@@ -85,7 +85,7 @@ TEST_F(FacebookManagerTest, NoAdReadySendsOneEventWithTheSourceTheLanguageAndThe
         LinesSinceOpen(),
         (std::vector<std::string>{Event(
             R"("name":"Cant show ad","value":1.0,"parameters":{"source":"AirDrop","Language":"German","Timezone":-2.5})")}));
-    EXPECT_TRUE(Log::contains(Log::Level::Info, "Cant show ad: AirDrop"));
+    EXPECT_TRUE(logged.contains(Log::Level::Info, "Cant show ad: AirDrop"));
 }
 
 TEST_F(FacebookManagerTest, AWatchedAdSendsTheWishlistEventThenAdShownBothWithItsSource) {
@@ -96,8 +96,8 @@ TEST_F(FacebookManagerTest, AWatchedAdSendsTheWishlistEventThenAdShownBothWithIt
                   Event(R"("name":"fb_mobile_add_to_wishlist","value":1.0,"parameters":{"source":"InstantMoney"})"),
                   Event(R"("name":"Ad shown","value":1.0,"parameters":{"source":"InstantMoney"})"),
               }));
-    EXPECT_TRUE(Log::contains(Log::Level::Info, "fb_mobile_add_to_wishlist: InstantMoney"));
-    EXPECT_TRUE(Log::contains(Log::Level::Info, "Ad shown: InstantMoney"));
+    EXPECT_TRUE(logged.contains(Log::Level::Info, "fb_mobile_add_to_wishlist: InstantMoney"));
+    EXPECT_TRUE(logged.contains(Log::Level::Info, "Ad shown: InstantMoney"));
 }
 
 TEST_F(FacebookManagerTest, TheServiceReportsTheStartOnceReadyTheNextChangeReportsASecondActivationAndNoMore) {
@@ -133,7 +133,7 @@ TEST_F(FacebookManagerTest, AChangeBeforeTheServiceHasStartedAsksForItAgainAndEa
 
 TEST_F(FacebookManagerTest, AnUnwritableLogCostsOneWarningAndTheGameGoesOn) {
     std::filesystem::create_directory(analytics.file());  // a folder where the file should be
-    Log::clearRecent();
+    logged.clear();
     OpenGame(Saved(0, 4));
     game::UIManager::Instance(*scene)->LevelUp();
     FacebookManager::FailAd(*scene, "DoubleDamage");
@@ -142,12 +142,12 @@ TEST_F(FacebookManagerTest, AnUnwritableLogCostsOneWarningAndTheGameGoesOn) {
     Play(3.0f);
     EXPECT_GT(game::GameManager::Money(*scene), money) << "the cops fire and the kills pay";
     std::size_t warnings = 0;
-    for (const Log::Line& line : Log::recent())
+    for (const Log::Line& line : logged.lines())
         if (line.level == Log::Level::Warning &&
             line.text.find("Analytics events cannot be written") != std::string::npos)
             ++warnings;
     EXPECT_EQ(warnings, 1u);
-    EXPECT_TRUE(Log::contains(Log::Level::Info, "Ad shown: DoubleDamage")) << "the developer log still has the events";
+    EXPECT_TRUE(logged.contains(Log::Level::Info, "Ad shown: DoubleDamage")) << "the developer log still has the events";
 }
 
 }  // namespace

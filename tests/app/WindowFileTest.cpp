@@ -12,6 +12,7 @@
 
 #include "app/WindowFile.hpp"
 #include "platform/base/Log.hpp"
+#include "platform/base/LogRecorder.hpp"
 #include "support/CaseName.hpp"
 #include "support/TempDir.hpp"
 
@@ -48,9 +49,9 @@ TEST_P(WindowFileHostileTest, IsIgnoredWithAWarningNamingTheFile) {
     test::TempDir dir;
     const auto file = WindowFile::in(dir.path());
     writeText(file, hostile.text);
-    engine::Log::clearRecent();
+    engine::LogRecorder logged;
     EXPECT_EQ(WindowFile::read(file), std::nullopt);
-    EXPECT_TRUE(engine::Log::contains(engine::Log::Level::Warning, file.string() + " is ignored: " + hostile.warning));
+    EXPECT_TRUE(logged.contains(engine::Log::Level::Warning, file.string() + " is ignored: " + hostile.warning));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -99,18 +100,18 @@ TEST(WindowFile, WhatItWritesReadsBackTheSame) {
 
 TEST(WindowFile, NoFileIsNoPlaceAndNoWarning) {
     test::TempDir dir;
-    engine::Log::clearRecent();
+    engine::LogRecorder logged;
     EXPECT_EQ(WindowFile::read(WindowFile::in(dir.path())), std::nullopt);
-    EXPECT_TRUE(engine::Log::recent().empty());
+    EXPECT_TRUE(logged.lines().empty());
 }
 
 TEST(WindowFile, AFolderOrAPipeInItsPlaceIsIgnored) {
     test::TempDir dir;
     const auto file = WindowFile::in(dir.path());
     ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
-    engine::Log::clearRecent();
+    engine::LogRecorder logged;
     EXPECT_EQ(WindowFile::read(file), std::nullopt) << "and the start does not wait for a writer";
-    EXPECT_TRUE(engine::Log::contains(engine::Log::Level::Warning, "it is not a plain file"));
+    EXPECT_TRUE(logged.contains(engine::Log::Level::Warning, "it is not a plain file"));
     std::filesystem::remove(file);
     std::filesystem::create_directory(file);
     EXPECT_EQ(WindowFile::read(file), std::nullopt);

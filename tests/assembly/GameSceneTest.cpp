@@ -34,7 +34,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 class GameSceneTest : public ::testing::Test {
 protected:
     void Open() {
-        scene = std::make_unique<engine::Scene>();
+        scene = std::make_unique<engine::Scene>(random);
         game::GameScene::build(*scene, game::GameContext{settings, store, dir.path(), clock});
         scene->step(kFrame);  // the saved game loads before this first frame
     }
@@ -56,6 +56,7 @@ protected:
     engine::SqliteStore store{dir / "savegame.db"};
     engine::ManualClock clock{std::chrono::sys_days{std::chrono::year{2025} / 6 / 1} + std::chrono::hours{9}};
     std::shared_ptr<const game::Settings> settings = game::Settings::Load();
+    engine::Random random{engine::Random::unpredictableSeed()};  // every scene of a test draws from it in turn
     std::unique_ptr<engine::Scene> scene;
 };
 
@@ -75,7 +76,7 @@ TEST_F(GameSceneTest, ANewGameStartsWithTheFirstFloorAndTheLockedFloorAboveIt) {
 TEST_F(GameSceneTest, TheFirstKillComesWithinTwoSecondsOfTheWelcomePicture) {
     for (std::uint32_t seed : {1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u}) {
         SCOPED_TRACE(seed);
-        engine::Random::shared().setSeed(seed);
+        random.setSeed(seed);
         store.replaceAll({});
         Open();
         PlayThroughWelcome();

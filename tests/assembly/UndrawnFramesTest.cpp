@@ -91,12 +91,12 @@ Played play(bool drawEveryFrame) {
     test::TempDir dir;
     engine::SqliteStore store(dir / "savegame.db");
     engine::ManualClock clock{std::chrono::sys_days{std::chrono::year{2025} / 6 / 1} + std::chrono::hours{9}};
-    engine::Random::shared().setSeed(11);
+    engine::Random random(11);
     engine::HeadlessSurface surface;
     engine::Renderer renderer(surface, drawing_test::sharedFonts());
     Played played;
     {
-        engine::Scene scene;
+        engine::Scene scene(random);
         engine::AdService& ads = game::GameScene::buildHouseAds(scene, engine::HouseAdMode::House);
         game::GameScene::build(scene, game::GameContext{pinnedBalance(), store, dir.path(), clock, &ads});
         scene.step(kFrame);

@@ -2,6 +2,7 @@
 
 #include "bonuses/BonusSpawner.hpp"
 #include "platform/base/Log.hpp"
+#include "platform/base/LogRecorder.hpp"
 #include "platform/scene/Scene.hpp"
 #include "platform/scene/SceneObject.hpp"
 
@@ -9,13 +10,13 @@ using engine::Log;
 using game::BonusSpawner;
 
 TEST(BonusSpawner, ASecondSpawnerRemovesItselfWithAWarning) {
-    Log::clearRecent();
+    engine::LogRecorder logged;
     engine::Scene scene;
     BonusSpawner& first = scene.createObject("BonusSpawner").addComponent<BonusSpawner>();
     engine::SceneObject& second = scene.createObject("SecondBonusSpawner");
     second.addComponent<BonusSpawner>();
     const engine::ObjectId secondId = second.id();
-    EXPECT_TRUE(Log::contains(Log::Level::Warning, "Destroyed additional BonusSpawner"));
+    EXPECT_TRUE(logged.contains(Log::Level::Warning, "Destroyed additional BonusSpawner"));
     scene.step(0.02f);
     EXPECT_FALSE(scene.isAlive(secondId));
     EXPECT_EQ(game::BonusSpawner::Instance(scene), &first);

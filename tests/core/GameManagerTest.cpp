@@ -72,7 +72,7 @@ TEST_P(GameManagerGateTest, EventTimersAndTheBackKeyWaitWhileTheSaveGoesOn) {
     const float soloZombie = game->SoloZombieSpawnCurrentTimer();
     store->replaceAll({});  // the save the welcome's frames may have made does not count
 
-    scene->input().feedKeyDown(engine::Key::Escape);
+    scene->system<engine::Input>().feedKeyDown(engine::Key::Escape);
     Play(SavePeriod);
 
     EXPECT_TRUE(store->hasKey("Save")) << "the periodic save runs behind the gate";
@@ -96,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(GameManager, GameManagerGateTest,
 TEST_F(GameManagerTest, TheBackKeyOpensTheQuitPopUpOnceTheWelcomeIsOver) {
     StartGame();
     SkipWelcome();
-    scene->input().feedKeyDown(engine::Key::Escape);
+    scene->system<engine::Input>().feedKeyDown(engine::Key::Escape);
     PlayFrames(1);
     EXPECT_TRUE(quitPopUp->activeSelf());
 }
@@ -276,8 +276,8 @@ TEST_F(GameManagerTest, LevelUpDropsTheSurplusAndPaysTheNewLevelsReward) {
     EXPECT_FLOAT_EQ(game->ExpTillLevel(), 330.0f);
     EXPECT_EQ(ui->LevelUpFraction(), 0.0f);
     EXPECT_FLOAT_EQ(game::GameManager::Money(*scene), 350.0f + 11.0f);
-    EXPECT_TRUE(Log::contains(Log::Level::Info, "PassiveIncome: 0"));
-    EXPECT_TRUE(Log::contains(Log::Level::Info, "Reward: 11"));
+    EXPECT_TRUE(logged.contains(Log::Level::Info, "PassiveIncome: 0"));
+    EXPECT_TRUE(logged.contains(Log::Level::Info, "Reward: 11"));
 }
 
 TEST_F(GameManagerTest, LevelsTillNewLaneCountsFromTheStartingFloors) {

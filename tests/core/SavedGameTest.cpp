@@ -49,8 +49,8 @@ TEST_F(SavedGameTest, AFirstStartIsANewGame) {
     EXPECT_GE(game->Seed, 0);
     EXPECT_LT(game->Seed, 500);
     engine::Random seeded(static_cast<std::uint32_t>(game->Seed));
-    EXPECT_EQ(engine::Random::shared().range(0, 1 << 30), seeded.range(0, 1 << 30)) << "the generator runs on the seed";
-    EXPECT_TRUE(Log::contains(Log::Level::Warning, "No LaneGenerator"));
+    EXPECT_EQ(scene->random().range(0, 1 << 30), seeded.range(0, 1 << 30)) << "the generator runs on the seed";
+    EXPECT_TRUE(logged.contains(Log::Level::Warning, "No LaneGenerator"));
 
     const int seed = game->Seed;
     CloseGame();
@@ -110,7 +110,7 @@ TEST_P(SavedGameAmountTest, MoneyAndExperienceAreSavedWhole) {
 
     LoadGame();
     if (!GetParam().loads) {
-        EXPECT_TRUE(Log::contains(Log::Level::Error, "must be from 0 to 2147483647 (a larger amount goes in \"EXPExact\"), not " + std::to_string(GetParam().stored)));
+        EXPECT_TRUE(logged.contains(Log::Level::Error, "must be from 0 to 2147483647 (a larger amount goes in \"EXPExact\"), not " + std::to_string(GetParam().stored)));
         return;
     }
     EXPECT_EQ(game::GameManager::Money(*scene), GetParam().loaded);
@@ -233,7 +233,7 @@ TEST_P(SavedGameVersionTest, ReadsWhatEachVersionStored) {
         EXPECT_LT(game->Seed, 500);
     }
     engine::Random seeded(static_cast<std::uint32_t>(game->Seed));
-    EXPECT_EQ(engine::Random::shared().range(0, 1 << 30), seeded.range(0, 1 << 30));
+    EXPECT_EQ(scene->random().range(0, 1 << 30), seeded.range(0, 1 << 30));
     EXPECT_EQ(game->TrainingStages(), AllSteps(GetParam().keepsLessons));
     EXPECT_EQ(game::GameManager::Money(*scene), 30.0f);
 }
@@ -282,7 +282,7 @@ TEST_F(SavedGameTest, WithoutABuildingTheSavedFloorsAreKept) {
     store->setInt("LanesQuantity", 3);
     store->setInt("Lane1Level", 4);
     LoadGame();
-    EXPECT_TRUE(Log::contains(Log::Level::Warning, "No LaneGenerator in the scene: the saved floors are not built"));
+    EXPECT_TRUE(logged.contains(Log::Level::Warning, "No LaneGenerator in the scene: the saved floors are not built"));
     CloseGame();
     EXPECT_EQ(store->getInt("LanesQuantity"), 3);
     EXPECT_EQ(store->getInt("Lane1Level"), 4);
@@ -421,7 +421,7 @@ TEST_F(SavedGameTest, ADamagedUniversalTimeFallsBackOnTheOtherKeys) {
     store->setString("LatestUniversalTime", std::to_string(kJune - 200));
     LoadGame();
     EXPECT_EQ(game->OfflineSeconds(), 200.0);
-    EXPECT_TRUE(Log::contains(Log::Level::Warning, "\"UniversalTime\" \"yesterday\" is not a universal time"));
+    EXPECT_TRUE(logged.contains(Log::Level::Warning, "\"UniversalTime\" \"yesterday\" is not a universal time"));
 }
 
 // The universal marks are believed only where a real clock could have made them: not before the
@@ -470,7 +470,7 @@ TEST_F(SavedGameTest, ASaveBeyondAnyGameIsNeitherLoadedNorSavedOver) {
     const std::vector<engine::StoreEntry> before = store->entries();
     LoadGame();
     EXPECT_EQ(game::GameManager::Money(*scene), 0.0);
-    EXPECT_TRUE(Log::contains(Log::Level::Error, "\"LanesQuantity\" must be from 1 to 300, not 2147483647"));
+    EXPECT_TRUE(logged.contains(Log::Level::Error, "\"LanesQuantity\" must be from 1 to 300, not 2147483647"));
     CloseGame();
     EXPECT_EQ(store->entries(), before);
 }
@@ -480,7 +480,7 @@ TEST_F(SavedGameTest, ASaveWithoutATimeLoadsAndPaysNothingForTheTimeAway) {
     store->setInt("Money", 80);
     LoadGame();
     EXPECT_EQ(game::GameManager::Money(*scene), 80.0f);
-    EXPECT_TRUE(Log::contains(Log::Level::Warning, "no money is paid for the time away"));
+    EXPECT_TRUE(logged.contains(Log::Level::Warning, "no money is paid for the time away"));
 }
 
 // --- a failed save ------------------------------------------------------------------------------
@@ -533,8 +533,8 @@ TEST_F(SavedGameTest, AFailedSaveIsLoggedAndKeepsThePreviousSave) {
     game::GameManager::Instance(*scene)->ChangeMoneyAmount(50.0f);
     scene->notifyApplicationPause(true);
 
-    EXPECT_TRUE(Log::contains(Log::Level::Error, "The game could not be saved"));
-    EXPECT_TRUE(Log::contains(Log::Level::Error, "database or disk is full"));
+    EXPECT_TRUE(logged.contains(Log::Level::Error, "The game could not be saved"));
+    EXPECT_TRUE(logged.contains(Log::Level::Error, "database or disk is full"));
     EXPECT_FALSE(store->inTransaction());
     EXPECT_EQ(store->entries(), previous) << "the store keeps its whole previous save";
     engine::SqliteStore reopened(savePath());

@@ -80,16 +80,18 @@ TEST(Utils, ScientificNotationKeepsThreeDigitsCutNotRounded) {
 }
 
 TEST(Utils, RandomValuesOfOneEntryIsThatValue) {
-    EXPECT_EQ(Utils::RandomValues(std::map<int, std::string>{{4, "only"}}), "only");
-    EXPECT_EQ(Utils::RandomValues(std::unordered_map<std::string, float>{{"a", 2.5f}}), 2.5f);
+    engine::Random random(1);
+    EXPECT_EQ(Utils::RandomValues(random, std::map<int, std::string>{{4, "only"}}), "only");
+    EXPECT_EQ(Utils::RandomValues(random, std::unordered_map<std::string, float>{{"a", 2.5f}}), 2.5f);
 }
 
 TEST(Utils, RandomValuesReachesEveryValue) {
+    engine::Random random(1);
     const std::map<char, int> dict{{'a', 1}, {'b', 2}, {'c', 3}};
     std::set<int> seen;
-    for (int i = 0; i < 300; ++i) seen.insert(Utils::RandomValues(dict));
+    for (int i = 0; i < 300; ++i) seen.insert(Utils::RandomValues(random, dict));
     EXPECT_EQ(seen, (std::set<int>{1, 2, 3}));
-    EXPECT_THROW(Utils::RandomValues(std::map<int, int>{}), std::out_of_range);
+    EXPECT_THROW(Utils::RandomValues(random, std::map<int, int>{}), std::out_of_range);
 }
 
 // The simulator's player reads the money and the prices off the screen: every text the game

@@ -13,6 +13,7 @@
 #include "datafolder/Backups.hpp"
 #include "platform/store/SqliteStore.hpp"
 #include "platform/base/Log.hpp"
+#include "platform/base/LogRecorder.hpp"
 #include "platform/base/ManualClock.hpp"
 #include "support/CaseName.hpp"
 #include "support/TempDir.hpp"
@@ -286,10 +287,10 @@ TEST_F(BackupScheduleTest, AnEmptySaveIsNotCopiedAndAFailedCopyIsLoggedAndPlayGo
 
     store.setInt("Save", 2);
     std::ofstream(backups.folder()) << "in the way";
-    engine::Log::clearRecent();
+    engine::LogRecorder logged;
     EXPECT_NO_THROW(schedule.start());
     EXPECT_NO_THROW(schedule.played(3600.0));
-    EXPECT_TRUE(engine::Log::contains(engine::Log::Level::Warning, backups.folder().string()));
+    EXPECT_TRUE(logged.contains(engine::Log::Level::Warning, backups.folder().string()));
 }
 
 TEST_F(BackupScheduleTest, AClockThatRanAheadTakesNoCopyOfTheRightClockAway) {
@@ -377,10 +378,10 @@ protected:
 TEST_P(DamageTest, ASaveDamagedWhileTheGameRunsIsNotCopiedAndItsNextSaveGoesToANewFile) {
     game::BackupSchedule schedule(data, *store, clock);
     GetParam().apply(saveFile);
-    engine::Log::clearRecent();
+    engine::LogRecorder logged;
     schedule.played(3600.0);
     EXPECT_TRUE(backups.list().empty());
-    EXPECT_TRUE(engine::Log::contains(engine::Log::Level::Warning, "is damaged"));
+    EXPECT_TRUE(logged.contains(engine::Log::Level::Warning, "is damaged"));
 
     store->setInt("Level", 5);
     ASSERT_TRUE(store->setAsidePath());

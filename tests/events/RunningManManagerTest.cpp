@@ -243,7 +243,7 @@ TEST_F(RunningManManagerTest, KillingTheFirstZombiesBeforeTheOthersComeWinsNothi
 }
 
 TEST_F(RunningManManagerTest, TheThirdRunWithZombiesLeftLosesTheCivilianAndRunsAlternate) {
-    engine::Log::clearRecent();
+    logged.clear();
     Chase().StartEvent();
     std::vector<engine::SceneObject*> starts;
     std::vector<std::string> civilians;
@@ -264,7 +264,7 @@ TEST_F(RunningManManagerTest, TheThirdRunWithZombiesLeftLosesTheCivilianAndRunsA
     EXPECT_EQ(starts[0], starts[2]);
     EXPECT_EQ(civilians[0], civilians[1]) << "one civilian for the whole chase";
     EXPECT_EQ(civilians[0], civilians[2]);
-    const auto recent = engine::Log::recent();
+    const auto recent = logged.lines();
     EXPECT_EQ(std::count_if(recent.begin(), recent.end(),
                             [](const auto& line) { return line.text == "Regenerete running man"; }),
               1);

@@ -79,18 +79,18 @@ TEST_F(FloorFigureTest, ATapOnTheRoomHitsTheLaneVolumeThreeLevelsBelowTheFloor) 
 
     for (glm::vec2 point : {glm::vec2(-3.9f, 0.05f), glm::vec2(0.0f, 1.25f), glm::vec2(3.9f, 2.45f)}) {
         SCOPED_TRACE(point.x);
-        const auto hit = scene.physics().raycast(camera.screenToWorldRay(screenOf(point)), 100.0f);
+        const auto hit = scene.system<engine::Physics>().raycast(camera.screenToWorldRay(screenOf(point)), 100.0f);
         ASSERT_TRUE(hit);
         EXPECT_EQ(hit->collider, look.tapVolume);
     }
-    EXPECT_FALSE(scene.physics().raycast(camera.screenToWorldRay(screenOf({0.0f, 2.7f})), 100.0f))
+    EXPECT_FALSE(scene.system<engine::Physics>().raycast(camera.screenToWorldRay(screenOf({0.0f, 2.7f})), 100.0f))
         << "the floor above is not this floor";
 
     // A zombie standing in the room is in front of the volume: a tap on it reaches the zombie.
     SceneObject& zombie = scene.createObject("Zombie", look.zombieParent);
     auto& body = zombie.addComponent<Collider>(Collider::Sphere{0.35f, {0.0f, 0.8f, 0.0f}});
     zombie.setPosition({1.0f, 0.0f, 0.4f});
-    const auto hit = scene.physics().raycast(camera.screenToWorldRay(screenOf({1.0f, 0.8f})), 100.0f);
+    const auto hit = scene.system<engine::Physics>().raycast(camera.screenToWorldRay(screenOf({1.0f, 0.8f})), 100.0f);
     ASSERT_TRUE(hit);
     EXPECT_EQ(hit->collider, &body);
 }
@@ -109,7 +109,7 @@ TEST_F(FloorFigureTest, ATapOnTheUpgradePlateOrTheCopIsTheirsAndNotTheRooms) {
                  {{-3.0f, 0.9f}, cop.tapArea}, {{-3.0f, 1.6f}, cop.tapArea}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.point.x + c.point.y);
-        const auto hit = scene.physics().raycast(camera.screenToWorldRay(screenOf(c.point)), 100.0f);
+        const auto hit = scene.system<engine::Physics>().raycast(camera.screenToWorldRay(screenOf(c.point)), 100.0f);
         ASSERT_TRUE(hit);
         EXPECT_EQ(&hit->collider->object(), c.owner);
         EXPECT_EQ(hit->collider->contactMask(), 0u);

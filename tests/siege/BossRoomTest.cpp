@@ -565,7 +565,7 @@ TEST_F(BossRoomTest, ARayFromTheBossCameraThroughAZombieHitsIt) {
     game::Zombie& zombie = SpawnZombieAt(Centre() + glm::vec3(1.5f, 0.0f, 2.0f));
     const engine::Camera* camera = engine::Camera::main(*scene);
     const glm::vec3 screen = camera->view(glm::vec2(engine::layoutSize)).worldToScreen(zombie.object().position());
-    const auto hit = scene->physics().raycast(
+    const auto hit = scene->system<engine::Physics>().raycast(
         camera->view(glm::vec2(engine::layoutSize)).screenToWorldRay({screen.x, screen.y}), 1000.0f);
     ASSERT_TRUE(hit.has_value());
     EXPECT_TRUE(hit->collider->object().compareTag("Zombie"));

@@ -74,7 +74,7 @@ protected:
     /// Fights `fights` times with a building of `floors` floors at `level`; the share won.
     float WinShare(int floors, int level, Player player, int fights, unsigned seed) {
         OpenBuilding(floors, level);
-        engine::Random::shared().setSeed(seed);
+        scene->random().setSeed(seed);
         int wins = 0;
         for (int i = 0; i < fights; ++i) wins += Fight(player) == Outcome::Won ? 1 : 0;
         return static_cast<float>(wins) / static_cast<float>(fights);
@@ -110,7 +110,7 @@ constexpr float kTouching = 0.6f;
 
 TEST_F(SiegeOddsTest, ZombiesNeverAppearTouchingACop) {
     OpenBuilding(10);
-    engine::Random::shared().setSeed(5);
+    scene->random().setSeed(5);
     Room()._zombieSpawnDelay = Room()._maximumZombieSpawnDelay = 0.1f;  // many zombies in a short fight
     SwitchFight();
     PlayUntilBattle();
@@ -162,7 +162,7 @@ TEST_F(SiegeOddsTest, PicturesOfAFightWonBySniping) {
         EXPECT_TRUE(renderer.screenshot((folder / name).string())) << name;
     };
     OpenBuilding(3, 3);
-    engine::Random::shared().setSeed(3);
+    scene->random().setSeed(3);
     double vanStopped = -1.0;
     bool midFight = false, boarding = false;
     const Outcome outcome = Fight(Player::SimulatorPerson, [&] {

@@ -9,6 +9,7 @@
 #include "platform/audio/Audio.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/base/Log.hpp"
+#include "platform/base/LogRecorder.hpp"
 #include "platform/base/Random.hpp"
 #include "platform/scene/Scene.hpp"
 #include "platform/scene/SceneObject.hpp"
@@ -204,7 +205,7 @@ TEST_F(AudioManagerTest, AmbientNeverRepeatsTheLastClip) {
             return draws;
         };
         while (drawsOf(seed) != c.draws) ++seed;
-        engine::Random::shared().setSeed(seed);
+        scene.random().setSeed(seed);
 
         std::vector<int> heard;
         for (std::size_t i = 0; i < c.draws.size(); ++i) {
@@ -225,7 +226,7 @@ TEST_F(AudioManagerTest, AmbientWithTheEffectsSwitchOffPlaysNothingAndRemembersT
         return std::vector<int>{first, probe.range(0, 4)};
     };
     while (firstTwoDraws(seed) != std::vector<int>{1, 1}) ++seed;
-    engine::Random::shared().setSeed(seed);
+    scene.random().setSeed(seed);
 
     manager.PlayAmbient(1.0f);  // draws 1
     manager.MuteSounds();
@@ -239,11 +240,11 @@ TEST_F(AudioManagerTest, AmbientWithTheEffectsSwitchOffPlaysNothingAndRemembersT
 
 TEST_F(AudioManagerTest, AmbientWithoutClipsSaysSoEachTime) {
     setAmbients(0);
-    engine::Log::clearRecent();
+    engine::LogRecorder logged;
     manager.PlayAmbient(1.0f);
     manager.PlayAmbient(1.0f);
     int lines = 0;
-    for (const auto& line : engine::Log::recent())
+    for (const auto& line : logged.lines())
         lines += line.level == engine::Log::Level::Error && line.text == "Add ambient sounds to AudioManager";
     EXPECT_EQ(lines, 2);
     EXPECT_TRUE(backend.started.empty());

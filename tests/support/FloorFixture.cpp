@@ -129,8 +129,7 @@ BusRecorder::BusRecorder(engine::Scene& scene) {
 // --- fixture -----------------------------------------------------------------------------------
 
 FloorFixture::FloorFixture() : store(dir / "savegame.db") {
-    engine::Random::shared().setSeed(kSeed);
-    engine::Log::clearRecent();
+    scene.random().setSeed(kSeed);
     // The game state, asleep: it answers questions but runs nothing of its own.
     gameManager = &sleepingComponent<game::GameManager>(scene, "GameManager", store, clock);
     gameManager->TrainingStages().assign(game::TrainingStepsCount, false);

@@ -18,6 +18,7 @@
 #include "floors/Lane.hpp"
 #include "floors/LaneGenerator.hpp"
 #include "floors/LockedRoom.hpp"
+#include "platform/base/LogRecorder.hpp"
 #include "platform/base/ManualClock.hpp"
 #include "platform/scene/Scene.hpp"
 #include "platform/scene/SceneObject.hpp"
@@ -96,6 +97,7 @@ protected:
     engine::Template<game::Zombie> ZombieTemplate(int type) const;
     engine::Template<game::Cop> CopTemplate() const;
 
+    engine::LogRecorder logged;  // what the game logs while the fixture lives, for the tests to read
     test::TempDir dir;
     engine::SqliteStore store;
     engine::ManualClock clock;

@@ -58,7 +58,6 @@ engine::Text& addText(engine::Scene& scene, engine::SceneObject& parent, const c
 
 GameStateFixture::GameStateFixture() : store(std::make_unique<engine::SqliteStore>(savePath())) {
     gameStore = store.get();
-    engine::Log::clearRecent();
 }
 
 GameStateFixture::~GameStateFixture() { scene.reset(); }

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+#include "platform/base/LogRecorder.hpp"
 #include "platform/base/ManualClock.hpp"
 #include "platform/scene/Scene.hpp"
 #include "platform/store/SqliteStore.hpp"
@@ -63,6 +64,7 @@ public:
     std::function<void(game::GameManager&)> configureGame;
 
     // --- the saved game, the clock and the scene ------------------------------------------
+    engine::LogRecorder logged;  // what the game logs while the fixture lives, for the tests to read
     test::TempDir folder;
     std::unique_ptr<engine::SqliteStore> store;
     engine::ManualClock clock{std::chrono::sys_days{std::chrono::year{2024} / 3 / 7} + std::chrono::hours{12}};

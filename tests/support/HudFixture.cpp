@@ -121,26 +121,26 @@ void HudFixture::StepHud(int frames) {
 }
 
 void HudFixture::Drag(glm::vec2 point, glm::vec2 movement, int frames) {
-    scene.input().feedTouchDown(0, point);
+    scene.system<engine::Input>().feedTouchDown(0, point);
     StepHud();
     for (int i = 0; i < frames; ++i) {
         point += movement;
-        scene.input().feedTouchMove(0, point);
+        scene.system<engine::Input>().feedTouchMove(0, point);
         StepHud();
     }
 }
 
 void HudFixture::Lift() {
-    scene.input().feedTouchUp(0, scene.input().touch(0).position);
+    scene.system<engine::Input>().feedTouchUp(0, scene.system<engine::Input>().touch(0).position);
     StepHud();
 }
 
 void HudFixture::Tap(glm::vec2 point) {
-    scene.input().feedTouchDown(0, point);
-    scene.input().feedPointerDown(point);
+    scene.system<engine::Input>().feedTouchDown(0, point);
+    scene.system<engine::Input>().feedPointerDown(point);
     StepHud();
-    scene.input().feedTouchUp(0, point);
-    scene.input().feedPointerUp(point);
+    scene.system<engine::Input>().feedTouchUp(0, point);
+    scene.system<engine::Input>().feedPointerUp(point);
     StepHud();
 }
 

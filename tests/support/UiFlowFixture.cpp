@@ -89,7 +89,7 @@ void UiFlowFixture::Script(const std::string& lines) {
     auto parsed = engine::InputScript::parse(shifted.str(), "test script");
     ASSERT_TRUE(parsed) << parsed.error;
     player_.reset();
-    player_ = std::make_unique<engine::InputScriptPlayer>(std::move(*parsed.script), scene->input());
+    player_ = std::make_unique<engine::InputScriptPlayer>(std::move(*parsed.script), scene->system<engine::Input>());
     for (int frame = 0; frame < 6000 && !player_->finished(); ++frame) scene->step(kFrame);
     ASSERT_TRUE(player_->finished());
     scene->step(kFrame);  // what the last release did shows in the next frame

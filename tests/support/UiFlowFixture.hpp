@@ -13,6 +13,7 @@
 #include "platform/input/Input.hpp"
 #include "platform/input/InputScriptPlayer.hpp"
 #include "platform/services/JsonLinesAnalytics.hpp"
+#include "platform/base/LogRecorder.hpp"
 #include "platform/base/ManualClock.hpp"
 #include "platform/scene/Scene.hpp"
 #include "platform/services/HouseAdMode.hpp"
@@ -76,6 +77,7 @@ protected:
     game::Lane& Floor(int index) const;
     float MainCameraY() const;
 
+    engine::LogRecorder logged;  // what the game logs while the fixture lives, for the tests to read
     test::TempDir dir;
     engine::SqliteStore store{dir / "savegame.db"};
     engine::ManualClock clock{std::chrono::sys_days{std::chrono::year{2025} / 6 / 1} + std::chrono::hours{9}};

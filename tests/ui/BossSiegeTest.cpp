@@ -184,11 +184,11 @@ TEST_F(BossSiegeTest, TheButtonDoesNothingWhileClosedAndPulsesAndOpensThePopupOn
 
 TEST_F(BossSiegeTest, TheBossHintComesOnceTheRoomOpensAndThePressCompletesItsLesson) {
     OpenWith(4.0f, false);
-    Log::clearRecent();
+    logged.clear();
     EXPECT_FALSE(Shown("BossTrainingHand")) << "not while the room is closed";
     const int place = Object("BossButton").siblingIndex();
     PlayUntilTheRoomOpens();
-    EXPECT_TRUE(Log::contains(Log::Level::Info, "Activate BossTraining"));
+    EXPECT_TRUE(logged.contains(Log::Level::Info, "Activate BossTraining"));
     EXPECT_TRUE(Shown("BossTrainingHand"));
     EXPECT_TRUE(Shown("AdditionalBackground"));
     EXPECT_TRUE(Run().IsTrainingInProgress);
@@ -285,7 +285,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(BossSiegeTest, TheWindowsMouseEntersTheRoomAsAScriptedTapDoes) {
     OpenWith(4.0f);
     PlayUntilTheRoomOpens();
-    engine::SdlInput mouse(scene->input());
+    engine::SdlInput mouse(scene->system<engine::Input>());
     auto click = [&](glm::vec2 point) {
         SDL_Event event{};
         event.button.button = SDL_BUTTON_LEFT;

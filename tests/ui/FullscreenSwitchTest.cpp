@@ -14,11 +14,11 @@ protected:
 
     // Both keys go down in one frame, as a quick chord does, and come up in the next.
     void Chord(engine::Key held, engine::Key pressed) {
-        scene->input().feedKeyDown(held);
-        scene->input().feedKeyDown(pressed);
+        scene->system<engine::Input>().feedKeyDown(held);
+        scene->system<engine::Input>().feedKeyDown(pressed);
         Play(kFrame);
-        scene->input().feedKeyUp(pressed);
-        scene->input().feedKeyUp(held);
+        scene->system<engine::Input>().feedKeyUp(pressed);
+        scene->system<engine::Input>().feedKeyUp(held);
         Play(kFrame);
     }
 };

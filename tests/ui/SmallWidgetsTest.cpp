@@ -177,9 +177,9 @@ protected:
         ui->_quitPopUp = popup;
     }
     void PressBack() {
-        scene->input().feedKeyDown(engine::Key::Escape);
+        scene->system<engine::Input>().feedKeyDown(engine::Key::Escape);
         PlayFrames(1);
-        scene->input().feedKeyUp(engine::Key::Escape);
+        scene->system<engine::Input>().feedKeyUp(engine::Key::Escape);
         PlayFrames(1);
     }
     bool QuitRequested() { return scene->system<engine::Application>().quitRequested(); }

@@ -86,7 +86,7 @@ TEST_F(UIManagerTest, ASecondHudRemovesItselfWithAWarning) {
     engine::SceneObject& second = scene->createObject("SecondUIManager");
     second.addComponent<UIManager>();
     const engine::ObjectId secondId = second.id();
-    EXPECT_TRUE(Log::contains(Log::Level::Warning, "Destroyed additional UIManager"));
+    EXPECT_TRUE(logged.contains(Log::Level::Warning, "Destroyed additional UIManager"));
     PlayFrames(1);
     EXPECT_FALSE(scene->isAlive(secondId));
     EXPECT_EQ(game::UIManager::Instance(*scene), ui);
@@ -168,7 +168,7 @@ TEST_F(HudTest, TheLevelUpHintShowsTheFirstTimeTheButtonIsReadyAndThePressComple
     EXPECT_EQ(gameManager->CurrentLevel(), 1.0f);
     EXPECT_EQ(level->text, "LVL 1");
     EXPECT_FALSE(levelUp->interactable) << "the new level's bar starts empty";
-    EXPECT_TRUE(Log::contains(Log::Level::Info, "LevelUp: New Level 1"));
+    EXPECT_TRUE(logged.contains(Log::Level::Info, "LevelUp: New Level 1"));
 
     ui->UpdateLevelUpButton(1.0f);
     EXPECT_FALSE(levelUpHand->activeSelf()) << "the lesson is learnt";
@@ -263,7 +263,7 @@ TEST_F(HudTest, OverlappingNoAdNoticesEachHideWhenTheirOwnTimeIsOver) {
 TEST_F(HudTest, TheOpenLaneEventNamesTheFloorCount) {
     Floors(2);
     game::FacebookManager::OpenLane(scene);
-    EXPECT_TRUE(Log::contains(Log::Level::Info, "OpenLane: New Lane 2"));
+    EXPECT_TRUE(logged.contains(Log::Level::Info, "OpenLane: New Lane 2"));
 }
 
 TEST_F(HudTest, TheWebPagesAreOurs) {
@@ -289,16 +289,16 @@ TEST_F(HudTest, ADragScrollsTheBuildingBetweenTheGroundFloorAndTheTopFloor) {
 
 TEST_F(HudTest, AMovementWithinTheDragTestMovesNothingNeitherDragNorGlide) {
     Floors(3);
-    scene.input().feedScreenSize(1080, 1920);  // the test is 0.02 x 1920 = 38.4 squared pixels
+    scene.system<engine::Input>().feedScreenSize(1080, 1920);  // the test is 0.02 x 1920 = 38.4 squared pixels
     Drag(middle, {0.0f, -30.0f}, 2);
     const float afterDrag = CameraY();
     ASSERT_GT(afterDrag, Start());
 
-    scene.input().feedTouchMove(0, scene.input().touch(0).position + glm::vec2(0.0f, -6.19f));  // 38.3
+    scene.system<engine::Input>().feedTouchMove(0, scene.system<engine::Input>().touch(0).position + glm::vec2(0.0f, -6.19f));  // 38.3
     StepHud();
     EXPECT_EQ(CameraY(), afterDrag);
 
-    scene.input().feedTouchMove(0, scene.input().touch(0).position + glm::vec2(0.0f, -6.2f));  // 38.44
+    scene.system<engine::Input>().feedTouchMove(0, scene.system<engine::Input>().touch(0).position + glm::vec2(0.0f, -6.2f));  // 38.44
     StepHud();
     EXPECT_GT(CameraY(), afterDrag);
 }
@@ -311,7 +311,7 @@ TEST_F(HudTest, ADragReachesFullSpeedAfterTheRampTime) {
     std::vector<float> steps;
     for (int i = 0; i < 6; ++i) {
         const float before = CameraY();
-        scene.input().feedTouchMove(0, scene.input().touch(0).position + movement);
+        scene.system<engine::Input>().feedTouchMove(0, scene.system<engine::Input>().touch(0).position + movement);
         StepHud();
         steps.push_back(CameraY() - before);
     }
@@ -339,11 +339,11 @@ TEST_F(HudTest, TheCameraGlidesOnBrieflyAfterTheFingerLifts) {
 
 TEST_F(HudTest, TheMouseWheelScrollsAboutAThirdOfAFloorANotch) {
     Floors(3);
-    scene.input().feedWheel(1.0f);
+    scene.system<engine::Input>().feedWheel(1.0f);
     for (int i = 0; i < 30; ++i) scene.step(1.0f / 60.0f);
     const float upOneNotch = CameraY() - Start();
     EXPECT_NEAR(upOneNotch, 2.5f / 3.0f, 0.15f);
-    scene.input().feedWheel(-1.0f);
+    scene.system<engine::Input>().feedWheel(-1.0f);
     for (int i = 0; i < 30; ++i) scene.step(1.0f / 60.0f);
     EXPECT_NEAR(CameraY(), Start(), 0.05f);
 }
@@ -395,20 +395,20 @@ TEST_F(HudTest, ATapOnAFloorFiresItsCopAtOnceAndOneTapIsOneShot) {
     WaitForAZombie();
     test::BusRecorder bus{scene};
     // The window's mouse: the first finger and the pointer button together.
-    scene.input().feedTouchDown(0, groundFloor);
-    scene.input().feedPointerDown(groundFloor);
+    scene.system<engine::Input>().feedTouchDown(0, groundFloor);
+    scene.system<engine::Input>().feedPointerDown(groundFloor);
     StepHud();
     EXPECT_EQ(bus.copShots.size(), 1u) << "at once, and once";
     EXPECT_TRUE(gameManager->IsTrainingStepDone(TapToShootStep));
-    scene.input().feedTouchUp(0, groundFloor);
-    scene.input().feedPointerUp(groundFloor);
+    scene.system<engine::Input>().feedTouchUp(0, groundFloor);
+    scene.system<engine::Input>().feedPointerUp(groundFloor);
     StepHud();
     EXPECT_EQ(bus.copShots.size(), 1u);
 
-    scene.input().feedPointerDown(groundFloor);  // a pointer alone
+    scene.system<engine::Input>().feedPointerDown(groundFloor);  // a pointer alone
     StepHud();
-    scene.input().feedPointerUp(groundFloor);
-    scene.input().feedTouchDown(1, groundFloor);  // a finger alone
+    scene.system<engine::Input>().feedPointerUp(groundFloor);
+    scene.system<engine::Input>().feedTouchDown(1, groundFloor);  // a finger alone
     StepHud();
     EXPECT_EQ(bus.copShots.size(), 3u);
 }

@@ -19,7 +19,7 @@ struct TweenHandle {
 
 /// What the starters of `Tweens` return, so that the options of an animation read in one line:
 ///
-///     scene.tweens().moveLocalY(text, y + 15.0f, duration).onComplete([this] { hideReward(); });
+///     scene.system<Tweens>().moveLocalY(text, y + 15.0f, duration).onComplete([this] { hideReward(); });
 ///
 /// Options given after the animation has ended are ignored.
 class Tween {

@@ -28,7 +28,9 @@ float punchWave(float t, int vibrations, float elasticity) {
 
 }  // namespace
 
-Tweens::Tweens(Scene& scene) : scene_(scene) {}
+Tweens::Tweens(Scene& scene) : scene_(scene) {
+    scene.runEachFrame(FrameStage::Animations, [this](float deltaTime) { advance(deltaTime); });
+}
 
 // --- starting ------------------------------------------------------------------------------
 

@@ -17,7 +17,9 @@ constexpr int kBufferFrames = 1024;  // about 23 ms at 44.1 kHz
 constexpr int kStartChannels = 32;
 constexpr int kMostChannels = 256;
 
-bool deviceInUse = false;
+// SDL_mixer's own count of how often its device is open: the process has one device, and
+// SDL_mixer keeps that state itself, so no flag of ours has to mirror it.
+bool deviceInUse() { return Mix_QuerySpec(nullptr, nullptr, nullptr) != 0; }
 
 int toMixerVolume(float volume) {
     if (!(volume > 0.0f)) return 0;
@@ -61,7 +63,7 @@ std::unique_ptr<MixerAudioBackend> MixerAudioBackend::open(std::string* error) {
         if (error) *error = std::move(reason);
         return nullptr;
     };
-    if (deviceInUse) return fail("the sound device is already open");
+    if (deviceInUse()) return fail("the sound device is already open");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return fail(std::string("SDL audio: ") + SDL_GetError());
     if (Mix_OpenAudio(kDeviceRate, AUDIO_S16SYS, kDeviceChannels, kBufferFrames) != 0) {
         std::string reason = std::string("SDL_mixer: ") + Mix_GetError();
@@ -79,7 +81,6 @@ std::unique_ptr<AudioBackend> MixerAudioBackend::openOrSilent(SilentAudioBackend
 }
 
 MixerAudioBackend::MixerAudioBackend(DeviceOpened) {
-    deviceInUse = true;
     channelSerials_.assign(static_cast<std::size_t>(Mix_AllocateChannels(kStartChannels)), 0);
 }
 
@@ -88,7 +89,6 @@ MixerAudioBackend::~MixerAudioBackend() {
     chunks_.clear();  // no channel plays them any more
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    deviceInUse = false;
 }
 
 VoiceId MixerAudioBackend::play(const AudioClip& clip, float volume, bool loop) {

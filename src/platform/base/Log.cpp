@@ -1,7 +1,9 @@
 #include "platform/base/Log.hpp"
 
+#include "platform/base/LogRecorder.hpp"
+
 #include <algorithm>
-#include <deque>
+#include <vector>
 #include <memory>
 #include <mutex>
 
@@ -12,11 +14,9 @@
 namespace engine {
 namespace {
 
-constexpr std::size_t kKeptLines = 512;
-
 struct LogState {
     std::mutex mutex;
-    std::deque<Log::Line> recent;
+    std::vector<LogRecorder*> recorders;  // those listening now, each owned by its holder
     std::shared_ptr<spdlog::logger> logger;
     std::shared_ptr<spdlog::sinks::sink> console;
     bool silent = false;
@@ -44,41 +44,30 @@ spdlog::level::level_enum toSpdlog(Log::Level level) {
     return spdlog::level::info;
 }
 
-void write(Log::Level level, const std::string& text) {
+}  // namespace
+
+void Log::write(Level level, const std::string& text) {
     LogState& s = state();
     std::lock_guard lock(s.mutex);
-    s.recent.push_back({level, text});
-    if (s.recent.size() > kKeptLines) s.recent.pop_front();
+    for (LogRecorder* recorder : s.recorders) recorder->keep(level, text);
     if (!s.silent) s.logger->log(toSpdlog(level), text);
 }
-
-}  // namespace
 
 void Log::info(const std::string& text) { write(Level::Info, text); }
 void Log::warning(const std::string& text) { write(Level::Warning, text); }
 void Log::error(const std::string& text) { write(Level::Error, text); }
 
-std::vector<Log::Line> Log::recent() {
+void Log::listen(LogRecorder& recorder) {
     LogState& s = state();
     std::lock_guard lock(s.mutex);
-    return {s.recent.begin(), s.recent.end()};
+    s.recorders.push_back(&recorder);
 }
 
-bool Log::contains(Level level, const std::string& fragment) {
+void Log::stopListening(LogRecorder& recorder) {
     LogState& s = state();
     std::lock_guard lock(s.mutex);
-    return std::any_of(s.recent.begin(), s.recent.end(), [&](const Line& line) {
-        return line.level == level && line.text.find(fragment) != std::string::npos;
-    });
+    s.recorders.erase(std::remove(s.recorders.begin(), s.recorders.end(), &recorder), s.recorders.end());
 }
-
-void Log::clearRecent() {
-    LogState& s = state();
-    std::lock_guard lock(s.mutex);
-    s.recent.clear();
-}
-
-std::size_t Log::capacity() { return kKeptLines; }
 
 void Log::setFile(const std::string& path) {
     LogState& s = state();

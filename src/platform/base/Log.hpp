@@ -6,8 +6,10 @@
 
 namespace engine {
 
-/// The developer log: plain, warning and error lines, on standard error and kept in memory
-/// so that tests can read what was logged.
+class LogRecorder;
+
+/// The developer log: plain, warning and error lines, on standard error (and a file, if set).
+/// It keeps no lines itself: whoever wants to read what was logged holds a `LogRecorder`.
 class Log {
 public:
     enum class Level { Info, Warning, Error };
@@ -33,19 +35,19 @@ public:
         error(fmt::format(format, std::forward<Args>(args)...));
     }
 
-    /// The most recent lines, oldest first (at most `capacity()` of them).
-    static std::vector<Line> recent();
-    /// True when a recent line of that level contains `fragment`.
-    static bool contains(Level level, const std::string& fragment);
-    static void clearRecent();
-    static std::size_t capacity();
     /// Also appends every line to this file (empty: stop writing to a file).
     static void setFile(const std::string& path);
     /// Lines below this level are not printed to standard error (they are still kept).
     static void setConsoleLevel(Level level);
-    /// While silent, no line is printed or written to the file (they are still kept): for a
-    /// fuzzer, whose millions of inputs would each leave a warning.
+    /// While silent, no line is printed or written to the file (recorders still keep them): for
+    /// a fuzzer, whose millions of inputs would each leave a warning.
     static void setSilent(bool silent);
+
+private:
+    friend class LogRecorder;
+    static void write(Level level, const std::string& text);
+    static void listen(LogRecorder& recorder);
+    static void stopListening(LogRecorder& recorder);
 };
 
 }  // namespace engine

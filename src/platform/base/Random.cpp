@@ -5,10 +5,7 @@
 
 namespace engine {
 
-Random& Random::shared() {
-    static Random instance(static_cast<std::uint32_t>(std::random_device{}()));
-    return instance;
-}
+std::uint32_t Random::unpredictableSeed() { return static_cast<std::uint32_t>(std::random_device{}()); }
 
 int Random::range(int minInclusive, int maxExclusive) {
     if (maxExclusive <= minInclusive) return minInclusive;

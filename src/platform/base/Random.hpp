@@ -6,14 +6,16 @@
 
 namespace engine {
 
-/// The game's random generator. One shared instance serves the whole game so that a saved
-/// seed reproduces the same draws; separate instances are for tools and tests.
+/// The game's random generator. Each scene has one (`Scene::random`) that all its components
+/// draw from, so that a saved seed reproduces the same draws; other instances are for tools and
+/// tests.
 class Random {
 public:
     explicit Random(std::uint32_t seed = 0) { setSeed(seed); }
 
-    /// The generator every component draws from.
-    static Random& shared();
+    /// A seed nobody chose (the system's entropy), for draws that need not repeat: a new game's
+    /// own seed is drawn from a generator seeded so.
+    static std::uint32_t unpredictableSeed();
 
     void setSeed(std::uint32_t seed) { engine_.seed(seed); }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/drawing/Camera.hpp"
-#include "platform/overlay/Overlay.hpp"
+#include "platform/drawing/ScreenLayer.hpp"
 #include "platform/drawing/Shape.hpp"
 
 namespace engine {
@@ -31,8 +31,18 @@ void insertionSort(std::vector<T*>& list, Less less) {
 
 void DrawList::add(Camera& camera) { addOnce(cameras_, camera); }
 void DrawList::remove(Camera& camera) { removeKeepingOrder(cameras_, camera); }
-void DrawList::add(Overlay& overlay) { addOnce(overlays_, overlay); }
-void DrawList::remove(Overlay& overlay) { removeKeepingOrder(overlays_, overlay); }
+void DrawList::add(Overlay& overlay, ScreenLayer& layer) {
+    if (std::find(overlays_.begin(), overlays_.end(), &overlay) != overlays_.end()) return;
+    overlays_.push_back(&overlay);
+    layers_.push_back(&layer);
+}
+
+void DrawList::remove(Overlay& overlay) {
+    const auto it = std::find(overlays_.begin(), overlays_.end(), &overlay);
+    if (it == overlays_.end()) return;
+    layers_.erase(layers_.begin() + (it - overlays_.begin()));
+    overlays_.erase(it);
+}
 
 // Shapes come and go by the hundred (pooled bullets and zombies): each knows its slot, and the
 // last one fills the gap. Their order does not matter; the renderer sorts what it draws.
@@ -56,9 +66,23 @@ const std::vector<Camera*>& DrawList::cameras() {
     return cameras_;
 }
 
+void DrawList::sortLayers() {
+    // The same stable insertion sort as the cameras', moving both lists together.
+    for (std::size_t i = 1; i < layers_.size(); ++i)
+        for (std::size_t j = i; j > 0 && layers_[j]->sortingOrder < layers_[j - 1]->sortingOrder; --j) {
+            std::swap(layers_[j], layers_[j - 1]);
+            std::swap(overlays_[j], overlays_[j - 1]);
+        }
+}
+
 const std::vector<Overlay*>& DrawList::overlays() {
-    insertionSort(overlays_, [](const Overlay* a, const Overlay* b) { return a->sortingOrder < b->sortingOrder; });
+    sortLayers();
     return overlays_;
+}
+
+const std::vector<ScreenLayer*>& DrawList::screenLayers() {
+    sortLayers();
+    return layers_;
 }
 
 }  // namespace engine

@@ -6,7 +6,7 @@
 
 #include "platform/drawing/Camera.hpp"
 #include "platform/drawing/DrawList.hpp"
-#include "platform/overlay/Overlay.hpp"
+#include "platform/drawing/ScreenLayer.hpp"
 #include "platform/scene/Prefetch.hpp"
 #include "platform/drawing/RenderTarget.hpp"
 #include "platform/scene/Scene.hpp"
@@ -48,8 +48,8 @@ void Renderer::draw(Scene& scene) {
     painter_.clear(background);
     drawCameras(list);
     painter_.setClip(std::nullopt);
-    for (const Overlay* overlay : list.overlays())
-        if (!overlay->isNested()) overlay->draw(painter_);
+    for (const ScreenLayer* layer : list.screenLayers())
+        if (!layer->isNested()) layer->draw(painter_);
 }
 
 void Renderer::drawCameras(DrawList& list) {

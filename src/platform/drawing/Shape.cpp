@@ -10,7 +10,9 @@ bool Shape::isVisibleIn(const CameraView& view, const Placement& placement) cons
 }
 
 std::uint64_t Shape::nextSerial() {
-    static std::uint64_t serial = 0;
+    // Per thread, as a scene is: the serials only order the shapes of one scene, all made on
+    // its thread, and scenes on other threads count on their own without a lock.
+    thread_local std::uint64_t serial = 0;
     return ++serial;
 }
 

@@ -19,6 +19,7 @@ Input::Input(Scene& scene) : scene_(scene) {
     frameEvents_.reserve(kExpectedEventsPerFrame);
     blockedFingers_.reserve(kExpectedFingers);
     touches_.reserve(kExpectedFingers);
+    scene.runEachFrame(FrameStage::Input, [this](float) { beginFrame(); });
 }
 
 void Input::beginFrame() {

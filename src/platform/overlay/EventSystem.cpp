@@ -13,6 +13,11 @@
 
 namespace engine {
 
+EventSystem::EventSystem(Scene& scene) : scene_(scene) {
+    Input& input = scene.system<Input>();  // made first, so its step comes first
+    scene.runEachFrame(FrameStage::Input, [this, &input](float) { takeTouches(input); });
+}
+
 Graphic* EventSystem::raycast(glm::vec2 screenPoint) const {
     const auto& overlays = scene_.system<DrawList>().overlays();
     for (auto it = overlays.rbegin(); it != overlays.rend(); ++it) {
@@ -25,7 +30,7 @@ Graphic* EventSystem::raycast(glm::vec2 screenPoint) const {
 WorldButton* EventSystem::worldButtonAt(glm::vec2 screenPoint) const {
     Camera* camera = Camera::main(scene_);
     if (!camera) return nullptr;
-    const auto hit = scene_.physics().raycast(camera->screenToWorldRay(screenPoint), worldRayLength);
+    const auto hit = scene_.system<Physics>().raycast(camera->screenToWorldRay(screenPoint), worldRayLength);
     return hit ? hit->collider->object().getComponentInParent<WorldButton>() : nullptr;
 }
 

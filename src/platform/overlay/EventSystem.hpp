@@ -30,7 +30,8 @@ class WorldButton;
 /// it accepts presses.
 class EventSystem : public SceneSystem {
 public:
-    explicit EventSystem(Scene& scene) : scene_(scene) {}
+    /// Takes its place in the input step, after the input it reads.
+    explicit EventSystem(Scene& scene);
 
     /// Takes the presses, moves and releases of this frame's touches (frame step 1).
     void takeTouches(const Input& input);

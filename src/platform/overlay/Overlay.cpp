@@ -52,7 +52,7 @@ void Overlay::raycastChildren(const SceneObject& parent, const Widget::Layout& l
     }
 }
 
-void Overlay::onEnable() { scene().system<DrawList>().add(*this); }
+void Overlay::onEnable() { scene().system<DrawList>().add(*this, *this); }
 void Overlay::onDisable() { scene().system<DrawList>().remove(*this); }
 
 }  // namespace engine

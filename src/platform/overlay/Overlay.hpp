@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/drawing/ScreenLayer.hpp"
 #include "platform/scene/Component.hpp"
 #include "platform/overlay/Widget.hpp"
 
@@ -11,17 +12,15 @@ class Painter;
 /// active object below it is drawn in hierarchy order: a parent before its children, a sibling
 /// before the later ones (`SceneObject::siblingIndex`), so later siblings and children lie on top.
 /// Overlays draw lowest `sortingOrder` first. An overlay inside another one is drawn as part of it.
-class Overlay : public Component {
+class Overlay : public Component, public ScreenLayer {
 public:
-    int sortingOrder = 0;
-
     /// The whole screen: where the children of the overlay root are laid out.
     Widget::Layout rootLayout() const;
     /// True when this overlay lies inside another overlay's tree.
-    bool isNested() const;
+    bool isNested() const override;
 
     /// Draws every active element below the root.
-    void draw(Painter& painter) const;
+    void draw(Painter& painter) const override;
     /// The topmost (last drawn) enabled graphic that takes presses and covers `screenPoint`, or nullptr.
     Graphic* raycast(glm::vec2 screenPoint) const;
 

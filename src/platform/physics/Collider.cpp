@@ -40,7 +40,7 @@ void Collider::setContactMask(std::uint32_t mask) {
 }
 
 void Collider::reshaped() {
-    if (proxy_ != Physics::none) scene().physics().reshape(*this);
+    if (proxy_ != Physics::none) scene().system<Physics>().reshape(*this);
 }
 
 const std::string& Collider::tag() const { return object().tag(); }
@@ -87,10 +87,10 @@ WorldBounds Collider::worldBounds() const {
     return {volume.centre - volume.halfExtents, volume.centre + volume.halfExtents};
 }
 
-void Collider::onEnable() { scene().physics().add(*this); }
+void Collider::onEnable() { scene().system<Physics>().add(*this); }
 
-void Collider::onDisable() { scene().physics().remove(*this); }
+void Collider::onDisable() { scene().system<Physics>().remove(*this); }
 
-void Collider::onDestroy() { scene().physics().forget(*this); }
+void Collider::onDestroy() { scene().system<Physics>().forget(*this); }
 
 }  // namespace engine

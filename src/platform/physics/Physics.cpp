@@ -76,7 +76,9 @@ std::optional<float> enterBox(const glm::vec3& o, const glm::vec3& d, const glm:
 
 }  // namespace
 
-Physics::Physics(Scene& scene) : scene_(scene) {}
+Physics::Physics(Scene& scene) : scene_(scene) {
+    scene.runEachFrame(FrameStage::Contacts, [this](float) { step(); });
+}
 
 // --- registration --------------------------------------------------------------------------
 

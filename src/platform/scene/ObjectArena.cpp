@@ -28,7 +28,10 @@ struct Arena {
 };
 
 Arena& arena() {
-    static Arena instance;  // never given back: the game keeps what it has used
+    // One per thread, so that scenes on several threads never share a free list and no lock is
+    // taken. Blocks are never given back (the game keeps what it has used), so a piece freed on
+    // another thread than the one it came from is still good memory, and joins that thread's list.
+    thread_local Arena instance;
     return instance;
 }
 

@@ -12,8 +12,9 @@ namespace engine {
 /// address cache. Freed memory goes to a free list by size class and is handed out again: a
 /// zombie or a routine made in the middle of play takes memory the game has seen before.
 ///
-/// Main thread only, like the scene. Builds with the address sanitizer pass everything to the
-/// heap, so that the sanitizer sees each use of freed memory.
+/// Each thread has an arena of its own, as a scene lives on one thread: scenes on several
+/// threads never meet in it. Builds with the address sanitizer pass everything to the heap, so
+/// that the sanitizer sees each use of freed memory.
 class ObjectArena {
 public:
     ObjectArena() = delete;

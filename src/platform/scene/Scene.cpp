@@ -5,23 +5,18 @@
 #include <limits>
 
 #include "platform/scene/Component.hpp"
-#include "platform/overlay/EventSystem.hpp"
-#include "platform/input/Input.hpp"
-#include "platform/physics/Physics.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "platform/scene/SlotAllocation.hpp"
-#include "platform/animation/Tweens.hpp"
 
 namespace engine {
 
-Scene::Scene()
-    : input_(std::make_unique<Input>(*this)),
-      physics_(std::make_unique<Physics>(*this)),
-      tweens_(std::make_unique<Tweens>(*this)) {
+Scene::Scene() {
     updateOrder_.reserve(1024);
     liveWords_.reserve(1024 / 64);
     lookWords_.reserve(1024 / 64);
 }
+
+Scene::Scene(Random& random) : Scene() { random_ = &random; }
 
 Scene::~Scene() {
     // Components see onDisable and onDestroy as if every root were destroyed, before
@@ -34,14 +29,23 @@ Scene::~Scene() {
 void Scene::step(float realSeconds) {
     time_.advance(realSeconds);
     updateCursor_ = 0;                  // no update of this frame has run yet
-    input_->beginFrame();               // 1. input, and the overlay takes its presses
-    if (auto* overlay = findSystem<EventSystem>()) overlay->takeTouches(*input_);
-    physics_->step();                   // 2. trigger contacts
+    runStage(FrameStage::Input);        // 1. input, and the overlay takes its presses
+    runStage(FrameStage::Contacts);     // 2. trigger contacts
     updateComponents(time_.deltaTime());  // 3. component updates
     routines_.resumeReady();            // 4. routines
-    tweens_->advance(time_.deltaTime());  // 5. value animations
+    runStage(FrameStage::Animations);   // 5. value animations
     runDelayedCalls();                  // 6. delayed calls and destroys
     destroyRequested();
+}
+
+void Scene::runEachFrame(FrameStage stage, std::function<void(float deltaTime)> frameStep) {
+    frameSteps_[static_cast<std::size_t>(stage)].push_back(std::move(frameStep));
+}
+
+void Scene::runStage(FrameStage stage) {
+    auto& steps = frameSteps_[static_cast<std::size_t>(stage)];
+    // By index: a step may make a system that adds its own step, which then runs in this frame.
+    for (std::size_t i = 0; i < steps.size(); ++i) steps[i](time_.deltaTime());
 }
 
 std::size_t Scene::nextSystemIndex() {

@@ -1,8 +1,10 @@
 #pragma once
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cassert>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -11,6 +13,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/base/Random.hpp"
 #include "platform/scene/ObjectArena.hpp"
 #include "platform/scene/ObjectId.hpp"
 #include "platform/scene/RoutineScheduler.hpp"
@@ -20,17 +23,18 @@
 namespace engine {
 
 class Component;
-class Input;
-class Physics;
 class SceneObject;
-class Tweens;
 
 /// Something a scene keeps one of for its whole life (a draw list, the overlay, the audio mixer).
-/// Made on first use through `Scene::system<T>()`.
+/// Made on first use through `Scene::system<T>()`. Deriving from it is a choice, not a need:
+/// any class made from a `Scene&` can be a scene's system.
 class SceneSystem {
 public:
     virtual ~SceneSystem() = default;
 };
+
+/// The places in the frame where the scene's systems run, in frame order (see `Scene`).
+enum class FrameStage { Input, Contacts, Animations };
 
 /// Owns every scene object and runs the frame. The frame order is fixed and lives in `step`:
 ///   1. input          the touches, pointer and keys of this frame are made current, and the
@@ -41,9 +45,17 @@ public:
 ///   5. animations     value animations (tweens) advance and call their completions
 ///   6. delayed calls  calls and destroys whose delay has run out, then every requested destroy
 /// Drawing follows, outside the scene (the renderer reads it after `step`).
+/// The scene knows only its own steps: input, contacts and animations are systems of their own
+/// (`Input`, `EventSystem`, `Physics`, `Tweens`) that take their places when they are made
+/// (`runEachFrame`), so a scene without colliders runs no contact step at all.
 class Scene {
 public:
+    /// A scene with a generator of its own, seeded unpredictably until the game seeds it.
     Scene();
+    /// A scene that draws from `random`, which its owner keeps beyond the scene: the scenes one
+    /// after the other of one run (a restored backup, the simulator's sessions) go on drawing
+    /// where the last one stopped.
+    explicit Scene(Random& random);
     ~Scene();
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
@@ -84,9 +96,12 @@ public:
     Time& time() { return time_; }
     const Time& time() const { return time_; }
     RoutineScheduler& routines() { return routines_; }
-    Input& input() { return *input_; }
-    Physics& physics() { return *physics_; }
-    Tweens& tweens() { return *tweens_; }
+    /// The generator every component of the scene draws from: a seed reproduces the same game.
+    Random& random() { return *random_; }
+
+    /// Runs `frameStep` in every frame at `stage`, after the steps that took that stage before it.
+    /// A step added while its stage runs also runs in that frame.
+    void runEachFrame(FrameStage stage, std::function<void(float deltaTime)> frameStep);
 
     /// Whether anybody draws the frames to come (true until told otherwise). A headless run that
     /// shows nothing sets false: the update step then skips the looks (`Component::markAsLook`),
@@ -113,13 +128,20 @@ public:
         const std::size_t index = systemIndex<T>();
         if (index >= systems_.size()) systems_.resize(index + 1);
         auto& slot = systems_[index];
-        if (!slot) slot = std::make_unique<T>(*this);
-        return static_cast<T&>(*slot);
+        if (!slot) {
+            // Made before it is put in its slot: a system that asks for others as it is made
+            // (the overlay asks for the input) may grow the list under it.
+            auto made = std::make_unique<SystemSlot<T>>(*this);
+            systems_[index] = std::move(made);
+            return static_cast<SystemSlot<T>&>(*systems_[index]).system;
+        }
+        return static_cast<SystemSlot<T>&>(*slot).system;
     }
     template <class T>
     T* findSystem() const {
         const std::size_t index = systemIndex<T>();
-        return index < systems_.size() ? static_cast<T*>(systems_[index].get()) : nullptr;
+        if (index >= systems_.size() || !systems_[index]) return nullptr;
+        return &static_cast<SystemSlot<T>&>(*systems_[index]).system;
     }
 
     /// The values of one run that would otherwise be process-wide (the game's single instances
@@ -148,6 +170,12 @@ private:
         double dueTime;
         std::function<void()> call;
     };
+    template <class T>
+    struct SystemSlot final : SceneSystem {
+        explicit SystemSlot(Scene& scene) : system(scene) {}
+        T system;
+    };
+    void runStage(FrameStage stage);
 
     void registerComponent(Component& component);
     void updateComponents(float deltaTime);
@@ -172,9 +200,11 @@ private:
 
     Time time_;
     RoutineScheduler routines_{time_};
-    std::unique_ptr<Input> input_;
-    std::unique_ptr<Physics> physics_;
-    std::unique_ptr<Tweens> tweens_;
+    Random ownRandom_{Random::unpredictableSeed()};
+    Random* random_ = &ownRandom_;
+    static constexpr std::size_t kFrameStages = 3;
+    // A deque: a step that makes a system adds to its stage while it runs.
+    std::array<std::deque<std::function<void(float)>>, kFrameStages> frameSteps_;
     // The number of each kind of system, the same in every scene of the process: handed out on
     // first use (thread-safe, so scenes on several threads agree).
     static std::size_t nextSystemIndex();

@@ -1,13 +1,14 @@
 #pragma once
-#include "platform/scene/Scene.hpp"
 
 namespace engine {
+
+class Scene;
 
 /// The application's own state that the main loop reads: whether the player asked to quit, and
 /// whether the game should fill the screen.
 /// One lives in each scene (`scene.system<Application>()`), so a component can reach it
 /// without a global; the loop ends the run after the frame in which quitting was requested.
-class Application : public SceneSystem {
+class Application {
 public:
     Application() = default;
     explicit Application(Scene&) {}

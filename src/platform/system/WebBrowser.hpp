@@ -2,9 +2,9 @@
 #include <string>
 #include <string_view>
 
-#include "platform/scene/Scene.hpp"
-
 namespace engine {
+
+class Scene;
 
 /// Opens web pages (the privacy policy, the terms of service) in the device's browser.
 ///
@@ -14,7 +14,7 @@ namespace engine {
 ///
 /// A scene keeps one (`scene.system<WebBrowser>()`); it starts headless, and the window app
 /// switches it to the system's browser.
-class WebBrowser : public SceneSystem {
+class WebBrowser {
 public:
     enum class Mode {
         System,    ///< through the desktop's browser

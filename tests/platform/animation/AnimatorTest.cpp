@@ -4,6 +4,7 @@
 
 #include "platform/animation/Animator.hpp"
 #include "platform/base/Log.hpp"
+#include "platform/base/LogRecorder.hpp"
 #include "platform/scene/Scene.hpp"
 #include "platform/scene/SceneObject.hpp"
 
@@ -157,23 +158,23 @@ TEST_F(AnimatorTest, APausedGameHoldsThePose) {
 }
 
 TEST_F(AnimatorTest, MistakesAreLoggedAndLeftOut) {
-    Log::clearRecent();
+    engine::LogRecorder logged;
     auto controller = std::make_shared<AnimatorController>();
     controller->addBool("Dead")
         .addState("Walk", {"Walk", 1.0f, true})
         .addTransitionFromAnyState("Flying", {{"Dead", true}})
         .addTransitionFromAnyState("Walk", {{"Undead", true}});
     EXPECT_TRUE(controller->transitions().empty());
-    EXPECT_TRUE(Log::contains(Log::Level::Error, "Flying"));
-    EXPECT_TRUE(Log::contains(Log::Level::Error, "Undead"));
+    EXPECT_TRUE(logged.contains(Log::Level::Error, "Flying"));
+    EXPECT_TRUE(logged.contains(Log::Level::Error, "Undead"));
 
     Animator& animator = animated(controller);
     animator.setBool("Melee", true);
     animator.play("Dance");
     EXPECT_FALSE(animator.getBool("Melee"));
     EXPECT_EQ(animator.currentState(), "Walk");
-    EXPECT_TRUE(Log::contains(Log::Level::Warning, "Melee"));
-    EXPECT_TRUE(Log::contains(Log::Level::Warning, "Dance"));
+    EXPECT_TRUE(logged.contains(Log::Level::Warning, "Melee"));
+    EXPECT_TRUE(logged.contains(Log::Level::Warning, "Dance"));
 }
 
 TEST_F(AnimatorTest, WhatASiblingSetsWhileWakingIsKept) {

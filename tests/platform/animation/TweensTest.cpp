@@ -16,7 +16,7 @@ constexpr float frame = 0.1f;
 
 struct TweensTest : ::testing::Test {
     Scene scene;
-    Tweens& tweens = scene.tweens();
+    Tweens& tweens = scene.system<engine::Tweens>();
 
     void run(int frames) {
         for (int i = 0; i < frames; ++i) scene.step(frame);

@@ -10,6 +10,7 @@
 #include "platform/audio/AudioClip.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/base/Log.hpp"
+#include "platform/base/LogRecorder.hpp"
 #include "platform/audio/MixerAudioBackend.hpp"
 #include "platform/scene/Scene.hpp"
 #include "platform/scene/SceneObject.hpp"
@@ -43,12 +44,12 @@ double noClock() { return 0.0; }
 
 TEST(MixerAudioBackend, PlaysAndStopsOnTheDummyDevice) {
     ScopedEnvironment driver("SDL_AUDIODRIVER", "dummy");
-    Log::clearRecent();
+    engine::LogRecorder logged;
     std::unique_ptr<AudioBackend> backend = MixerAudioBackend::openOrSilent(noClock);
     auto* device = dynamic_cast<MixerAudioBackend*>(backend.get());
     if (!device) {
         // This machine cannot open even the dummy driver: the fallback must have said so.
-        EXPECT_TRUE(Log::contains(Log::Level::Warning, "Sound is off"));
+        EXPECT_TRUE(logged.contains(Log::Level::Warning, "Sound is off"));
         GTEST_SKIP() << "no SDL audio here, not even the dummy driver";
     }
 
@@ -95,10 +96,10 @@ TEST(MixerAudioBackend, SceneSoundGoesThroughTheDevice) {
 
 TEST(MixerAudioBackend, FallsBackToSilenceWithAWarningWhenNoDeviceOpens) {
     ScopedEnvironment driver("SDL_AUDIODRIVER", "no-such-driver");
-    Log::clearRecent();
+    engine::LogRecorder logged;
     Scene scene;
     EXPECT_FALSE(scene.system<Audio>().openDevice());
-    EXPECT_TRUE(Log::contains(Log::Level::Warning, "Sound is off, the sound device cannot be opened"));
+    EXPECT_TRUE(logged.contains(Log::Level::Warning, "Sound is off, the sound device cannot be opened"));
     // Silent, but the game still sees the clip play for its length.
     auto clip = std::make_shared<const AudioClip>("hum", std::vector<std::int16_t>(44100 / 2, 2000));
     AudioSource& source = scene.createObject("speaker").addComponent<AudioSource>(clip);

@@ -5,6 +5,7 @@
 
 #include "platform/overlay/Image.hpp"
 #include "platform/base/Log.hpp"
+#include "platform/base/LogRecorder.hpp"
 #include "platform/drawing/RectShape.hpp"
 #include "support/DrawingFixture.hpp"
 #include "support/TempDir.hpp"
@@ -99,7 +100,7 @@ TEST_F(RendererTest, ScreenshotIsAPngOfTheLastFrameAtTheLayoutSize) {
 
 TEST_F(RendererTest, ScreenshotToABadPathFailsWithAClearError) {
     renderer.draw(scene);
-    Log::clearRecent();
+    engine::LogRecorder logged;
     EXPECT_FALSE(renderer.screenshot("/no/such/folder/shot.png"));
-    EXPECT_TRUE(Log::contains(Log::Level::Error, "/no/such/folder/shot.png"));
+    EXPECT_TRUE(logged.contains(Log::Level::Error, "/no/such/folder/shot.png"));
 }

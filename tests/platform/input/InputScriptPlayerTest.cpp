@@ -4,6 +4,7 @@
 #include "platform/input/InputScriptPlayer.hpp"
 #include "platform/scene/Scene.hpp"
 #include "platform/base/Log.hpp"
+#include "platform/base/LogRecorder.hpp"
 
 using namespace engine;
 
@@ -19,7 +20,7 @@ InputScript script(const char* text) {
 
 struct InputScriptPlayerTest : ::testing::Test {
     Scene scene;
-    Input& input = scene.input();
+    Input& input = scene.system<engine::Input>();
 
     void frame() { scene.step(kFrame); }
     /// Steps up to the frame before the game time reaches `time`.
@@ -107,7 +108,7 @@ TEST_F(InputScriptPlayerTest, ThousandsOfActionsAtOneTimeArePlayedAFewAFrameAndA
     std::string text;
     for (int i = 0; i < kTaps; ++i) text += "1.0 tap 270 700\n";
     text += "1.0 key escape\n";
-    Log::clearRecent();
+    engine::LogRecorder logged;
     InputScriptPlayer player(script(text.c_str()), input);
     runUntilJustBefore(1.0);
     int taps = 0;
@@ -127,7 +128,7 @@ TEST_F(InputScriptPlayerTest, ThousandsOfActionsAtOneTimeArePlayedAFewAFrameAndA
     EXPECT_EQ(taps, kTaps) << "every tap is played";
     EXPECT_LE(frames, kTaps / InputScriptPlayer::kMaxFingers * 2 + 2) << "ten fingers at a time, each down a frame";
     EXPECT_GE(escapeFrame, lastTapFrame) << "the key comes after every tap, as its line does";
-    EXPECT_TRUE(Log::contains(Log::Level::Warning, "test:11: all 10 fingers are down"));
+    EXPECT_TRUE(logged.contains(Log::Level::Warning, "test:11: all 10 fingers are down"));
 
     std::string keys;
     for (int i = 0; i < 40; ++i) keys += "5.0 wheel 1\n";
@@ -135,5 +136,5 @@ TEST_F(InputScriptPlayerTest, ThousandsOfActionsAtOneTimeArePlayedAFewAFrameAndA
     runUntilJustBefore(5.0);
     frame();
     EXPECT_FLOAT_EQ(input.wheelDelta(), static_cast<float>(InputScriptPlayer::kMaxActionsPerFrame));
-    EXPECT_TRUE(Log::contains(Log::Level::Warning, "test:17: more than 16 actions fall in one frame"));
+    EXPECT_TRUE(logged.contains(Log::Level::Warning, "test:17: more than 16 actions fall in one frame"));
 }

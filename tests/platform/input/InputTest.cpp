@@ -11,7 +11,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 
 struct InputTest : ::testing::Test {
     Scene scene;
-    Input& input = scene.input();
+    Input& input = scene.system<engine::Input>();
 
     void frame() { scene.step(kFrame); }
     TouchPhase phase(int index = 0) const { return input.touch(index).phase; }

@@ -59,7 +59,7 @@ SDL_Event wheel(float y, Uint32 direction = SDL_MOUSEWHEEL_NORMAL, Uint32 which 
 
 struct SdlInputTest : ::testing::Test {
     Scene scene;
-    Input& input = scene.input();
+    Input& input = scene.system<engine::Input>();
     SdlInput sdl{input};
 
     void frame() { scene.step(1.0f / 60.0f); }

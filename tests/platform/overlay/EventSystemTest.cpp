@@ -169,13 +169,13 @@ TEST_F(EventSystemTest, TheFramesTouchesReachTheOverlayInTheInputStep) {
     // The mouse, real fingers and scripted taps all arrive as touches of the frame.
     Button& levelUp = button("level up", {100, 100});
     auto& probe = consumedProbe();
-    scene.input().feedTouchDown(0, {150, 130});
-    scene.input().feedTouchUp(0, {150, 130});
+    scene.system<engine::Input>().feedTouchDown(0, {150, 130});
+    scene.system<engine::Input>().feedTouchUp(0, {150, 130});
     scene.step(0.02f);
     EXPECT_TRUE(clicked.empty()) << "pressed in the first frame";
     scene.step(0.02f);
     EXPECT_EQ(clicked, std::vector<Button*>{&levelUp}) << "released over it in the next";
-    scene.input().feedTouchDown(3, {400, 700});
+    scene.system<engine::Input>().feedTouchDown(3, {400, 700});
     scene.step(0.02f);
     EXPECT_EQ(probe.consumed, (std::vector<bool>{true, true, false}));
 }

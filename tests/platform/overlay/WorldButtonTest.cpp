@@ -29,11 +29,11 @@ protected:
     }
 
     void press(glm::vec2 point) {
-        scene.input().feedTouchDown(0, point);
+        scene.system<engine::Input>().feedTouchDown(0, point);
         scene.step(kFrame);
     }
     void release(glm::vec2 point) {
-        scene.input().feedTouchUp(0, point);
+        scene.system<engine::Input>().feedTouchUp(0, point);
         scene.step(kFrame);
     }
 
@@ -63,7 +63,7 @@ TEST_F(WorldButtonTest, APressAndAReleaseOnItClickItAndThePressIsNotATap) {
 
 TEST_F(WorldButtonTest, AReleaseElsewhereDoesNotClick) {
     press(onPlate);
-    scene.input().feedTouchMove(0, offPlate);
+    scene.system<engine::Input>().feedTouchMove(0, offPlate);
     scene.step(kFrame);
     release(offPlate);
     EXPECT_EQ(clicks, 0);

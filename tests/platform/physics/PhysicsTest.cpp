@@ -117,7 +117,7 @@ TEST_F(PhysicsTest, PartnerHearsExitOnceWhenTheOtherSideGoes) {
         fresh.step(frame);
         fresh.step(frame);
         EXPECT_EQ(copLog.lines, c.heard);
-        EXPECT_EQ(fresh.physics().contactCount(), 0u);
+        EXPECT_EQ(fresh.system<engine::Physics>().contactCount(), 0u);
     }
 }
 
@@ -259,7 +259,7 @@ TEST_F(PhysicsTest, OverlapFollowsTheShapesAndTheWorldScale) {
         Stage fresh;
         c.build(fresh);
         fresh.scene.step(frame);
-        EXPECT_EQ(fresh.scene.physics().contactCount(), c.touching ? 1u : 0u);
+        EXPECT_EQ(fresh.scene.system<engine::Physics>().contactCount(), c.touching ? 1u : 0u);
     }
 }
 
@@ -286,7 +286,7 @@ TEST_F(PhysicsTest, SweepFindsTheSamePairsAsCheckingEveryPair) {
         for (std::size_t i = 0; i < balls.size(); ++i)
             for (std::size_t j = i + 1; j < balls.size(); ++j)
                 if (glm::distance(balls[i]->position(), balls[j]->position()) <= radii[i] + radii[j]) ++expected;
-        ASSERT_EQ(scene.physics().contactCount(), expected) << "step " << stepIndex;
+        ASSERT_EQ(scene.system<engine::Physics>().contactCount(), expected) << "step " << stepIndex;
     }
 }
 
@@ -314,7 +314,7 @@ TEST_F(PhysicsTest, ACrowdOnOneFloorIsSweptAcrossItAndFindsTheSamePairs) {
             for (SceneObject* ball : balls) ball->setPosition({ball->position().x * 0.2f, height(random), 0.0f});
         for (SceneObject* ball : balls) ball->setPosition(ball->position() + glm::vec3(nudge(random), 0.0f, nudge(random)));
         scene.step(frame);
-        ASSERT_EQ(scene.physics().contactCount(), expectedPairs()) << "step " << stepIndex;
+        ASSERT_EQ(scene.system<engine::Physics>().contactCount(), expectedPairs()) << "step " << stepIndex;
     }
 }
 
@@ -343,7 +343,7 @@ TEST_F(PhysicsTest, RayHitsTheNearestEnabledVolumeWithinItsLength) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::optional<RaycastHit> hit = scene.physics().raycast(c.ray, c.maxDistance);
+        const std::optional<RaycastHit> hit = scene.system<engine::Physics>().raycast(c.ray, c.maxDistance);
         if (!c.expectedTag) {
             EXPECT_FALSE(hit);
             continue;
@@ -356,7 +356,7 @@ TEST_F(PhysicsTest, RayHitsTheNearestEnabledVolumeWithinItsLength) {
     }
 
     nearBox.getComponent<Collider>()->setEnabled(false);
-    const std::optional<RaycastHit> past = scene.physics().raycast(forward, 100.0f);
+    const std::optional<RaycastHit> past = scene.system<engine::Physics>().raycast(forward, 100.0f);
     ASSERT_TRUE(past) << "a disabled volume lets the ray through";
     EXPECT_EQ(past->collider->tag(), "Far");
     EXPECT_NEAR(past->distance, 9.0f, 1e-4f);
@@ -395,7 +395,7 @@ TEST_F(PhysicsTest, ASphereUnderAnUnevenScaleIsAnEllipsoidForRaysAndItsBoxForCon
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto hit = scene.physics().raycast(c.ray, 100.0f);
+        const auto hit = scene.system<engine::Physics>().raycast(c.ray, 100.0f);
         ASSERT_EQ(hit.has_value(), c.hits);
         if (hit) {
             EXPECT_NEAR(hit->distance, c.distance, 1e-3f);
@@ -433,7 +433,7 @@ TEST_F(PhysicsTest, ARayWithAMarginTakesAVolumeBesideItOnlyWhenNoneIsUnderIt) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto hit = scene.physics().raycast(Ray{{c.x, c.y, -10.0f}, {0.0f, 0.0f, 1.0f}}, 100.0f, c.margin);
+        const auto hit = scene.system<engine::Physics>().raycast(Ray{{c.x, c.y, -10.0f}, {0.0f, 0.0f, 1.0f}}, 100.0f, c.margin);
         if (!c.expectedTag) {
             EXPECT_FALSE(hit);
             continue;
@@ -462,7 +462,7 @@ TEST(Physics, LayersDecideWhichVolumesMeetAndARayOnlyVolumeMeetsNoneYetIsHit) {
     EXPECT_EQ(Stage::log(walker), (Lines{"enter:Cop"}));
     EXPECT_EQ(Stage::log(runner), (Lines{"enter:Cop"}));
     EXPECT_TRUE(Stage::log(tapArea).empty());
-    const auto hit = stage.scene.physics().raycast(Ray{{0.0f, 1.5f, -10.0f}, {0.0f, 0.0f, 1.0f}}, 100.0f);
+    const auto hit = stage.scene.system<engine::Physics>().raycast(Ray{{0.0f, 1.5f, -10.0f}, {0.0f, 0.0f, 1.0f}}, 100.0f);
     ASSERT_TRUE(hit);
     EXPECT_EQ(&hit->collider->object(), &tapArea);
 
@@ -514,5 +514,5 @@ TEST_F(PhysicsTest, AVolumeTurnedRayOnlyAndBackBetweenStepsKeepsItsOnePairing) {
     reach.setContactMask(~0u);
     scene.step(frame);
     EXPECT_EQ(log(zombie), (Lines{"enter:Cop", "stay:Cop", "exit:Cop", "enter:Cop"}));
-    EXPECT_EQ(scene.physics().contactCount(), 1u);
+    EXPECT_EQ(scene.system<engine::Physics>().contactCount(), 1u);
 }

@@ -18,7 +18,7 @@ namespace {
 struct Probe : Component {
     std::vector<std::string>* journal = nullptr;
     void update(float) override {
-        journal->push_back(scene().input().touchCount() > 0 ? "update (touch seen)" : "update");
+        journal->push_back(scene().system<engine::Input>().touchCount() > 0 ? "update (touch seen)" : "update");
     }
     void onTriggerEnter(Collider&) override { journal->push_back("contact"); }
     Routine routine() {
@@ -39,14 +39,14 @@ TEST(FrameOrder, InputContactsUpdatesRoutinesAnimationsThenDelayedCallsAndDestro
     scene.createObject("b").addComponent<Collider>(Collider::Sphere{1.0f});
     probe.startRoutine(probe.routine());
     SceneObject& doomed = scene.createObject("doomed");
-    scene.tweens().moveLocalY(scene.createObject("label"), 1.0f, 0.0f).onComplete([&] {
+    scene.system<engine::Tweens>().moveLocalY(scene.createObject("label"), 1.0f, 0.0f).onComplete([&] {
         journal.push_back("animation");
         journal.push_back(doomed.scene().isAlive(doomed.id()) ? "doomed alive" : "doomed gone");
     });
     scene.invoke(0.0f, [&] { journal.push_back("delayed call"); });
     const ObjectId doomedId = doomed.id();
     scene.destroy(doomed);
-    scene.input().feedTouchDown(0, {10.0f, 10.0f});
+    scene.system<engine::Input>().feedTouchDown(0, {10.0f, 10.0f});
 
     scene.step(0.1f);
 
@@ -73,4 +73,22 @@ TEST(FrameOrder, ApplicationNoticesReachEveryLiveComponent) {
     scene.notifyApplicationQuit();
     EXPECT_EQ(live.heard, (std::vector<std::string>{"blur", "pause", "resume", "quit"}));
     EXPECT_TRUE(inactive.heard.empty());
+}
+
+TEST(FrameOrder, AStepTakesItsStageWhenItsSystemIsMadeAndStepsOfAStageKeepTheirOrder) {
+    Scene scene;
+    std::vector<std::string> journal;
+    Probe& probe = scene.createObject("a").addComponent<Probe>();
+    probe.journal = &journal;
+    scene.runEachFrame(FrameStage::Animations, [&](float) { journal.push_back("animations"); });
+    scene.runEachFrame(FrameStage::Input, [&](float) {
+        journal.push_back("input");
+        // Made during its own stage: its step runs in this frame, after this one.
+        scene.runEachFrame(FrameStage::Input, [&](float) { journal.push_back("input, made late"); });
+    });
+    scene.runEachFrame(FrameStage::Contacts, [&](float) { journal.push_back("contacts"); });
+
+    scene.step(0.1f);
+
+    EXPECT_EQ(journal, (std::vector<std::string>{"input", "input, made late", "contacts", "update", "animations"}));
 }

@@ -344,7 +344,7 @@ TEST(Scene, UpdatePassedTellsWhereTheFrameIsForEachComponent) {
     early.watched = &late;
     late.watched = &early;
     std::vector<bool> seenByInput;  // what arrives in the frame's input step (a button's press)
-    scene.input().setFrameFeeder([&](double) { seenByInput.push_back(scene.updatePassed(early)); });
+    scene.system<engine::Input>().setFrameFeeder([&](double) { seenByInput.push_back(scene.updatePassed(early)); });
     EXPECT_TRUE(scene.updatePassed(early)) << "between frames";
     scene.step(0.1f);
     // Input and the contact step come before every update; then each sees the other from its turn.
@@ -421,4 +421,44 @@ TEST(Scene, UndrawnFramesSkipTheLooksAndUpdateLooksPosesTheLiveOnesOnce) {
     scene.step(0.1f);
     EXPECT_EQ(looks[0]->updates, 3);
     EXPECT_EQ(scene.updatesLastFrame(), others.size() + looks.size() - 1);
+}
+
+TEST(Scene, EachSceneDrawsFromItsOwnGeneratorUnlessItsOwnerHandsOneIn) {
+    Scene first, second;
+    first.random().setSeed(5);
+    second.random().setSeed(5);
+    for (int i = 0; i < 10; ++i) first.random().value();  // draws in one scene...
+    Random fresh(5);
+    EXPECT_EQ(second.random().range(0, 1 << 30), fresh.range(0, 1 << 30)) << "...leave the other's alone";
+
+    Random run(9);
+    {
+        Scene session(run);
+        session.random().value();
+    }
+    Scene next(run);
+    Random expected(9);
+    expected.value();
+    EXPECT_EQ(next.random().range(0, 1 << 30), expected.range(0, 1 << 30)) << "the next scene goes on where the last stopped";
+}
+
+namespace {
+
+struct Made {
+    explicit Made(Scene&) {}
+    int count = 0;
+};
+// A system that asks for another as it is made: the scene's list of systems grows under it.
+struct AskingSystem {
+    explicit AskingSystem(Scene& scene) { ++scene.system<Made>().count; }
+};
+
+}  // namespace
+
+TEST(Scene, ASystemThatMakesAnotherAsItIsMadeIsMadeOnce) {
+    Scene scene;
+    AskingSystem& asking = scene.system<AskingSystem>();
+    EXPECT_EQ(&scene.system<AskingSystem>(), &asking);
+    EXPECT_EQ(scene.findSystem<AskingSystem>(), &asking);
+    EXPECT_EQ(scene.system<Made>().count, 1);
 }

@@ -15,6 +15,7 @@
 
 #include "platform/services/JsonLinesAnalytics.hpp"
 #include "platform/base/Log.hpp"
+#include "platform/base/LogRecorder.hpp"
 #include "platform/base/ManualClock.hpp"
 #include "support/TempDir.hpp"
 
@@ -31,17 +32,16 @@ std::vector<std::string> linesOf(const fs::path& file) {
     return lines;
 }
 
-std::size_t warningsContaining(const std::string& fragment) {
+std::size_t warningsContaining(const engine::LogRecorder& logged, const std::string& fragment) {
     std::size_t count = 0;
-    for (const Log::Line& line : Log::recent())
+    for (const Log::Line& line : logged.lines())
         if (line.level == Log::Level::Warning && line.text.find(fragment) != std::string::npos) ++count;
     return count;
 }
 
 class JsonLinesAnalyticsTest : public ::testing::Test {
 protected:
-    void SetUp() override { Log::clearRecent(); }
-
+    engine::LogRecorder logged;
     test::TempDir dir;
     // 1 June 2025, 09:00:00.250 UTC
     engine::ManualClock clock{std::chrono::sys_days{std::chrono::year{2025} / 6 / 1} + std::chrono::hours{9} +
@@ -125,7 +125,7 @@ TEST_F(JsonLinesAnalyticsTest, AFolderOrDiskThatRefusesTheLinesCostsOneWarningAn
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Log::clearRecent();
+        logged.clear();
         c.prepare();
         JsonLinesAnalytics sink(c.folder, clock);
         int completions = 0;
@@ -136,10 +136,10 @@ TEST_F(JsonLinesAnalyticsTest, AFolderOrDiskThatRefusesTheLinesCostsOneWarningAn
         }
         sink.deliverCompletions();
         EXPECT_EQ(completions, 1) << "the service still starts";
-        EXPECT_EQ(warningsContaining("Analytics events cannot be written to " +
+        EXPECT_EQ(warningsContaining(logged, "Analytics events cannot be written to " +
                                      (c.folder / "analytics.jsonl").string() + " (" + c.reason + ")"),
                   1u);
-        EXPECT_EQ(Log::recent().size(), 1u);
+        EXPECT_EQ(logged.lines().size(), 1u);
     }
 }
 
@@ -177,7 +177,7 @@ TEST_F(JsonLinesAnalyticsTest, ALogThatIsNotAPlainFileIsLeftAsItIsAndNeverWaited
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Log::clearRecent();
+        logged.clear();
         fs::remove_all(dir.path());
         fs::create_directory(dir.path());
         c.prepare();
@@ -188,7 +188,7 @@ TEST_F(JsonLinesAnalyticsTest, ALogThatIsNotAPlainFileIsLeftAsItIsAndNeverWaited
         for (int i = 0; i < 3; ++i) sink.reportActivation();
         sink.deliverCompletions();
         EXPECT_EQ(completions, 1) << "the service still starts";
-        EXPECT_EQ(warningsContaining("Analytics events cannot be written to " + log.string() + " (" + c.reason), 1u);
+        EXPECT_EQ(warningsContaining(logged, "Analytics events cannot be written to " + log.string() + " (" + c.reason), 1u);
         EXPECT_EQ(fs::symlink_status(log).type(), before.type()) << "left as it was";
         EXPECT_FALSE(fs::exists(dir / "nowhere"));
         if (fs::exists(precious)) {

@@ -10,6 +10,7 @@
 
 #include "platform/system/DateTimeText.hpp"
 #include "platform/base/Log.hpp"
+#include "platform/base/LogRecorder.hpp"
 #include "platform/base/ManualClock.hpp"
 #include "platform/store/SqliteStore.hpp"
 #include "platform/store/StoreError.hpp"
@@ -246,7 +247,7 @@ TEST_P(SqliteStoreUnreadableTest, IsKeptUnderANewNameAndAFreshStoreStarts) {
     const std::string bytes = GetParam().bytes(dir / "scratch.db");
     writeBytes(path, bytes);
     writeBytes(fs::path(path.string() + "-wal"), "stale log");  // must not leak into the new store
-    Log::clearRecent();
+    engine::LogRecorder logged;
 
     SqliteStore store(path);
 
@@ -255,8 +256,8 @@ TEST_P(SqliteStoreUnreadableTest, IsKeptUnderANewNameAndAFreshStoreStarts) {
     EXPECT_EQ(aside.parent_path(), path.parent_path());
     EXPECT_EQ(aside.filename().string().rfind("save.db.unreadable-", 0), 0u) << aside;
     EXPECT_EQ(readBytes(aside), bytes) << "the old bytes are never lost";
-    EXPECT_TRUE(Log::contains(Log::Level::Warning, path.string()));
-    EXPECT_TRUE(Log::contains(Log::Level::Warning, aside.string()));
+    EXPECT_TRUE(logged.contains(Log::Level::Warning, path.string()));
+    EXPECT_TRUE(logged.contains(Log::Level::Warning, aside.string()));
 
     EXPECT_TRUE(store.entries().empty());
     store.setInt("Save", 2);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/base/Log.hpp"
+#include "platform/base/LogRecorder.hpp"
 #include "platform/scene/Scene.hpp"
 #include "platform/system/WebBrowser.hpp"
 
@@ -12,11 +13,11 @@ namespace {
 TEST(WebBrowser, HeadlessRemembersAndLogsTheOpenedPage) {
     WebBrowser browser(WebBrowser::Mode::Headless);
     EXPECT_EQ(browser.lastOpened(), "");
-    Log::clearRecent();
+    engine::LogRecorder logged;
 
     EXPECT_TRUE(browser.openUrl("https://deadrise.example/privacy"));
     EXPECT_EQ(browser.lastOpened(), "https://deadrise.example/privacy");
-    EXPECT_TRUE(Log::contains(Log::Level::Info, "https://deadrise.example/privacy"));
+    EXPECT_TRUE(logged.contains(Log::Level::Info, "https://deadrise.example/privacy"));
 }
 
 TEST(WebBrowser, OpensOnlyWebAddresses) {
@@ -31,10 +32,10 @@ TEST(WebBrowser, OpensOnlyWebAddresses) {
                             "https://deadrise.example/a b", "https://deadrise.example\n--help"}) {
         WebBrowser browser(WebBrowser::Mode::Headless);
         browser.openUrl("https://deadrise.example/before");
-        Log::clearRecent();
+        engine::LogRecorder logged;
         EXPECT_FALSE(browser.openUrl(url)) << '"' << url << '"';
         EXPECT_EQ(browser.lastOpened(), "https://deadrise.example/before") << "a refused address is not remembered";
-        EXPECT_TRUE(Log::contains(Log::Level::Warning, "only http and https")) << url;
+        EXPECT_TRUE(logged.contains(Log::Level::Warning, "only http and https")) << url;
     }
 }
 
