@@ -68,8 +68,7 @@ TEST(TwoScenes, AKillInOneScenePaysThatSceneOnly) {
     EXPECT_EQ(b.MoneyShown(), shownOfB);
 }
 
-// Off while the random generator is the process's: the two games then draw each other's chances.
-TEST(TwoScenes, DISABLED_TheSameSeededGamePlayedInEachEarnsTheSame) {
+TEST(TwoScenes, TheSameSeededGamePlayedInEachEarnsTheSame) {
     constexpr int kFrames = 20 * 60;
     double aloneMoney = 0.0;
     {
