@@ -13,28 +13,28 @@
 #include <memory>
 #include <vector>
 
+#include <nlohmann/json.hpp>
 #include "AllocationCounter.hpp"
 #include "Percentile.hpp"
 #include "ScratchFolder.hpp"
-#include <nlohmann/json.hpp>
 
+#include "assembly/FloorScenery.hpp"
+#include "assembly/GameContext.hpp"
+#include "assembly/GameScene.hpp"
 #include "bonuses/BonusSpawner.hpp"
 #include "core/GameManager.hpp"
-#include "core/Settings.hpp"
 #include "core/IZombie.hpp"
+#include "core/Settings.hpp"
 #include "events/RunningManManager.hpp"
-#include "platform/scene/SceneObject.hpp"
-#include "platform/services/HouseAdService.hpp"
 #include "floors/LaneGenerator.hpp"
-#include "platform/store/DataAssets.hpp"
 #include "platform/base/Log.hpp"
 #include "platform/base/ManualClock.hpp"
 #include "platform/base/Random.hpp"
 #include "platform/scene/Scene.hpp"
+#include "platform/scene/SceneObject.hpp"
+#include "platform/services/HouseAdService.hpp"
+#include "platform/store/DataAssets.hpp"
 #include "platform/store/SqliteStore.hpp"
-#include "assembly/FloorScenery.hpp"
-#include "assembly/GameContext.hpp"
-#include "assembly/GameScene.hpp"
 
 #if __has_include(<valgrind/callgrind.h>)
 #include <valgrind/callgrind.h>
@@ -97,8 +97,9 @@ void livingBuilding(benchmark::State& state, bool bonuses, bool drawn = true, bo
             const auto packOut = [street] {
                 const auto& pack = street->Pack();
                 return street->Civilian() && !pack.empty() &&
-                       std::all_of(pack.begin(), pack.end(),
-                                   [](const game::IZombie* zombie) { return zombie->SceneObject().activeInHierarchy(); });
+                       std::all_of(pack.begin(), pack.end(), [](const game::IZombie* zombie) {
+                           return zombie->SceneObject().activeInHierarchy();
+                       });
             };
             for (int frame = 0; frame < 10 * 60 && !packOut(); ++frame) scene.step(kFrame);
             if (!packOut()) street->StartEvent();  // a balance whose timer is slower
@@ -148,7 +149,13 @@ BENCHMARK(BM_LivingBuildingWithBonuses)->Arg(300)->Iterations(600)->Unit(benchma
 // the steady state.
 BENCHMARK(BM_LivingBuildingWithChase)->Arg(300)->Iterations(120)->Unit(benchmark::kMicrosecond);
 // The same games, undrawn: the money and objects must come out as above.
-BENCHMARK(BM_LivingBuildingHeadless)->Arg(10)->Arg(100)->Arg(300)->Arg(1000)->Iterations(600)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LivingBuildingHeadless)
+    ->Arg(10)
+    ->Arg(100)
+    ->Arg(300)
+    ->Arg(1000)
+    ->Iterations(600)
+    ->Unit(benchmark::kMicrosecond);
 
 // Times `work` on a fresh scene each iteration: `prepare` makes the scene ready and the scene is
 // dropped afterwards, both untimed. Counts the objects the work left.

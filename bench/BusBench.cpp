@@ -41,7 +41,8 @@ void BroadcastOneParameter(benchmark::State& state) {
     benchmark::DoNotOptimize(watchers.front().deaths);
     const auto calls = static_cast<double>(state.iterations()) * static_cast<double>(watchers.size());
     state.SetItemsProcessed(static_cast<std::int64_t>(calls));
-    state.counters["per_handler"] = benchmark::Counter(calls, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["per_handler"] =
+        benchmark::Counter(calls, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 // A component enabled and disabled, as pooled bullets are: a handler connected, then its
@@ -96,8 +97,9 @@ void ReplaceSenderHandler(benchmark::State& state) {
                                               HandlerOf<&DeathWatcher::OnZombieDied>(&floors[i]),
                                               static_cast<IZombie*>(&zombies[i])));
     for (auto _ : state) {
-        EventConnection death = bus.AddListener(
-            EventsType::ZombieDied, HandlerOf<&DeathWatcher::OnZombieDied>(&floors[0]), static_cast<IZombie*>(&zombies[0]));
+        EventConnection death =
+            bus.AddListener(EventsType::ZombieDied, HandlerOf<&DeathWatcher::OnZombieDied>(&floors[0]),
+                            static_cast<IZombie*>(&zombies[0]));
         death.Disconnect();
     }
 }

@@ -89,12 +89,18 @@ void ContactStep(benchmark::State& state) {
     state.SetComplexityN(volumes);
     state.counters["colliders"] = static_cast<double>(physics.colliderCount());
     state.counters["contacts"] = static_cast<double>(physics.contactCount());
-    state.counters["per_collider"] = benchmark::Counter(static_cast<double>(physics.colliderCount()),
-                                                        benchmark::Counter::kIsIterationInvariantRate |
-                                                            benchmark::Counter::kInvert);
+    state.counters["per_collider"] =
+        benchmark::Counter(static_cast<double>(physics.colliderCount()),
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
-BENCHMARK(ContactStep)->Arg(250)->Arg(500)->Arg(1000)->Arg(2000)->Arg(4000)->Unit(benchmark::kMicrosecond)
+BENCHMARK(ContactStep)
+    ->Arg(250)
+    ->Arg(500)
+    ->Arg(1000)
+    ->Arg(2000)
+    ->Arg(4000)
+    ->Unit(benchmark::kMicrosecond)
     ->Complexity(benchmark::oN);
 
 // One tap: a ray from in front of the building straight at a floor half-way up.

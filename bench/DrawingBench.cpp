@@ -11,17 +11,17 @@
 #include "platform/drawing/CircleShape.hpp"
 #include "platform/drawing/Fonts.hpp"
 #include "platform/drawing/HeadlessSurface.hpp"
-#include "platform/overlay/Image.hpp"
-#include "platform/overlay/Overlay.hpp"
 #include "platform/drawing/ParticleBurst.hpp"
 #include "platform/drawing/RectShape.hpp"
 #include "platform/drawing/Renderer.hpp"
+#include "platform/drawing/Trail.hpp"
+#include "platform/drawing/WorldText.hpp"
+#include "platform/overlay/Image.hpp"
+#include "platform/overlay/Overlay.hpp"
+#include "platform/overlay/Text.hpp"
+#include "platform/overlay/Widget.hpp"
 #include "platform/scene/Scene.hpp"
 #include "platform/scene/SceneObject.hpp"
-#include "platform/overlay/Text.hpp"
-#include "platform/drawing/Trail.hpp"
-#include "platform/overlay/Widget.hpp"
-#include "platform/drawing/WorldText.hpp"
 
 using namespace engine;
 
@@ -150,8 +150,8 @@ void BM_DrawTallBuilding(benchmark::State& state) {
         benchmark::ClobberMemory();
     }
     state.counters["shapes"] = static_cast<double>(renderer.shapesDrawn());
-    state.counters["allocs/frame"] = static_cast<double>(bench::allocationCount() - allocationsBefore) /
-                                     static_cast<double>(state.iterations());
+    state.counters["allocs/frame"] =
+        static_cast<double>(bench::allocationCount() - allocationsBefore) / static_cast<double>(state.iterations());
 }
 // Arguments: floors, and whether the camera looks at the building (1) or beside it (0).
 BENCHMARK(BM_DrawTallBuilding)->ArgsProduct({{4, 1000}, {1, 0}})->Unit(benchmark::kMicrosecond);

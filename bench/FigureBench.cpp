@@ -7,6 +7,10 @@
 
 #include "AllocationCounter.hpp"
 
+#include "assembly/FloorScenery.hpp"
+#include "figures/CopFigure.hpp"
+#include "figures/FloorFigure.hpp"
+#include "figures/ZombieFigure.hpp"
 #include "platform/animation/Animator.hpp"
 #include "platform/drawing/Camera.hpp"
 #include "platform/drawing/DrawList.hpp"
@@ -15,10 +19,6 @@
 #include "platform/drawing/Renderer.hpp"
 #include "platform/scene/Scene.hpp"
 #include "platform/scene/SceneObject.hpp"
-#include "figures/CopFigure.hpp"
-#include "figures/FloorFigure.hpp"
-#include "assembly/FloorScenery.hpp"
-#include "figures/ZombieFigure.hpp"
 
 using namespace engine;
 
@@ -61,8 +61,8 @@ void BM_DressedBuildingFrame(benchmark::State& state) {
         scene.step(1.0f / 60.0f);
         benchmark::ClobberMemory();
     }
-    state.counters["allocs/frame"] = static_cast<double>(bench::allocationCount() - allocationsBefore) /
-                                     static_cast<double>(state.iterations());
+    state.counters["allocs/frame"] =
+        static_cast<double>(bench::allocationCount() - allocationsBefore) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_DressedBuildingFrame)->Arg(4)->Arg(300)->Unit(benchmark::kMicrosecond);
 
@@ -80,8 +80,8 @@ void BM_DrawDressedBuilding(benchmark::State& state) {
         benchmark::ClobberMemory();
     }
     state.counters["shapes"] = static_cast<double>(renderer.shapesDrawn());
-    state.counters["shapes/floor"] = static_cast<double>(scene.system<DrawList>().shapes().size()) /
-                                     static_cast<double>(state.range(0));
+    state.counters["shapes/floor"] =
+        static_cast<double>(scene.system<DrawList>().shapes().size()) / static_cast<double>(state.range(0));
 }
 BENCHMARK(BM_DrawDressedBuilding)->Arg(4)->Arg(300)->Unit(benchmark::kMillisecond);
 

@@ -14,18 +14,18 @@
 #include "Percentile.hpp"
 #include "ScratchFolder.hpp"
 
+#include "assembly/GameContext.hpp"
+#include "assembly/GameScene.hpp"
 #include "core/GameManager.hpp"
 #include "core/IZombie.hpp"
 #include "core/Settings.hpp"
 #include "floors/LaneGenerator.hpp"
+#include "platform/base/ManualClock.hpp"
+#include "platform/base/Random.hpp"
 #include "platform/scene/Scene.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "platform/services/HouseAdService.hpp"
 #include "platform/store/SqliteStore.hpp"
-#include "platform/base/ManualClock.hpp"
-#include "platform/base/Random.hpp"
-#include "assembly/GameContext.hpp"
-#include "assembly/GameScene.hpp"
 #include "siege/BossRoom.hpp"
 
 namespace {

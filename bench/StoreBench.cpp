@@ -11,10 +11,10 @@
 
 #include "Percentile.hpp"
 #include "ScratchFolder.hpp"
-#include "platform/system/DateTimeText.hpp"
+#include "platform/base/SystemClock.hpp"
 #include "platform/store/SqliteStore.hpp"
 #include "platform/store/StoreTransaction.hpp"
-#include "platform/base/SystemClock.hpp"
+#include "platform/system/DateTimeText.hpp"
 
 namespace {
 
@@ -53,10 +53,9 @@ void BM_SaveTransactionOf20Keys(benchmark::State& state) {
             microseconds.push_back(std::chrono::duration<double, std::micro>(elapsed).count());
     }
 
-    const double mean = microseconds.empty()
-                            ? 0.0
-                            : std::accumulate(microseconds.begin(), microseconds.end(), 0.0) /
-                                  static_cast<double>(microseconds.size());
+    const double mean = microseconds.empty() ? 0.0
+                                             : std::accumulate(microseconds.begin(), microseconds.end(), 0.0) /
+                                                   static_cast<double>(microseconds.size());
     state.counters["mean_us"] = mean;
     state.counters["p50_us"] = percentile(microseconds, 0.50);
     state.counters["p99_us"] = percentile(microseconds, 0.99);

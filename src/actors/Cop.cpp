@@ -4,18 +4,18 @@
 
 #include "actors/CopLooks.hpp"
 #include "actors/ZombieSpawner.hpp"
-#include "sounds/AudioManager.hpp"
 #include "core/EventsManager.hpp"
 #include "core/SceneContext.hpp"
 #include "platform/animation/Animator.hpp"
 #include "platform/animation/Tweens.hpp"
 #include "platform/audio/AudioSource.hpp"
+#include "platform/base/Log.hpp"
+#include "platform/base/Random.hpp"
 #include "platform/physics/Collider.hpp"
 #include "platform/scene/Scene.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "platform/scene/Transform.hpp"
-#include "platform/base/Log.hpp"
-#include "platform/base/Random.hpp"
+#include "sounds/AudioManager.hpp"
 
 namespace game {
 
@@ -101,9 +101,7 @@ void Cop::GenerateBody() {
         WearRandomLook();
 }
 
-std::vector<game::UsedBodyParts>& Cop::UsedBodyParts(engine::Scene& scene) {
-    return scene.system<CopLooks>().looks;
-}
+std::vector<game::UsedBodyParts>& Cop::UsedBodyParts(engine::Scene& scene) { return scene.system<CopLooks>().looks; }
 
 void Cop::WearRecordedLook() {
     const std::vector<game::UsedBodyParts>& looks = UsedBodyParts(scene());

@@ -5,7 +5,6 @@
 #include "actors/IMoveBehaviour.hpp"
 #include "actors/RisingRewards.hpp"
 #include "actors/ZombieSpawner.hpp"
-#include "sounds/AudioManager.hpp"
 #include "core/EventsManager.hpp"
 #include "core/GameManager.hpp"
 #include "core/SceneContext.hpp"
@@ -13,12 +12,13 @@
 #include "platform/animation/Animator.hpp"
 #include "platform/animation/Tweens.hpp"
 #include "platform/audio/AudioSource.hpp"
+#include "platform/base/Random.hpp"
 #include "platform/drawing/ParticleBurst.hpp"
 #include "platform/drawing/WorldText.hpp"
 #include "platform/physics/Collider.hpp"
 #include "platform/scene/Scene.hpp"
 #include "platform/scene/SceneObject.hpp"
-#include "platform/base/Random.hpp"
+#include "sounds/AudioManager.hpp"
 
 namespace game {
 

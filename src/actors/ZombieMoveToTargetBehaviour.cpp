@@ -17,7 +17,8 @@ void ZombieMoveToTargetBehaviour::Move() {
     // A zombie whose cop has gone (killed, or boarded the van) asks the room for another one
     // and keeps it; with no room to ask it stands where it is.
     if (!target) {
-        if (auto* targets = SceneContext::Of(_transform.scene()).Instance<IZombieTargets>()) target = targets->ZombieTarget();
+        if (auto* targets = SceneContext::Of(_transform.scene()).Instance<IZombieTargets>())
+            target = targets->ZombieTarget();
         if (!target) return;
         _target = engine::ObjectHandle(target);
     }

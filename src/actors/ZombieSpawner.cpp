@@ -9,10 +9,10 @@
 #include "core/ILane.hpp"
 #include "core/SceneContext.hpp"
 #include "core/Settings.hpp"
-#include "platform/scene/Scene.hpp"
-#include "platform/scene/SceneObject.hpp"
 #include "platform/base/Log.hpp"
 #include "platform/base/Random.hpp"
+#include "platform/scene/Scene.hpp"
+#include "platform/scene/SceneObject.hpp"
 
 namespace game {
 

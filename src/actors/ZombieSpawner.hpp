@@ -24,7 +24,6 @@ class ZombieMoveToTargetBehaviour;
 /// strategies, health, speed and reward and hands it to its floor or to the boss room.
 class ZombieSpawner : public engine::Component, public SingleInstance<ZombieSpawner> {
 public:
-
     /// Puts one zombie on `lane` at its ZombieParent, from the pool of a template of the floor's
     /// pack or fresh from that template.
     void Spawn(ILane& lane);
@@ -53,8 +52,8 @@ public:
     /// The same kinds as the boss room shows them, index for index; when the list is not as long
     /// as `_zombieTemplates`, the room gets the floors' own.
     std::vector<engine::Template<Zombie>> _bossRoomZombieTemplates;
-    int _safeLanesAmount = 2;      ///< floors below this number are safe floors
-    int _safeZombiesAmount = 4;    ///< safe floors draw only from this many first templates
+    int _safeLanesAmount = 2;    ///< floors below this number are safe floors
+    int _safeZombiesAmount = 4;  ///< safe floors draw only from this many first templates
     int _typesOfZombiesPerLane = 1;
     float _superZombieSpeedMultiplier = 2.0f;
     float _superZombieProbability = 0.1f;

@@ -1,11 +1,11 @@
 #include "ads/AdManager.hpp"
 
+#include "ads/IAdNotices.hpp"
+#include "analytics/FacebookManager.hpp"
 #include "core/BuildSettings.hpp"
 #include "core/SceneContext.hpp"
-#include "platform/scene/Scene.hpp"
 #include "platform/base/Log.hpp"
-#include "analytics/FacebookManager.hpp"
-#include "ads/IAdNotices.hpp"
+#include "platform/scene/Scene.hpp"
 
 namespace game {
 
@@ -65,11 +65,8 @@ void AdManager::onAdFinish(const std::string& placementId, engine::AdResult resu
     if (!_isShowing) return;
     EndAd();
     switch (result) {
-        case engine::AdResult::Failed:
-            engine::Log::warning(kFailedWarning);
-            break;
-        case engine::AdResult::Skipped:
-            break;
+        case engine::AdResult::Failed: engine::Log::warning(kFailedWarning); break;
+        case engine::AdResult::Skipped: break;
         case engine::AdResult::Finished:
             if (OnRewardedAd) OnRewardedAd();
             FacebookManager::Ad(scene(), typeBuffer);

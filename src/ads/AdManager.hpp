@@ -29,7 +29,7 @@ public:
     void onAdFinish(const std::string& placementId, engine::AdResult result) override;
 
     // Designer values, set by the scene before the object wakes.
-    std::string GameID;                     ///< the game's identifier for the service; empty: the build setting
+    std::string GameID;  ///< the game's identifier for the service; empty: the build setting
     std::string placementID = "rewardedVideo";
     /// Kept for a network that has one; the house service shows the game's own cards, which
     /// cost nobody anything, and has no test mode.
@@ -55,7 +55,7 @@ private:
     void GiveUpOnAd();
     void EndAd();
 
-    bool _isShowing = false;  // an ad was shown and has not ended
+    bool _isShowing = false;           // an ad was shown and has not ended
     float _secondsSinceError = -1.0f;  // since the showing ad's first error; negative: none yet
 };
 

@@ -6,8 +6,8 @@
 #include "core/IBuilding.hpp"
 #include "core/SceneContext.hpp"
 #include "platform/base/Clock.hpp"
-#include "platform/system/Locale.hpp"
 #include "platform/base/Log.hpp"
+#include "platform/system/Locale.hpp"
 
 namespace game {
 

@@ -11,35 +11,35 @@
 #include <utility>
 
 #include "app/AssetFolder.hpp"
-#include "datafolder/BackupOffer.hpp"
-#include "datafolder/BackupSchedule.hpp"
-#include "datafolder/DataFolder.hpp"
 #include "app/DesktopWindow.hpp"
 #include "app/QuitSignals.hpp"
+#include "assembly/GameScene.hpp"
 #include "core/GameAssets.hpp"
 #include "core/GameManager.hpp"
 #include "core/SavedGame.hpp"
 #include "core/SavedGameRules.hpp"
-#include "platform/system/Application.hpp"
-#include "platform/store/AssetError.hpp"
+#include "datafolder/BackupOffer.hpp"
+#include "datafolder/BackupSchedule.hpp"
+#include "datafolder/DataFolder.hpp"
 #include "platform/audio/Audio.hpp"
-#include "platform/store/DataAssets.hpp"
+#include "platform/base/Log.hpp"
+#include "platform/base/SystemClock.hpp"
 #include "platform/drawing/Fonts.hpp"
 #include "platform/drawing/HeadlessSurface.hpp"
+#include "platform/drawing/Renderer.hpp"
+#include "platform/drawing/Window.hpp"
 #include "platform/input/Input.hpp"
 #include "platform/input/InputScriptPlayer.hpp"
-#include "platform/base/Log.hpp"
-#include "platform/drawing/Renderer.hpp"
+#include "platform/input/SdlInput.hpp"
 #include "platform/scene/Scene.hpp"
 #include "platform/services/HouseAdService.hpp"
 #include "platform/services/JsonLinesAnalytics.hpp"
-#include "platform/input/SdlInput.hpp"
+#include "platform/store/AssetError.hpp"
+#include "platform/store/DataAssets.hpp"
 #include "platform/store/SqliteStore.hpp"
 #include "platform/store/StoreError.hpp"
-#include "platform/base/SystemClock.hpp"
+#include "platform/system/Application.hpp"
 #include "platform/system/WebBrowser.hpp"
-#include "platform/drawing/Window.hpp"
-#include "assembly/GameScene.hpp"
 
 namespace game {
 namespace {
@@ -106,7 +106,8 @@ SimulateCommand::Host App::SimulatorHost() {
         options.dataDirectory = session.dataDirectory;
         options.assetsDirectory = session.assetsDirectory;
         options.ads = session.ads;
-        App app(std::move(options), Hooks{session.clock, session.calls.sceneBuilt, session.calls.frameDone, session.calls.random});
+        App app(std::move(options),
+                Hooks{session.clock, session.calls.sceneBuilt, session.calls.frameDone, session.calls.random});
         return app.run();
     };
     return {play, &QuitSignals::received};
@@ -145,7 +146,8 @@ int App::run() {
 
         engine::SdlInput sdlInput(scene.system<engine::Input>());
         std::optional<engine::InputScriptPlayer> scriptPlayer;  // goes before the scene's input
-        if (script_) scriptPlayer.emplace(std::move(*std::exchange(script_, std::nullopt)), scene.system<engine::Input>());
+        if (script_)
+            scriptPlayer.emplace(std::move(*std::exchange(script_, std::nullopt)), scene.system<engine::Input>());
         lastTicks_ = SDL_GetPerformanceCounter();
         if (!options_.headless) pacer_.emplace(sdlFrameClock());
         auto& application = scene.system<engine::Application>();
@@ -240,7 +242,8 @@ bool App::openSaveStore() {
     try {
         engine::SqliteStore::ensureWritableFolder(dataDirectory_);
         // Before the store opens: a second copy of the game must change nothing, not even set a file aside.
-        lock_.emplace(DataFolderLock::Take(dataDirectory_, options_.headless ? "a headless game" : "a game in a window"));
+        lock_.emplace(
+            DataFolderLock::Take(dataDirectory_, options_.headless ? "a headless game" : "a game in a window"));
         store_ = std::make_unique<engine::SqliteStore>(DataFolder::saveFile(dataDirectory_));
         if (const auto newer = SavedGame::NewerVersionIn(*store_)) {
             fail(SavedGame::NewerVersionMessage(*newer, "at " + DataFolder::saveFile(dataDirectory_).string()));
@@ -251,7 +254,8 @@ bool App::openSaveStore() {
         if (const auto problem = SavedGameRules::ProblemIn(*store_)) store_->setAside(*problem);
         return true;
     } catch (const DataFolderLock::Busy& busy) {
-        fail(std::string(busy.what()) + "; close that game first, or play this one on another folder with --data-dir DIR");
+        fail(std::string(busy.what()) +
+             "; close that game first, or play this one on another folder with --data-dir DIR");
         return false;
     } catch (const std::runtime_error& error) {  // the store's errors and the lock's
         fail(error.what());
@@ -269,7 +273,8 @@ bool App::savedGameWholeAtExit(engine::Scene& scene) {
     if (game) game->Save();
     const bool saved = game && !game->LastSaveFailed() && store_->setAsidePath() != setAsideBefore;
     fail("the saved game " + store_->path().string() + " was damaged while the game ran (" + *damage + "); " +
-         (saved ? "it is kept as " + store_->setAsidePath()->string() + " and this run's game was saved whole in its place"
+         (saved ? "it is kept as " + store_->setAsidePath()->string() +
+                      " and this run's game was saved whole in its place"
                 : "the next start sets it aside and offers the newest backup"));
     return false;
 }
@@ -281,8 +286,8 @@ bool App::startSdl() {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
         SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
     }
-    const Uint32 systems = options_.headless ? SDL_INIT_VIDEO | SDL_INIT_EVENTS
-                                             : SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_AUDIO;
+    const Uint32 systems =
+        options_.headless ? SDL_INIT_VIDEO | SDL_INIT_EVENTS : SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_AUDIO;
     if (!options_.headless) {
         if (const auto missing = DesktopWindow::missingDisplay()) {
             fail(DesktopWindow::noDisplayMessage(*missing));
@@ -332,8 +337,7 @@ bool App::pumpEvents(engine::Scene& scene, engine::SdlInput& sdlInput, DesktopWi
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         switch (event.type) {
-            case SDL_QUIT:
-                return false;
+            case SDL_QUIT: return false;
             case SDL_WINDOWEVENT:
                 tellWindowChange(scene, pacer_ ? &*pacer_ : nullptr, event.window);
                 if (desktop) desktop->handle(event);

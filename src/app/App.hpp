@@ -6,9 +6,9 @@
 
 #include "app/CommandLine.hpp"
 #include "commands/SimulateCommand.hpp"
+#include "core/GameAssets.hpp"
 #include "datafolder/DataFolderLock.hpp"
 #include "platform/base/Random.hpp"
-#include "core/GameAssets.hpp"
 #include "platform/input/InputScript.hpp"
 #include "platform/system/FramePacer.hpp"
 

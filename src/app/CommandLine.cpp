@@ -33,7 +33,8 @@ const std::map<std::string, ValueSetter>& valueOptions() {
         {"--fixed-dt",
          [](Options& o, const std::string& v) -> std::optional<std::string> {
              auto n = parseNumber(v);
-             if (!n || *n <= 0.0 || *n > 1.0) return "--fixed-dt needs seconds per frame above 0 and at most 1, not '" + v + "'";
+             if (!n || *n <= 0.0 || *n > 1.0)
+                 return "--fixed-dt needs seconds per frame above 0 and at most 1, not '" + v + "'";
              o.fixedDeltaTime = static_cast<float>(*n);
              return std::nullopt;
          }},
@@ -180,8 +181,7 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& arguments
     if (options.help) return options;
     if (!words.empty()) {
         const std::string& command = words.front();
-        if (command == SimulateCommandLine::command)
-            return Error{"simulate comes first: deadrise simulate [options]"};
+        if (command == SimulateCommandLine::command) return Error{"simulate comes first: deadrise simulate [options]"};
         if (command != "save" && command != "analytics") return Error{"unknown command '" + command + "'"};
         if (!gameOptions.empty())
             return Error{gameOptions.front() + " does not go with " + command + " (it takes only --data-dir)"};

@@ -14,15 +14,15 @@ namespace game {
 struct Options {
     bool help = false;
     bool headless = false;
-    std::optional<double> seconds;          ///< game seconds to run, then save and exit
-    std::optional<float> fixedDeltaTime;    ///< seconds per frame; headless defaults to 1/60
-    std::string dataDirectory;              ///< where the saved game lives; empty: the player's pref path
-    std::string assetsDirectory;            ///< where Settings.json and the other data files live; empty: built-in
-    std::string screenshotPath;             ///< PNG of the last frame
-    std::string scriptPath;                 ///< scripted input played during the run
+    std::optional<double> seconds;        ///< game seconds to run, then save and exit
+    std::optional<float> fixedDeltaTime;  ///< seconds per frame; headless defaults to 1/60
+    std::string dataDirectory;            ///< where the saved game lives; empty: the player's pref path
+    std::string assetsDirectory;          ///< where Settings.json and the other data files live; empty: built-in
+    std::string screenshotPath;           ///< PNG of the last frame
+    std::string scriptPath;               ///< scripted input played during the run
     engine::HouseAdMode ads = engine::HouseAdMode::House;  ///< how the rewarded-video service behaves
-    std::optional<SaveRequest> save;        ///< a save command to run instead of the game
-    bool analytics = false;                 ///< `analytics`: summarise the analytics log instead of playing
+    std::optional<SaveRequest> save;                       ///< a save command to run instead of the game
+    bool analytics = false;                     ///< `analytics`: summarise the analytics log instead of playing
     std::optional<SimulationRequest> simulate;  ///< `simulate`: the balance simulator
     std::optional<RunRequest> simulateRun;      ///< one of its runs, in the process it started
 };

@@ -6,9 +6,9 @@
 
 #include "app/AssetFolder.hpp"
 #include "app/WindowFile.hpp"
+#include "figures/GameIcon.hpp"
 #include "platform/drawing/Window.hpp"
 #include "platform/system/Application.hpp"
-#include "figures/GameIcon.hpp"
 
 namespace game {
 namespace {

@@ -7,9 +7,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/system/AtomicFileWriter.hpp"
-#include "platform/store/JsonDocument.hpp"
 #include "platform/base/Log.hpp"
+#include "platform/store/JsonDocument.hpp"
+#include "platform/system/AtomicFileWriter.hpp"
 
 namespace game {
 namespace {

@@ -1,8 +1,8 @@
 #include <iostream>
 
-#include "commands/AnalyticsCommand.hpp"
 #include "app/App.hpp"
 #include "app/CommandLine.hpp"
+#include "commands/AnalyticsCommand.hpp"
 #include "commands/SaveCommand.hpp"
 #include "commands/SimulateCommand.hpp"
 #include "sim/SimulateCommandLine.hpp"

@@ -3,36 +3,36 @@
 #include <string>
 
 #include "actors/Bullet.hpp"
-#include "bonuses/Bonus.hpp"
 #include "actors/Cop.hpp"
 #include "actors/Zombie.hpp"
+#include "assembly/FloorScenery.hpp"
+#include "bonuses/Bonus.hpp"
 #include "core/Palette.hpp"
 #include "core/Settings.hpp"
+#include "culling/CulledLook.hpp"
 #include "events/EventZombie.hpp"
 #include "events/RunningMan.hpp"
-#include "floors/Lane.hpp"
-#include "floors/LockedRoom.hpp"
-#include "platform/animation/Animator.hpp"
-#include "platform/audio/AudioSource.hpp"
-#include "platform/physics/Collider.hpp"
-#include "platform/drawing/ParticleBurst.hpp"
-#include "platform/scene/SceneObject.hpp"
-#include "platform/overlay/WorldButton.hpp"
 #include "figures/BonusFigure.hpp"
 #include "figures/BulletFigure.hpp"
 #include "figures/CivilianFigure.hpp"
 #include "figures/CopFigure.hpp"
-#include "figures/FloorFigure.hpp"
-#include "assembly/FloorScenery.hpp"
-#include "sounds/GameSounds.hpp"
-#include "figures/LockedFloorFigure.hpp"
-#include "culling/CulledLook.hpp"
 #include "figures/EventZombieFigure.hpp"
+#include "figures/FloorFigure.hpp"
+#include "figures/LockedFloorFigure.hpp"
 #include "figures/TopDownCopFigure.hpp"
 #include "figures/TopDownZombieFigure.hpp"
 #include "figures/VanFigure.hpp"
-#include "siege/Van.hpp"
 #include "figures/ZombieFigure.hpp"
+#include "floors/Lane.hpp"
+#include "floors/LockedRoom.hpp"
+#include "platform/animation/Animator.hpp"
+#include "platform/audio/AudioSource.hpp"
+#include "platform/drawing/ParticleBurst.hpp"
+#include "platform/overlay/WorldButton.hpp"
+#include "platform/physics/Collider.hpp"
+#include "platform/scene/SceneObject.hpp"
+#include "siege/Van.hpp"
+#include "sounds/GameSounds.hpp"
 
 namespace game {
 namespace {
@@ -205,8 +205,8 @@ EventZombie& buildEventZombie(SceneObject& root, ZombieKind kind, int index) {
 RunningMan& buildCivilian(SceneObject& root, CivilianKind kind) {
     const CivilianFigure look = CivilianFigure::build(root.scene(), root, kind);
     cullWhenOffscreen(look.figure, 0.2f, 2.0f);
-    auto& volume = root.addComponent<engine::Collider>(engine::Collider::Box{
-        {0.3f, 1.0f, 2.0f * ActorTemplates::civilianVolumeDepth}, {0.0f, 0.8f, 0.0f}});
+    auto& volume = root.addComponent<engine::Collider>(
+        engine::Collider::Box{{0.3f, 1.0f, 2.0f * ActorTemplates::civilianVolumeDepth}, {0.0f, 0.8f, 0.0f}});
     volume.setLayer(kCivilianLayer);
     volume.setContactMask(ActorTemplates::streetMarkerLayer);
     volume.rayTarget = false;  // a tap on him has nothing to do; one on a zombie at his heels is the sniper's
@@ -257,7 +257,9 @@ engine::Template<LockedRoom> ActorTemplates::lockedFloor(std::shared_ptr<const S
 
 std::vector<engine::Template<Zombie>> ActorTemplates::zombies() { return zombieKinds("Zombie", buildZombie); }
 
-std::vector<engine::Template<Zombie>> ActorTemplates::roomZombies() { return zombieKinds("RoomZombie", buildRoomZombie); }
+std::vector<engine::Template<Zombie>> ActorTemplates::roomZombies() {
+    return zombieKinds("RoomZombie", buildRoomZombie);
+}
 
 engine::Template<Cop> ActorTemplates::roomCop() { return {"RoomCop", buildRoomCop}; }
 
@@ -267,7 +269,8 @@ engine::Template<Van> ActorTemplates::van() {
                 VanFigure::build(root.scene(), root);
                 // Square, so that it covers the van whichever way it drives (volumes stay upright).
                 const float side = VanFigure::length - 0.4f;
-                auto& volume = root.addComponent<engine::Collider>(engine::Collider::Box{{side, 2.0f, side}, {0.0f, 1.0f, 0.0f}});
+                auto& volume =
+                    root.addComponent<engine::Collider>(engine::Collider::Box{{side, 2.0f, side}, {0.0f, 1.0f, 0.0f}});
                 volume.setLayer(vanLayer);
                 volume.setContactMask(kCopLayer | kZombieLayer | markerLayer);
                 return root.addComponent<Van>();
@@ -288,10 +291,9 @@ std::vector<engine::Template<EventZombie>> ActorTemplates::eventZombies() {
     std::vector<engine::Template<EventZombie>> templates;
     int index = 0;
     for (const ZombieKind kind : kEventZombieKinds) {
-        templates.emplace_back("EventZombie" + std::to_string(index),
-                               [kind, index](SceneObject& root) -> EventZombie& {
-                                   return buildEventZombie(root, kind, index);
-                               });
+        templates.emplace_back("EventZombie" + std::to_string(index), [kind, index](SceneObject& root) -> EventZombie& {
+            return buildEventZombie(root, kind, index);
+        });
         ++index;
     }
     return templates;

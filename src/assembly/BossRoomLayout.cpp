@@ -6,19 +6,19 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "assembly/ActorTemplates.hpp"
 #include "core/Palette.hpp"
+#include "figures/CountdownPulse.hpp"
+#include "figures/DrawOrder.hpp"
+#include "figures/ShapeKit.hpp"
+#include "figures/SirenLights.hpp"
+#include "figures/VanAlert.hpp"
 #include "platform/drawing/LineShape.hpp"
 #include "platform/drawing/RectShape.hpp"
 #include "platform/drawing/WorldText.hpp"
 #include "platform/physics/Collider.hpp"
 #include "platform/scene/Scene.hpp"
 #include "platform/scene/SceneObject.hpp"
-#include "assembly/ActorTemplates.hpp"
-#include "figures/CountdownPulse.hpp"
-#include "figures/DrawOrder.hpp"
-#include "figures/ShapeKit.hpp"
-#include "figures/SirenLights.hpp"
-#include "figures/VanAlert.hpp"
 #include "siege/BossRoom.hpp"
 
 namespace game {
@@ -83,8 +83,9 @@ void drawFloor(ShapeKit& kit) {
         float radius;
         Color color;
     } marks[] = {
-        {{-1.6f, 2.9f}, 0.5f, palette::BossRoomStain},    {{-1.2f, 3.2f}, 0.3f, palette::BossRoomStain},    {{2.2f, -1.6f}, 0.6f, palette::BossRoomStain},
-        {{1.2f, 3.6f}, 0.22f, palette::BossRoomOldBlood}, {{-2.4f, -0.6f}, 0.3f, palette::BossRoomOldBlood}, {{-2.1f, -0.9f}, 0.12f, palette::BossRoomOldBlood},
+        {{-1.6f, 2.9f}, 0.5f, palette::BossRoomStain},     {{-1.2f, 3.2f}, 0.3f, palette::BossRoomStain},
+        {{2.2f, -1.6f}, 0.6f, palette::BossRoomStain},     {{1.2f, 3.6f}, 0.22f, palette::BossRoomOldBlood},
+        {{-2.4f, -0.6f}, 0.3f, palette::BossRoomOldBlood}, {{-2.1f, -0.9f}, 0.12f, palette::BossRoomOldBlood},
         {{0.9f, -2.2f}, 0.18f, palette::BossRoomOldBlood},
     };
     for (const auto& mark : marks) kit.circle("Stain", mark.at, mark.radius, mark.color);
@@ -96,7 +97,8 @@ void drawFloor(ShapeKit& kit) {
 void drawRoad(ShapeKit& kit) {
     kit.rect("Road", {0.0f, kRoadZ}, {40.0f, kRoadWidth}, palette::BossRoomAsphalt);
     for (float x = -19.0f; x < 20.0f; x += 2.0f)
-        if (std::abs(x) > 2.0f) kit.rect("Dash", {x, kRoadZ}, {0.9f, 0.08f}, ShapeKit::shade(palette::BossRoomPaint, 0.8f));
+        if (std::abs(x) > 2.0f)
+            kit.rect("Dash", {x, kRoadZ}, {0.9f, 0.08f}, ShapeKit::shade(palette::BossRoomPaint, 0.8f));
     // The bay where the van stops for the squad.
     auto& bay = kit.rect("Bay", {0.0f, kRoadZ}, {3.4f, kRoadWidth - 0.3f}, palette::BossRoomAsphalt);
     bay.outline = engine::RectShape::Outline{palette::BossRoomPaint, 0.08f};
@@ -122,13 +124,15 @@ void drawRing(ShapeKit& kit, float radius) {
         const glm::vec2 across{-along.y, along.x};
         const glm::vec2 at = kMiddle + along * radius;
         const float size = 0.22f + 0.06f * static_cast<float>(i % 3);
-        kit.polygon("Hole",
-                    {at - across * size * 1.4f, at - along * size * 0.7f, at + across * size * 1.2f,
-                     at + along * size * 0.8f},
-                    palette::BossRoomBreach);
+        kit.polygon(
+            "Hole",
+            {at - across * size * 1.4f, at - along * size * 0.7f, at + across * size * 1.2f, at + along * size * 0.8f},
+            palette::BossRoomBreach);
         for (const float side : {-1.0f, 1.0f})
-            kit.circle("Rubble", at + across * side * size * 1.5f + along * 0.12f * side, 0.06f, palette::BossRoomRubble);
-        kit.line("Split", {at + across * size, at + across * size * 1.8f + along * 0.25f}, 0.03f, palette::BossRoomCrack);
+            kit.circle("Rubble", at + across * side * size * 1.5f + along * 0.12f * side, 0.06f,
+                       palette::BossRoomRubble);
+        kit.line("Split", {at + across * size, at + across * size * 1.8f + along * 0.25f}, 0.03f,
+                 palette::BossRoomCrack);
     }
 }
 
@@ -196,9 +200,10 @@ void drawWalls(ShapeKit& kit) {
         wall.outline = engine::RectShape::Outline{palette::BossRoomWallTop, 0.05f};
     }
     // The door stands open inward.
-    kit.bar("DoorLeaf", {kHalfWidth, doorTop}, {kHalfWidth - 0.9f, doorTop + 0.45f}, 0.12f, 0.12f, palette::BossRoomDoorLeaf);
-    kit.rect("Doormat", {kHalfWidth - 0.3f, kDoorZ}, {0.5f, kDoorWidth - 0.2f}, ShapeKit::shade(palette::BossRoomDoorLeaf, 0.6f),
-             0.05f);
+    kit.bar("DoorLeaf", {kHalfWidth, doorTop}, {kHalfWidth - 0.9f, doorTop + 0.45f}, 0.12f, 0.12f,
+            palette::BossRoomDoorLeaf);
+    kit.rect("Doormat", {kHalfWidth - 0.3f, kDoorZ}, {0.5f, kDoorWidth - 0.2f},
+             ShapeKit::shade(palette::BossRoomDoorLeaf, 0.6f), 0.05f);
 }
 
 void drawPlan(engine::Scene& scene, SceneObject& room, float ringRadius) {
@@ -270,8 +275,10 @@ void addVanAlert(engine::Scene& scene, SceneObject& cameraRig, const BossRoom& b
     ShapeKit plate(scene, facingCamera(scene, banner, "Plate"), draw_order::labels, 0.001f);
     auto& back = plate.rect("Back", {0.0f, 0.0f}, {6.6f, 0.95f}, palette::BossRoomBannerBack, 0.2f);
     back.outline = engine::RectShape::Outline{palette::BossRoomPaint, 0.06f};
-    engine::RectShape& stripeRed = plate.rect("StripeRed", {-2.9f, 0.0f}, {0.3f, 0.7f}, palette::BossRoomSirenRed, 0.08f);
-    engine::RectShape& stripeBlue = plate.rect("StripeBlue", {2.9f, 0.0f}, {0.3f, 0.7f}, palette::BossRoomSirenBlue, 0.08f);
+    engine::RectShape& stripeRed =
+        plate.rect("StripeRed", {-2.9f, 0.0f}, {0.3f, 0.7f}, palette::BossRoomSirenRed, 0.08f);
+    engine::RectShape& stripeBlue =
+        plate.rect("StripeBlue", {2.9f, 0.0f}, {0.3f, 0.7f}, palette::BossRoomSirenBlue, 0.08f);
     ShapeKit words(scene, banner, draw_order::labels + 1);
     engine::WorldText& text = words.shadowedText("Text", {0.0f, 0.0f}, "", 0.5f, palette::BossRoomPaint, true);
     banner.setActive(false);

@@ -3,14 +3,14 @@
 #include <initializer_list>
 #include <utility>
 
-#include "platform/scene/Scene.hpp"
-#include "platform/scene/SceneObject.hpp"
-#include "figures/BackWallFigure.hpp"
 #include "culling/CulledAfterFirstFrame.hpp"
+#include "figures/BackWallFigure.hpp"
 #include "figures/DrawOrder.hpp"
 #include "figures/FurnitureFigure.hpp"
 #include "figures/ShapeKit.hpp"
 #include "figures/WindowFigure.hpp"
+#include "platform/scene/Scene.hpp"
+#include "platform/scene/SceneObject.hpp"
 #include "scenery/BackWallSpawner.hpp"
 #include "scenery/PropSpawner.hpp"
 #include "scenery/WindowSpawner.hpp"

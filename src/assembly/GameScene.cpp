@@ -6,7 +6,10 @@
 
 #include "actors/BulletSpawner.hpp"
 #include "actors/ZombieSpawner.hpp"
-#include "sounds/AudioManager.hpp"
+#include "ads/AdManager.hpp"
+#include "analytics/FacebookManager.hpp"
+#include "assembly/ActorTemplates.hpp"
+#include "assembly/BossRoomLayout.hpp"
 #include "bonuses/BonusSpawner.hpp"
 #include "bonuses/ExtraBonusDrops.hpp"
 #include "core/BuildSettings.hpp"
@@ -15,29 +18,26 @@
 #include "core/Palette.hpp"
 #include "core/SceneContext.hpp"
 #include "core/Settings.hpp"
+#include "culling/OffscreenCulling.hpp"
 #include "events/RunningManManager.hpp"
-#include "floors/LaneGenerator.hpp"
-#include "platform/overlay/Button.hpp"
-#include "platform/physics/Collider.hpp"
-#include "platform/drawing/Camera.hpp"
-#include "platform/scene/Scene.hpp"
-#include "platform/scene/SceneObject.hpp"
-#include "platform/services/HouseAdService.hpp"
-#include "assembly/ActorTemplates.hpp"
-#include "assembly/BossRoomLayout.hpp"
-#include "siege/BossRoom.hpp"
 #include "figures/DrawOrder.hpp"
-#include "sounds/GameSounds.hpp"
+#include "figures/NightSky.hpp"
+#include "figures/ShapeKit.hpp"
+#include "figures/StreetFigure.hpp"
+#include "floors/LaneGenerator.hpp"
 #include "layouts/BuildingEmblem.hpp"
 #include "layouts/HudLayout.hpp"
 #include "layouts/LevelUpBannerLayout.hpp"
-#include "figures/NightSky.hpp"
-#include "culling/OffscreenCulling.hpp"
 #include "layouts/RestoreOfferPopupLayout.hpp"
-#include "figures/ShapeKit.hpp"
-#include "figures/StreetFigure.hpp"
-#include "ads/AdManager.hpp"
-#include "analytics/FacebookManager.hpp"
+#include "platform/drawing/Camera.hpp"
+#include "platform/overlay/Button.hpp"
+#include "platform/physics/Collider.hpp"
+#include "platform/scene/Scene.hpp"
+#include "platform/scene/SceneObject.hpp"
+#include "platform/services/HouseAdService.hpp"
+#include "siege/BossRoom.hpp"
+#include "sounds/AudioManager.hpp"
+#include "sounds/GameSounds.hpp"
 #include "tutorial/TapToShootTraining.hpp"
 #include "tutorial/TrainingManager.hpp"
 #include "ui/FullscreenSwitch.hpp"
@@ -135,8 +135,13 @@ void buildSurroundings(engine::Scene& scene) {
     SceneObject& street = scene.createObject("Street");
     // Behind the rooms: the city's far towers; in front of nothing: the ground and its kerb.
     ShapeKit city(scene, street, draw_order::roomBack - 10);
-    const struct { float x, width, height; } towers[] = {
-        {-7.5f, 3.0f, 14.0f}, {-5.2f, 2.2f, 9.0f}, {5.4f, 2.6f, 12.0f}, {7.6f, 3.2f, 17.0f},
+    const struct {
+        float x, width, height;
+    } towers[] = {
+        {-7.5f, 3.0f, 14.0f},
+        {-5.2f, 2.2f, 9.0f},
+        {5.4f, 2.6f, 12.0f},
+        {7.6f, 3.2f, 17.0f},
     };
     for (const auto& tower : towers)
         city.rect("Tower", {tower.x, tower.height * 0.5f - 0.2f}, {tower.width, tower.height}, palette::Skyline);
@@ -149,10 +154,10 @@ void buildSurroundings(engine::Scene& scene) {
 // both edges of the starting view, with the marker of that view and the volumes that take
 // whatever walks on past the ends.
 struct Street {
-    static constexpr float feetY = -2.0f;     // the pavement, below the ground floor's slab
-    static constexpr float endX = 5.4f;       // the ends, just out of the starting view
+    static constexpr float feetY = -2.0f;  // the pavement, below the ground floor's slab
+    static constexpr float endX = 5.4f;    // the ends, just out of the starting view
     static constexpr float destructorX = 7.4f;
-    static constexpr float height = 2.4f;     // the street band the markers cover
+    static constexpr float height = 2.4f;  // the street band the markers cover
     // The ends lean back, so that the pack spreads along the pavement's depth (and a little up
     // the street, farther back) rather than up the wall: their up is mostly the depth.
     static constexpr float endLeanDegrees = 76.0f;
@@ -162,8 +167,8 @@ struct Street {
     static constexpr float reminderSeconds = 2.5f;
 };
 
-SceneObject& streetMarker(engine::Scene& scene, SceneObject& parent, const char* name, const char* tag,
-                          glm::vec3 at, glm::vec3 size) {
+SceneObject& streetMarker(engine::Scene& scene, SceneObject& parent, const char* name, const char* tag, glm::vec3 at,
+                          glm::vec3 size) {
     SceneObject& marker = scene.createObject(name, &parent);
     marker.setTag(tag);
     marker.setLocalPosition(at);
@@ -223,7 +228,8 @@ void wireBonusOffer(const BonusPopupLayout& popup, void (BonusSpawner::*grant)(i
         root.setActive(false);
     });
     popup.watchAd->onClick.add([&scene, &root, grant] {
-        if (BonusSpawner* spawner = BonusSpawner::Instance(scene)) (spawner->*grant)(BonusPopupLayout::videoCoefficient);
+        if (BonusSpawner* spawner = BonusSpawner::Instance(scene))
+            (spawner->*grant)(BonusPopupLayout::videoCoefficient);
         if (SceneContext::Of(scene).IsAdPlaying) root.setActive(false);
     });
 }
@@ -519,8 +525,9 @@ engine::HouseAdService& GameScene::buildHouseAds(engine::Scene& scene, engine::H
     const BuildSettings& build = *assets.build;
     const engine::HouseAdService::Timings timings{build.AdSeconds(), build.AdFirstReadySeconds(),
                                                   build.AdReadyAgainSeconds()};
-    return scene.createObject("HouseAds").addComponent<engine::HouseAdService>(mode, timings, assets.houseAds->Cards(),
-                                                                               std::make_unique<BuildingEmblem>());
+    return scene.createObject("HouseAds")
+        .addComponent<engine::HouseAdService>(mode, timings, assets.houseAds->Cards(),
+                                              std::make_unique<BuildingEmblem>());
 }
 
 }  // namespace game

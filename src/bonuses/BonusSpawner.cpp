@@ -1,6 +1,6 @@
 #include "bonuses/BonusSpawner.hpp"
 
-#include "sounds/AudioManager.hpp"
+#include "ads/AdManager.hpp"
 #include "bonuses/Bonus.hpp"
 #include "bonuses/IBonusHud.hpp"
 #include "core/Bonuses.hpp"
@@ -10,7 +10,7 @@
 #include "platform/scene/Handle.hpp"
 #include "platform/scene/Scene.hpp"
 #include "platform/scene/SceneObject.hpp"
-#include "ads/AdManager.hpp"
+#include "sounds/AudioManager.hpp"
 
 namespace game {
 
@@ -86,9 +86,12 @@ void BonusSpawner::DropOnHud(const engine::Template<Bonus>& icon, void (IBonusHu
     engine::SceneObject* screen = hud ? hud->BonusScreen() : nullptr;
     if (!icon || !screen) return;
     engine::Scene& here = scene();
-    icon.instantiate(here, screen).Init([&here, click] {
-        if (IBonusHud* shown = SceneContext::Of(here).Instance<IBonusHud>()) (shown->*click)();
-    }, _bonuses->BonusFallingSpeed());
+    icon.instantiate(here, screen)
+        .Init(
+            [&here, click] {
+                if (IBonusHud* shown = SceneContext::Of(here).Instance<IBonusHud>()) (shown->*click)();
+            },
+            _bonuses->BonusFallingSpeed());
 }
 
 void BonusSpawner::DropInstantMoney() {
@@ -97,19 +100,23 @@ void BonusSpawner::DropInstantMoney() {
     engine::Scene& here = scene();
     const glm::vec3 top{0.0f, hud->MaxCameraY(), InstantMoneyDepth};
     _instantMoneyTemplate.instantiate(here, top, glm::quat(1.0f, 0.0f, 0.0f, 0.0f), _instantMoneyParent)
-        .Init([&here] {
-            if (IBonusHud* shown = SceneContext::Of(here).Instance<IBonusHud>()) shown->ShowInstantMoneyPopUp();
-        }, _bonuses->BonusFallingSpeed());
+        .Init(
+            [&here] {
+                if (IBonusHud* shown = SceneContext::Of(here).Instance<IBonusHud>()) shown->ShowInstantMoneyPopUp();
+            },
+            _bonuses->BonusFallingSpeed());
 }
 
 // --- the timed effects -------------------------------------------------------------------------
 
 BonusSpawner::TimedEffect BonusSpawner::DoubleDamageEffect() {
-    return {_doubleDamageCurrentDuration, _doubleDamageRoutine, EventsType::DoubleDamage, &IBonusHud::SetDoubleDamageTimer};
+    return {_doubleDamageCurrentDuration, _doubleDamageRoutine, EventsType::DoubleDamage,
+            &IBonusHud::SetDoubleDamageTimer};
 }
 
 BonusSpawner::TimedEffect BonusSpawner::DoubleIncomeEffect() {
-    return {_doubleIncomeCurrentDuration, _doubleIncomeRoutine, EventsType::DoubleIncome, &IBonusHud::SetDoubleIncomeTimer};
+    return {_doubleIncomeCurrentDuration, _doubleIncomeRoutine, EventsType::DoubleIncome,
+            &IBonusHud::SetDoubleIncomeTimer};
 }
 
 void BonusSpawner::DoubleDamage() { Grant(DoubleDamageEffect(), _bonuses->DoubleDamage()); }
@@ -157,9 +164,12 @@ void BonusSpawner::ImprovedDoubleDamage(int coefficient) {
         DoubleDamage();
         return;
     }
-    ShowAdFor("DoubleDamage", [](BonusSpawner& spawner, int times) {
-        for (int i = 0; i < times; ++i) spawner.DoubleDamage();
-    }, coefficient);
+    ShowAdFor(
+        "DoubleDamage",
+        [](BonusSpawner& spawner, int times) {
+            for (int i = 0; i < times; ++i) spawner.DoubleDamage();
+        },
+        coefficient);
 }
 
 void BonusSpawner::ImprovedDoubleIncome(int coefficient) {
@@ -167,9 +177,12 @@ void BonusSpawner::ImprovedDoubleIncome(int coefficient) {
         DoubleIncome();
         return;
     }
-    ShowAdFor("DoubleIncome", [](BonusSpawner& spawner, int times) {
-        for (int i = 0; i < times; ++i) spawner.DoubleIncome();
-    }, coefficient);
+    ShowAdFor(
+        "DoubleIncome",
+        [](BonusSpawner& spawner, int times) {
+            for (int i = 0; i < times; ++i) spawner.DoubleIncome();
+        },
+        coefficient);
 }
 
 void BonusSpawner::ImprovedInstantMoney(int coefficient) {
@@ -177,19 +190,25 @@ void BonusSpawner::ImprovedInstantMoney(int coefficient) {
         InstantMoney();
         return;
     }
-    ShowAdFor("InstantMoney", [](BonusSpawner& spawner, int times) {
-        for (int i = 0; i < times; ++i) spawner.InstantMoney();
-        if (AudioManager* audio = AudioManager::Instance(spawner.scene())) audio->PlayLaneUpgrade();
-    }, coefficient);
+    ShowAdFor(
+        "InstantMoney",
+        [](BonusSpawner& spawner, int times) {
+            for (int i = 0; i < times; ++i) spawner.InstantMoney();
+            if (AudioManager* audio = AudioManager::Instance(spawner.scene())) audio->PlayLaneUpgrade();
+        },
+        coefficient);
 }
 
 void BonusSpawner::AirDrop(int coefficient) {
-    ShowAdFor("AirDrop", [](BonusSpawner& spawner, int times) {
-        for (int i = 0; i < times; ++i) {
-            spawner.DoubleIncome();
-            spawner.DoubleDamage();
-        }
-    }, coefficient);
+    ShowAdFor(
+        "AirDrop",
+        [](BonusSpawner& spawner, int times) {
+            for (int i = 0; i < times; ++i) {
+                spawner.DoubleIncome();
+                spawner.DoubleDamage();
+            }
+        },
+        coefficient);
 }
 
 void BonusSpawner::ShowAdFor(const char* type, void (*reward)(BonusSpawner&, int), int coefficient) {

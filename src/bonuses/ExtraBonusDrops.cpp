@@ -7,9 +7,7 @@
 
 namespace game {
 
-void ExtraBonusDrops::onCreate() {
-    _bonuses = SceneContext::Of(scene()).BonusBalance();
-}
+void ExtraBonusDrops::onCreate() { _bonuses = SceneContext::Of(scene()).BonusBalance(); }
 
 void ExtraBonusDrops::update(float deltaTime) {
     const SceneContext& context = SceneContext::Of(scene());

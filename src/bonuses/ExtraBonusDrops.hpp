@@ -14,7 +14,6 @@ class Bonuses;
 /// boss fight or while a popup is open falls as soon as neither holds.
 class ExtraBonusDrops : public engine::Component {
 public:
-
 protected:
     void onCreate() override;
     void update(float deltaTime) override;

@@ -8,9 +8,9 @@
 
 #include <spdlog/fmt/fmt.h>
 
+#include "core/SavedGame.hpp"
 #include "datafolder/DataFolder.hpp"
 #include "datafolder/DataFolderLock.hpp"
-#include "core/SavedGame.hpp"
 #include "platform/store/SqliteStore.hpp"
 
 namespace game {

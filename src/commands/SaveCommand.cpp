@@ -6,13 +6,13 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/system/AtomicFileWriter.hpp"
 #include "commands/BackupCommand.hpp"
-#include "datafolder/DataFolder.hpp"
-#include "datafolder/DataFolderLock.hpp"
 #include "commands/ListedText.hpp"
 #include "commands/SavedGameImport.hpp"
+#include "datafolder/DataFolder.hpp"
+#include "datafolder/DataFolderLock.hpp"
 #include "platform/store/SqliteStore.hpp"
+#include "platform/system/AtomicFileWriter.hpp"
 
 namespace game {
 namespace {
@@ -30,7 +30,8 @@ std::unique_ptr<engine::SqliteStore> openExistingSave(const std::filesystem::pat
 }
 
 std::string listedValue(const StoreEntry& entry) {
-    return entry.type() == StoreEntry::Type::Int ? std::to_string(entry.intValue()) : ListedText::of(entry.stringValue(), true);
+    return entry.type() == StoreEntry::Type::Int ? std::to_string(entry.intValue())
+                                                 : ListedText::of(entry.stringValue(), true);
 }
 
 std::string padded(std::string text, std::size_t width) {

@@ -18,8 +18,8 @@
 namespace game {
 namespace {
 
-using nlohmann::json;
 using engine::StoreEntry;
+using nlohmann::json;
 
 constexpr std::int64_t kIntMax = std::numeric_limits<std::int32_t>::max();
 

@@ -29,7 +29,8 @@ int SimulateCommand::Simulate(const SimulationRequest& request, std::ostream& ou
 }
 
 int SimulateCommand::PlayRun(const RunRequest& run, std::ostream& progress) const {
-    const auto play = [this, &run](double seconds, const engine::Clock& clock, const SimulatedRun::SessionCalls& calls) {
+    const auto play = [this, &run](double seconds, const engine::Clock& clock,
+                                   const SimulatedRun::SessionCalls& calls) {
         HeadlessSession session;
         session.seconds = seconds;
         session.dataDirectory = run.dataDirectory;

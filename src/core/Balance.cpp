@@ -35,7 +35,6 @@ float Saturated(float amount) {
 
 float Sum(float a, float b) { return Saturated(a + b); }
 
-
 float RewardAtFloor(const Settings& s, int floor) {
     return GrownWithHeight(s.ZombiesReward(), s.ZombiesRewardGrowthLane(), floor);
 }
@@ -62,7 +61,9 @@ float DamageAfterUpgrade(const Settings& s, float damage) { return Saturated(dam
 
 float ZombieHealthAfterUpgrade(const Settings& s, float health) { return Saturated(health * s.ZombiesHPGrowthLevel()); }
 
-float ShotIntervalAfterUpgrade(const Settings& s, float interval) { return Saturated(interval * s.CopAttackDelayGrowthLevel()); }
+float ShotIntervalAfterUpgrade(const Settings& s, float interval) {
+    return Saturated(interval * s.CopAttackDelayGrowthLevel());
+}
 
 float UpgradePriceAfterUpgrade(const Settings& s, float price) { return Saturated(price * s.UpgradeCostGrowthLevel()); }
 
@@ -115,7 +116,9 @@ float IncomePerSecond(float damagePerShot, float shotInterval, float zombieHealt
     return Saturated(Saturated(shotsToKill * rewardPerZombie) * 0.25f);
 }
 
-float FloorPrice(const Settings& s, int floor) { return GrownWithHeight(s.NewLanePrice(), s.NewLanePriceGrowth(), floor); }
+float FloorPrice(const Settings& s, int floor) {
+    return GrownWithHeight(s.NewLanePrice(), s.NewLanePriceGrowth(), floor);
+}
 
 int LevelForFloor(const Settings& s, int levelsPerLane, int floor) {
     return levelsPerLane * (floor - s.NumberOfStartingLanes() + 1);
@@ -123,9 +126,7 @@ int LevelForFloor(const Settings& s, int levelsPerLane, int floor) {
 
 float ExpForLevel(const Settings& s, float level) { return Grown(s.EXPForLevel(), s.EXPForLevelGrowth(), level); }
 
-float LevelUpReward(const Settings& s, float level) {
-    return Grown(s.LevelUpReward(), s.LevelUpRewardGrowth(), level);
-}
+float LevelUpReward(const Settings& s, float level) { return Grown(s.LevelUpReward(), s.LevelUpRewardGrowth(), level); }
 
 float BossFightSeconds(int level, float base, float bonusPer5Levels, float maximum, float fixed) {
     if (fixed > 0.0f) return fixed;

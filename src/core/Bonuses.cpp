@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json.hpp>
 #include <spdlog/fmt/fmt.h>
+#include <nlohmann/json.hpp>
 
 #include "platform/store/DataAssets.hpp"
 
@@ -34,12 +34,14 @@ Bonuses Bonuses::FromJson(const nlohmann::json& asset, const std::string& file) 
     // top for ever or end an effect before it shows.
     const auto positive = [&](const char* field) {
         const float value = number(field);
-        if (!(value > 0.0f)) throw AssetError(file, field, "expected a number above 0, found " + fmt::format("{}", value));
+        if (!(value > 0.0f))
+            throw AssetError(file, field, "expected a number above 0, found " + fmt::format("{}", value));
         return value;
     };
     const auto notNegative = [&](const char* field) {
         const float value = number(field);
-        if (value < 0.0f) throw AssetError(file, field, "expected a number of 0 or more, found " + fmt::format("{}", value));
+        if (value < 0.0f)
+            throw AssetError(file, field, "expected a number of 0 or more, found " + fmt::format("{}", value));
         return value;
     };
 

@@ -119,8 +119,7 @@ void tidy(Entry& entry, HandlerList& list, const void* sender) {
 
 // Takes one registration out of `list`: at once, or marked while broadcasts walk the list
 // (they still call it).
-void removeAt(Table& table, Entry& entry, HandlerList& list, Registrations::iterator registration,
-              const void* sender) {
+void removeAt(Table& table, Entry& entry, HandlerList& list, Registrations::iterator registration, const void* sender) {
     if (list.pins > 0) {
         registration->removed = ++table.clock;
         list.marked = true;
@@ -142,7 +141,7 @@ EventsManager::~EventsManager() {
 EventsManager& EventsManager::Of(engine::Scene& scene) { return SceneContext::Of(scene).bus; }
 
 EventConnection EventsManager::Add(EventsType eventName, const std::type_info& signature, const StoredHandler& handler,
-                        const void* sender) {
+                                   const void* sender) {
     Entry& entry = entryOf(*table_, eventName);
     if (!entry.empty()) checkSignature(entry, eventName, signature, EventSignatureError::Attempt::Add);
     HandlerList& list = sender ? entry.bySender.try_emplace(sender).first->second : entry.everyone;
@@ -225,9 +224,8 @@ bool EventsManager::Snapshot::next(StoredHandler& handler) {
         const Registration* forEveryone = everyone_ && nextOfEveryone_ < everyone_->registrations.size()
                                               ? &everyone_->registrations[nextOfEveryone_]
                                               : nullptr;
-        const Registration* forSender = sender_ && nextOfSender_ < sender_->registrations.size()
-                                            ? &sender_->registrations[nextOfSender_]
-                                            : nullptr;
+        const Registration* forSender =
+            sender_ && nextOfSender_ < sender_->registrations.size() ? &sender_->registrations[nextOfSender_] : nullptr;
         const bool takeEveryone = forEveryone && (!forSender || forEveryone->added < forSender->added);
         const Registration* taken = takeEveryone ? forEveryone : forSender;
         if (!taken || taken->added > moment_) return false;  // the rest came after the broadcast began

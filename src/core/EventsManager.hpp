@@ -75,8 +75,8 @@ public:
     /// is then called twice) for as long as the returned connection is held. Throws
     /// EventSignatureError if the event's handlers take other types.
     template <class... Args>
-    [[nodiscard("the handler is removed as soon as its connection goes")]] EventConnection
-    AddListener(EventsType eventName, EventHandler<Args...> callback) {
+    [[nodiscard("the handler is removed as soon as its connection goes")]] EventConnection AddListener(
+        EventsType eventName, EventHandler<Args...> callback) {
         return Add(eventName, typeid(void(Args...)), Stored(callback));
     }
 
@@ -95,8 +95,8 @@ public:
     ///
     ///     bus.AddListener(EventsType::CopShot, HandlerOf<&Lane::OnCopShot>(this), _cop);
     template <class T>
-    [[nodiscard("the handler is removed as soon as its connection goes")]] EventConnection
-    AddListener(EventsType eventName, EventHandler<T*> callback, const std::type_identity_t<T>* sender) {
+    [[nodiscard("the handler is removed as soon as its connection goes")]] EventConnection AddListener(
+        EventsType eventName, EventHandler<T*> callback, const std::type_identity_t<T>* sender) {
         return Add(eventName, typeid(void(T*)), Stored(callback), sender);
     }
 
@@ -130,8 +130,8 @@ public:
     }
 
     /// The array form: handlers that take any number of loosely typed values.
-    [[nodiscard("the handler is removed as soon as its connection goes")]] EventConnection
-    AddListenerWithParams(EventsType eventName, EventHandler<EventParams> callback);
+    [[nodiscard("the handler is removed as soon as its connection goes")]] EventConnection AddListenerWithParams(
+        EventsType eventName, EventHandler<EventParams> callback);
     void RemoveListenerWithParams(EventsType eventName, EventHandler<EventParams> callback);
     void BroadcastWithParams(EventsType eventName, EventParams params);
 
@@ -170,10 +170,8 @@ private:
 
     // The sender of a broadcast with a single pointer argument, whose own handlers hear it too.
     template <class T>
-        requires std::is_object_v<T>
-    static const void* SenderOf(T* sender) {
-        return sender;
-    }
+    requires std::is_object_v<T>
+    static const void* SenderOf(T* sender) { return sender; }
     template <class... Args>
     static const void* SenderOf(const Args&...) {
         return nullptr;

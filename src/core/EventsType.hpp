@@ -31,9 +31,9 @@ inline constexpr std::size_t EventsTypeCount = 15;
 /// The event's name as written in the enumeration ("ZombieDied"), or "" for a value outside it.
 constexpr std::string_view NameOf(EventsType event) {
     constexpr std::string_view names[EventsTypeCount] = {
-        "ZombieDied",   "CopShot",     "CopClicked",    "DoubleDamage",    "DoubleIncome",
-        "InstantMoney", "BossKilled",  "CopInAVan",     "VanHasLanded",    "PopUpOpen",
-        "CopIsKilled",  "BossFailed",  "CopInPosition", "RunningManEntry", "UpgradePopUpclosed",
+        "ZombieDied",   "CopShot",    "CopClicked",    "DoubleDamage",    "DoubleIncome",
+        "InstantMoney", "BossKilled", "CopInAVan",     "VanHasLanded",    "PopUpOpen",
+        "CopIsKilled",  "BossFailed", "CopInPosition", "RunningManEntry", "UpgradePopUpclosed",
     };
     const auto index = static_cast<std::uint32_t>(event);
     return index < EventsTypeCount ? names[index] : std::string_view();

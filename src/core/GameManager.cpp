@@ -18,16 +18,16 @@
 #include "core/SceneContext.hpp"
 #include "core/Settings.hpp"
 #include "core/TrainingSteps.hpp"
+#include "platform/base/Clock.hpp"
+#include "platform/base/Log.hpp"
+#include "platform/base/Random.hpp"
 #include "platform/input/Input.hpp"
 #include "platform/scene/Scene.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "platform/store/KeyValueStore.hpp"
 #include "platform/store/StoreError.hpp"
 #include "platform/store/StoreTransaction.hpp"
-#include "platform/base/Clock.hpp"
 #include "platform/system/DateTimeText.hpp"
-#include "platform/base/Log.hpp"
-#include "platform/base/Random.hpp"
 
 namespace game {
 

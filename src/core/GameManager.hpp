@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "core/EventConnection.hpp"
-#include "core/PlayIncomeMeter.hpp"
 #include "core/ExactSum.hpp"
+#include "core/PlayIncomeMeter.hpp"
 #include "core/SingleInstance.hpp"
 #include "core/TrainingSteps.hpp"
 #include "platform/scene/Component.hpp"

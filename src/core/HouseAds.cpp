@@ -58,7 +58,8 @@ struct CardReader {
     }
 
     AssetError bad(const char* field, const std::string& value) const {
-        return AssetError(file, prefix + field, "expected a colour \"#RRGGBB\" or \"#RRGGBBAA\", found \"" + value + "\"");
+        return AssetError(file, prefix + field,
+                          "expected a colour \"#RRGGBB\" or \"#RRGGBBAA\", found \"" + value + "\"");
     }
 };
 

@@ -10,9 +10,9 @@
 #include <spdlog/fmt/fmt.h>
 
 #include "platform/base/Clock.hpp"
-#include "platform/system/DateTimeText.hpp"
-#include "platform/store/KeyValueStore.hpp"
 #include "platform/base/Log.hpp"
+#include "platform/store/KeyValueStore.hpp"
+#include "platform/system/DateTimeText.hpp"
 
 namespace game {
 
@@ -46,10 +46,11 @@ std::optional<std::int32_t> SavedGame::NewerVersionIn(const engine::KeyValueStor
 }
 
 std::string SavedGame::NewerVersionMessage(std::int32_t version, const std::string& where) {
-    return fmt::format("the saved game {} was written by a newer build of the game (saved-game format {}; this build "
-                       "reads formats 0 to {}); it is left untouched and the game does not start: play it with "
-                       "that newer build, or move the file away to start a new game",
-                       where, version, Version);
+    return fmt::format(
+        "the saved game {} was written by a newer build of the game (saved-game format {}; this build "
+        "reads formats 0 to {}); it is left untouched and the game does not start: play it with "
+        "that newer build, or move the file away to start a new game",
+        where, version, Version);
 }
 
 std::string SavedGame::TrainingStepKey(std::size_t index) { return fmt::format("TrainingStep{}", index); }
@@ -99,15 +100,17 @@ double LocalSecondsAway(const std::string& savedTime, const engine::Clock& clock
     }
     const std::optional<std::tm> saved = engine::DateTimeText::parse(savedTime);
     if (!saved) {
-        engine::Log::warning("The saved game's time \"{}\" is not a time of the form dd.MM.yyyy HH:mm:ss; "
-                             "no money is paid for the time away",
-                             savedTime);
+        engine::Log::warning(
+            "The saved game's time \"{}\" is not a time of the form dd.MM.yyyy HH:mm:ss; "
+            "no money is paid for the time away",
+            savedTime);
         return 0.0;
     }
     if (engine::DateTimeText::secondsSinceEpoch(*saved) < SavedGame::FirstDay) {
-        engine::Log::warning("The saved game's time \"{}\" is before the game existed; no money is paid for the "
-                             "time away",
-                             savedTime);
+        engine::Log::warning(
+            "The saved game's time \"{}\" is before the game existed; no money is paid for the "
+            "time away",
+            savedTime);
         return 0.0;
     }
     const double elapsed = engine::DateTimeText::secondsBetween(*saved, clock.localTime());
@@ -139,7 +142,7 @@ float SavedGame::OfflinePayment(float passiveIncome, double secondsAway) {
     if (!(secondsAway > 0.0) || !(passiveIncome > 0.0f)) return 0.0f;
     const double payment = std::trunc(static_cast<double>(passiveIncome) * secondsAway);
     return payment < static_cast<double>(std::numeric_limits<float>::max()) ? static_cast<float>(payment)
-                                                                          : std::numeric_limits<float>::max();
+                                                                            : std::numeric_limits<float>::max();
 }
 
 void SavedGame::WriteRate(engine::KeyValueStore& store, const char* key, double perSecond) {
@@ -172,9 +175,10 @@ std::optional<std::int64_t> SavedGame::LatestUniversalTime(const engine::KeyValu
     const std::optional<std::int64_t> saved = UniversalTimeIn(store, UniversalTimeKey);
     std::optional<std::int64_t> latest = UniversalTimeIn(store, LatestUniversalTimeKey);
     if (latest && *latest - UniversalSeconds(clock.now()) > TrustedLeadSeconds) {
-        engine::Log::warning("The saved game's \"{}\" {} is more than a day ahead of the clock; the time away is "
-                             "reckoned from the time of the save",
-                             LatestUniversalTimeKey, *latest);
+        engine::Log::warning(
+            "The saved game's \"{}\" {} is more than a day ahead of the clock; the time away is "
+            "reckoned from the time of the save",
+            LatestUniversalTimeKey, *latest);
         latest.reset();
     }
     if (saved && latest) return std::max(*saved, *latest);

@@ -98,8 +98,8 @@ public:
 
     /// The money earned while the game was closed: `passiveIncome` ($/s) times the seconds from
     /// the saved local time `savedTime` to the clock's present, truncated toward zero and
-    /// paid whole beyond the 32-bit range (any year of the form counts, 0001 too). A time that is missing or not in the saved form pays 0, and so does one later
-    /// than now: the time away never takes money.
+    /// paid whole beyond the 32-bit range (any year of the form counts, 0001 too). A time that is missing or not in the
+    /// saved form pays 0, and so does one later than now: the time away never takes money.
     static float OfflinePayment(float passiveIncome, const std::string& savedTime, const engine::Clock& clock);
     /// `passiveIncome` ($/s) times `secondsAway`, the fraction dropped; nothing for no time away.
     /// Beyond the 32-bit range it is paid whole (saturating at the largest float), as a kill is:

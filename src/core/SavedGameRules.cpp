@@ -208,8 +208,9 @@ Problem SavedGameRules::ProblemIn(const engine::KeyValueStore& store) {
     const Entries entries(store);
     const auto foreign = [&](const std::string& key) -> Problem {
         if (!entries.holdsForeignValue(key)) return std::nullopt;
-        return named(key, "holds a value of a type the game never writes: a fraction, a number beyond 32 bits or "
-                          "bytes");
+        return named(key,
+                     "holds a value of a type the game never writes: a fraction, a number beyond 32 bits or "
+                     "bytes");
     };
     // The version and the floors first: the floors say which level keys the game reads.
     for (const char* key : {SavedGame::SaveKey, SavedGame::LanesQuantityKey}) {

@@ -105,21 +105,21 @@ public:
 
 private:
     // Global Stats
-    float _savePeriod = 10;                   // s, period of the automatic save
-    float _soloZombieSpawnDelay = 20;         // s, mean interval of the lone event zombie
-    float _runningManEventDelay = 120;        // s, mean interval of the running-man event
-    float _bossAccessTimerDelay = 60;         // s, the soonest the boss room opens after a saved game starts
-    float _bossAccessTimer = 900;             // s, countdown before the boss room opens (a new game's first one is half)
-    int _lanesAmount = 1;                     // floors of a new game; base of the level needed for a new floor
-    float _zombieSpeed = 0;                   // units/s, walking speed of zombies
-    float _zombieSpeedBossRoom = 0;           // units/s, copied by the zombie spawner and never used
-    float _zombieRewardLifetime = 0.5f;       // s, time the reward text takes to rise from a killed zombie
-    float _laneSpacing = 2.5f;                // units, height from one floor to the next
+    float _savePeriod = 10;              // s, period of the automatic save
+    float _soloZombieSpawnDelay = 20;    // s, mean interval of the lone event zombie
+    float _runningManEventDelay = 120;   // s, mean interval of the running-man event
+    float _bossAccessTimerDelay = 60;    // s, the soonest the boss room opens after a saved game starts
+    float _bossAccessTimer = 900;        // s, countdown before the boss room opens (a new game's first one is half)
+    int _lanesAmount = 1;                // floors of a new game; base of the level needed for a new floor
+    float _zombieSpeed = 0;              // units/s, walking speed of zombies
+    float _zombieSpeedBossRoom = 0;      // units/s, copied by the zombie spawner and never used
+    float _zombieRewardLifetime = 0.5f;  // s, time the reward text takes to rise from a killed zombie
+    float _laneSpacing = 2.5f;           // units, height from one floor to the next
     glm::vec2 _zombieSpawnDisplaycement{0, 0};  // units, spread of spawn positions (the spawner uses y)
-    float _bulletLifetime = 0.1f;             // s, flight time of a bullet and delay of its damage
-    float _zombieAmbientSoundIntervals = 5;   // s, mean interval of ambient zombie sounds
-    float _welcomeBackAfter = 60;             // s, shortest absence the welcome-back popup tells of
-    float _offlineIncomeFactor = 0.25f;       // share of the play income earned while closed
+    float _bulletLifetime = 0.1f;               // s, flight time of a bullet and delay of its damage
+    float _zombieAmbientSoundIntervals = 5;     // s, mean interval of ambient zombie sounds
+    float _welcomeBackAfter = 60;               // s, shortest absence the welcome-back popup tells of
+    float _offlineIncomeFactor = 0.25f;         // share of the play income earned while closed
 
     // The boss siege and the chase
     float _bossEventDuration = 60;            // s, a siege below level 5
@@ -128,7 +128,7 @@ private:
     float _bossWinPrizeSeconds = 0;           // s of play income paid for a won siege
     float _bossLossPrizeShare = 0;            // part of that prize paid for a lost one
     float _chasePrizeSeconds = 0;             // s of play income paid for a saved chase
-    float _siegeBuildingPayFactor = 0;         // share of the play income earned during a siege
+    float _siegeBuildingPayFactor = 0;        // share of the play income earned during a siege
 
     // Lane Stats and Base Stats
     int _zombiesAmount = 0;        // zombies kept walking on every floor
@@ -154,13 +154,13 @@ private:
     float _upgradeCostGrowthLevel = 0;
 
     // Additional Lanes and player Levels
-    float _newLanePrice = 1000;           // $, price of a new floor before growth
-    float _newLanePriceGrowth = 1.15f;    // factor per floor already built
-    int _levelsPerLane = 5;               // levels asked for each floor beyond the starting ones
-    float _EXPForLevel = 300;             // experience needed at level 0
-    float _EXPForLevelGrowth = 1.1f;      // factor per player level
-    float _levelUpReward = 10;            // $ paid at a level-up, before growth
-    float _levelUpRewardGrowth = 1.1f;    // factor per player level
+    float _newLanePrice = 1000;         // $, price of a new floor before growth
+    float _newLanePriceGrowth = 1.15f;  // factor per floor already built
+    int _levelsPerLane = 5;             // levels asked for each floor beyond the starting ones
+    float _EXPForLevel = 300;           // experience needed at level 0
+    float _EXPForLevelGrowth = 1.1f;    // factor per player level
+    float _levelUpReward = 10;          // $ paid at a level-up, before growth
+    float _levelUpRewardGrowth = 1.1f;  // factor per player level
 };
 
 }  // namespace game

@@ -1,8 +1,8 @@
 #pragma once
 #include "core/SceneContext.hpp"
+#include "platform/base/Log.hpp"
 #include "platform/scene/Scene.hpp"
 #include "platform/scene/SceneObject.hpp"
-#include "platform/base/Log.hpp"
 
 namespace game {
 

@@ -22,8 +22,8 @@ using Digits = std::array<char, std::numeric_limits<double>::max_exponent10 + 2>
 
 // The decimal digits of the amount's whole part, without its sign.
 std::string_view wholeDigits(double whole, Digits& buffer) {
-    const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(whole),
-                                       std::chars_format::fixed, 0);
+    const auto written =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(whole), std::chars_format::fixed, 0);
     return {buffer.data(), static_cast<std::size_t>(written.ptr - buffer.data())};
 }
 
@@ -76,7 +76,8 @@ std::string Utils::StringFromNumber(double number, NumberNotation notation) {
 }
 
 std::optional<double> Utils::NumberFromString(std::string_view text) {
-    const auto first = std::find_if(text.begin(), text.end(), [](char c) { return (c >= '0' && c <= '9') || c == '-'; });
+    const auto first =
+        std::find_if(text.begin(), text.end(), [](char c) { return (c >= '0' && c <= '9') || c == '-'; });
     if (first == text.end()) return std::nullopt;
     text.remove_prefix(static_cast<std::size_t>(first - text.begin()));
     double amount = 0.0;

@@ -1,7 +1,7 @@
 #pragma once
 #include <iterator>
-#include <stdexcept>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 

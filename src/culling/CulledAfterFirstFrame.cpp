@@ -1,7 +1,7 @@
 #include "culling/CulledAfterFirstFrame.hpp"
 
-#include "platform/scene/SceneObject.hpp"
 #include "culling/CulledLook.hpp"
+#include "platform/scene/SceneObject.hpp"
 
 namespace game {
 

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "culling/CulledLook.hpp"
 #include "platform/drawing/Camera.hpp"
 #include "platform/scene/Prefetch.hpp"
 #include "platform/scene/Scene.hpp"
 #include "platform/scene/SceneObject.hpp"
-#include "culling/CulledLook.hpp"
 
 namespace game {
 

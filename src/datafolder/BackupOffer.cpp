@@ -4,9 +4,9 @@
 #include <iostream>
 
 #include "datafolder/Backups.hpp"
+#include "platform/base/Log.hpp"
 #include "platform/store/SqliteStore.hpp"
 #include "platform/store/StoreError.hpp"
-#include "platform/base/Log.hpp"
 
 namespace game {
 

@@ -4,9 +4,9 @@
 #include <exception>
 
 #include "core/SavedGame.hpp"
-#include "platform/store/SqliteStore.hpp"
 #include "platform/base/Clock.hpp"
 #include "platform/base/Log.hpp"
+#include "platform/store/SqliteStore.hpp"
 
 namespace game {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <chrono>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <regex>
 #include <stdexcept>
@@ -14,10 +14,10 @@
 
 #include "core/SavedGame.hpp"
 #include "core/SavedGameRules.hpp"
-#include "platform/store/SqliteStore.hpp"
-#include "platform/store/StoreError.hpp"
 #include "platform/base/Log.hpp"
 #include "platform/base/SystemClock.hpp"
+#include "platform/store/SqliteStore.hpp"
+#include "platform/store/StoreError.hpp"
 
 namespace game {
 namespace {
@@ -173,9 +173,10 @@ Backups::Copy Backups::make(const engine::SqliteStore& store, Reason reason, eng
     }
     // A copy of a damaged file would be no backup, and its rotation could take a sound one away.
     if (const auto damage = store.findDamage())
-        throw std::runtime_error(fmt::format("the saved game \"{}\" is damaged ({}), so no copy of it was made; its "
-                                             "next save sets it aside and writes the game into a new file",
-                                             store.path().string(), *damage));
+        throw std::runtime_error(
+            fmt::format("the saved game \"{}\" is damaged ({}), so no copy of it was made; its "
+                        "next save sets it aside and writes the game into a new file",
+                        store.path().string(), *damage));
     store.copyTo(copy.path);  // a StoreError is a std::runtime_error naming the copy
     return copy;
 }
@@ -205,7 +206,8 @@ void Backups::removeStrayPartials() const {
         if (processRuns(std::stol(match[2].str()))) continue;
         std::error_code removal;
         if (fs::remove(entry->path(), removal))
-            engine::Log::info("The unfinished backup \"{}\" of a process that is gone was removed", entry->path().string());
+            engine::Log::info("The unfinished backup \"{}\" of a process that is gone was removed",
+                              entry->path().string());
         else if (removal)
             engine::Log::warning("The unfinished backup \"{}\" could not be removed: {}", entry->path().string(),
                                  removal.message());

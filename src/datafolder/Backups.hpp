@@ -58,8 +58,8 @@ public:
     /// "<data folder>/backups".
     const std::filesystem::path& folder() const { return folder_; }
 
-    /// The copies, newest first, those ahead of the clock after the others; none when the folder is missing. Throws std::runtime_error
-    /// naming the folder when it is a file or cannot be read.
+    /// The copies, newest first, those ahead of the clock after the others; none when the folder is missing. Throws
+    /// std::runtime_error naming the folder when it is a file or cannot be read.
     std::vector<Copy> list() const;
     /// The copies, newest first, each read (only read) for its summary.
     std::vector<Inspected> inspect() const;

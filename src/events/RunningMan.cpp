@@ -4,8 +4,8 @@
 
 #include "core/EventsManager.hpp"
 #include "events/RunningManManager.hpp"
-#include "platform/physics/Collider.hpp"
 #include "platform/base/Log.hpp"
+#include "platform/physics/Collider.hpp"
 
 namespace game {
 

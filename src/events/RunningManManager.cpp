@@ -6,7 +6,6 @@
 
 #include "actors/ZombieMeleeBehaviour.hpp"
 #include "actors/ZombieMoveBehaviour.hpp"
-#include "sounds/AudioManager.hpp"
 #include "core/Balance.hpp"
 #include "core/EventsManager.hpp"
 #include "core/GameManager.hpp"
@@ -17,10 +16,11 @@
 #include "events/EventZombie.hpp"
 #include "events/IEventScreens.hpp"
 #include "events/RunningMan.hpp"
-#include "platform/scene/Scene.hpp"
-#include "platform/scene/SceneObject.hpp"
 #include "platform/base/Log.hpp"
 #include "platform/base/Random.hpp"
+#include "platform/scene/Scene.hpp"
+#include "platform/scene/SceneObject.hpp"
+#include "sounds/AudioManager.hpp"
 #include "tutorial/TrainingManager.hpp"
 
 namespace game {

@@ -1,12 +1,12 @@
 #include "figures/BackWallFigure.hpp"
 
 #include "core/Palette.hpp"
+#include "figures/ShapeKit.hpp"
 #include "platform/drawing/CircleShape.hpp"
 #include "platform/drawing/LineShape.hpp"
 #include "platform/drawing/PolygonShape.hpp"
 #include "platform/drawing/RectShape.hpp"
 #include "platform/drawing/WorldText.hpp"
-#include "figures/ShapeKit.hpp"
 
 namespace game {
 
@@ -29,8 +29,8 @@ void wainscot(ShapeKit& wall) {
     constexpr float top = 1.0f;
     wall.rect("Panelling", {0.0f, 0.5f * (kBottom + top)}, {kRight - kLeft, top - kBottom}, palette::WainscotWood);
     for (float x = kLeft + 0.55f; x < kRight - 0.3f; x += 1.1f) {
-        auto& inset =
-            wall.rect("Panel", {x, 0.5f * (kBottom + top)}, {0.86f, 0.5f}, ShapeKit::shade(palette::WainscotWood, 0.9f), 0.03f);
+        auto& inset = wall.rect("Panel", {x, 0.5f * (kBottom + top)}, {0.86f, 0.5f},
+                                ShapeKit::shade(palette::WainscotWood, 0.9f), 0.03f);
         inset.outline = engine::RectShape::Outline{ShapeKit::shade(palette::WainscotWood, 1.25f), 0.025f};
     }
     wall.rect("Rail", {0.0f, top + 0.03f}, {kRight - kLeft, 0.07f}, palette::WainscotRail);
@@ -73,8 +73,10 @@ void bricks(ShapeKit& wall) {
 void tiles(ShapeKit& wall) {
     constexpr float top = 1.3f;
     wall.rect("Tiling", {0.0f, 0.5f * (kBottom + top)}, {kRight - kLeft, top - kBottom}, palette::BackWallLightTint);
-    for (float y = kBottom + 0.25f; y < top; y += 0.25f) wall.line("Grout", {{kLeft, y}, {kRight, y}}, 0.02f, palette::TileGrout);
-    for (float x = kLeft + 0.5f; x < kRight; x += 0.5f) wall.line("Grout", {{x, kBottom}, {x, top}}, 0.02f, palette::TileGrout);
+    for (float y = kBottom + 0.25f; y < top; y += 0.25f)
+        wall.line("Grout", {{kLeft, y}, {kRight, y}}, 0.02f, palette::TileGrout);
+    for (float x = kLeft + 0.5f; x < kRight; x += 0.5f)
+        wall.line("Grout", {{x, kBottom}, {x, top}}, 0.02f, palette::TileGrout);
     wall.rect("Border", {0.0f, top + 0.03f}, {kRight - kLeft, 0.06f}, palette::TileBorder);
 }
 

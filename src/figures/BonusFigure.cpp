@@ -25,7 +25,8 @@ std::vector<glm::vec2> canopy(float radius) {
     std::vector<glm::vec2> points;
     for (int i = 0; i <= kCanopySteps; ++i) {
         const float angle = 3.14159265f * static_cast<float>(kCanopySteps - i) / static_cast<float>(kCanopySteps);
-        points.push_back({radius * std::cos(angle), kCanopyBase + radius * std::sin(angle) * BonusFigure::canopyFlattening});
+        points.push_back(
+            {radius * std::cos(angle), kCanopyBase + radius * std::sin(angle) * BonusFigure::canopyFlattening});
     }
     return points;
 }

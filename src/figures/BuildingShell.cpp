@@ -1,10 +1,10 @@
 #include "figures/BuildingShell.hpp"
 
 #include "core/Palette.hpp"
+#include "figures/ShapeKit.hpp"
 #include "platform/drawing/CircleShape.hpp"
 #include "platform/drawing/LineShape.hpp"
 #include "platform/drawing/RectShape.hpp"
-#include "figures/ShapeKit.hpp"
 
 namespace game {
 

@@ -1,13 +1,13 @@
 #include "figures/BulletFigure.hpp"
 
 #include "core/Palette.hpp"
-#include "platform/drawing/CircleShape.hpp"
-#include "platform/drawing/RectShape.hpp"
-#include "platform/scene/Scene.hpp"
-#include "platform/scene/SceneObject.hpp"
-#include "platform/drawing/Trail.hpp"
 #include "figures/DrawOrder.hpp"
 #include "figures/ShapeKit.hpp"
+#include "platform/drawing/CircleShape.hpp"
+#include "platform/drawing/RectShape.hpp"
+#include "platform/drawing/Trail.hpp"
+#include "platform/scene/Scene.hpp"
+#include "platform/scene/SceneObject.hpp"
 
 namespace game {
 

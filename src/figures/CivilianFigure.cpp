@@ -4,16 +4,16 @@
 #include <cstdint>
 
 #include "core/Palette.hpp"
-#include "platform/drawing/CircleShape.hpp"
-#include "platform/drawing/PolygonShape.hpp"
-#include "platform/drawing/RectShape.hpp"
-#include "platform/scene/Scene.hpp"
-#include "platform/scene/SceneObject.hpp"
 #include "figures/CivilianFigureAnimation.hpp"
 #include "figures/DrawOrder.hpp"
 #include "figures/FigureFacing.hpp"
 #include "figures/FigureLimb.hpp"
 #include "figures/ShapeKit.hpp"
+#include "platform/drawing/CircleShape.hpp"
+#include "platform/drawing/PolygonShape.hpp"
+#include "platform/drawing/RectShape.hpp"
+#include "platform/scene/Scene.hpp"
+#include "platform/scene/SceneObject.hpp"
 
 namespace game {
 
@@ -22,7 +22,7 @@ namespace {
 using engine::Color;
 
 constexpr float kLayerStep = 0.0005f;  // depth between two parts of the picture
-constexpr float kLegLength = 0.78f;     // hip to sole
+constexpr float kLegLength = 0.78f;    // hip to sole
 constexpr float kHipY = 0.8f;
 constexpr float kArmLength = 0.52f;
 constexpr glm::vec2 kHeadCenter{0.08f, 1.43f};
@@ -73,8 +73,8 @@ void cardigan(ShapeKit& kit, const Look& l) {
 
 void headband(ShapeKit& kit, const Look& l) {
     const glm::vec2 h = kHeadCenter;
-    kit.polygon("Hair", {{h.x - 0.15f, h.y + 0.02f}, {h.x + 0.1f, h.y + 0.12f}, {h.x, h.y + 0.16f},
-                         {h.x - 0.12f, h.y + 0.12f}},
+    kit.polygon("Hair",
+                {{h.x - 0.15f, h.y + 0.02f}, {h.x + 0.1f, h.y + 0.12f}, {h.x, h.y + 0.16f}, {h.x - 0.12f, h.y + 0.12f}},
                 l.hair);
     kit.rect("Headband", {h.x, h.y + 0.07f}, {0.31f, 0.05f}, palette::Headband, 0.02f);
     kit.circle("Ponytail", {h.x - 0.19f, h.y + 0.02f}, 0.06f, l.hair);
@@ -82,25 +82,27 @@ void headband(ShapeKit& kit, const Look& l) {
 
 void combedHair(ShapeKit& kit, const Look& l) {
     const glm::vec2 h = kHeadCenter;
-    kit.polygon("Hair", {{h.x - 0.15f, h.y + 0.02f}, {h.x + 0.12f, h.y + 0.1f}, {h.x + 0.06f, h.y + 0.16f},
-                         {h.x - 0.1f, h.y + 0.15f}},
-                l.hair);
+    kit.polygon(
+        "Hair",
+        {{h.x - 0.15f, h.y + 0.02f}, {h.x + 0.12f, h.y + 0.1f}, {h.x + 0.06f, h.y + 0.16f}, {h.x - 0.1f, h.y + 0.15f}},
+        l.hair);
     kit.rect("Glasses", {h.x + 0.1f, h.y + 0.02f}, {0.1f, 0.035f}, palette::Charcoal, 0.01f);
 }
 
 void redCap(ShapeKit& kit, const Look&) {
     const glm::vec2 h = kHeadCenter;
-    kit.polygon("Cap", {{h.x - 0.15f, h.y + 0.04f}, {h.x + 0.14f, h.y + 0.04f}, {h.x + 0.1f, h.y + 0.15f},
-                        {h.x - 0.08f, h.y + 0.17f}},
-                palette::CourierCap);
+    kit.polygon(
+        "Cap",
+        {{h.x - 0.15f, h.y + 0.04f}, {h.x + 0.14f, h.y + 0.04f}, {h.x + 0.1f, h.y + 0.15f}, {h.x - 0.08f, h.y + 0.17f}},
+        palette::CourierCap);
     kit.rect("Peak", {h.x + 0.17f, h.y + 0.05f}, {0.14f, 0.035f}, ShapeKit::shade(palette::CourierCap, 0.8f), 0.015f);
 }
 
 void bun(ShapeKit& kit, const Look& l) {
     const glm::vec2 h = kHeadCenter;
     kit.circle("Bun", {h.x - 0.12f, h.y + 0.13f}, 0.075f, l.hair);
-    kit.polygon("Hair", {{h.x - 0.15f, h.y}, {h.x + 0.1f, h.y + 0.11f}, {h.x + 0.02f, h.y + 0.16f},
-                         {h.x - 0.12f, h.y + 0.12f}},
+    kit.polygon("Hair",
+                {{h.x - 0.15f, h.y}, {h.x + 0.1f, h.y + 0.11f}, {h.x + 0.02f, h.y + 0.16f}, {h.x - 0.12f, h.y + 0.12f}},
                 l.hair);
     kit.rect("Glasses", {h.x + 0.1f, h.y + 0.02f}, {0.1f, 0.04f}, palette::GrannyGlasses, 0.015f);
 }
@@ -108,17 +110,17 @@ void bun(ShapeKit& kit, const Look& l) {
 const Look& lookOf(CivilianKind kind) {
     static const std::array<Look, civilianKindCount> looks = {{
         // Jogger
-        {palette::JoggerSkin, palette::JoggerHair, palette::JoggerTracksuit, palette::JoggerTracksuit, palette::CivilianWhite, 0.9f,
-         1.0f, tracksuit, headband},
+        {palette::JoggerSkin, palette::JoggerHair, palette::JoggerTracksuit, palette::JoggerTracksuit,
+         palette::CivilianWhite, 0.9f, 1.0f, tracksuit, headband},
         // Clerk
-        {palette::ClerkSkin, palette::ClerkHair, palette::ClerkTop, palette::ClerkBottom, palette::NearBlack, 0.95f, 1.0f, suit,
-         combedHair},
+        {palette::ClerkSkin, palette::ClerkHair, palette::ClerkTop, palette::ClerkBottom, palette::NearBlack, 0.95f,
+         1.0f, suit, combedHair},
         // Courier
-        {palette::CourierSkin, palette::CourierHair, palette::CourierTop, palette::CourierBottom, palette::CourierShoes, 0.45f, 1.0f,
-         courierShirt, redCap},
+        {palette::CourierSkin, palette::CourierHair, palette::CourierTop, palette::CourierBottom, palette::CourierShoes,
+         0.45f, 1.0f, courierShirt, redCap},
         // Granny
-        {palette::GrannySkin, palette::GrannyHair, palette::GrannyTop, palette::GrannyBottom, palette::GrannyShoes, 0.85f, 0.3f,
-         cardigan, bun},
+        {palette::GrannySkin, palette::GrannyHair, palette::GrannyTop, palette::GrannyBottom, palette::GrannyShoes,
+         0.85f, 0.3f, cardigan, bun},
     }};
     return looks[static_cast<std::size_t>(kind)];
 }
@@ -133,8 +135,9 @@ FigureLimb addLeg(ShapeKit& pose, const char* name, const Look& l, float hipX, f
                  {0.0f, -covered - 0.5f * bare});
     }
     if (covered > 0.0f)
-        limb.add(leg.rect("Trousers", {0.0f, 0.0f}, {0.14f, covered}, ShapeKit::shade(l.bottom, shade), 0.035f).object(),
-                 {0.0f, -0.5f * covered});
+        limb.add(
+            leg.rect("Trousers", {0.0f, 0.0f}, {0.14f, covered}, ShapeKit::shade(l.bottom, shade), 0.035f).object(),
+            {0.0f, -0.5f * covered});
     limb.add(leg.rect("Shoe", {0.0f, 0.0f}, {0.23f, 0.08f}, ShapeKit::shade(l.shoes, shade), 0.03f).object(),
              {0.05f, -kLegLength + 0.04f}, FigureLimb::Follow::Level);
     limb.pose(0.0f, 1.0f);

@@ -10,10 +10,10 @@ namespace game {
 /// The civilians the running-man chase may send: each looks like nobody else in the game (no
 /// uniform, no green skin) and runs with his arms up.
 enum class CivilianKind {
-    Jogger,     // headband and bright tracksuit, out for a run at the wrong hour
-    Clerk,      // suit, tie and briefcase-less panic
-    Courier,    // red cap and a pizza box on the back
-    Granny,     // grey bun, cardigan and long skirt
+    Jogger,   // headband and bright tracksuit, out for a run at the wrong hour
+    Clerk,    // suit, tie and briefcase-less panic
+    Courier,  // red cap and a pizza box on the back
+    Granny,   // grey bun, cardigan and long skirt
 };
 
 inline constexpr int civilianKindCount = 4;

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "platform/scene/SceneObject.hpp"
 #include "figures/FigureFacing.hpp"
+#include "platform/scene/SceneObject.hpp"
 
 namespace game {
 
@@ -12,15 +12,15 @@ namespace {
 
 constexpr float kTau = 2.0f * std::numbers::pi_v<float>;
 constexpr float kDegree = std::numbers::pi_v<float> / 180.0f;
-constexpr float kStride = 38.0f * kDegree;    // the swing of a running leg
-constexpr float kArmsUp = 150.0f * kDegree;   // arms thrown up over the head, a little forward
-constexpr float kArmWave = 22.0f * kDegree;   // and waving, out of step with each other
+constexpr float kStride = 38.0f * kDegree;   // the swing of a running leg
+constexpr float kArmsUp = 150.0f * kDegree;  // arms thrown up over the head, a little forward
+constexpr float kArmWave = 22.0f * kDegree;  // and waving, out of step with each other
 constexpr float kBob = 0.035f;
 
 }  // namespace
 
-CivilianFigureAnimation::CivilianFigureAnimation(const FigureFacing& facing, engine::SceneObject& pose,
-                                                 float legLength, const Limbs& limbs)
+CivilianFigureAnimation::CivilianFigureAnimation(const FigureFacing& facing, engine::SceneObject& pose, float legLength,
+                                                 const Limbs& limbs)
     : facing_(&facing), pose_(&pose), legLength_(legLength), limbs_(limbs) {}
 
 void CivilianFigureAnimation::update(float deltaTime) {

@@ -5,20 +5,20 @@
 #include <string>
 
 #include "core/Palette.hpp"
-#include "platform/animation/Animator.hpp"
-#include "platform/animation/AnimatorController.hpp"
-#include "platform/drawing/CircleShape.hpp"
-#include "platform/physics/Collider.hpp"
-#include "platform/drawing/PolygonShape.hpp"
-#include "platform/drawing/RectShape.hpp"
-#include "platform/scene/Scene.hpp"
-#include "platform/scene/SceneObject.hpp"
 #include "figures/CopFigureAnimation.hpp"
 #include "figures/CopWardrobe.hpp"
 #include "figures/DrawOrder.hpp"
 #include "figures/FigureFacing.hpp"
 #include "figures/FigureLimb.hpp"
 #include "figures/ShapeKit.hpp"
+#include "platform/animation/Animator.hpp"
+#include "platform/animation/AnimatorController.hpp"
+#include "platform/drawing/CircleShape.hpp"
+#include "platform/drawing/PolygonShape.hpp"
+#include "platform/drawing/RectShape.hpp"
+#include "platform/physics/Collider.hpp"
+#include "platform/scene/Scene.hpp"
+#include "platform/scene/SceneObject.hpp"
 
 namespace game {
 
@@ -42,7 +42,8 @@ using namespace cop_wardrobe;  // the uniforms, faces and shared colours
 
 FigureLimb addLeg(ShapeKit& kit, const char* name, glm::vec2 hip, float shade) {
     ShapeKit leg = kit.group(name);
-    auto& trousers = leg.rect("Trousers", hip, {0.15f, CopFigure::legLength}, ShapeKit::shade(palette::NavyDark, shade), 0.04f);
+    auto& trousers =
+        leg.rect("Trousers", hip, {0.15f, CopFigure::legLength}, ShapeKit::shade(palette::NavyDark, shade), 0.04f);
     auto& boot = leg.rect("Boot", hip, {0.25f, 0.09f}, ShapeKit::shade(palette::SootBlack, shade), 0.03f);
     FigureLimb limb(hip);
     limb.add(trousers.object(), {0.0f, -0.5f * CopFigure::legLength})
@@ -91,10 +92,8 @@ engine::SceneObject& addHead(ShapeKit& pose, const Face& face) {
     head.rect("Mouth", {0.13f, 1.35f}, {0.06f, 0.014f}, ShapeKit::shade(face.skin, 0.55f));
     switch (face.top) {
         case Face::Top::Cap:
-            head.polygon("Crown", {{-0.13f, 1.5f}, {0.15f, 1.52f}, {0.17f, 1.62f}, {-0.1f, 1.63f}},
-                         palette::CapCrown);
-            head.polygon("Brim", {{0.06f, 1.5f}, {0.27f, 1.51f}, {0.26f, 1.54f}, {0.06f, 1.545f}},
-                         palette::CapBrim);
+            head.polygon("Crown", {{-0.13f, 1.5f}, {0.15f, 1.52f}, {0.17f, 1.62f}, {-0.1f, 1.63f}}, palette::CapCrown);
+            head.polygon("Brim", {{0.06f, 1.5f}, {0.27f, 1.51f}, {0.26f, 1.54f}, {0.06f, 1.545f}}, palette::CapBrim);
             head.circle("CapBadge", {0.07f, 1.575f}, 0.026f, palette::Gold);
             break;
         case Face::Top::CrewCut:
@@ -107,9 +106,7 @@ engine::SceneObject& addHead(ShapeKit& pose, const Face& face) {
             head.circle("Curl", {0.04f, 1.56f}, 0.09f, face.hair);
             head.circle("Fringe", {0.13f, 1.53f}, 0.055f, face.hair);
             break;
-        case Face::Top::Bald:
-            head.circle("Shine", {0.02f, 1.54f}, 0.035f, ShapeKit::shade(face.skin, 1.25f));
-            break;
+        case Face::Top::Bald: head.circle("Shine", {0.02f, 1.54f}, 0.035f, ShapeKit::shade(face.skin, 1.25f)); break;
     }
     if (face.moustache)
         head.polygon("Moustache", {{0.09f, 1.37f}, {0.2f, 1.37f}, {0.19f, 1.395f}, {0.1f, 1.395f}}, face.hair);
@@ -166,10 +163,8 @@ void addRifle(ShapeKit& kit) {
 
 engine::SceneObject& addMuzzleFlash(ShapeKit& aim) {
     ShapeKit kit = aim.group("MuzzleFlash", kMuzzle, false);
-    kit.polygon("Spike", {{-0.04f, 0.0f}, {0.02f, 0.085f}, {0.46f, 0.0f}, {0.02f, -0.085f}},
-                palette::MuzzleSpike);
-    kit.polygon("Cross", {{0.06f, 0.19f}, {0.12f, 0.0f}, {0.06f, -0.19f}, {0.0f, 0.0f}},
-                palette::MuzzleCross);
+    kit.polygon("Spike", {{-0.04f, 0.0f}, {0.02f, 0.085f}, {0.46f, 0.0f}, {0.02f, -0.085f}}, palette::MuzzleSpike);
+    kit.polygon("Cross", {{0.06f, 0.19f}, {0.12f, 0.0f}, {0.06f, -0.19f}, {0.0f, 0.0f}}, palette::MuzzleCross);
     kit.circle("Glow", {0.06f, 0.0f}, 0.12f, palette::MuzzleGlow);
     kit.circle("Core", {0.06f, 0.0f}, 0.06f, palette::MuzzleCore);
     return kit.parent();
@@ -234,8 +229,7 @@ CopFigure CopFigure::build(engine::Scene& scene, engine::SceneObject& actorRoot)
         look.bodies.push_back(&bodies.back().parent());
     });
     pose.alternatives(std::size(kFaces), [&](std::size_t i) { look.heads.push_back(&addHead(pose, kFaces[i])); });
-    pose.alternatives(std::size(kGlasses),
-                     [&](std::size_t i) { look.glasses.push_back(&addPart(pose, kGlasses[i])); });
+    pose.alternatives(std::size(kGlasses), [&](std::size_t i) { look.glasses.push_back(&addPart(pose, kGlasses[i])); });
     // The guns and the flash kick back together when the cop fires.
     ShapeKit aim = pose.group("Aim");
     aim.alternatives(std::size(kGuns), [&](std::size_t i) { look.guns.push_back(&addPart(aim, kGuns[i])); });

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <numbers>
 
-#include "platform/animation/Animator.hpp"
-#include "platform/scene/SceneObject.hpp"
 #include "figures/CopFigure.hpp"
 #include "figures/FigureFacing.hpp"
+#include "platform/animation/Animator.hpp"
+#include "platform/scene/SceneObject.hpp"
 
 namespace game {
 

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "core/Palette.hpp"
+#include "figures/DrawOrder.hpp"
+#include "figures/ShapeKit.hpp"
 #include "platform/drawing/LineShape.hpp"
 #include "platform/drawing/PolygonShape.hpp"
 #include "platform/scene/SceneObject.hpp"
-#include "figures/DrawOrder.hpp"
-#include "figures/ShapeKit.hpp"
 
 namespace game {
 

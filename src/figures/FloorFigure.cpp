@@ -5,20 +5,20 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "core/Palette.hpp"
-#include "platform/drawing/Camera.hpp"
-#include "platform/drawing/CircleShape.hpp"
-#include "platform/physics/Collider.hpp"
-#include "platform/drawing/LineShape.hpp"
-#include "platform/drawing/PolygonShape.hpp"
-#include "platform/drawing/RectShape.hpp"
-#include "platform/scene/Scene.hpp"
-#include "platform/scene/SceneObject.hpp"
-#include "platform/drawing/WorldText.hpp"
 #include "figures/BuildingShell.hpp"
 #include "figures/DrawOrder.hpp"
 #include "figures/RoomPalette.hpp"
 #include "figures/ShapeKit.hpp"
 #include "figures/TutorialHint.hpp"
+#include "platform/drawing/Camera.hpp"
+#include "platform/drawing/CircleShape.hpp"
+#include "platform/drawing/LineShape.hpp"
+#include "platform/drawing/PolygonShape.hpp"
+#include "platform/drawing/RectShape.hpp"
+#include "platform/drawing/WorldText.hpp"
+#include "platform/physics/Collider.hpp"
+#include "platform/scene/Scene.hpp"
+#include "platform/scene/SceneObject.hpp"
 
 namespace game {
 
@@ -47,8 +47,7 @@ void addLamp(ShapeKit& room, float x, float ceiling) {
     ShapeKit light = room.withOrder(draw_order::roomLight).group("LampLight", {x, 0.0f});
     light.polygon("Cone", {{-0.16f, ceiling - 0.3f}, {0.16f, ceiling - 0.3f}, {1.15f, 0.0f}, {-1.15f, 0.0f}},
                   palette::LampCone);
-    light.polygon("Pool", {{-1.0f, 0.0f}, {1.0f, 0.0f}, {0.8f, 0.05f}, {-0.8f, 0.05f}},
-                  palette::LampPool);
+    light.polygon("Pool", {{-1.0f, 0.0f}, {1.0f, 0.0f}, {0.8f, 0.05f}, {-0.8f, 0.05f}}, palette::LampPool);
     ShapeKit lamp = room.group("Lamp", {x, 0.0f});
     lamp.line("Cord", {{0.0f, ceiling}, {0.0f, ceiling - 0.2f}}, 0.025f, palette::Charcoal);
     lamp.circle("Bulb", {0.0f, ceiling - 0.31f}, 0.06f, palette::WarmLight);
@@ -92,7 +91,8 @@ std::vector<engine::Shape*> addUpgradePlate(ShapeKit& plate, Color fill, Color e
 }
 
 void addTapBox(engine::SceneObject& plate, glm::vec2 size, float depth) {
-    auto& box = plate.addComponent<engine::Collider>(engine::Collider::Box{{size.x, size.y, 0.2f}, {0.0f, 0.0f, depth}});
+    auto& box =
+        plate.addComponent<engine::Collider>(engine::Collider::Box{{size.x, size.y, 0.2f}, {0.0f, 0.0f, depth}});
     box.setContactMask(0);  // for rays only
 }
 
@@ -129,8 +129,8 @@ FloorFigure FloorFigure::build(engine::Scene& scene, engine::SceneObject& floorR
     BuildingShell::drawStorey(shell, height);
 
     ShapeKit labels = ShapeKit(scene, floorRoot, draw_order::labels).group("Labels");
-    look.nameplate = &labels.shadowedText("Nameplate", {-kHalfWidth + 0.18f, labelY}, "Floor 1", 0.28f, palette::LabelInk, true,
-                                          engine::HorizontalAlignment::Left);
+    look.nameplate = &labels.shadowedText("Nameplate", {-kHalfWidth + 0.18f, labelY}, "Floor 1", 0.28f,
+                                          palette::LabelInk, true, engine::HorizontalAlignment::Left);
     ShapeKit rank = labels.group("RankPlate", {kRankPlateX, labelY});
     auto& rankPanel = rank.rect("Panel", {0.0f, 0.0f}, {0.95f, 0.3f}, palette::RankPlate, 0.09f);
     rankPanel.outline = engine::RectShape::Outline{palette::Gold, 0.03f};
@@ -141,10 +141,12 @@ FloorFigure FloorFigure::build(engine::Scene& scene, engine::SceneObject& floorR
     look.upgradeButton = &button.parent();
     addTapBox(button.parent(), kUpgradePlateSize + glm::vec2(0.1f, 0.16f), kPlateTapDepth);
     ShapeKit available = button.group("UpgradeAvailable");
-    std::vector<engine::Shape*> bright = addUpgradePlate(available, palette::GoGreen, palette::GoGreenEdge, Color::white());
+    std::vector<engine::Shape*> bright =
+        addUpgradePlate(available, palette::GoGreen, palette::GoGreenEdge, Color::white());
     look.upgradeAvailable = &available.parent();
     ShapeKit nonavailable = button.group("UpgradeNonavailable", {0.0f, 0.0f}, false);
-    std::vector<engine::Shape*> dim = addUpgradePlate(nonavailable, palette::PlateGrey, palette::PlateGreyEdge, palette::PlateGreyText);
+    std::vector<engine::Shape*> dim =
+        addUpgradePlate(nonavailable, palette::PlateGrey, palette::PlateGreyEdge, palette::PlateGreyText);
     look.upgradeNonavailable = &nonavailable.parent();
 
     bright.insert(bright.end(), dim.begin(), dim.end());

@@ -24,10 +24,10 @@ struct FloorFigure : LaneParts {
     /// after every camera and would otherwise show through the window.
     static constexpr engine::Rect copCameraViewport{0.2f, 0.5f, 0.6f, 0.276f};
 
-    engine::SceneObject* copRoot = nullptr;       // "Cop" at (-3, 0, 0), turned to face +x; dress it with CopFigure
+    engine::SceneObject* copRoot = nullptr;  // "Cop" at (-3, 0, 0), turned to face +x; dress it with CopFigure
     engine::SceneObject* rankPlate = nullptr;
-    engine::SceneObject* upgradeButton = nullptr;        // holds the two plates and their tap box
-    engine::Collider* tapVolume = nullptr;               // box tagged "Lane", three levels below the root
+    engine::SceneObject* upgradeButton = nullptr;  // holds the two plates and their tap box
+    engine::Collider* tapVolume = nullptr;         // box tagged "Lane", three levels below the root
 
     /// Builds the floor's look under `floorRoot`; `floorSpacing` is the height of one floor
     /// (the room's wall colour follows the floor's height in the building).

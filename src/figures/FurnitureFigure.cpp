@@ -1,11 +1,11 @@
 #include "figures/FurnitureFigure.hpp"
 
 #include "core/Palette.hpp"
+#include "figures/ShapeKit.hpp"
 #include "platform/drawing/CircleShape.hpp"
 #include "platform/drawing/LineShape.hpp"
 #include "platform/drawing/PolygonShape.hpp"
 #include "platform/drawing/RectShape.hpp"
-#include "figures/ShapeKit.hpp"
 
 namespace game {
 
@@ -33,8 +33,7 @@ void desk(ShapeKit& kit) {
 void bookshelf(ShapeKit& kit) {
     kit.rect("Case", {0.0f, 0.8f}, {1.1f, 1.6f}, palette::DarkWood, 0.02f);
     kit.rect("Back", {0.0f, 0.8f}, {0.98f, 1.48f}, ShapeKit::shade(palette::DarkWood, 0.7f));
-    constexpr Color spines[] = {palette::BookRed, palette::BookBlue,
-                                palette::BookOchre, palette::BookGreen};
+    constexpr Color spines[] = {palette::BookRed, palette::BookBlue, palette::BookOchre, palette::BookGreen};
     for (int shelf = 0; shelf < 3; ++shelf) {
         const float y = 0.12f + 0.5f * static_cast<float>(shelf);
         kit.rect("Shelf", {0.0f, y}, {0.98f, 0.04f}, palette::Wood);
@@ -99,8 +98,7 @@ void meetingTable(ShapeKit& kit) {
     kit.rect("Leg", {-0.42f, 0.34f}, {0.06f, 0.66f}, palette::DarkWood);
     kit.rect("Leg", {0.42f, 0.34f}, {0.06f, 0.66f}, palette::DarkWood);
     kit.rect("Papers", {-0.15f, 0.75f}, {0.26f, 0.03f}, palette::Papers);
-    kit.polygon("Jug", {{0.12f, 0.74f}, {0.24f, 0.74f}, {0.22f, 0.92f}, {0.14f, 0.92f}},
-                palette::WaterJug);
+    kit.polygon("Jug", {{0.12f, 0.74f}, {0.24f, 0.74f}, {0.22f, 0.92f}, {0.14f, 0.92f}}, palette::WaterJug);
 }
 
 void photocopier(ShapeKit& kit) {
@@ -151,8 +149,7 @@ void tallPlant(ShapeKit& kit) {
 void floorLamp(ShapeKit& kit) {
     kit.rect("Base", {0.0f, 0.03f}, {0.34f, 0.06f}, palette::DarkMetal, 0.02f);
     kit.rect("Pole", {0.0f, 0.72f}, {0.035f, 1.34f}, palette::DarkMetal);
-    kit.polygon("Shade", {{-0.12f, 1.62f}, {0.12f, 1.62f}, {0.22f, 1.36f}, {-0.22f, 1.36f}},
-                palette::FloorLampShade);
+    kit.polygon("Shade", {{-0.12f, 1.62f}, {0.12f, 1.62f}, {0.22f, 1.36f}, {-0.22f, 1.36f}}, palette::FloorLampShade);
     kit.circle("Glow", {0.0f, 1.42f}, 0.34f, palette::FloorLampGlow);
 }
 
@@ -201,12 +198,10 @@ void fireExtinguisher(ShapeKit& kit) {
 }
 
 void bucket(ShapeKit& kit) {
-    kit.polygon("Bucket", {{-0.13f, 0.0f}, {0.13f, 0.0f}, {0.17f, 0.3f}, {-0.17f, 0.3f}},
-                palette::Bucket);
+    kit.polygon("Bucket", {{-0.13f, 0.0f}, {0.13f, 0.0f}, {0.17f, 0.3f}, {-0.17f, 0.3f}}, palette::Bucket);
     kit.line("Handle", {{-0.16f, 0.3f}, {0.0f, 0.42f}, {0.16f, 0.3f}}, 0.02f, palette::DarkMetal);
     kit.bar("Mop", {0.05f, 0.2f}, {0.3f, 1.2f}, 0.04f, 0.04f, palette::CardboardBrown);
-    kit.polygon("MopHead", {{-0.02f, 0.1f}, {0.14f, 0.1f}, {0.12f, 0.3f}, {0.02f, 0.3f}},
-                palette::MopHead);
+    kit.polygon("MopHead", {{-0.02f, 0.1f}, {0.14f, 0.1f}, {0.12f, 0.3f}, {0.02f, 0.3f}}, palette::MopHead);
 }
 
 }  // namespace

@@ -1,12 +1,12 @@
 #include "figures/GameIcon.hpp"
 
 #include "core/Palette.hpp"
+#include "figures/ShapeKit.hpp"
 #include "platform/drawing/Camera.hpp"
 #include "platform/drawing/HeadlessSurface.hpp"
 #include "platform/drawing/Renderer.hpp"
 #include "platform/scene/Scene.hpp"
 #include "platform/scene/SceneObject.hpp"
-#include "figures/ShapeKit.hpp"
 
 namespace game {
 namespace {

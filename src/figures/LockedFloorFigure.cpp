@@ -4,18 +4,18 @@
 #include <string>
 
 #include "core/Palette.hpp"
+#include "figures/BuildingShell.hpp"
+#include "figures/DrawOrder.hpp"
+#include "figures/ShapeKit.hpp"
+#include "figures/TutorialHint.hpp"
 #include "platform/drawing/CircleShape.hpp"
-#include "platform/physics/Collider.hpp"
 #include "platform/drawing/LineShape.hpp"
 #include "platform/drawing/PolygonShape.hpp"
 #include "platform/drawing/RectShape.hpp"
+#include "platform/drawing/WorldText.hpp"
+#include "platform/physics/Collider.hpp"
 #include "platform/scene/Scene.hpp"
 #include "platform/scene/SceneObject.hpp"
-#include "platform/drawing/WorldText.hpp"
-#include "figures/DrawOrder.hpp"
-#include "figures/BuildingShell.hpp"
-#include "figures/ShapeKit.hpp"
-#include "figures/TutorialHint.hpp"
 
 namespace game {
 
@@ -59,15 +59,15 @@ void addPadlock(ShapeKit& room, glm::vec2 center) {
     lock.rect("Body", {0.0f, 0.0f}, {0.66f, 0.54f}, palette::PadlockBody, 0.09f);
     lock.rect("Shine", {-0.2f, 0.04f}, {0.07f, 0.36f}, palette::PadlockShine, 0.03f);
     lock.circle("Keyhole", {0.0f, 0.05f}, 0.065f, palette::Keyhole);
-    lock.polygon("KeySlot", {{-0.035f, 0.04f}, {0.035f, 0.04f}, {0.05f, -0.14f}, {-0.05f, -0.14f}},
-                 palette::Keyhole);
+    lock.polygon("KeySlot", {{-0.035f, 0.04f}, {0.035f, 0.04f}, {0.05f, -0.14f}, {-0.05f, -0.14f}}, palette::Keyhole);
 }
 
 // One look of the unlock button, with the room's light that goes with it.
 std::vector<engine::Shape*> addButtonLook(ShapeKit& look, float height, Color wash, Color fill, Color edge, Color ink,
                                           bool glow) {
     const glm::vec2 roomCenter{-kButtonAt.x, 0.5f * (height - kSlab) - kButtonAt.y};
-    look.withOrder(draw_order::roomLight).rect("RoomLight", roomCenter, {BuildingShell::roomWidth, height - kSlab}, wash);
+    look.withOrder(draw_order::roomLight)
+        .rect("RoomLight", roomCenter, {BuildingShell::roomWidth, height - kSlab}, wash);
     if (glow) look.rect("Glow", {0.0f, 0.0f}, kButtonSize + glm::vec2(0.3f, 0.26f), fill.withAlpha(0.3f), 0.3f);
     auto& panel = look.rect("Panel", {0.0f, 0.0f}, kButtonSize, fill, 0.16f);
     panel.outline = engine::RectShape::Outline{edge, 0.04f};
@@ -124,14 +124,12 @@ LockedFloorFigure LockedFloorFigure::build(engine::Scene& scene, engine::SceneOb
             engine::Collider::Box{{kButtonSize.x + 0.1f, kButtonSize.y + 0.1f, 0.2f}, {0.0f, 0.0f, -0.6f}})
         .setContactMask(0);
     ShapeKit available = button.group("Available");
-    std::vector<engine::Shape*> lit =
-        addButtonLook(available, height, palette::UnlockGlow, palette::GoGreen,
-                      palette::GoGreenEdge, Color::white(), true);
+    std::vector<engine::Shape*> lit = addButtonLook(available, height, palette::UnlockGlow, palette::GoGreen,
+                                                    palette::GoGreenEdge, Color::white(), true);
     look.available = &available.parent();
     ShapeKit unavailable = button.group("Unavailable", {0.0f, 0.0f}, false);
-    std::vector<engine::Shape*> dim =
-        addButtonLook(unavailable, height, palette::UnlockDimGlow, palette::UnlockDim,
-                      palette::UnlockDimEdge, palette::UnlockDimText, false);
+    std::vector<engine::Shape*> dim = addButtonLook(unavailable, height, palette::UnlockDimGlow, palette::UnlockDim,
+                                                    palette::UnlockDimEdge, palette::UnlockDimText, false);
     look.unavailable = &unavailable.parent();
 
     lit.insert(lit.end(), dim.begin(), dim.end());

@@ -1,11 +1,11 @@
 #include "figures/NightSky.hpp"
 
 #include "core/Palette.hpp"
-#include "platform/drawing/CircleShape.hpp"
+#include "figures/ShapeKit.hpp"
 #include "platform/base/Random.hpp"
+#include "platform/drawing/CircleShape.hpp"
 #include "platform/scene/Scene.hpp"
 #include "platform/scene/SceneObject.hpp"
-#include "figures/ShapeKit.hpp"
 
 namespace game {
 

@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "core/Palette.hpp"
-#include "platform/scene/SceneObject.hpp"
 #include "platform/drawing/Shape.hpp"
+#include "platform/scene/SceneObject.hpp"
 
 namespace game {
 

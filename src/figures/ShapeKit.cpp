@@ -9,9 +9,9 @@
 #include "platform/drawing/LineShape.hpp"
 #include "platform/drawing/PolygonShape.hpp"
 #include "platform/drawing/RectShape.hpp"
+#include "platform/drawing/WorldText.hpp"
 #include "platform/scene/Scene.hpp"
 #include "platform/scene/SceneObject.hpp"
-#include "platform/drawing/WorldText.hpp"
 
 namespace game {
 

@@ -3,11 +3,11 @@
 #include <string>
 
 #include "core/Palette.hpp"
+#include "figures/DrawOrder.hpp"
+#include "figures/ShapeKit.hpp"
 #include "platform/base/Color.hpp"
 #include "platform/drawing/RectShape.hpp"
 #include "platform/scene/SceneObject.hpp"
-#include "figures/DrawOrder.hpp"
-#include "figures/ShapeKit.hpp"
 
 namespace game {
 
@@ -26,7 +26,8 @@ void StreetFigure::build(engine::Scene& scene, engine::SceneObject& parent) {
     // In front of the bare ground, behind the building's rooms.
     ShapeKit street(scene, parent, draw_order::roomBack - 4);
     const float sidewalkHeight = sidewalkTop - roadTop;
-    street.rect("Sidewalk", {0.0f, roadTop + 0.5f * sidewalkHeight}, {2.0f * kHalfLength, sidewalkHeight}, palette::Sidewalk);
+    street.rect("Sidewalk", {0.0f, roadTop + 0.5f * sidewalkHeight}, {2.0f * kHalfLength, sidewalkHeight},
+                palette::Sidewalk);
     for (float x = -kHalfLength; x <= kHalfLength; x += kSlab)
         street.rect("Joint", {x, roadTop + 0.5f * sidewalkHeight}, {0.03f, sidewalkHeight}, palette::SidewalkJoint);
     street.rect("Kerb", {0.0f, roadTop - 0.05f}, {2.0f * kHalfLength, 0.1f}, palette::StreetKerb);

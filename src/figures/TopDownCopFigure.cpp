@@ -6,17 +6,17 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "core/Palette.hpp"
+#include "figures/CopFigure.hpp"
+#include "figures/CopWardrobe.hpp"
+#include "figures/DrawOrder.hpp"
+#include "figures/ShapeKit.hpp"
+#include "figures/TopDownFigureAnimation.hpp"
 #include "platform/animation/Animator.hpp"
 #include "platform/drawing/CircleShape.hpp"
 #include "platform/drawing/PolygonShape.hpp"
 #include "platform/drawing/RectShape.hpp"
 #include "platform/scene/Scene.hpp"
 #include "platform/scene/SceneObject.hpp"
-#include "figures/CopFigure.hpp"
-#include "figures/CopWardrobe.hpp"
-#include "figures/DrawOrder.hpp"
-#include "figures/ShapeKit.hpp"
-#include "figures/TopDownFigureAnimation.hpp"
 
 namespace game {
 
@@ -66,8 +66,7 @@ void addGun(ShapeKit& kit, int gun) {
 
 engine::SceneObject& addFlash(ShapeKit& aim) {
     ShapeKit kit = aim.group("MuzzleFlash", {0.06f, kMuzzleAhead}, false);
-    kit.polygon("Spike", {{-0.07f, 0.0f}, {0.0f, 0.32f}, {0.07f, 0.0f}, {0.0f, -0.03f}},
-                palette::MuzzleSpike);
+    kit.polygon("Spike", {{-0.07f, 0.0f}, {0.0f, 0.32f}, {0.07f, 0.0f}, {0.0f, -0.03f}}, palette::MuzzleSpike);
     kit.circle("Glow", {0.0f, 0.04f}, 0.09f, palette::MuzzleGlow);
     kit.circle("Core", {0.0f, 0.03f}, 0.045f, palette::MuzzleCore);
     return kit.parent();

@@ -21,7 +21,7 @@ struct TopDownCopFigure : CopParts {
     static constexpr float bodyRadius = 0.3f;
     static constexpr float chestHeight = 0.8f;
 
-    engine::SceneObject* figure = nullptr;    // the picture: child "TopDownFigure" of the root
+    engine::SceneObject* figure = nullptr;  // the picture: child "TopDownFigure" of the root
 
     /// Builds the look under `actorRoot` (tagged "Cop").
     static TopDownCopFigure build(engine::Scene& scene, engine::SceneObject& actorRoot);

@@ -6,6 +6,10 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "core/Palette.hpp"
+#include "figures/DrawOrder.hpp"
+#include "figures/ShapeKit.hpp"
+#include "figures/TopDownFigureAnimation.hpp"
+#include "figures/ZombieFigure.hpp"
 #include "platform/animation/Animator.hpp"
 #include "platform/drawing/CircleShape.hpp"
 #include "platform/drawing/ParticleBurst.hpp"
@@ -13,10 +17,6 @@
 #include "platform/drawing/RectShape.hpp"
 #include "platform/scene/Scene.hpp"
 #include "platform/scene/SceneObject.hpp"
-#include "figures/DrawOrder.hpp"
-#include "figures/ShapeKit.hpp"
-#include "figures/TopDownFigureAnimation.hpp"
-#include "figures/ZombieFigure.hpp"
 
 namespace game {
 
@@ -102,9 +102,7 @@ void addHead(ShapeKit& pose, ZombieKind kind, const ZombieFigure::Palette& color
             for (const glm::vec2 at : {glm::vec2{-0.05f, -0.04f}, glm::vec2{0.05f, 0.0f}, glm::vec2{0.0f, -0.09f}})
                 pose.circle("Tuft", at, 0.045f, palette::MossHair);
             break;
-        case ZombieKind::OfficeWorker:
-            pose.circle("Hair", {0.02f, -0.03f}, r * 0.75f, palette::BrownHairDark);
-            break;
+        case ZombieKind::OfficeWorker: pose.circle("Hair", {0.02f, -0.03f}, r * 0.75f, palette::BrownHairDark); break;
         case ZombieKind::BloodyNurse:
             pose.rect("Cap", {0.0f, -0.01f}, {0.12f, 0.1f}, palette::NurseCapTop, 0.02f);
             pose.rect("Cross", {0.0f, -0.01f}, {0.06f, 0.018f}, palette::Blood);

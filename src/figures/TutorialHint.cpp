@@ -3,14 +3,14 @@
 #include <utility>
 
 #include "core/Palette.hpp"
-#include "platform/drawing/PolygonShape.hpp"
-#include "platform/drawing/RectShape.hpp"
-#include "platform/scene/Scene.hpp"
-#include "platform/scene/SceneObject.hpp"
 #include "figures/DrawOrder.hpp"
 #include "figures/HintBob.hpp"
 #include "figures/HintSpotlight.hpp"
 #include "figures/ShapeKit.hpp"
+#include "platform/drawing/PolygonShape.hpp"
+#include "platform/drawing/RectShape.hpp"
+#include "platform/scene/Scene.hpp"
+#include "platform/scene/SceneObject.hpp"
 
 namespace game {
 
@@ -26,7 +26,8 @@ void outline(engine::PolygonShape& shape) { shape.outline = engine::PolygonShape
 // A gloved hand pointing straight up, its fingertip at the origin.
 void drawHand(ShapeKit& kit) {
     outline(kit.rect("Cuff", {0.05f, -0.62f}, {0.3f, 0.12f}, palette::Cuff, 0.03f));
-    outline(kit.polygon("Thumb", {{-0.12f, -0.36f}, {-0.03f, -0.3f}, {-0.06f, -0.2f}, {-0.17f, -0.28f}}, palette::Glove));
+    outline(
+        kit.polygon("Thumb", {{-0.12f, -0.36f}, {-0.03f, -0.3f}, {-0.06f, -0.2f}, {-0.17f, -0.28f}}, palette::Glove));
     outline(kit.rect("Palm", {0.05f, -0.42f}, {0.3f, 0.3f}, palette::Glove, 0.08f));
     outline(kit.rect("Knuckles", {0.12f, -0.29f}, {0.17f, 0.09f}, palette::Glove, 0.04f));
     outline(kit.rect("Finger", {-0.02f, -0.17f}, {0.1f, 0.34f}, palette::Glove, 0.05f));

@@ -32,9 +32,9 @@ void VanAlert::update(float deltaTime) {
     const bool fighting = room_->object().activeInHierarchy();
     const bool vanHere = fighting && room_->CurrentVan() != nullptr;
     const int stage = !fighting || !room_->IsCopOut() || room_->IsGameOver() ? 0
-                      : !room_->IsVanReady()          ? 1
-                      : room_->Cops().empty()         ? 3
-                                                      : 2;
+                      : !room_->IsVanReady()                                 ? 1
+                      : room_->Cops().empty()                                ? 3
+                                                                             : 2;
     if (stage != stage_) {
         stage_ = stage;
         if (stage == 1) announce("THE VAN IS COMING!");

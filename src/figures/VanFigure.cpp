@@ -5,15 +5,15 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "core/Palette.hpp"
+#include "figures/DrawOrder.hpp"
+#include "figures/ShapeKit.hpp"
+#include "figures/SirenLights.hpp"
 #include "platform/drawing/CircleShape.hpp"
 #include "platform/drawing/PolygonShape.hpp"
 #include "platform/drawing/RectShape.hpp"
 #include "platform/drawing/WorldText.hpp"
 #include "platform/scene/Scene.hpp"
 #include "platform/scene/SceneObject.hpp"
-#include "figures/DrawOrder.hpp"
-#include "figures/ShapeKit.hpp"
-#include "figures/SirenLights.hpp"
 
 namespace game {
 
@@ -39,7 +39,8 @@ VanFigure VanFigure::build(engine::Scene& scene, engine::SceneObject& actorRoot)
         kit.polygon("HeadlightBeam", {{x - 0.08f, 1.5f}, {x + 0.08f, 1.5f}, {x + 0.55f, 3.6f}, {x - 0.55f, 3.6f}},
                     palette::HeadlightBeam);
     for (const float x : {-1.0f, 1.0f})
-        for (const float y : {-0.95f, 0.9f}) kit.rect("Wheel", {x * 0.5f * width, y}, {0.22f, 0.5f}, palette::Tyre, 0.06f);
+        for (const float y : {-0.95f, 0.9f})
+            kit.rect("Wheel", {x * 0.5f * width, y}, {0.22f, 0.5f}, palette::Tyre, 0.06f);
     auto& body = kit.rect("Body", {0.0f, 0.0f}, {width, length}, palette::VanBody, 0.25f);
     body.outline = engine::RectShape::Outline{palette::VanTrim, 0.04f};
     kit.rect("Bonnet", {0.0f, 1.2f}, {width * 0.92f, 0.5f}, ShapeKit::shade(palette::VanBody, 0.9f), 0.2f);

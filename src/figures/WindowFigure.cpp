@@ -1,11 +1,11 @@
 #include "figures/WindowFigure.hpp"
 
 #include "core/Palette.hpp"
+#include "figures/ShapeKit.hpp"
 #include "platform/drawing/CircleShape.hpp"
 #include "platform/drawing/LineShape.hpp"
 #include "platform/drawing/PolygonShape.hpp"
 #include "platform/drawing/RectShape.hpp"
-#include "figures/ShapeKit.hpp"
 
 namespace game {
 
@@ -20,8 +20,10 @@ constexpr glm::vec2 kGlass{0.96f, 0.86f};
 void addNight(ShapeKit& window, glm::vec2 glass, float lean) {
     window.rect("Glass", {0.0f, 0.0f}, glass, palette::NightGlass);
     window.rect("CityGlow", {0.0f, -0.35f * glass.y}, {glass.x, 0.3f * glass.y}, palette::CityGlow);
-    window.rect("Skyline", {-0.2f * glass.x + lean, -0.36f * glass.y}, {0.2f * glass.x, 0.28f * glass.y}, palette::WindowSkyline);
-    window.rect("Skyline", {0.22f * glass.x - lean, -0.3f * glass.y}, {0.27f * glass.x, 0.4f * glass.y}, palette::WindowSkyline);
+    window.rect("Skyline", {-0.2f * glass.x + lean, -0.36f * glass.y}, {0.2f * glass.x, 0.28f * glass.y},
+                palette::WindowSkyline);
+    window.rect("Skyline", {0.22f * glass.x - lean, -0.3f * glass.y}, {0.27f * glass.x, 0.4f * glass.y},
+                palette::WindowSkyline);
     window.rect("LitWindow", {0.22f * glass.x - lean, -0.23f * glass.y}, {0.04f, 0.04f}, palette::LitWindow);
     window.circle("Star", {-0.3f * glass.x + lean, 0.32f * glass.y}, 0.018f, palette::WindowStar);
 }
@@ -59,7 +61,8 @@ void blinds(ShapeKit& window) {
     window.rect("Headrail", {0.0f, 0.45f}, {1.02f, 0.07f}, ShapeKit::shade(palette::BlindSlat, 0.8f));
     for (int i = 0; i < 7; ++i) {
         const float y = 0.38f - 0.07f * static_cast<float>(i);
-        window.rect("Slat", {0.0f, y}, {0.98f, 0.045f}, ShapeKit::shade(palette::BlindSlat, 1.0f - 0.03f * static_cast<float>(i)));
+        window.rect("Slat", {0.0f, y}, {0.98f, 0.045f},
+                    ShapeKit::shade(palette::BlindSlat, 1.0f - 0.03f * static_cast<float>(i)));
     }
     window.line("Cord", {{0.44f, 0.42f}, {0.44f, -0.2f}}, 0.012f, palette::BlindCord);
     addSill(window, 1.16f, -0.5f, palette::BlindsSill);
@@ -71,9 +74,11 @@ void curtains(ShapeKit& window) {
     addNight(window, {0.94f, 0.84f}, 0.1f);
     window.rect("Mullion", {0.0f, 0.0f}, {0.04f, 0.84f}, palette::WindowFrame);
     const Color fold = ShapeKit::shade(palette::CurtainCloth, 0.75f);
-    window.polygon("DrapeLeft", {{-0.74f, 0.56f}, {-0.32f, 0.56f}, {-0.56f, -0.62f}, {-0.78f, -0.62f}}, palette::CurtainCloth);
+    window.polygon("DrapeLeft", {{-0.74f, 0.56f}, {-0.32f, 0.56f}, {-0.56f, -0.62f}, {-0.78f, -0.62f}},
+                   palette::CurtainCloth);
     window.bar("FoldLeft", {-0.56f, 0.5f}, {-0.66f, -0.58f}, 0.05f, 0.07f, fold);
-    window.polygon("DrapeRight", {{0.32f, 0.56f}, {0.74f, 0.56f}, {0.78f, -0.62f}, {0.56f, -0.62f}}, palette::CurtainCloth);
+    window.polygon("DrapeRight", {{0.32f, 0.56f}, {0.74f, 0.56f}, {0.78f, -0.62f}, {0.56f, -0.62f}},
+                   palette::CurtainCloth);
     window.bar("FoldRight", {0.56f, 0.5f}, {0.66f, -0.58f}, 0.05f, 0.07f, fold);
     window.rect("Valance", {0.0f, 0.54f}, {1.5f, 0.14f}, ShapeKit::shade(palette::CurtainCloth, 0.9f), 0.04f);
     window.rect("Rod", {0.0f, 0.62f}, {1.62f, 0.035f}, palette::CurtainRod);
@@ -88,8 +93,7 @@ void boarded(ShapeKit& window) {
     window.bar("Plank", {-0.62f, 0.18f}, {0.62f, 0.34f}, 0.16f, 0.16f, palette::BoardPlank);
     window.bar("Plank", {-0.62f, -0.24f}, {0.62f, 0.02f}, 0.15f, 0.15f, ShapeKit::shade(palette::BoardPlank, 0.85f));
     window.bar("Plank", {-0.5f, -0.4f}, {0.5f, 0.4f}, 0.13f, 0.13f, ShapeKit::shade(palette::BoardPlank, 1.1f));
-    for (float x : {-0.52f, 0.52f})
-        window.circle("Nail", {x, x < 0.0f ? 0.2f : 0.32f}, 0.02f, palette::DarkGrey);
+    for (float x : {-0.52f, 0.52f}) window.circle("Nail", {x, x < 0.0f ? 0.2f : 0.32f}, 0.02f, palette::DarkGrey);
     addSill(window, 1.1f, -0.5f, palette::WindowFrame);
 }
 

@@ -6,20 +6,20 @@
 #include <vector>
 
 #include "core/Palette.hpp"
+#include "figures/DrawOrder.hpp"
+#include "figures/FigureFacing.hpp"
+#include "figures/FigureLimb.hpp"
+#include "figures/ShapeKit.hpp"
+#include "figures/ZombieFigureAnimation.hpp"
 #include "platform/animation/Animator.hpp"
 #include "platform/animation/AnimatorController.hpp"
 #include "platform/drawing/CircleShape.hpp"
 #include "platform/drawing/ParticleBurst.hpp"
 #include "platform/drawing/PolygonShape.hpp"
 #include "platform/drawing/RectShape.hpp"
+#include "platform/drawing/WorldText.hpp"
 #include "platform/scene/Scene.hpp"
 #include "platform/scene/SceneObject.hpp"
-#include "platform/drawing/WorldText.hpp"
-#include "figures/DrawOrder.hpp"
-#include "figures/FigureFacing.hpp"
-#include "figures/FigureLimb.hpp"
-#include "figures/ShapeKit.hpp"
-#include "figures/ZombieFigureAnimation.hpp"
 
 namespace game {
 
@@ -125,8 +125,7 @@ void nurseTorso(ShapeKit& kit, const Build& b) {
 }
 
 void hardHatTorso(ShapeKit& kit, const Build& b) {
-    kit.polygon("Shirt", {{-0.18f, 0.74f}, {0.18f, 0.74f}, {0.22f, 1.28f}, {-0.13f, 1.3f}},
-                palette::WorkShirt);
+    kit.polygon("Shirt", {{-0.18f, 0.74f}, {0.18f, 0.74f}, {0.22f, 1.28f}, {-0.13f, 1.3f}}, palette::WorkShirt);
     kit.polygon("Vest", {{-0.16f, 0.76f}, {0.17f, 0.76f}, {0.2f, 1.22f}, {-0.12f, 1.24f}}, b.color.top);
     kit.rect("Reflector", {0.02f, 0.93f}, {0.34f, 0.045f}, palette::Reflector);
     kit.rect("Reflector", {0.03f, 1.07f}, {0.34f, 0.045f}, palette::Reflector);
@@ -206,7 +205,8 @@ void hardHat(ShapeKit& kit, const Build& b) {
     const glm::vec2 h = b.head.center;
     const float r = b.head.radius;
     kit.polygon("Hat", dome({h.x, h.y + 0.45f * r}, 1.05f * r), palette::HardHatBrim);
-    kit.rect("Brim", {h.x + 0.25f * r, h.y + 0.45f * r}, {2.6f * r, 0.05f}, ShapeKit::shade(palette::HardHatBrim, 0.85f), 0.02f);
+    kit.rect("Brim", {h.x + 0.25f * r, h.y + 0.45f * r}, {2.6f * r, 0.05f},
+             ShapeKit::shade(palette::HardHatBrim, 0.85f), 0.02f);
     kit.rect("Ridge", {h.x, h.y + 1.2f * r}, {0.5f * r, 0.04f}, ShapeKit::shade(palette::HardHatBrim, 1.15f), 0.02f);
 }
 
@@ -584,8 +584,8 @@ ZombieFigure ZombieFigure::build(engine::Scene& scene, engine::SceneObject& acto
     canvas.setLocalPosition({0.0f, kRewardStart, 0.0f});
     canvas.setLocalScale(glm::vec3(rewardCanvasScale));
     ShapeKit rewardKit(scene, canvas, draw_order::reward);
-    look.rewardText =
-        &rewardKit.shadowedText("RewardText", {0.0f, 0.0f}, "$ 12", kRewardHeight / rewardCanvasScale, palette::PriceGreen, true);
+    look.rewardText = &rewardKit.shadowedText("RewardText", {0.0f, 0.0f}, "$ 12", kRewardHeight / rewardCanvasScale,
+                                              palette::PriceGreen, true);
     look.rewardText->object().setActive(false);
 
     figure.addComponent<ZombieFigureAnimation>(*look.animator, facing, pose.parent(), *look.blood, b.motion,

@@ -1,8 +1,8 @@
 #pragma once
 #include <memory>
 
-#include "platform/base/Color.hpp"
 #include "figures/ZombieKind.hpp"
+#include "platform/base/Color.hpp"
 
 namespace engine {
 class Animator;

@@ -4,13 +4,13 @@
 #include <cmath>
 #include <numbers>
 
-#include "platform/animation/Animator.hpp"
-#include "platform/drawing/ParticleBurst.hpp"
-#include "platform/scene/Scene.hpp"
-#include "platform/scene/SceneObject.hpp"
-#include "platform/drawing/Shape.hpp"
 #include "figures/FigureFacing.hpp"
 #include "figures/ZombieFigure.hpp"
+#include "platform/animation/Animator.hpp"
+#include "platform/drawing/ParticleBurst.hpp"
+#include "platform/drawing/Shape.hpp"
+#include "platform/scene/Scene.hpp"
+#include "platform/scene/SceneObject.hpp"
 
 namespace game {
 

@@ -14,10 +14,10 @@
 #include "core/Settings.hpp"
 #include "core/TrainingSteps.hpp"
 #include "floors/ILaneUpgradeOpener.hpp"
+#include "platform/base/Random.hpp"
 #include "platform/drawing/WorldText.hpp"
 #include "platform/scene/Scene.hpp"
 #include "platform/scene/SceneObject.hpp"
-#include "platform/base/Random.hpp"
 #include "tutorial/TrainingManager.hpp"
 
 namespace game {
@@ -61,8 +61,7 @@ void Lane::onEnable() {
     // A floor built, or shown again, while double damage runs has missed its start on the bus.
     const BonusSpawner* bonuses = BonusSpawner::Instance(scene());
     _isDoubleDamage = bonuses && bonuses->DoubleDamageCurrentDuration() > 0.0f;
-    _listening.push_back(
-        bus.AddListener(EventsType::UpgradePopUpclosed, HandlerOf<&Lane::OnUpgradePopUpClosed>(this)));
+    _listening.push_back(bus.AddListener(EventsType::UpgradePopUpclosed, HandlerOf<&Lane::OnUpgradePopUpClosed>(this)));
     // The first enabling comes before Init and spawns nothing.
     if (!routine && !_isFirstLoaded) StartSpawning();
 }
@@ -142,8 +141,8 @@ void Lane::ShowPlates(float money) {
 }
 
 void Lane::CheckTraining(const GameManager& game) {
-    const bool offered = game.Money() >= _upgradeCost &&
-                         !game.IsTrainingStepDone(static_cast<int>(TrainingSteps::LaneUpgrade1));
+    const bool offered =
+        game.Money() >= _upgradeCost && !game.IsTrainingStepDone(static_cast<int>(TrainingSteps::LaneUpgrade1));
     if (!offered && _hintWithdrawn) return;  // an offer may wait for another hint: it is made every frame
     TrainingManager::OfferHint(scene(), offered, _parts.trainingHand.get(), _parts.trainingOverlay.get());
     _hintWithdrawn = !offered;
@@ -161,7 +160,8 @@ void Lane::OnCopShot(ICop* cop) {
     if (!cop || cop != static_cast<ICop*>(_cop) || _zombies.empty()) return;
     IZombie& target = *_zombies.front();
     const float flight = _settings->BulletLifetime();
-    if (BulletSpawner* bullets = BulletSpawner::Instance(scene())) bullets->Spawn(_cop->Gunpoint(), target.SceneObject(), flight);
+    if (BulletSpawner* bullets = BulletSpawner::Instance(scene()))
+        bullets->Spawn(_cop->Gunpoint(), target.SceneObject(), flight);
     // The hit lands as the bullet arrives.
     target.ReceiveDamage(_isDoubleDamage ? 2.0f * _damagePerShot : _damagePerShot, flight);
 }
@@ -182,7 +182,8 @@ void Lane::AddZombie(IZombie& zombie) {
 }
 
 EventConnection Lane::HearDeathOf(IZombie& zombie) {
-    return EventsManager::Of(scene()).AddListener(EventsType::ZombieDied, HandlerOf<&Lane::OnZombieDied>(this), &zombie);
+    return EventsManager::Of(scene()).AddListener(EventsType::ZombieDied, HandlerOf<&Lane::OnZombieDied>(this),
+                                                  &zombie);
 }
 
 void Lane::OnZombieDied(IZombie* zombie) {
@@ -220,7 +221,6 @@ void Lane::UpgradeOnClick() {
 void Lane::OpenUpgradePopup() {
     if (auto* opener = SceneContext::Of(scene()).Instance<ILaneUpgradeOpener>()) opener->UpgradeLane(*this);
 }
-
 
 void Lane::OnUpgradePopUpClosed() { show(_parts.copCamera.get(), false); }
 

@@ -4,10 +4,10 @@
 
 #include "actors/Cop.hpp"
 #include "core/Balance.hpp"
+#include "core/LaneDefinition.hpp"
 #include "core/SceneContext.hpp"
 #include "core/Settings.hpp"
 #include "floors/Lane.hpp"
-#include "core/LaneDefinition.hpp"
 #include "floors/LockedRoom.hpp"
 #include "platform/base/Log.hpp"
 #include "platform/scene/Scene.hpp"

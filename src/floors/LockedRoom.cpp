@@ -2,18 +2,18 @@
 
 #include <string>
 
+#include "analytics/FacebookManager.hpp"
 #include "core/Balance.hpp"
 #include "core/GameManager.hpp"
 #include "core/SceneContext.hpp"
 #include "core/Settings.hpp"
+#include "core/TrainingSteps.hpp"
 #include "core/Utils.hpp"
 #include "floors/LaneGenerator.hpp"
-#include "analytics/FacebookManager.hpp"
-#include "platform/scene/SceneObject.hpp"
-#include "platform/overlay/WorldButton.hpp"
 #include "platform/drawing/WorldText.hpp"
+#include "platform/overlay/WorldButton.hpp"
+#include "platform/scene/SceneObject.hpp"
 #include "tutorial/TrainingManager.hpp"
-#include "core/TrainingSteps.hpp"
 
 namespace game {
 
@@ -29,9 +29,7 @@ void setText(engine::WorldText* label, std::string text) {
 
 }  // namespace
 
-void LockedRoom::onCreate() {
-    _settings = SceneContext::Of(scene()).Balance();
-}
+void LockedRoom::onCreate() { _settings = SceneContext::Of(scene()).Balance(); }
 
 float LockedRoom::PriceOf(int floor) const { return balance::FloorPrice(*_settings, floor); }
 
@@ -45,7 +43,8 @@ void LockedRoom::update(float) {
     show(_parts.unavailable, !ready);
     if (_unlockButton) _unlockButton->interactable = ready;
     CheckTraining(ready);
-    ShowComingFloors(nextFloor, balance::LevelForFloor(*_settings, game->LevelsPerLane, nextFloor), game->LevelsPerLane);
+    ShowComingFloors(nextFloor, balance::LevelForFloor(*_settings, game->LevelsPerLane, nextFloor),
+                     game->LevelsPerLane);
 }
 
 int LockedRoom::NextFloor() const {
@@ -59,7 +58,8 @@ bool LockedRoom::IsReadyToUnlock(int nextFloor, int levelsTillNewLane) const {
 
 void LockedRoom::CheckTraining(bool _isReadyToUnlock) {
     const bool stepDone = GameManager::IsTrainingStepDone(scene(), TrainingSteps::NewFloor);
-    TrainingManager::OfferHint(scene(), _isReadyToUnlock && !stepDone, _parts.trainingHand.get(), _parts.trainingOverlay.get());
+    TrainingManager::OfferHint(scene(), _isReadyToUnlock && !stepDone, _parts.trainingHand.get(),
+                               _parts.trainingOverlay.get());
 }
 
 void LockedRoom::ShowComingFloors(int nextFloor, int level, int levelsPerLane) {

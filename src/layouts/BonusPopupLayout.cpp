@@ -1,14 +1,14 @@
 #include "layouts/BonusPopupLayout.hpp"
 
 #include "core/Palette.hpp"
-#include "platform/overlay/Button.hpp"
-#include "platform/overlay/Image.hpp"
-#include "platform/scene/SceneObject.hpp"
-#include "platform/overlay/Text.hpp"
-#include "platform/overlay/Widget.hpp"
+#include "figures/ShapeKit.hpp"
 #include "layouts/OverlayLayout.hpp"
 #include "layouts/PopupLayout.hpp"
-#include "figures/ShapeKit.hpp"
+#include "platform/overlay/Button.hpp"
+#include "platform/overlay/Image.hpp"
+#include "platform/overlay/Text.hpp"
+#include "platform/overlay/Widget.hpp"
+#include "platform/scene/SceneObject.hpp"
 #include "ui/PopUp.hpp"
 
 namespace game {
@@ -50,10 +50,11 @@ BonusPopupLayout BonusPopupLayout::build(const OverlayLayout& popups, const std:
     actions.label("TakeHint", Place::at({0.0f, 0.5f}, {0.0f, 0.5f}, {0.0f, 0.0f}, kTakeSize),
                   "Catch a falling\nicon to take it free", 20, palette::SoftInk, engine::HorizontalAlignment::Center,
                   false);
-    parts.take = &offerButton(actions, takeName, Place::at({0.0f, 0.5f}, {0.0f, 0.5f}, {0.0f, 0.0f}, kTakeSize), kTakeSize,
-                              PopupLayout::calmLook, "TAKE", takeNote, parts.takeNote);
-    parts.watchAd = &offerButton(actions, watchAdName, Place::at({1.0f, 0.5f}, {1.0f, 0.5f}, {0.0f, 0.0f}, kWatchAdSize),
-                                 kWatchAdSize, PopupLayout::goLook, "\u25B6 WATCH AD", watchAdNote, parts.watchAdNote);
+    parts.take = &offerButton(actions, takeName, Place::at({0.0f, 0.5f}, {0.0f, 0.5f}, {0.0f, 0.0f}, kTakeSize),
+                              kTakeSize, PopupLayout::calmLook, "TAKE", takeNote, parts.takeNote);
+    parts.watchAd =
+        &offerButton(actions, watchAdName, Place::at({1.0f, 0.5f}, {1.0f, 0.5f}, {0.0f, 0.0f}, kWatchAdSize),
+                     kWatchAdSize, PopupLayout::goLook, "\u25B6 WATCH AD", watchAdNote, parts.watchAdNote);
     parts.root->addComponent<PopUp>();
     return parts;
 }

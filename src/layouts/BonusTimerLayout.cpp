@@ -1,14 +1,14 @@
 #include "layouts/BonusTimerLayout.hpp"
 
 #include "core/Palette.hpp"
-#include "platform/overlay/Button.hpp"
-#include "platform/overlay/Image.hpp"
-#include "platform/scene/SceneObject.hpp"
-#include "platform/overlay/Text.hpp"
-#include "platform/overlay/Widget.hpp"
+#include "figures/ShapeKit.hpp"
 #include "layouts/HudLayout.hpp"
 #include "layouts/OverlayLayout.hpp"
-#include "figures/ShapeKit.hpp"
+#include "platform/overlay/Button.hpp"
+#include "platform/overlay/Image.hpp"
+#include "platform/overlay/Text.hpp"
+#include "platform/overlay/Widget.hpp"
+#include "platform/scene/SceneObject.hpp"
 
 namespace game {
 
@@ -40,16 +40,17 @@ BonusTimerLayout BonusTimerLayout::build(const OverlayLayout& hud, const std::st
     inactive.raycastTarget = false;
     drawIcon(face.under(inactive.object()), symbol, caption, palette::BonusTimerDimInk);
     parts.inactive = &inactive.object();
-    engine::Image& active = face.panel("Active", Place::fill(3.0f), {accent, 13.0f, ShapeKit::shade(accent, 1.5f), 2.0f});
+    engine::Image& active =
+        face.panel("Active", Place::fill(3.0f), {accent, 13.0f, ShapeKit::shade(accent, 1.5f), 2.0f});
     active.raycastTarget = false;
     drawIcon(face.under(active.object()), symbol, caption, Color::white());
     parts.active = &active.object();
     active.object().setActive(false);
 
-    parts.durationImage =
-        &inside.bar("DurationBar", Place::topLeft(kIcon.x + 4.0f, 0.0f, {8.0f, kIcon.y}), palette::BonusTimerTrack, accent, true);
-    parts.duration = &inside.label("Duration", Place::topLeft(-6.0f, kIcon.y + 2.0f, {kIcon.x + 24.0f, 26.0f}),
-                                   "00:00", 22, Color::white());
+    parts.durationImage = &inside.bar("DurationBar", Place::topLeft(kIcon.x + 4.0f, 0.0f, {8.0f, kIcon.y}),
+                                      palette::BonusTimerTrack, accent, true);
+    parts.duration = &inside.label("Duration", Place::topLeft(-6.0f, kIcon.y + 2.0f, {kIcon.x + 24.0f, 26.0f}), "00:00",
+                                   22, Color::white());
     parts.duration->object().setActive(false);
     return parts;
 }

@@ -3,13 +3,13 @@
 #include <string>
 
 #include "core/Palette.hpp"
+#include "layouts/OverlayLayout.hpp"
+#include "layouts/PopupLayout.hpp"
 #include "platform/base/Color.hpp"
 #include "platform/overlay/Button.hpp"
 #include "platform/overlay/Image.hpp"
 #include "platform/overlay/Text.hpp"
 #include "platform/scene/SceneObject.hpp"
-#include "layouts/OverlayLayout.hpp"
-#include "layouts/PopupLayout.hpp"
 #include "ui/PopUp.hpp"
 #include "ui/RisingAmount.hpp"
 

@@ -27,8 +27,8 @@ struct BossPopupLayout {
     engine::Button* notNow = nullptr;
     engine::SceneObject* win = nullptr;
     engine::Button* backToBuilding = nullptr;
-    engine::Text* winSquad = nullptr;  // "★ 2 OF 3 COPS SAVED ★", written as it opens
-    RisingAmount* winPrize = nullptr;  // "PRIZE $ 1.2M", counted up as it opens
+    engine::Text* winSquad = nullptr;   // "★ 2 OF 3 COPS SAVED ★", written as it opens
+    RisingAmount* winPrize = nullptr;   // "PRIZE $ 1.2M", counted up as it opens
     RisingAmount* failPrize = nullptr;  // "HELD OUT: $ 300K", the lost siege's share
     engine::SceneObject* fail = nullptr;
     engine::Button* retry = nullptr;

@@ -18,7 +18,7 @@ struct Block {
 };
 
 constexpr Block kBlocks[] = {
-    {{0.0f, 0.0f}, {140.0f, 250.0f}, 2, 4},     // the tower
+    {{0.0f, 0.0f}, {140.0f, 250.0f}, 2, 4},    // the tower
     {{-110.0f, 0.0f}, {80.0f, 130.0f}, 1, 2},  // its wings
     {{110.0f, 0.0f}, {80.0f, 130.0f}, 1, 2},
 };
@@ -40,9 +40,9 @@ void BuildingEmblem::build(engine::Scene& scene, engine::Widget& box) {
             for (int column = 0; column < block.columns; ++column) {
                 const glm::vec2 at{span.x * (static_cast<float>(column) + 0.5f),
                                    kPlinth + span.y * (static_cast<float>(row) + 0.5f)};
-                engine::Image& pane = panes.panel(
-                    "Window", Place::at({0.0f, 0.0f}, {0.5f, 0.5f}, at, {span.x * 0.5f, span.y * 0.55f}),
-                    {engine::Color::white(), 4.0f});
+                engine::Image& pane =
+                    panes.panel("Window", Place::at({0.0f, 0.0f}, {0.5f, 0.5f}, at, {span.x * 0.5f, span.y * 0.55f}),
+                                {engine::Color::white(), 4.0f});
                 pane.raycastTarget = false;
                 windows_.push_back(&pane);
             }

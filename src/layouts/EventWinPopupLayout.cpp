@@ -1,20 +1,18 @@
 #include "layouts/EventWinPopupLayout.hpp"
 
 #include "core/Palette.hpp"
-#include "platform/base/Color.hpp"
-#include "platform/overlay/Button.hpp"
-#include "platform/scene/SceneObject.hpp"
 #include "layouts/OverlayLayout.hpp"
 #include "layouts/PopupLayout.hpp"
+#include "platform/base/Color.hpp"
+#include "platform/overlay/Button.hpp"
 #include "platform/overlay/Text.hpp"
+#include "platform/scene/SceneObject.hpp"
 #include "ui/PopUp.hpp"
 #include "ui/RisingAmount.hpp"
 
 namespace game {
 
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 EventWinPopupLayout EventWinPopupLayout::build(const OverlayLayout& popups) {
     EventWinPopupLayout parts;

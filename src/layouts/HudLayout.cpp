@@ -5,18 +5,18 @@
 #include "core/Bonuses.hpp"
 #include "core/Palette.hpp"
 #include "core/SceneContext.hpp"
-#include "platform/overlay/Button.hpp"
-#include "platform/base/Color.hpp"
-#include "platform/overlay/Image.hpp"
-#include "platform/overlay/Overlay.hpp"
-#include "platform/drawing/RenderTarget.hpp"
-#include "platform/scene/Scene.hpp"
-#include "platform/scene/SceneObject.hpp"
-#include "platform/overlay/Text.hpp"
-#include "platform/overlay/Widget.hpp"
+#include "figures/ShapeKit.hpp"
 #include "layouts/OverlayLayout.hpp"
 #include "layouts/PopupLayout.hpp"
-#include "figures/ShapeKit.hpp"
+#include "platform/base/Color.hpp"
+#include "platform/drawing/RenderTarget.hpp"
+#include "platform/overlay/Button.hpp"
+#include "platform/overlay/Image.hpp"
+#include "platform/overlay/Overlay.hpp"
+#include "platform/overlay/Text.hpp"
+#include "platform/overlay/Widget.hpp"
+#include "platform/scene/Scene.hpp"
+#include "platform/scene/SceneObject.hpp"
 #include "ui/ButtonPulse.hpp"
 #include "ui/HideInBossFight.hpp"
 #include "ui/InstantMoneyValue.hpp"
@@ -74,8 +74,9 @@ void buildTopBar(const OverlayLayout& bands, const OverlayLayout& hud, HudLayout
 // it above that layer.
 void buildLevelUp(const OverlayLayout& hud, HudLayout::Parts& parts) {
     // White, so that the bright and the dim tints of the button are the colours the player sees.
-    engine::Button& button = hud.button(
-        "LevelUpButton", Place::topRightCentred(kMargin + kSettingsSize + 12.0f, 8.0f, kLevelUpSize), {Color::white(), 20.0f});
+    engine::Button& button =
+        hud.button("LevelUpButton", Place::topRightCentred(kMargin + kSettingsSize + 12.0f, 8.0f, kLevelUpSize),
+                   {Color::white(), 20.0f});
     const OverlayLayout rim = hud.under(button.object());
     engine::Image& inner = rim.panel("Inner", Place::fill(4.0f), {palette::HudInner, 16.0f});
     inner.raycastTarget = false;
@@ -83,8 +84,8 @@ void buildLevelUp(const OverlayLayout& hud, HudLayout::Parts& parts) {
     parts.level = &inside.label("Level", Place::topLeft(12.0f, 2.0f, {kLevelUpSize.x - 56.0f, 34.0f}), "LVL 0", 30,
                                 palette::LevelText, HorizontalAlignment::Left);
     inside.label("Arrow", Place::topRight(10.0f, 4.0f, {28.0f, 30.0f}), "\u25B2", 24, palette::ExperienceGreen);
-    parts.levelUpFilling =
-        &inside.bar("Experience", Place::bottom(8.0f, {kLevelUpSize.x - 28.0f, 16.0f}), palette::HudTrack, palette::ExperienceGreen);
+    parts.levelUpFilling = &inside.bar("Experience", Place::bottom(8.0f, {kLevelUpSize.x - 28.0f, 16.0f}),
+                                       palette::HudTrack, palette::ExperienceGreen);
     auto& pulse = button.object().addComponent<ButtonPulse>();
     pulse._pulseDuration = 0.5f;
     parts.levelUp = &button;
@@ -92,9 +93,10 @@ void buildLevelUp(const OverlayLayout& hud, HudLayout::Parts& parts) {
 }
 
 void buildBonusTimers(const OverlayLayout& hud, HudLayout::Parts& parts) {
-    parts.doubleDamage =
-        BonusTimerLayout::build(hud, "DoubleDamage", rowTile(0, kBonusTimerSize), "\u26A1", "x2", palette::DoubleDamageRed);
-    parts.doubleIncome = BonusTimerLayout::build(hud, "DoubleIncome", rowTile(1, kBonusTimerSize), "$", "x2", palette::DoubleIncomeGreen);
+    parts.doubleDamage = BonusTimerLayout::build(hud, "DoubleDamage", rowTile(0, kBonusTimerSize), "\u26A1", "x2",
+                                                 palette::DoubleDamageRed);
+    parts.doubleIncome = BonusTimerLayout::build(hud, "DoubleIncome", rowTile(1, kBonusTimerSize), "$", "x2",
+                                                 palette::DoubleIncomeGreen);
 }
 
 // A video for both timed bonuses at once, beside their timers: a plane over "DROP".
@@ -103,7 +105,8 @@ void buildAirDrop(const OverlayLayout& hud, HudLayout::Parts& parts) {
     const OverlayLayout inside = hud.under(piece.object());
     engine::Button& icon = inside.button("Icon", Place::topLeft(0.0f, 0.0f, {72.0f, 72.0f}), HudLayout::tileLook);
     const OverlayLayout face = inside.under(icon.object());
-    engine::Image& lit = face.panel("Lit", Place::fill(3.0f), {palette::AirDropBlue, 13.0f, ShapeKit::shade(palette::AirDropBlue, 1.5f), 2.0f});
+    engine::Image& lit = face.panel("Lit", Place::fill(3.0f),
+                                    {palette::AirDropBlue, 13.0f, ShapeKit::shade(palette::AirDropBlue, 1.5f), 2.0f});
     lit.raycastTarget = false;
     const OverlayLayout look = face.under(lit.object());
     look.label("Symbol", Place::top(4.0f, {64.0f, 40.0f}), "\u2708", 34, Color::white());
@@ -125,7 +128,8 @@ std::string DurationNote(float seconds) {
 void buildBossButton(const OverlayLayout& hud, HudLayout::Parts& parts) {
     engine::Widget& boss = hud.box("BossButton", Place::topRightCentred(kMargin, kRowTop, kBossSize));
     const OverlayLayout inside = hud.under(boss.object());
-    engine::Button& icon = inside.button(HudLayout::bossPressName, Place::top(0.0f, {80.0f, 80.0f}), HudLayout::tileLook);
+    engine::Button& icon =
+        inside.button(HudLayout::bossPressName, Place::top(0.0f, {80.0f, 80.0f}), HudLayout::tileLook);
     const OverlayLayout face = inside.under(icon.object());
     face.label("Skull", Place::top(4.0f, {70.0f, 46.0f}), "\u2620", 40, palette::BossInk);
     face.label("Caption", Place::bottom(6.0f, {70.0f, 24.0f}), "BOSS", 20, palette::BossInk);
@@ -158,7 +162,8 @@ void buildFloorButtons(const OverlayLayout& bands, const OverlayLayout& hud, Hud
 }
 
 void buildAdNotReady(const OverlayLayout& hud, HudLayout::Parts& parts) {
-    engine::Image& notice = hud.panel("AdNotReady", Place::bottom(180.0f, {480.0f, 60.0f}), {palette::NoticePanel, 30.0f, kTileEdge, 2.0f});
+    engine::Image& notice =
+        hud.panel("AdNotReady", Place::bottom(180.0f, {480.0f, 60.0f}), {palette::NoticePanel, 30.0f, kTileEdge, 2.0f});
     notice.raycastTarget = false;
     auto& text = notice.object().addComponent<engine::Text>();
     text.text = "No video is ready. Try again later.";
@@ -182,26 +187,27 @@ void buildPopups(engine::Scene& scene, HudLayout::Parts& parts) {
     // The reward for watching a video, three times the plain one, under the plain one and
     // above the buttons that take either.
     const OverlayLayout panel = popups.under(*parts.instantMoneyPopup.message->object().parent());
-    auto& improved = panel.label("ImprovedReward", Place::top(330.0f, {380.0f, 36.0f}), "", 24, palette::InstantMoneyGold);
+    auto& improved =
+        panel.label("ImprovedReward", Place::top(330.0f, {380.0f, 36.0f}), "", 24, palette::InstantMoneyGold);
     auto& value = improved.object().addComponent<InstantMoneyValue>();
     value.Value = &improved;
     value._rewardCoefficient = static_cast<float>(video);
     value._rewardText = "With a video: ";
     // The buttons' notes: each one's award, written afresh when the popup opens.
-    for (auto [note, coefficient] : {std::pair{parts.instantMoneyPopup.takeNote, 1}, std::pair{parts.instantMoneyPopup.watchAdNote, video}}) {
+    for (auto [note, coefficient] :
+         {std::pair{parts.instantMoneyPopup.takeNote, 1}, std::pair{parts.instantMoneyPopup.watchAdNote, video}}) {
         auto& award = note->object().addComponent<InstantMoneyValue>();
         award.Value = note;
         award._rewardCoefficient = static_cast<float>(coefficient);
         award._rewardText = "";
     }
-    parts.doubleDamagePopup = BonusPopupLayout::build(popups, "DoubleDamagePopUp", "DOUBLE DAMAGE", "\u26A1",
-                                                      "Every cop hits twice\nas hard for a while.", palette::DoubleDamageRed,
-                                                      DurationNote(bonuses->DoubleDamage()),
-                                                      DurationNote(bonuses->DoubleDamage() * video));
-    parts.doubleIncomePopup = BonusPopupLayout::build(popups, "DoubleIncomePopUp", "DOUBLE INCOME", "$",
-                                                      "Every zombie pays\ntwice for a while.", palette::DoubleIncomeGreen,
-                                                      DurationNote(bonuses->DoubleIncome()),
-                                                      DurationNote(bonuses->DoubleIncome() * video));
+    parts.doubleDamagePopup = BonusPopupLayout::build(
+        popups, "DoubleDamagePopUp", "DOUBLE DAMAGE", "\u26A1", "Every cop hits twice\nas hard for a while.",
+        palette::DoubleDamageRed, DurationNote(bonuses->DoubleDamage()), DurationNote(bonuses->DoubleDamage() * video));
+    parts.doubleIncomePopup =
+        BonusPopupLayout::build(popups, "DoubleIncomePopUp", "DOUBLE INCOME", "$",
+                                "Every zombie pays\ntwice for a while.", palette::DoubleIncomeGreen,
+                                DurationNote(bonuses->DoubleIncome()), DurationNote(bonuses->DoubleIncome() * video));
     parts.settingsPopup = SettingsPopupLayout::build(popups);
     parts.welcomeBackPopup = WelcomeBackPopupLayout::build(popups);
     parts.bossPopups = BossPopupLayout::build(popups);
@@ -217,7 +223,8 @@ void buildWelcomeScreen(engine::Scene& scene, HudLayout::Parts& parts) {
     const OverlayLayout welcome(scene, root);
     engine::Image& screen = welcome.panel("WelcomeScreen", Place::fill(), {palette::WelcomeBackground});
     const OverlayLayout inside = welcome.under(screen.object());
-    inside.label("Title", Place::at({0.5f, 0.56f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {480.0f, 110.0f}), "DEADRISE", 76, palette::WelcomeTitle);
+    inside.label("Title", Place::at({0.5f, 0.56f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {480.0f, 110.0f}), "DEADRISE", 76,
+                 palette::WelcomeTitle);
     inside.label("Tagline", Place::at({0.5f, 0.47f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {460.0f, 48.0f}),
                  "Hold the building. Floor by floor.", 26, palette::WelcomeTagline, HorizontalAlignment::Center, false);
     parts.welcomeScreen = &screen.object();

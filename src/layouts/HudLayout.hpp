@@ -3,16 +3,16 @@
 
 #include "core/Palette.hpp"
 #include "layouts/BonusPopupLayout.hpp"
-#include "layouts/BossPopupLayout.hpp"
 #include "layouts/BonusTimerLayout.hpp"
+#include "layouts/BossPopupLayout.hpp"
 #include "layouts/EventReminderLayout.hpp"
 #include "layouts/EventWinPopupLayout.hpp"
 #include "layouts/LessonHintLayout.hpp"
 #include "layouts/OverlayLayout.hpp"
 #include "layouts/QuitPopupLayout.hpp"
-#include "layouts/WelcomeBackPopupLayout.hpp"
 #include "layouts/SettingsPopupLayout.hpp"
 #include "layouts/UpgradePopupLayout.hpp"
+#include "layouts/WelcomeBackPopupLayout.hpp"
 
 namespace engine {
 class Button;
@@ -23,7 +23,6 @@ class Text;
 }  // namespace engine
 
 namespace game {
-
 
 /// The overlay as the player sees it around the building, at 540 x 960 (a window of another
 /// shape shows the same picture scaled, with bars). The HUD keeps to two bands, and the building
@@ -36,7 +35,8 @@ namespace game {
 ///                  chase's reminder on the left, a moment at a time
 ///
 /// and, in an overlay of their own above it, the popups (upgrade, settings, quit, the three
-/// bonuses, the boss siege's three screens, the chase won), and above everything the welcome picture that covers the first moment of a start.
+/// bonuses, the boss siege's three screens, the chase won), and above everything the welcome picture that covers the
+/// first moment of a start.
 class HudLayout {
 public:
     struct Parts {
@@ -50,7 +50,7 @@ public:
         engine::Button* settings = nullptr;
         BonusTimerLayout doubleDamage;
         BonusTimerLayout doubleIncome;
-        engine::Button* airDrop = nullptr;  // a video for both timed bonuses at once
+        engine::Button* airDrop = nullptr;          // a video for both timed bonuses at once
         engine::SceneObject* bossButton = nullptr;  // carries a ButtonPulse
         engine::Button* bossPress = nullptr;        // opens the pre-boss popup
         engine::Text* escapeTimer = nullptr;
@@ -68,8 +68,8 @@ public:
         BonusPopupLayout instantMoneyPopup;
         BonusPopupLayout doubleDamagePopup;
         BonusPopupLayout doubleIncomePopup;
-        BossPopupLayout bossPopups;  // the pre-boss popup, the win and fail screens
-        EventWinPopupLayout eventWinPopup;   // a running-man chase won
+        BossPopupLayout bossPopups;         // the pre-boss popup, the win and fail screens
+        EventWinPopupLayout eventWinPopup;  // a running-man chase won
         EventReminderLayout eventReminder;  // a chase on the street, the player scrolled up
     };
 
@@ -85,8 +85,7 @@ public:
     static constexpr int airDropCoefficient = 2;
 
     /// The look of the HUD's small square buttons and icons.
-    static constexpr PanelLook tileLook{palette::HudTile, 16.0f,
-                                        palette::HudTileEdge, 2.0f};
+    static constexpr PanelLook tileLook{palette::HudTile, 16.0f, palette::HudTileEdge, 2.0f};
 
     /// Builds the overlays under new root objects named "HudBands" (the two bands, beneath the
     /// rest), "Overlay", "PopUps" and "Welcome".

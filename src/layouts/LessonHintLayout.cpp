@@ -1,15 +1,15 @@
 #include "layouts/LessonHintLayout.hpp"
 
 #include "core/Palette.hpp"
+#include "figures/HintBob.hpp"
+#include "layouts/EventZombiePointer.hpp"
+#include "layouts/OverlayLayout.hpp"
+#include "layouts/PopupLayout.hpp"
 #include "platform/drawing/RenderTarget.hpp"
 #include "platform/overlay/Image.hpp"
 #include "platform/overlay/Text.hpp"
 #include "platform/overlay/Widget.hpp"
 #include "platform/scene/SceneObject.hpp"
-#include "layouts/EventZombiePointer.hpp"
-#include "figures/HintBob.hpp"
-#include "layouts/OverlayLayout.hpp"
-#include "layouts/PopupLayout.hpp"
 
 namespace game {
 
@@ -41,9 +41,8 @@ engine::SceneObject& Hint(const OverlayLayout& hud, const char* name, glm::vec2 
         inside.pointingHand("Hand", {0.5f, 0.0f}, FromBottomMiddle(target) - glm::vec2(0.0f, kBobPixels));
     hand.addComponent<HintBob>().amplitude = kBobPixels;
     hand.setActive(true);  // it shows and hides with its hint
-    engine::Image& box = inside.panel("Caption", Place::at({0.5f, 0.0f}, {0.0f, 1.0f}, FromBottomMiddle(captionTopLeft),
-                                                           kCaptionSize),
-                                      kCaptionLook);
+    engine::Image& box = inside.panel(
+        "Caption", Place::at({0.5f, 0.0f}, {0.0f, 1.0f}, FromBottomMiddle(captionTopLeft), kCaptionSize), kCaptionLook);
     box.raycastTarget = false;
     inside.under(box.object()).label("Text", Place::fill(8.0f), caption, 28, palette::Ink);
     return root.object();
@@ -54,8 +53,8 @@ engine::SceneObject& Hint(const OverlayLayout& hud, const char* name, glm::vec2 
 LessonHintLayout LessonHintLayout::build(const OverlayLayout& hud) {
     LessonHintLayout hints;
     hints.tapToShoot = &Hint(hud, "TapToShootHint", tapToShootTarget, "Tap a floor to fire!", kStreetCaptionTopLeft);
-    hints.runningMan = &Hint(hud, "RunningManHint", runningManTarget, "Tap the zombie to snipe it!",
-                             kAboveGroundFloorCaptionTopLeft);
+    hints.runningMan =
+        &Hint(hud, "RunningManHint", runningManTarget, "Tap the zombie to snipe it!", kAboveGroundFloorCaptionTopLeft);
     hints.runningMan->findChild("Hand")->addComponent<EventZombiePointer>();
     return hints;
 }

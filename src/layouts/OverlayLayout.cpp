@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "core/Palette.hpp"
+#include "figures/TutorialHint.hpp"
 #include "platform/overlay/Button.hpp"
 #include "platform/overlay/Image.hpp"
-#include "platform/scene/Scene.hpp"
-#include "platform/scene/SceneObject.hpp"
 #include "platform/overlay/Text.hpp"
 #include "platform/overlay/Widget.hpp"
-#include "figures/TutorialHint.hpp"
+#include "platform/scene/Scene.hpp"
+#include "platform/scene/SceneObject.hpp"
 
 namespace game {
 

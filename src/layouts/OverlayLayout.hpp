@@ -51,7 +51,9 @@ struct Place {
     /// `size` pixels centred `offset` pixels from the parent's centre.
     static Place centred(glm::vec2 offset, glm::vec2 size) { return at({0.5f, 0.5f}, {0.5f, 0.5f}, offset, size); }
     /// The whole parent less `margin` pixels on every side.
-    static Place fill(float margin = 0.0f) { return span({0.0f, 0.0f}, {1.0f, 1.0f}, {-2.0f * margin, -2.0f * margin}); }
+    static Place fill(float margin = 0.0f) {
+        return span({0.0f, 0.0f}, {1.0f, 1.0f}, {-2.0f * margin, -2.0f * margin});
+    }
     /// The part of the parent from `from` to `to` (fractions), grown by `grow` pixels.
     static Place span(glm::vec2 from, glm::vec2 to, glm::vec2 grow = {0.0f, 0.0f}) {
         return {from, {0.5f, 0.5f}, {0.0f, 0.0f}, grow, to, true};

@@ -1,13 +1,13 @@
 #include "layouts/PopupLayout.hpp"
 
 #include "core/Palette.hpp"
+#include "figures/ShapeKit.hpp"
+#include "layouts/OverlayLayout.hpp"
 #include "platform/overlay/Button.hpp"
 #include "platform/overlay/Image.hpp"
 #include "platform/overlay/Text.hpp"
 #include "platform/overlay/Widget.hpp"
 #include "platform/scene/SceneObject.hpp"
-#include "layouts/OverlayLayout.hpp"
-#include "figures/ShapeKit.hpp"
 #include "tutorial/ModalScreen.hpp"
 
 namespace game {
@@ -30,8 +30,8 @@ PopupLayout PopupLayout::build(const OverlayLayout& popups, const std::string& n
     inside.panel("Backdrop", Place::fill(), {palette::PopupBackdrop});
     parts.panel = &inside.panel("Panel", Place::centred({0.0f, 0.0f}, panelSize), panelLook);
     const OverlayLayout onPanel = inside.under(parts.panel->object());
-    parts.title =
-        &onPanel.label("Title", Place::top(22.0f, {panelSize.x - 2.0f * (kCloseSize + 22.0f), 52.0f}), title, 40, palette::Ink);
+    parts.title = &onPanel.label("Title", Place::top(22.0f, {panelSize.x - 2.0f * (kCloseSize + 22.0f), 52.0f}), title,
+                                 40, palette::Ink);
     parts.close =
         &onPanel.button(closeName, Place::topRight(14.0f, 14.0f, {kCloseSize, kCloseSize}), quietLook, "\u2715", 30);
     return parts;

@@ -4,9 +4,9 @@
 #include <glm/vec2.hpp>
 
 #include "core/Palette.hpp"
+#include "layouts/OverlayLayout.hpp"
 #include "platform/base/Color.hpp"
 #include "platform/base/Rect.hpp"
-#include "layouts/OverlayLayout.hpp"
 
 namespace engine {
 class Button;
@@ -49,9 +49,9 @@ struct PopupLayout {
 
     // The popups' panel and button looks.
     static constexpr PanelLook panelLook{palette::PopupPanel, 26.0f, palette::PopupPanelEdge, 3.0f};
-    static constexpr PanelLook goLook{palette::GoGreen, 20.0f, palette::GoGreenEdge, 3.0f};  // upgrade, take
-    static constexpr PanelLook calmLook{palette::CalmBlue, 20.0f, palette::CalmBlueEdge, 3.0f};  // stay, links
-    static constexpr PanelLook stopLook{palette::DangerRed, 20.0f, palette::DangerRedEdge, 3.0f};  // quit
+    static constexpr PanelLook goLook{palette::GoGreen, 20.0f, palette::GoGreenEdge, 3.0f};         // upgrade, take
+    static constexpr PanelLook calmLook{palette::CalmBlue, 20.0f, palette::CalmBlueEdge, 3.0f};     // stay, links
+    static constexpr PanelLook stopLook{palette::DangerRed, 20.0f, palette::DangerRedEdge, 3.0f};   // quit
     static constexpr PanelLook quietLook{palette::QuietGrey, 20.0f, palette::QuietGreyEdge, 3.0f};  // cancel, close
 };
 

@@ -1,12 +1,12 @@
 #include "layouts/QuitPopupLayout.hpp"
 
 #include "core/Palette.hpp"
-#include "platform/overlay/Button.hpp"
-#include "platform/overlay/Image.hpp"
-#include "platform/scene/SceneObject.hpp"
-#include "platform/overlay/Text.hpp"
 #include "layouts/OverlayLayout.hpp"
 #include "layouts/PopupLayout.hpp"
+#include "platform/overlay/Button.hpp"
+#include "platform/overlay/Image.hpp"
+#include "platform/overlay/Text.hpp"
+#include "platform/scene/SceneObject.hpp"
 #include "ui/PopUp.hpp"
 #include "ui/Quitter.hpp"
 

@@ -1,13 +1,13 @@
 #include "layouts/RestoreOfferPopupLayout.hpp"
 
 #include "core/Palette.hpp"
+#include "layouts/OverlayLayout.hpp"
+#include "layouts/PopupLayout.hpp"
 #include "platform/overlay/Button.hpp"
 #include "platform/overlay/Image.hpp"
 #include "platform/overlay/Text.hpp"
 #include "platform/overlay/Widget.hpp"
 #include "platform/scene/SceneObject.hpp"
-#include "layouts/OverlayLayout.hpp"
-#include "layouts/PopupLayout.hpp"
 #include "ui/PopUp.hpp"
 
 namespace game {

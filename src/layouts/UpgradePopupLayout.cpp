@@ -3,18 +3,18 @@
 #include <string>
 
 #include "core/Palette.hpp"
-#include "platform/overlay/Button.hpp"
-#include "platform/drawing/Camera.hpp"
-#include "platform/drawing/CircleShape.hpp"
-#include "platform/overlay/Image.hpp"
-#include "platform/scene/SceneObject.hpp"
-#include "platform/overlay/Text.hpp"
-#include "platform/overlay/Widget.hpp"
 #include "figures/DrawOrder.hpp"
 #include "figures/FloorFigure.hpp"
+#include "figures/ShapeKit.hpp"
 #include "layouts/OverlayLayout.hpp"
 #include "layouts/PopupLayout.hpp"
-#include "figures/ShapeKit.hpp"
+#include "platform/drawing/Camera.hpp"
+#include "platform/drawing/CircleShape.hpp"
+#include "platform/overlay/Button.hpp"
+#include "platform/overlay/Image.hpp"
+#include "platform/overlay/Text.hpp"
+#include "platform/overlay/Widget.hpp"
+#include "platform/scene/SceneObject.hpp"
 #include "tutorial/ModalScreen.hpp"
 #include "ui/UpgradePopup.hpp"
 
@@ -57,8 +57,8 @@ void buildHeader(const OverlayLayout& popup, UpgradePopup& logic) {
     const OverlayLayout inside = popup.under(header.object());
     logic._laneName = &inside.label("LaneName", Place::topLeft(20.0f, 6.0f, {270.0f, 50.0f}), "Floor: 1", 34,
                                     palette::Ink, HorizontalAlignment::Left);
-    engine::Image& plate =
-        inside.panel("RankPlate", Place::topRight(12.0f, 9.0f, {160.0f, 44.0f}), {palette::RankPlate, 12.0f, palette::Gold, 2.5f});
+    engine::Image& plate = inside.panel("RankPlate", Place::topRight(12.0f, 9.0f, {160.0f, 44.0f}),
+                                        {palette::RankPlate, 12.0f, palette::Gold, 2.5f});
     logic._laneLevel =
         &inside.under(plate.object()).label("LaneLevel", Place::fill(5.0f), "Rank 1", 26, palette::MoneyGold);
 }
@@ -95,7 +95,8 @@ engine::Button& buildCard(const OverlayLayout& popup, UpgradePopup& logic) {
     const OverlayLayout inside = popup.under(card.object());
     inside.label("ProgressCaption", Place::topLeft(24.0f, 14.0f, {300.0f, 22.0f}), "RANK PROGRESS", 18,
                  palette::SoftInk, HorizontalAlignment::Left);
-    logic.progressFilling = &inside.bar("Progress", Place::topLeft(24.0f, 38.0f, {432.0f, 18.0f}), palette::UpgradeTrack, palette::Gold);
+    logic.progressFilling =
+        &inside.bar("Progress", Place::topLeft(24.0f, 38.0f, {432.0f, 18.0f}), palette::UpgradeTrack, palette::Gold);
     const Row damage = statRow(inside, "Damage", "DAMAGE", 64.0f);
     logic._damage = damage.now;
     logic._damage2 = damage.next;

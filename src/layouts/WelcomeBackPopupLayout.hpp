@@ -23,7 +23,7 @@ struct WelcomeBackPopupLayout {
     engine::Text* message = nullptr;
     engine::Button* ok = nullptr;
     engine::Button* doubleIt = nullptr;  // ▶ x2: the time away's pay again, after a video
-    engine::Button* dismiss = nullptr;  // the whole popup around OK: backdrop, panel and text
+    engine::Button* dismiss = nullptr;   // the whole popup around OK: backdrop, panel and text
 
     static WelcomeBackPopupLayout build(const OverlayLayout& popups);
 };

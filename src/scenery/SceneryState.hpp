@@ -1,8 +1,8 @@
 #pragma once
 #include <cstdint>
 
-#include "platform/scene/Scene.hpp"
 #include "platform/base/Random.hpp"
+#include "platform/scene/Scene.hpp"
 
 namespace game {
 

@@ -8,7 +8,6 @@
 
 #include "actors/BulletSpawner.hpp"
 #include "actors/ZombieSpawner.hpp"
-#include "sounds/AudioManager.hpp"
 #include "core/Balance.hpp"
 #include "core/EventsManager.hpp"
 #include "core/GameManager.hpp"
@@ -16,11 +15,12 @@
 #include "core/IZombie.hpp"
 #include "core/SceneContext.hpp"
 #include "core/Settings.hpp"
+#include "platform/base/Random.hpp"
 #include "platform/drawing/WorldText.hpp"
 #include "platform/scene/Scene.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "platform/scene/Transform.hpp"
-#include "platform/base/Random.hpp"
+#include "sounds/AudioManager.hpp"
 
 namespace game {
 

@@ -6,7 +6,6 @@
 
 #include <glm/geometric.hpp>
 
-#include "sounds/AudioManager.hpp"
 #include "bonuses/Bonus.hpp"
 #include "core/GameManager.hpp"
 #include "core/IZombie.hpp"
@@ -15,6 +14,12 @@
 #include "floors/Lane.hpp"
 #include "floors/LaneGenerator.hpp"
 #include "floors/LockedRoom.hpp"
+#include "layouts/BonusPopupLayout.hpp"
+#include "layouts/BossPopupLayout.hpp"
+#include "layouts/EventWinPopupLayout.hpp"
+#include "layouts/HudLayout.hpp"
+#include "layouts/PopupLayout.hpp"
+#include "layouts/WelcomeBackPopupLayout.hpp"
 #include "platform/drawing/Camera.hpp"
 #include "platform/drawing/RenderTarget.hpp"
 #include "platform/input/Input.hpp"
@@ -25,16 +30,11 @@
 #include "platform/overlay/WorldButton.hpp"
 #include "platform/scene/Scene.hpp"
 #include "platform/scene/SceneObject.hpp"
-#include "layouts/BonusPopupLayout.hpp"
-#include "layouts/BossPopupLayout.hpp"
-#include "layouts/EventWinPopupLayout.hpp"
-#include "layouts/HudLayout.hpp"
-#include "layouts/PopupLayout.hpp"
-#include "layouts/WelcomeBackPopupLayout.hpp"
 #include "siege/BossRoom.hpp"
 #include "sim/HumanPlayer.hpp"
 #include "sim/PurchasePlanner.hpp"
 #include "sim/RunRecorder.hpp"
+#include "sounds/AudioManager.hpp"
 #include "ui/UIManager.hpp"
 #include "ui/UpgradePopup.hpp"
 
@@ -130,7 +130,9 @@ Point streetTarget(engine::Scene& scene, const RunningManManager& chase) {
 // What a finger presses to buy `purchase`: the floor's UPGRADE plate or the locked floor's UNLOCK.
 const engine::SceneObject* plateOf(engine::Scene& scene, const PurchasePlanner::Purchase& purchase) {
     if (purchase.kind == PurchasePlanner::Purchase::Kind::Upgrade)
-        return purchase.lane && purchase.lane->_parts.upgradeAvailable ? purchase.lane->_parts.upgradeAvailable->parent() : nullptr;
+        return purchase.lane && purchase.lane->_parts.upgradeAvailable
+                   ? purchase.lane->_parts.upgradeAvailable->parent()
+                   : nullptr;
     const LaneGenerator* building = LaneGenerator::Instance(scene);
     const engine::SceneObject* locked = building ? building->LockedLane() : nullptr;
     const auto* room = locked ? locked->getComponent<LockedRoom>() : nullptr;
@@ -183,7 +185,8 @@ Bot::Press Bot::nextPress(engine::Scene& scene) {
     // The popup of a chase won stands over everything until its GREAT! is pressed.
     if (shown(popups.eventWinPopUp)) return buttonPoint(popups.eventWinPopUp, EventWinPopupLayout::okName);
     if (const auto siege = besiege(scene, *ui)) return *siege;
-    const bool bossReady = ui->Boss().BossAccessCurrentTimer() <= 0.0f && shown(ui->Boss().parts.bossButton);  // it reads "Ready!"
+    const bool bossReady =
+        ui->Boss().BossAccessCurrentTimer() <= 0.0f && shown(ui->Boss().parts.bossButton);  // it reads "Ready!"
     if (bossReady && botPolicyFightsSieges(policy_))
         if (const Point point = buttonPoint(ui->Boss().parts.bossButton, HudLayout::bossPressName)) return point;
     // The button takes presses exactly while the experience bar is full.
@@ -207,7 +210,8 @@ std::optional<Bot::Press> Bot::besiege(engine::Scene& scene, UIManager& ui) {
     const SceneContext& run = SceneContext::Of(scene);
     if (!run.isBossFight) return std::nullopt;
     if (run.IsAdPlaying) return Point{};  // the RETRY's video: the fight starts over once it ends
-    if (shown(ui.Boss().parts.winPopUp)) return buttonPoint(ui.Boss().parts.winPopUp, BossPopupLayout::backToBuildingName);
+    if (shown(ui.Boss().parts.winPopUp))
+        return buttonPoint(ui.Boss().parts.winPopUp, BossPopupLayout::backToBuildingName);
     if (shown(ui.Boss().parts.failPopUp)) {
         if (botPolicyRetriesLostFights(policy_) && !retriedThisFight_)
             if (const Point retry = buttonPoint(ui.Boss().parts.failPopUp, BossPopupLayout::retryName)) {

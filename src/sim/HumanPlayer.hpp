@@ -114,7 +114,7 @@ private:
     double fingerUpAt_ = -1.0;  // when its last gesture ended
     double lastLookUp_ = 0.0;   // when it last looked up the building
     Errand errand_ = Errand::None;
-    double lastHeadway_ = 0.0;  // when the errand's view last moved on
+    double lastHeadway_ = 0.0;       // when the errand's view last moved on
     std::optional<float> viewMark_;  // where the building stood at the errand's last look
     struct NextFloor {
         double price = 0.0;

@@ -93,9 +93,11 @@ std::string waits(const std::vector<const RunSummary*>& runs) {
         hours = std::max(hours, run->hoursPlayed());
         for (int hour = 0; hour < run->hoursPlayed(); ++hour) everClosed = everClosed || !run->openInHour(hour);
     }
-    std::string out = "\nThe longest wait between two purchases (upgrades and floors) in each hour, time in the boss room left out";
-    out += everClosed ? "; only the time the game is open counts, and an hour it stays closed all through reads closed:\n\n"
-                      : ":\n\n";
+    std::string out =
+        "\nThe longest wait between two purchases (upgrades and floors) in each hour, time in the boss room left out";
+    out += everClosed
+               ? "; only the time the game is open counts, and an hour it stays closed all through reads closed:\n\n"
+               : ":\n\n";
     out += header(runs, "hour");
     for (int hour = 0; hour < hours; ++hour) {
         bool closed = true;
@@ -193,7 +195,8 @@ std::string bossRoomNote(const std::vector<const RunSummary*>& runs) {
     if (earned <= 0.0)
         return "\nThe building stands still during a boss fight: nothing came in while the room was shown.\n";
     char text[160];
-    std::snprintf(text, sizeof text, "\nThe building goes on earning during a boss fight: %s a second while the room was shown.\n",
+    std::snprintf(text, sizeof text,
+                  "\nThe building goes on earning during a boss fight: %s a second while the room was shown.\n",
                   money(earned / seconds).c_str());
     return text;
 }
@@ -239,7 +242,8 @@ std::string PacingReport::Markdown(const std::vector<RunSummary>& runs, bool sto
     // The policies in the order they were asked for, as the runs come.
     std::vector<std::pair<BotPolicy, std::vector<const RunSummary*>>> byPolicy;
     for (const RunSummary& run : runs) {
-        auto group = std::find_if(byPolicy.begin(), byPolicy.end(), [&](const auto& g) { return g.first == run.policy; });
+        auto group =
+            std::find_if(byPolicy.begin(), byPolicy.end(), [&](const auto& g) { return g.first == run.policy; });
         if (group == byPolicy.end()) group = byPolicy.insert(byPolicy.end(), {run.policy, {}});
         group->second.push_back(&run);
     }

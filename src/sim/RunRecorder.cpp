@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "sounds/AudioManager.hpp"
+#include "assembly/GameScene.hpp"
 #include "bonuses/Bonus.hpp"
 #include "core/GameManager.hpp"
 #include "core/ILane.hpp"
@@ -11,8 +11,8 @@
 #include "floors/LaneGenerator.hpp"
 #include "platform/scene/Scene.hpp"
 #include "platform/scene/SceneObject.hpp"
-#include "assembly/GameScene.hpp"
 #include "siege/BossRoom.hpp"
+#include "sounds/AudioManager.hpp"
 #include "ui/UIManager.hpp"
 
 namespace game {
@@ -48,7 +48,8 @@ std::vector<int> ranksOfEach(const LaneGenerator& building) {
 int bonusPopupsShown(const UIManager& ui) {
     int count = 0;
     const HudPopups::Parts& popups = ui.Popups().parts;
-    for (const engine::SceneObject* popup : {popups.doubleDamagePopUp, popups.doubleIncomePopUp, popups.instantMoneyPopUp})
+    for (const engine::SceneObject* popup :
+         {popups.doubleDamagePopUp, popups.doubleIncomePopUp, popups.instantMoneyPopUp})
         if (shown(popup)) ++count;
     return count;
 }

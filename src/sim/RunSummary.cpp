@@ -67,8 +67,7 @@ std::optional<double> RunSummary::longestWaitInHour(int hour) const {
         const double from = purchases[i];
         if (from >= end) break;
         const double to = i + 1 < purchases.size() ? std::min(purchases[i + 1], end) : end;
-        if (to > start)
-            longest = std::max(longest, openSecondsBetween(from, to) - secondsInBossRoomBetween(from, to));
+        if (to > start) longest = std::max(longest, openSecondsBetween(from, to) - secondsInBossRoomBetween(from, to));
     }
     return longest;
 }
@@ -147,7 +146,8 @@ RunSummary RunSummary::read(const std::filesystem::path& file) {
         summary.bossFightsWon = s.at("bossFightsWon").get<int>();
         summary.bossFightsLost = s.at("bossFightsLost").get<int>();
         summary.snipes = s.at("snipes").get<int>();
-        if (const json& first = s.at("firstBossFightWon"); !first.is_null()) summary.firstBossFightWon = first.get<bool>();
+        if (const json& first = s.at("firstBossFightWon"); !first.is_null())
+            summary.firstBossFightWon = first.get<bool>();
         summary.chasesSaved = s.at("chasesSaved").get<int>();
         summary.chasesLost = s.at("chasesLost").get<int>();
         summary.iconsCaught = s.at("iconsCaught").get<int>();

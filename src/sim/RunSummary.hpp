@@ -48,9 +48,9 @@ struct RunSummary {
     std::vector<std::pair<double, double>> sessions;
     double secondsInBossRoom = 0.0;
     std::vector<std::pair<double, double>> bossRoomVisits;  ///< when the room was entered and left
-    double earnedInBossRoom = 0.0;  ///< $ that came in while the room was shown
-    double earnedOnline = 0.0;      ///< $ while open: kills, level-ups, bonuses
-    double earnedOffline = 0.0;     ///< $ paid for the time the game was closed
+    double earnedInBossRoom = 0.0;                          ///< $ that came in while the room was shown
+    double earnedOnline = 0.0;                              ///< $ while open: kills, level-ups, bonuses
+    double earnedOffline = 0.0;                             ///< $ paid for the time the game was closed
     double money = 0.0;
     int level = 0;
     int floors = 0;

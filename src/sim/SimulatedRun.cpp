@@ -4,10 +4,10 @@
 #include <ostream>
 #include <sstream>
 
-#include "platform/scene/Scene.hpp"
-#include "platform/system/AtomicFileWriter.hpp"
 #include "platform/base/ManualClock.hpp"
 #include "platform/base/Random.hpp"
+#include "platform/scene/Scene.hpp"
+#include "platform/system/AtomicFileWriter.hpp"
 #include "sim/Bot.hpp"
 #include "sim/RunRecorder.hpp"
 

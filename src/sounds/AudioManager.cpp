@@ -4,9 +4,9 @@
 
 #include "platform/audio/AudioClip.hpp"
 #include "platform/audio/AudioSource.hpp"
-#include "platform/input/Input.hpp"
 #include "platform/base/Log.hpp"
 #include "platform/base/Random.hpp"
+#include "platform/input/Input.hpp"
 #include "platform/scene/Scene.hpp"
 #include "platform/scene/SceneObject.hpp"
 

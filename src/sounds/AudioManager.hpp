@@ -27,7 +27,6 @@ class AudioManager : public engine::Component,
 public:
     using Clip = std::shared_ptr<const engine::AudioClip>;
 
-
     /// The music source; its mute flag is the music switch.
     engine::AudioSource* Music() const { return _music; }
     /// The effects source; its mute flag is the sound-effects switch.

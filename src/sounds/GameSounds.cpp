@@ -34,12 +34,23 @@ constexpr int kLowRate = engine::AudioClip::kDefaultSampleRate / 2;
 
 GameSounds::Clip makeCopShot() {
     AudioSynth shot(0.3f);
-    shot.add({.wave = Wave::Noise, .amplitude = 1.0f, .duration = 0.22f,
+    shot.add({.wave = Wave::Noise,
+              .amplitude = 1.0f,
+              .duration = 0.22f,
               .envelope = {.attack = 0.001f, .decay = 0.025f, .sustain = 0.2f, .release = 0.15f},
-              .lowPassHz = 4500.0f, .seed = 11})
-        .add({.wave = Wave::Sine, .startHz = 220.0f, .endHz = 60.0f, .amplitude = 0.7f, .duration = 0.14f,
+              .lowPassHz = 4500.0f,
+              .seed = 11})
+        .add({.wave = Wave::Sine,
+              .startHz = 220.0f,
+              .endHz = 60.0f,
+              .amplitude = 0.7f,
+              .duration = 0.14f,
               .envelope = {.attack = 0.001f, .decay = 0.03f, .sustain = 0.4f, .release = 0.09f}})
-        .add({.wave = Wave::Triangle, .startHz = 1400.0f, .endHz = 500.0f, .amplitude = 0.25f, .duration = 0.03f,
+        .add({.wave = Wave::Triangle,
+              .startHz = 1400.0f,
+              .endHz = 500.0f,
+              .amplitude = 0.25f,
+              .duration = 0.03f,
               .envelope = {.attack = 0.0005f, .release = 0.02f}});
     return shot.normalize(kLoudPeak).makeClip("CopShot");
 }
@@ -47,9 +58,12 @@ GameSounds::Clip makeCopShot() {
 /// The bright front of the sniper's shot, also heard again as its echoes.
 AudioSynth sniperCrack(float lowPassHz) {
     AudioSynth crack(0.12f);
-    crack.add({.wave = Wave::Noise, .amplitude = 1.0f, .duration = 0.12f,
+    crack.add({.wave = Wave::Noise,
+               .amplitude = 1.0f,
+               .duration = 0.12f,
                .envelope = {.attack = 0.0005f, .decay = 0.02f, .sustain = 0.35f, .release = 0.08f},
-               .lowPassHz = lowPassHz, .seed = 5});
+               .lowPassHz = lowPassHz,
+               .seed = 5});
     return crack;
 }
 
@@ -57,11 +71,19 @@ GameSounds::Clip makeSniperShot() {
     constexpr float kLength = 0.8f;  // the sniper's reload: keep every layer inside it
     AudioSynth shot(kLength);
     shot.mix(sniperCrack(8000.0f))
-        .add({.wave = Wave::Sine, .startHz = 160.0f, .endHz = 38.0f, .amplitude = 0.8f, .duration = 0.35f,
+        .add({.wave = Wave::Sine,
+              .startHz = 160.0f,
+              .endHz = 38.0f,
+              .amplitude = 0.8f,
+              .duration = 0.35f,
               .envelope = {.attack = 0.001f, .decay = 0.06f, .sustain = 0.35f, .release = 0.25f}})
-        .add({.wave = Wave::Noise, .amplitude = 0.35f, .start = 0.02f, .duration = kLength - 0.02f,
+        .add({.wave = Wave::Noise,
+              .amplitude = 0.35f,
+              .start = 0.02f,
+              .duration = kLength - 0.02f,
               .envelope = {.attack = 0.02f, .decay = 0.15f, .sustain = 0.35f, .release = 0.55f},
-              .lowPassHz = 1100.0f, .seed = 6})
+              .lowPassHz = 1100.0f,
+              .seed = 6})
         .mix(sniperCrack(2500.0f), 0.3f, 0.17f)
         .mix(sniperCrack(1500.0f), 0.15f, 0.36f);
     return shot.normalize(kLoudPeak).makeClip("SniperShot");
@@ -72,10 +94,19 @@ GameSounds::Clip makeSniperShot() {
 /// A soft, short tick: a falling blip with a breath of noise on its front.
 GameSounds::Clip makeClick() {
     AudioSynth click(0.07f);
-    click.add({.wave = Wave::Triangle, .startHz = 1800.0f, .endHz = 900.0f, .amplitude = 0.8f, .duration = 0.05f,
-               .envelope = {.attack = 0.001f, .decay = 0.012f, .sustain = 0.3f, .release = 0.03f}})
-        .add({.wave = Wave::Noise, .amplitude = 0.3f, .duration = 0.015f,
-              .envelope = {.attack = 0.0005f, .release = 0.01f}, .lowPassHz = 6000.0f, .seed = 21});
+    click
+        .add({.wave = Wave::Triangle,
+              .startHz = 1800.0f,
+              .endHz = 900.0f,
+              .amplitude = 0.8f,
+              .duration = 0.05f,
+              .envelope = {.attack = 0.001f, .decay = 0.012f, .sustain = 0.3f, .release = 0.03f}})
+        .add({.wave = Wave::Noise,
+              .amplitude = 0.3f,
+              .duration = 0.015f,
+              .envelope = {.attack = 0.0005f, .release = 0.01f},
+              .lowPassHz = 6000.0f,
+              .seed = 21});
     return click.normalize(kVoicePeak).makeClip("Click");
 }
 
@@ -85,14 +116,28 @@ GameSounds::Clip makeClick() {
 GameSounds::Clip makeZombieDeath(int variant, float startHz, float seconds) {
     const Envelope voice{.attack = 0.03f, .decay = 0.1f, .sustain = 0.75f, .release = seconds * 0.45f};
     AudioSynth groan(seconds, kLowRate);
-    groan.add({.wave = Wave::Saw, .startHz = startHz, .endHz = startHz * 0.45f, .amplitude = 0.5f, .envelope = voice,
-               .lowPassHz = 900.0f})
-        .add({.wave = Wave::Saw, .startHz = startHz * 1.02f, .endHz = startHz * 0.46f, .amplitude = 0.35f,
-              .envelope = voice, .lowPassHz = 700.0f})
-        .add({.wave = Wave::Sine, .startHz = startHz * 0.5f, .endHz = startHz * 0.3f, .amplitude = 0.3f,
+    groan
+        .add({.wave = Wave::Saw,
+              .startHz = startHz,
+              .endHz = startHz * 0.45f,
+              .amplitude = 0.5f,
+              .envelope = voice,
+              .lowPassHz = 900.0f})
+        .add({.wave = Wave::Saw,
+              .startHz = startHz * 1.02f,
+              .endHz = startHz * 0.46f,
+              .amplitude = 0.35f,
+              .envelope = voice,
+              .lowPassHz = 700.0f})
+        .add({.wave = Wave::Sine,
+              .startHz = startHz * 0.5f,
+              .endHz = startHz * 0.3f,
+              .amplitude = 0.3f,
               .envelope = voice})
-        .add({.wave = Wave::Noise, .amplitude = 0.25f,
-              .envelope = {.attack = 0.02f, .decay = 0.1f, .sustain = 0.5f, .release = 0.2f}, .lowPassHz = 500.0f,
+        .add({.wave = Wave::Noise,
+              .amplitude = 0.25f,
+              .envelope = {.attack = 0.02f, .decay = 0.1f, .sustain = 0.5f, .release = 0.2f},
+              .lowPassHz = 500.0f,
               .seed = static_cast<std::uint32_t>(20 + variant)});
     return groan.normalize(kGrowlPeak).makeClip("ZombieDeath" + std::to_string(variant + 1));
 }
@@ -102,11 +147,23 @@ GameSounds::Clip makeZombieDeath(int variant, float startHz, float seconds) {
 AudioSynth moan(float seconds, float startHz, float endHz) {
     const Envelope swell{.attack = 0.2f, .decay = 0.0f, .sustain = 1.0f, .release = 0.4f};
     AudioSynth sound(seconds, kLowRate);
-    sound.add({.wave = Wave::Saw, .startHz = startHz, .endHz = endHz, .amplitude = 0.5f, .envelope = swell,
-               .lowPassHz = 600.0f})
-        .add({.wave = Wave::Saw, .startHz = startHz * 1.025f, .endHz = endHz * 1.025f, .amplitude = 0.35f,
-              .envelope = swell, .lowPassHz = 600.0f})
-        .add({.wave = Wave::Sine, .startHz = startHz * 2.0f, .endHz = endHz * 2.0f, .amplitude = 0.15f,
+    sound
+        .add({.wave = Wave::Saw,
+              .startHz = startHz,
+              .endHz = endHz,
+              .amplitude = 0.5f,
+              .envelope = swell,
+              .lowPassHz = 600.0f})
+        .add({.wave = Wave::Saw,
+              .startHz = startHz * 1.025f,
+              .endHz = endHz * 1.025f,
+              .amplitude = 0.35f,
+              .envelope = swell,
+              .lowPassHz = 600.0f})
+        .add({.wave = Wave::Sine,
+              .startHz = startHz * 2.0f,
+              .endHz = endHz * 2.0f,
+              .amplitude = 0.15f,
               .envelope = swell});
     return sound;
 }
@@ -114,9 +171,18 @@ AudioSynth moan(float seconds, float startHz, float endHz) {
 AudioSynth growl() {
     const Envelope rough{.attack = 0.05f, .decay = 0.1f, .sustain = 0.8f, .release = 0.25f};
     AudioSynth sound(0.8f, kLowRate);
-    sound.add({.wave = Wave::Square, .startHz = 62.0f, .endHz = 55.0f, .amplitude = 0.4f, .envelope = rough,
-               .lowPassHz = 400.0f})
-        .add({.wave = Wave::Saw, .startHz = 124.0f, .endHz = 110.0f, .amplitude = 0.2f, .envelope = rough,
+    sound
+        .add({.wave = Wave::Square,
+              .startHz = 62.0f,
+              .endHz = 55.0f,
+              .amplitude = 0.4f,
+              .envelope = rough,
+              .lowPassHz = 400.0f})
+        .add({.wave = Wave::Saw,
+              .startHz = 124.0f,
+              .endHz = 110.0f,
+              .amplitude = 0.2f,
+              .envelope = rough,
               .lowPassHz = 500.0f})
         .add({.wave = Wave::Noise, .amplitude = 0.35f, .envelope = rough, .lowPassHz = 350.0f, .seed = 31});
     return sound;
@@ -130,11 +196,18 @@ AudioSynth twoPartGroan() {
 
 AudioSynth snarl() {
     AudioSynth sound(0.7f, kLowRate);
-    sound.add({.wave = Wave::Noise, .amplitude = 0.5f,
-               .envelope = {.attack = 0.01f, .decay = 0.12f, .sustain = 0.5f, .release = 0.3f}, .lowPassHz = 900.0f,
-               .seed = 41})
-        .add({.wave = Wave::Saw, .startHz = 140.0f, .endHz = 95.0f, .amplitude = 0.35f,
-              .envelope = {.attack = 0.03f, .decay = 0.1f, .sustain = 0.7f, .release = 0.3f}, .lowPassHz = 1000.0f});
+    sound
+        .add({.wave = Wave::Noise,
+              .amplitude = 0.5f,
+              .envelope = {.attack = 0.01f, .decay = 0.12f, .sustain = 0.5f, .release = 0.3f},
+              .lowPassHz = 900.0f,
+              .seed = 41})
+        .add({.wave = Wave::Saw,
+              .startHz = 140.0f,
+              .endHz = 95.0f,
+              .amplitude = 0.35f,
+              .envelope = {.attack = 0.03f, .decay = 0.1f, .sustain = 0.7f, .release = 0.3f},
+              .lowPassHz = 1000.0f});
     return sound;
 }
 
@@ -151,21 +224,42 @@ std::vector<GameSounds::Clip> makeZombieAmbient() {
 
 /// An engine note from `fromHz` to `toHz`: a muffled saw with its octave.
 void addEngine(AudioSynth& sound, float fromHz, float toHz, float start, float duration, const Envelope& envelope) {
-    sound.add({.wave = Wave::Saw, .startHz = fromHz, .endHz = toHz, .amplitude = 0.45f, .start = start,
-               .duration = duration, .envelope = envelope, .lowPassHz = 500.0f})
-        .add({.wave = Wave::Square, .startHz = fromHz * 2.0f, .endHz = toHz * 2.0f, .amplitude = 0.15f,
-              .start = start, .duration = duration, .envelope = envelope, .lowPassHz = 700.0f});
+    sound
+        .add({.wave = Wave::Saw,
+              .startHz = fromHz,
+              .endHz = toHz,
+              .amplitude = 0.45f,
+              .start = start,
+              .duration = duration,
+              .envelope = envelope,
+              .lowPassHz = 500.0f})
+        .add({.wave = Wave::Square,
+              .startHz = fromHz * 2.0f,
+              .endHz = toHz * 2.0f,
+              .amplitude = 0.15f,
+              .start = start,
+              .duration = duration,
+              .envelope = envelope,
+              .lowPassHz = 700.0f});
 }
 
 GameSounds::Clip makeVanStart() {
     AudioSynth van(2.0f, kLowRate);
     // The starter's whine, the rev, then the engine settling to a cruise.
-    van.add({.wave = Wave::Triangle, .startHz = 300.0f, .endHz = 900.0f, .amplitude = 0.12f, .duration = 0.35f,
+    van.add({.wave = Wave::Triangle,
+             .startHz = 300.0f,
+             .endHz = 900.0f,
+             .amplitude = 0.12f,
+             .duration = 0.35f,
              .envelope = {.attack = 0.01f, .decay = 0.1f, .sustain = 0.6f, .release = 0.15f}});
     addEngine(van, 40.0f, 105.0f, 0.1f, 0.8f, {.attack = 0.08f, .release = 0.25f});
     addEngine(van, 100.0f, 92.0f, 0.7f, 1.3f, {.attack = 0.2f, .release = 0.6f});
-    van.add({.wave = Wave::Noise, .amplitude = 0.25f, .start = 0.1f,
-             .envelope = {.attack = 0.1f, .release = 0.5f}, .lowPassHz = 250.0f, .seed = 51});
+    van.add({.wave = Wave::Noise,
+             .amplitude = 0.25f,
+             .start = 0.1f,
+             .envelope = {.attack = 0.1f, .release = 0.5f},
+             .lowPassHz = 250.0f,
+             .seed = 51});
     return van.normalize(kSustainedPeak).makeClip("VanStart");
 }
 
@@ -173,11 +267,20 @@ GameSounds::Clip makeVanStop() {
     AudioSynth van(1.1f, kLowRate);
     addEngine(van, 95.0f, 45.0f, 0.0f, 1.0f, {.attack = 0.05f, .release = 0.5f});
     // The air brakes: a bright hiss with a faint squeal at its start.
-    van.add({.wave = Wave::Noise, .amplitude = 0.45f, .start = 0.1f, .duration = 1.0f,
-             .envelope = {.attack = 0.03f, .decay = 0.2f, .sustain = 0.5f, .release = 0.5f}, .lowPassHz = 7000.0f,
+    van.add({.wave = Wave::Noise,
+             .amplitude = 0.45f,
+             .start = 0.1f,
+             .duration = 1.0f,
+             .envelope = {.attack = 0.03f, .decay = 0.2f, .sustain = 0.5f, .release = 0.5f},
+             .lowPassHz = 7000.0f,
              .seed = 61})
-        .add({.wave = Wave::Triangle, .startHz = 1900.0f, .endHz = 1700.0f, .amplitude = 0.06f, .start = 0.05f,
-              .duration = 0.3f, .envelope = {.attack = 0.03f, .release = 0.15f}});
+        .add({.wave = Wave::Triangle,
+              .startHz = 1900.0f,
+              .endHz = 1700.0f,
+              .amplitude = 0.06f,
+              .start = 0.05f,
+              .duration = 0.3f,
+              .envelope = {.attack = 0.03f, .release = 0.15f}});
     return van.normalize(kSustainedPeak).makeClip("VanStop");
 }
 
@@ -191,38 +294,78 @@ constexpr Envelope kTongued{.attack = 0.006f, .decay = 0.03f, .sustain = 0.75f, 
 /// A brassy note: a muffled saw and square with a soft octave on top.
 void addBrass(AudioSynth& sound, float hz, float start, float duration, float amplitude,
               const Envelope& blown = kBlown) {
-    sound.add({.wave = Wave::Saw, .startHz = hz, .amplitude = amplitude * 0.6f, .start = start, .duration = duration,
-               .envelope = blown, .lowPassHz = 2000.0f})
-        .add({.wave = Wave::Square, .startHz = hz, .amplitude = amplitude * 0.25f, .start = start,
-              .duration = duration, .envelope = blown, .lowPassHz = 1500.0f})
-        .add({.wave = Wave::Sine, .startHz = hz * 2.0f, .amplitude = amplitude * 0.1f, .start = start,
-              .duration = duration, .envelope = blown});
+    sound
+        .add({.wave = Wave::Saw,
+              .startHz = hz,
+              .amplitude = amplitude * 0.6f,
+              .start = start,
+              .duration = duration,
+              .envelope = blown,
+              .lowPassHz = 2000.0f})
+        .add({.wave = Wave::Square,
+              .startHz = hz,
+              .amplitude = amplitude * 0.25f,
+              .start = start,
+              .duration = duration,
+              .envelope = blown,
+              .lowPassHz = 1500.0f})
+        .add({.wave = Wave::Sine,
+              .startHz = hz * 2.0f,
+              .amplitude = amplitude * 0.1f,
+              .start = start,
+              .duration = duration,
+              .envelope = blown});
 }
 
 /// A soft, round note that droops to `endHz` (0: holds its pitch).
 void addSoftNote(AudioSynth& sound, float hz, float endHz, float start, float duration, float amplitude) {
     const Envelope sung{.attack = 0.02f, .decay = 0.1f, .sustain = 0.8f, .release = 0.2f};
-    sound.add({.wave = Wave::Triangle, .startHz = hz, .endHz = endHz, .amplitude = amplitude * 0.6f, .start = start,
-               .duration = duration, .envelope = sung, .lowPassHz = 2000.0f})
-        .add({.wave = Wave::Sine, .startHz = hz, .endHz = endHz, .amplitude = amplitude * 0.4f, .start = start,
-              .duration = duration, .envelope = sung});
+    sound
+        .add({.wave = Wave::Triangle,
+              .startHz = hz,
+              .endHz = endHz,
+              .amplitude = amplitude * 0.6f,
+              .start = start,
+              .duration = duration,
+              .envelope = sung,
+              .lowPassHz = 2000.0f})
+        .add({.wave = Wave::Sine,
+              .startHz = hz,
+              .endHz = endHz,
+              .amplitude = amplitude * 0.4f,
+              .start = start,
+              .duration = duration,
+              .envelope = sung});
 }
 
 /// A bell-like tone: a sine with a fainter octave, struck and left to ring out.
 void addChime(AudioSynth& sound, float hz, float start, float duration, float amplitude) {
     const Envelope struck{.attack = 0.004f, .decay = 0.15f, .sustain = 0.35f, .release = duration * 0.6f};
-    sound.add({.wave = Wave::Sine, .startHz = hz, .amplitude = amplitude, .start = start, .duration = duration,
-               .envelope = struck})
-        .add({.wave = Wave::Sine, .startHz = hz * 2.0f, .amplitude = amplitude * 0.3f, .start = start,
-              .duration = duration, .envelope = struck})
-        .add({.wave = Wave::Triangle, .startHz = hz * 3.0f, .amplitude = amplitude * 0.08f, .start = start,
-              .duration = duration * 0.5f, .envelope = {.attack = 0.004f, .release = duration * 0.3f}});
+    sound
+        .add({.wave = Wave::Sine,
+              .startHz = hz,
+              .amplitude = amplitude,
+              .start = start,
+              .duration = duration,
+              .envelope = struck})
+        .add({.wave = Wave::Sine,
+              .startHz = hz * 2.0f,
+              .amplitude = amplitude * 0.3f,
+              .start = start,
+              .duration = duration,
+              .envelope = struck})
+        .add({.wave = Wave::Triangle,
+              .startHz = hz * 3.0f,
+              .amplitude = amplitude * 0.08f,
+              .start = start,
+              .duration = duration * 0.5f,
+              .envelope = {.attack = 0.004f, .release = duration * 0.3f}});
 }
 
 // Equal-tempered pitches, in Hz.
-constexpr float kC3 = 130.81f, kC4 = 261.63f, kD4 = 293.66f, kEb4 = 311.13f, kG4 = 392.0f, kC5 = 523.25f,
-                kD5 = 587.33f, kE5 = 659.25f, kFs5 = 739.99f, kG5 = 783.99f, kA5 = 880.0f, kB5 = 987.77f,
-                kC6 = 1046.5f, kD6 = 1174.66f, kFs6 = 1479.98f, kA6 = 1760.0f;
+constexpr float kC3 = 130.81f, kC4 = 261.63f, kD4 = 293.66f, kEb4 = 311.13f, kG4 = 392.0f, kC5 = 523.25f, kD5 = 587.33f,
+                kE5 = 659.25f, kFs5 = 739.99f, kG5 = 783.99f, kA5 = 880.0f, kB5 = 987.77f, kC6 = 1046.5f,
+                kD6 = 1174.66f, kFs6 = 1479.98f, kA6 = 1760.0f;
 
 GameSounds::Clip makeUpgrade() {
     AudioSynth chime(0.65f);
@@ -270,12 +413,29 @@ GameSounds::Clip makeBossFail() {
 
 /// A voice-like syllable: a bright saw softened by a sine, with a faint overtone.
 void addCall(AudioSynth& sound, float fromHz, float toHz, float start, float duration, const Envelope& envelope) {
-    sound.add({.wave = Wave::Saw, .startHz = fromHz, .endHz = toHz, .amplitude = 0.4f, .start = start,
-               .duration = duration, .envelope = envelope, .lowPassHz = 2200.0f})
-        .add({.wave = Wave::Sine, .startHz = fromHz, .endHz = toHz, .amplitude = 0.4f, .start = start,
-              .duration = duration, .envelope = envelope})
-        .add({.wave = Wave::Sine, .startHz = fromHz * 2.0f, .endHz = toHz * 2.0f, .amplitude = 0.1f,
-              .start = start, .duration = duration, .envelope = envelope});
+    sound
+        .add({.wave = Wave::Saw,
+              .startHz = fromHz,
+              .endHz = toHz,
+              .amplitude = 0.4f,
+              .start = start,
+              .duration = duration,
+              .envelope = envelope,
+              .lowPassHz = 2200.0f})
+        .add({.wave = Wave::Sine,
+              .startHz = fromHz,
+              .endHz = toHz,
+              .amplitude = 0.4f,
+              .start = start,
+              .duration = duration,
+              .envelope = envelope})
+        .add({.wave = Wave::Sine,
+              .startHz = fromHz * 2.0f,
+              .endHz = toHz * 2.0f,
+              .amplitude = 0.1f,
+              .start = start,
+              .duration = duration,
+              .envelope = envelope});
 }
 
 GameSounds::Clip makeCivilianHelp() {
@@ -290,7 +450,11 @@ GameSounds::Clip makeCivilianDeath() {
     const Envelope cry{.attack = 0.03f, .decay = 0.2f, .sustain = 0.7f, .release = 0.4f};
     AudioSynth death(0.9f);
     addCall(death, 900.0f, 280.0f, 0.0f, 0.9f, cry);
-    death.add({.wave = Wave::Saw, .startHz = 915.0f, .endHz = 285.0f, .amplitude = 0.2f, .envelope = cry,
+    death.add({.wave = Wave::Saw,
+               .startHz = 915.0f,
+               .endHz = 285.0f,
+               .amplitude = 0.2f,
+               .envelope = cry,
                .lowPassHz = 1800.0f});
     return death.normalize(kVoicePeak).makeClip("CivilianDeath");
 }
@@ -310,8 +474,12 @@ float loopPitch(float hz) { return std::round(hz * kChordSeconds) / kChordSecond
 
 /// One pad voice: a soft triangle. No filter, so that it carries on cleanly across the seam.
 void addPadVoice(AudioSynth& sound, float hz, float start, float duration, const Envelope& envelope) {
-    sound.add({.wave = Wave::Triangle, .startHz = loopPitch(hz), .amplitude = 0.12f, .start = start,
-               .duration = duration, .envelope = envelope});
+    sound.add({.wave = Wave::Triangle,
+               .startHz = loopPitch(hz),
+               .amplitude = 0.12f,
+               .start = start,
+               .duration = duration,
+               .envelope = envelope});
 }
 
 void addPadChord(AudioSynth& sound, const std::array<float, 3>& chord, int index) {
@@ -353,8 +521,8 @@ GameSounds::Clip makeMusic() {
     addDrone(pad);
     for (int i = 0; i < kChordCount; ++i) addPadChord(pad, chords[static_cast<std::size_t>(i)], i);
     for (const auto& [hz, at] : {std::pair{kE5, 0.8f}, std::pair{kG5, 5.8f}})
-        pad.add({.wave = Wave::Sine, .startHz = hz, .amplitude = 0.05f, .start = at, .duration = 1.4f,
-                 .envelope = struck});
+        pad.add(
+            {.wave = Wave::Sine, .startHz = hz, .amplitude = 0.05f, .start = at, .duration = 1.4f, .envelope = struck});
     return pad.normalize(kMusicPeak).makeClip("Music");
 }
 
@@ -383,8 +551,8 @@ const GameSounds& GameSounds::shared() {
 }
 
 std::vector<GameSounds::Clip> GameSounds::all() const {
-    std::vector<Clip> clips{_copShot,  _upgrade,      _sniperShot,    _vanStart, _vanStop, _bossWin, _levelUp,
-                            _bossFail, _civilianHelp, _civilianDeath, _click,   _music};
+    std::vector<Clip> clips{_copShot, _upgrade,  _sniperShot,   _vanStart,      _vanStop, _bossWin,
+                            _levelUp, _bossFail, _civilianHelp, _civilianDeath, _click,   _music};
     clips.insert(clips.end(), _zombieDeath.begin(), _zombieDeath.end());
     clips.insert(clips.end(), _zombieAmbient.begin(), _zombieAmbient.end());
     return clips;

@@ -2,20 +2,20 @@
 
 #include <spdlog/fmt/fmt.h>
 
-#include "sounds/AudioManager.hpp"
+#include "ads/AdManager.hpp"
 #include "core/GameManager.hpp"
 #include "core/Palette.hpp"
 #include "core/SceneContext.hpp"
 #include "core/Settings.hpp"
 #include "core/TrainingSteps.hpp"
 #include "core/Utils.hpp"
+#include "platform/base/Log.hpp"
 #include "platform/overlay/Text.hpp"
 #include "platform/scene/Component.hpp"
 #include "platform/scene/Scene.hpp"
 #include "platform/scene/SceneObject.hpp"
-#include "platform/base/Log.hpp"
-#include "ads/AdManager.hpp"
 #include "siege/BossRoom.hpp"
+#include "sounds/AudioManager.hpp"
 #include "ui/ButtonPulse.hpp"
 #include "ui/CameraRig.hpp"
 #include "ui/HudElements.hpp"

@@ -38,10 +38,10 @@ public:
         engine::Text* preBossSquad = nullptr;     ///< its line of how many cops go in
         engine::Text* preBossPrize = nullptr;     ///< its line of the prize
         engine::SceneObject* winPopUp = nullptr;
-        engine::Text* winSquad = nullptr;    ///< the win screen's line of the cops saved
-        RisingAmount* winPrize = nullptr;    ///< the win screen's prize, counted up as it shows
+        engine::Text* winSquad = nullptr;  ///< the win screen's line of the cops saved
+        RisingAmount* winPrize = nullptr;  ///< the win screen's prize, counted up as it shows
         engine::SceneObject* failPopUp = nullptr;
-        RisingAmount* failPrize = nullptr;   ///< the fail screen's share of it
+        RisingAmount* failPrize = nullptr;  ///< the fail screen's share of it
     };
 
     /// The boss screens of `owner`'s HUD; entering and leaving the room brings `camera`'s boss

@@ -2,8 +2,8 @@
 
 #include <glm/vec3.hpp>
 
-#include "platform/scene/Scene.hpp"
 #include "platform/animation/Tweens.hpp"
+#include "platform/scene/Scene.hpp"
 
 namespace game {
 
@@ -13,7 +13,8 @@ void ButtonPulse::update(float deltaTime) {
     timer += deltaTime;
     if (timer <= _delayBetweenPulses || !_IsReadyToPulse) return;
     timer = 0.0f;
-    scene().system<engine::Tweens>().punchScale(object(), glm::vec3(_pulseForce), _pulseDuration, vibrations, elasticity);
+    scene().system<engine::Tweens>().punchScale(object(), glm::vec3(_pulseForce), _pulseDuration, vibrations,
+                                                elasticity);
 }
 
 }  // namespace game

@@ -8,9 +8,9 @@ namespace game {
 class ButtonPulse : public engine::Component {
 public:
     bool _IsReadyToPulse = false;
-    float elasticity = 1.0f;       ///< how far the scale overshoots on the way back (0 to 1)
-    float _pulseForce = 0.15f;     ///< added to each scale axis
-    float _pulseDuration = 0.0f;   ///< seconds of one pulse; designer
+    float elasticity = 1.0f;           ///< how far the scale overshoots on the way back (0 to 1)
+    float _pulseForce = 0.15f;         ///< added to each scale axis
+    float _pulseDuration = 0.0f;       ///< seconds of one pulse; designer
     float _delayBetweenPulses = 5.0f;  // seconds
     int vibrations = 10;
     float timer = 0.0f;  ///< seconds since the last pulse

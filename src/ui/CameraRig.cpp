@@ -53,15 +53,18 @@ CameraRig::Finger CameraRig::FirstFinger() const {
         return {true, touch.phase, touch.deltaPosition};
     }
     // A notch up scrolls up, as a finger pulling the building down would.
-    if (input.wheelDelta() != 0.0f) return {true, TouchPhase::Moved, {0.0f, -input.wheelDelta() * _pixelsPerWheelNotch}};
+    if (input.wheelDelta() != 0.0f)
+        return {true, TouchPhase::Moved, {0.0f, -input.wheelDelta() * _pixelsPerWheelNotch}};
     return {};
 }
 
 void CameraRig::Move() {
     const Finger finger = FirstFinger();
     const float deltaTime = scene().time().deltaTime();
-    if (SceneContext::Of(scene()).isBossFight) MoveBossCamera(finger, deltaTime);
-    else MoveBuildingCamera(finger, deltaTime);
+    if (SceneContext::Of(scene()).isBossFight)
+        MoveBossCamera(finger, deltaTime);
+    else
+        MoveBuildingCamera(finger, deltaTime);
 }
 
 bool CameraRig::Glide(const Finger& finger, float deltaTime) {
@@ -100,14 +103,17 @@ void CameraRig::MoveBuildingCamera(const Finger& finger, float deltaTime) {
     engine::SceneObject& view = camera->object();
     // The camera moves against the finger, so the building follows it.
     if (Glide(finger, deltaTime)) {
-        MoveAlongOwnAxes(view, {0.0f, -deltaTime * _cameraMovementDirection.y * (_currentCameraSpeed / CameraSpeedFactor), 0.0f});
+        MoveAlongOwnAxes(
+            view, {0.0f, -deltaTime * _cameraMovementDirection.y * (_currentCameraSpeed / CameraSpeedFactor), 0.0f});
     }
     if (Drag(finger, deltaTime)) {
-        MoveAlongOwnAxes(view, {0.0f, -deltaTime * (_currentCameraSpeed / CameraSpeedFactor) * finger.movement.y, 0.0f});
+        MoveAlongOwnAxes(view,
+                         {0.0f, -deltaTime * (_currentCameraSpeed / CameraSpeedFactor) * finger.movement.y, 0.0f});
     }
     // From the ground floor up to the top of the built floors.
     glm::vec3 position = view.position();
-    const float top = _startingCameraPosition.y + _settings->LaneSpacing() * static_cast<float>(hud::BuiltFloors(scene()));
+    const float top =
+        _startingCameraPosition.y + _settings->LaneSpacing() * static_cast<float>(hud::BuiltFloors(scene()));
     if (position.y >= top) position.y = top;
     if (position.y <= _startingCameraPosition.y) position.y = _startingCameraPosition.y;
     view.setPosition(position);
@@ -128,9 +134,9 @@ void CameraRig::MoveBossCamera(const Finger& finger, float deltaTime) {
     // Within a square over the room, always at the same height.
     const glm::vec3 start = _startingCameraBossRoomPosition;
     const glm::vec3 position = _bossCamera->position();
-    _bossCamera->setPosition({std::clamp(position.x, start.x - _cameraBossHorizontalLimits, start.x + _cameraBossHorizontalLimits),
-                              start.y,
-                              std::clamp(position.z, start.z - _cameraBossVerticalLimits, start.z + _cameraBossVerticalLimits)});
+    _bossCamera->setPosition(
+        {std::clamp(position.x, start.x - _cameraBossHorizontalLimits, start.x + _cameraBossHorizontalLimits), start.y,
+         std::clamp(position.z, start.z - _cameraBossVerticalLimits, start.z + _cameraBossVerticalLimits)});
 }
 
 void CameraRig::SwitchLane(bool up) {
@@ -140,12 +146,15 @@ void CameraRig::SwitchLane(bool up) {
     engine::SceneObject& view = camera->object();
     const glm::vec3 position = view.position();
     const float spacing = _settings->LaneSpacing();
-    const bool allowed = up ? position.y < _startingCameraPosition.y + spacing * static_cast<float>(_settings->NumberOfStartingLanes())
-                            : position.y > _startingCameraPosition.y;
+    const bool allowed =
+        up ? position.y < _startingCameraPosition.y + spacing * static_cast<float>(_settings->NumberOfStartingLanes())
+           : position.y > _startingCameraPosition.y;
     if (!allowed) return;
     isCameraMoving = true;
     const glm::vec3 target = position + glm::vec3(0.0f, up ? spacing : -spacing, 0.0f);
-    scene().system<engine::Tweens>().move(view, target, SwitchLaneSeconds).onComplete([this] { isCameraMoving = false; });
+    scene().system<engine::Tweens>().move(view, target, SwitchLaneSeconds).onComplete([this] {
+        isCameraMoving = false;
+    });
 }
 
 void CameraRig::ResetCamera() {

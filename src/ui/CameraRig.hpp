@@ -72,7 +72,7 @@ private:
     bool Drag(const Finger& finger, float deltaTime);
 
     engine::Component& _owner;
-    const Settings* _settings = nullptr;  // the scene's, held by its context
+    const Settings* _settings = nullptr;       // the scene's, held by its context
     glm::vec2 _cameraMovementDirection{0.0f};  // pixels
     float _currentCameraSpeed = 0.0f;
     float _timeCameraIsMoving = 0.0f;       // seconds

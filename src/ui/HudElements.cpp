@@ -4,11 +4,11 @@
 
 #include <spdlog/fmt/fmt.h>
 
-#include "sounds/AudioManager.hpp"
 #include "core/IBuilding.hpp"
 #include "core/SavedGame.hpp"
 #include "core/SceneContext.hpp"
 #include "platform/scene/SceneObject.hpp"
+#include "sounds/AudioManager.hpp"
 #include "tutorial/ModalLayer.hpp"
 
 namespace game::hud {
@@ -17,7 +17,9 @@ void Show(engine::SceneObject* object, bool shown) {
     if (object) object->setActive(shown);
 }
 
-void ShowHint(engine::Scene& scene, engine::SceneObject* part, bool shown) { ModalLayer::Of(scene).ShowHint(part, shown); }
+void ShowHint(engine::Scene& scene, engine::SceneObject* part, bool shown) {
+    ModalLayer::Of(scene).ShowHint(part, shown);
+}
 
 std::string MinutesAndSeconds(float seconds) {
     const int whole = std::max(SavedGame::ToInt(seconds), 0);

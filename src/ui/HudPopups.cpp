@@ -1,6 +1,6 @@
 #include "ui/HudPopups.hpp"
 
-#include "sounds/AudioManager.hpp"
+#include "ads/AdManager.hpp"
 #include "core/Bonuses.hpp"
 #include "core/GameManager.hpp"
 #include "core/SceneContext.hpp"
@@ -8,12 +8,12 @@
 #include "core/TrainingSteps.hpp"
 #include "core/Utils.hpp"
 #include "floors/Lane.hpp"
+#include "platform/base/Log.hpp"
 #include "platform/overlay/Text.hpp"
 #include "platform/scene/Component.hpp"
 #include "platform/scene/Scene.hpp"
 #include "platform/scene/SceneObject.hpp"
-#include "platform/base/Log.hpp"
-#include "ads/AdManager.hpp"
+#include "sounds/AudioManager.hpp"
 #include "ui/HudElements.hpp"
 #include "ui/RisingAmount.hpp"
 #include "ui/UpgradePopup.hpp"
@@ -63,7 +63,9 @@ void HudPopups::UpgradeLane(int ranks) {
 
 void HudPopups::ShowInstantMoneyPopUp() {
     if (parts.instantMoneyValue) {
-        parts.instantMoneyValue->text = "Your reward is \n" + Utils::StringFromNumber(scene(), _bonuses->InstantMoney(GameManager::PlayIncome(scene()))) + " $";
+        parts.instantMoneyValue->text =
+            "Your reward is \n" +
+            Utils::StringFromNumber(scene(), _bonuses->InstantMoney(GameManager::PlayIncome(scene()))) + " $";
     }
     hud::Show(parts.instantMoneyPopUp, true);
 }

@@ -2,7 +2,7 @@
 
 #include <spdlog/fmt/fmt.h>
 
-#include "sounds/AudioManager.hpp"
+#include "analytics/FacebookManager.hpp"
 #include "core/GameManager.hpp"
 #include "core/SceneContext.hpp"
 #include "core/TrainingSteps.hpp"
@@ -13,7 +13,7 @@
 #include "platform/overlay/Text.hpp"
 #include "platform/scene/Component.hpp"
 #include "platform/scene/SceneObject.hpp"
-#include "analytics/FacebookManager.hpp"
+#include "sounds/AudioManager.hpp"
 #include "ui/ButtonPulse.hpp"
 #include "ui/HudElements.hpp"
 #include "ui/LevelUpBanner.hpp"

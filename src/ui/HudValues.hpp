@@ -33,7 +33,7 @@ public:
         engine::Image* levelUpFilling = nullptr;
         engine::SceneObject* levelUpTrainingHand = nullptr;
         engine::SceneObject* additionalBackground = nullptr;  ///< the lessons' darkening layer
-        LevelUpBanner* levelUpBanner = nullptr;  ///< the news of a level-up and its reward
+        LevelUpBanner* levelUpBanner = nullptr;               ///< the news of a level-up and its reward
         BonusTimer doubleDamage;
         BonusTimer doubleIncome;
     };
@@ -41,7 +41,7 @@ public:
     /// The values of `owner`'s HUD, shown in its scene.
     explicit HudValues(engine::Component& owner) : _owner(owner) {}
 
-    Parts parts;  ///< set by the scene before the HUD wakes
+    Parts parts;                             ///< set by the scene before the HUD wakes
     float _bonusDurationToFillBar = 120.0f;  // seconds
 
     /// When the HUD starts: the money display is live from now on, and both bonus timers show

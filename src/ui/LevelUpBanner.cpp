@@ -35,7 +35,8 @@ void LevelUpBanner::Show(float level, float reward) {
     scene().system<engine::Tweens>().killAll(*_banner, true);  // back to its rest scale before the next pop
     SetOpacity(1.0f);
     _banner->setActive(true);
-    scene().system<engine::Tweens>().punchScale(*_banner, glm::vec3(_popForce, _popForce, 0.0f), kPopSeconds, kPopVibrations, 0.5f);
+    scene().system<engine::Tweens>().punchScale(*_banner, glm::vec3(_popForce, _popForce, 0.0f), kPopSeconds,
+                                                kPopVibrations, 0.5f);
     startRoutine(ShowRoutine());
 }
 

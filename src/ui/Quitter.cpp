@@ -1,9 +1,9 @@
 #include "ui/Quitter.hpp"
 
 #include "core/GameManager.hpp"
-#include "platform/system/Application.hpp"
 #include "platform/input/Input.hpp"
 #include "platform/scene/Scene.hpp"
+#include "platform/system/Application.hpp"
 
 namespace game {
 

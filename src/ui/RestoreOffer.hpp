@@ -45,7 +45,7 @@ public:
 
     // Set by the designer's scene.
     const DamagedSave* _damagedSave = nullptr;  // outlives the scene
-    RestoreOfferParts _parts;  // its layout's
+    RestoreOfferParts _parts;                   // its layout's
 
 protected:
     void update(float deltaTime) override;

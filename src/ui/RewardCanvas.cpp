@@ -8,7 +8,8 @@ namespace game {
 namespace {
 
 void FaceMainCamera(engine::SceneObject& object) {
-    if (const engine::Camera* camera = engine::Camera::main(object.scene())) object.setRotation(camera->object().rotation());
+    if (const engine::Camera* camera = engine::Camera::main(object.scene()))
+        object.setRotation(camera->object().rotation());
 }
 
 }  // namespace

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "sounds/AudioManager.hpp"
 #include "core/Utils.hpp"
 #include "platform/overlay/Text.hpp"
 #include "platform/scene/Scene.hpp"
 #include "platform/scene/SceneObject.hpp"
+#include "sounds/AudioManager.hpp"
 
 namespace game {
 

@@ -1,12 +1,12 @@
 #include "ui/SettingsPopup.hpp"
 
-#include "sounds/AudioManager.hpp"
 #include "core/GameManager.hpp"
 #include "core/IHud.hpp"
 #include "core/SceneContext.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/overlay/Image.hpp"
 #include "platform/scene/Scene.hpp"
+#include "sounds/AudioManager.hpp"
 
 namespace game {
 

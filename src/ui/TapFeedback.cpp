@@ -7,9 +7,9 @@
 #include <glm/geometric.hpp>
 
 #include "core/Palette.hpp"
+#include "platform/base/Color.hpp"
 #include "platform/drawing/Camera.hpp"
 #include "platform/drawing/CircleShape.hpp"
-#include "platform/base/Color.hpp"
 #include "platform/drawing/LineShape.hpp"
 #include "platform/input/Input.hpp"
 #include "platform/scene/Scene.hpp"

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <limits>
 
-#include "sounds/AudioManager.hpp"
 #include "bonuses/Bonus.hpp"
 #include "core/GameManager.hpp"
 #include "core/ILane.hpp"
@@ -19,6 +18,7 @@
 #include "platform/scene/Component.hpp"
 #include "platform/scene/Scene.hpp"
 #include "platform/scene/SceneObject.hpp"
+#include "sounds/AudioManager.hpp"
 #include "ui/TapFeedback.hpp"
 
 namespace game {

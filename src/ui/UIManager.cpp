@@ -58,9 +58,7 @@ void UIManager::update(float) {
     _taps.AnalyseTaps();
 }
 
-void UIManager::onDestroy() {
-    ReleaseInstance();
-}
+void UIManager::onDestroy() { ReleaseInstance(); }
 
 engine::Routine UIManager::StartSequence() {
     if (engine::SceneObject* welcome = _welcomeScreen.get()) welcome->setActive(true);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/IAdNotices.hpp"
 #include "bonuses/IBonusHud.hpp"
 #include "core/EventConnection.hpp"
 #include "core/IHud.hpp"
@@ -12,7 +13,6 @@
 #include "platform/scene/Component.hpp"
 #include "platform/scene/Handle.hpp"
 #include "platform/scene/Routine.hpp"
-#include "ads/IAdNotices.hpp"
 #include "tutorial/ITrainingHud.hpp"
 #include "ui/BossScreens.hpp"
 #include "ui/CameraRig.hpp"
@@ -31,15 +31,15 @@ class Settings;
 /// values on show (`Values`), the cameras a finger moves (`Camera`), where a tap goes (`Taps`),
 /// the way into and out of the boss room (`Boss`) and the popups the game opens (`Popups`).
 /// It also plays the welcome picture at start and opens the web pages of the settings popup.
-class UIManager : public engine::Component,
-                  public IHud,
-                  public ILaneUpgradeOpener,
-                  public IAdNotices,
-                  public IBonusHud,
-                  public IEventScreens,
-                  public ITrainingHud,
-                  public SingleInstance<UIManager, IHud, ILaneUpgradeOpener, IAdNotices, IBonusHud, IEventScreens,
-                                        ITrainingHud> {
+class UIManager
+    : public engine::Component,
+      public IHud,
+      public ILaneUpgradeOpener,
+      public IAdNotices,
+      public IBonusHud,
+      public IEventScreens,
+      public ITrainingHud,
+      public SingleInstance<UIManager, IHud, ILaneUpgradeOpener, IAdNotices, IBonusHud, IEventScreens, ITrainingHud> {
 public:
     UIManager() : _values(*this), _camera(*this), _taps(*this), _boss(*this, _camera), _popups(*this) {}
 

@@ -4,11 +4,11 @@
 #include <set>
 #include <stdexcept>
 
-#include "core/SceneContext.hpp"
 #include "actors/ZombieMeleeBehaviour.hpp"
 #include "actors/ZombieMoveBehaviour.hpp"
-#include "platform/drawing/Trail.hpp"
 #include "ads/AdManager.hpp"
+#include "core/SceneContext.hpp"
+#include "platform/drawing/Trail.hpp"
 #include "support/FloorFixture.hpp"
 
 using game::Bullet;

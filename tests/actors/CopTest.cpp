@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "ads/AdManager.hpp"
 #include "core/SceneContext.hpp"
-#include "sounds/AudioManager.hpp"
 #include "platform/animation/Animator.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/base/Log.hpp"
-#include "ads/AdManager.hpp"
+#include "sounds/AudioManager.hpp"
 #include "support/FloorFixture.hpp"
 
 using game::Cop;

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <set>
 
-#include "core/SceneContext.hpp"
 #include "actors/ZombieMoveToTargetBehaviour.hpp"
+#include "core/SceneContext.hpp"
 #include "platform/base/Log.hpp"
 #include "support/FloorFixture.hpp"
 
@@ -42,10 +42,10 @@ TEST_F(ZombieSpawnerTest, SafeFloorsDrawOnlyFromTheFirstFourTemplates) {
         std::set<int> templates;  // the distinct templates the pack must hold
     };
     const Case cases[] = {
-        {0, 4, {0, 1, 2, 3}},     // four distinct draws among four
-        {1, 6, {0, 1, 2, 3}},     // more entries than safe templates: duplicates
+        {0, 4, {0, 1, 2, 3}},  // four distinct draws among four
+        {1, 6, {0, 1, 2, 3}},  // more entries than safe templates: duplicates
         {2, 6, {0, 1, 2, 3, 4, 5}},
-        {3, 1, {}},               // one entry, any template
+        {3, 1, {}},  // one entry, any template
     };
     Build(SettingsWith({{"CopAttackDelay", 1000}, {"ZombiesSpawnDelay", 0}}));
     for (const Case& c : cases) {  // floor by floor: a pack is made at its floor's first spawn

@@ -5,13 +5,13 @@
 
 #include "actors/ZombieMeleeBehaviour.hpp"
 #include "actors/ZombieMoveBehaviour.hpp"
-#include "sounds/AudioManager.hpp"
-#include "core/Utils.hpp"
+#include "ads/AdManager.hpp"
 #include "core/SceneContext.hpp"
+#include "core/Utils.hpp"
 #include "platform/animation/Animator.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/drawing/WorldText.hpp"
-#include "ads/AdManager.hpp"
+#include "sounds/AudioManager.hpp"
 #include "support/FloorFixture.hpp"
 
 using game::GameManager;
@@ -26,13 +26,17 @@ protected:
 
     // A zombie standing alone at `place`, facing +x, set up for one life.
     Zombie& Alone(float health = 10.0f, float speed = 1.0f, glm::vec3 place = {0.0f, 0.0f, 0.0f}) {
-        Zombie& zombie = ZombieTemplate(0).instantiate(scene, place, glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0)));
+        Zombie& zombie =
+            ZombieTemplate(0).instantiate(scene, place, glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0)));
         zombie.Init(health, speed, 10.0f, settings->ZombieRewardLifetime(), 0,
-                    std::make_shared<game::ZombieMoveBehaviour>(zombie), std::make_shared<game::ZombieMeleeBehaviour>(zombie));
+                    std::make_shared<game::ZombieMoveBehaviour>(zombie),
+                    std::make_shared<game::ZombieMeleeBehaviour>(zombie));
         return zombie;
     }
 
-    static bool Melee(const Zombie& zombie) { return zombie.object().getComponent<engine::Animator>()->getBool("Melee"); }
+    static bool Melee(const Zombie& zombie) {
+        return zombie.object().getComponent<engine::Animator>()->getBool("Melee");
+    }
 };
 
 TEST_F(ZombieTest, AHitLandsAfterItsDelayInTheRoutineStepOfALaterFrame) {
@@ -164,7 +168,8 @@ TEST_F(ZombieTest, TouchingACopStopsTheZombieOnTheFirstContactAndLeavingHimLetsI
     game::Cop& cop = CopTemplate().instantiate(scene, {2.0f, 0.0f, 0.0f}, glm::quat(1, 0, 0, 0));
     Zombie& zombie = Alone(10.0f, 3.0f);
     // Walk until the two volumes overlap (0.35 + 0.35 apart); the next contact step stops it.
-    ASSERT_TRUE(RunUntil([&] { return glm::distance(zombie.object().position(), cop.object().position()) <= 0.7f; }, 2.0f));
+    ASSERT_TRUE(
+        RunUntil([&] { return glm::distance(zombie.object().position(), cop.object().position()) <= 0.7f; }, 2.0f));
     const glm::vec3 touching = zombie.object().position();
     Step();
     EXPECT_TRUE(Melee(zombie));

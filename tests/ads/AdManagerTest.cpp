@@ -6,15 +6,15 @@
 #include <utility>
 #include <vector>
 
+#include "ads/AdManager.hpp"
 #include "core/BuildSettings.hpp"
 #include "core/GameManager.hpp"
 #include "core/SceneContext.hpp"
 #include "floors/Lane.hpp"
+#include "platform/base/Log.hpp"
 #include "platform/overlay/Text.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "platform/services/HouseAdService.hpp"
-#include "platform/base/Log.hpp"
-#include "ads/AdManager.hpp"
 #include "support/CaseName.hpp"
 #include "support/FloorFixture.hpp"
 #include "support/UiFlowFixture.hpp"
@@ -150,8 +150,8 @@ struct ScriptedCase {
     std::string name;
     HouseAdMode mode;
     int rewards;
-    bool warned;     // "The ad did not finish due to an error."
-    float seconds;   // until the ad is over
+    bool warned;    // "The ad did not finish due to an error."
+    float seconds;  // until the ad is over
 };
 
 void PrintTo(const ScriptedCase& c, std::ostream* out) { *out << c.name; }
@@ -175,14 +175,13 @@ TEST_P(ScriptedAds, EndAsTheirScriptSays) {
     EXPECT_TRUE(c.mode == HouseAdMode::Instant || AdPlaying()) << "a scripted service is ready at once";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    AdManager, ScriptedAds,
-    testing::Values(ScriptedCase{"Instant", HouseAdMode::Instant, 1, false, 0.0f},
-                    ScriptedCase{"SkippedHalfway", HouseAdMode::Skip, 0, false, 2.5f},
-                    ScriptedCase{"FailedHalfway", HouseAdMode::Fail, 0, true, 2.5f},
-                    // An error and no finish: given up on after the build's time-out.
-                    ScriptedCase{"StalledUntilTheTimeOut", HouseAdMode::Stall, 0, true, 10.0f}),
-    test::CaseName{});
+INSTANTIATE_TEST_SUITE_P(AdManager, ScriptedAds,
+                         testing::Values(ScriptedCase{"Instant", HouseAdMode::Instant, 1, false, 0.0f},
+                                         ScriptedCase{"SkippedHalfway", HouseAdMode::Skip, 0, false, 2.5f},
+                                         ScriptedCase{"FailedHalfway", HouseAdMode::Fail, 0, true, 2.5f},
+                                         // An error and no finish: given up on after the build's time-out.
+                                         ScriptedCase{"StalledUntilTheTimeOut", HouseAdMode::Stall, 0, true, 10.0f}),
+                         test::CaseName{});
 
 TEST_F(AdManagerTest, AStalledAdSaysSoAndIsTakenDownAtTheTimeOut) {
     OpenWith(HouseAdMode::Stall);

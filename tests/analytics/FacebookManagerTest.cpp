@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "analytics/FacebookManager.hpp"
+#include "assembly/GameContext.hpp"
+#include "assembly/GameScene.hpp"
 #include "core/GameManager.hpp"
 #include "core/Settings.hpp"
 #include "floors/LaneGenerator.hpp"
 #include "platform/base/Log.hpp"
-#include "assembly/GameContext.hpp"
-#include "assembly/GameScene.hpp"
-#include "analytics/FacebookManager.hpp"
 #include "support/ScopedEnvironmentVariable.hpp"
 #include "support/ShippedAssets.hpp"
 #include "support/UiFlowFixture.hpp"
@@ -121,7 +121,8 @@ TEST_F(FacebookManagerTest, TheServiceReportsTheStartOnceReadyTheNextChangeRepor
 
 TEST_F(FacebookManagerTest, AChangeBeforeTheServiceHasStartedAsksForItAgainAndEachRequestReportsOnce) {
     scene = std::make_unique<engine::Scene>();
-    game::GameScene::build(*scene, game::GameContext{testing_support::shippedAssets(settings), store, dir.path(), clock, nullptr, &analytics});
+    game::GameScene::build(*scene, game::GameContext{testing_support::shippedAssets(settings), store, dir.path(), clock,
+                                                     nullptr, &analytics});
     scene->notifyApplicationFocus(true);  // before the first frame: the service is still starting
     EXPECT_TRUE(Lines().empty()) << "nothing comes from inside the request";
     scene->step(kFrame);
@@ -148,7 +149,8 @@ TEST_F(FacebookManagerTest, AnUnwritableLogCostsOneWarningAndTheGameGoesOn) {
             line.text.find("Analytics events cannot be written") != std::string::npos)
             ++warnings;
     EXPECT_EQ(warnings, 1u);
-    EXPECT_TRUE(logged.contains(Log::Level::Info, "Ad shown: DoubleDamage")) << "the developer log still has the events";
+    EXPECT_TRUE(logged.contains(Log::Level::Info, "Ad shown: DoubleDamage"))
+        << "the developer log still has the events";
 }
 
 }  // namespace

@@ -18,8 +18,8 @@ Options parsed(const std::vector<std::string>& arguments) {
 }  // namespace
 
 TEST(CommandLine, ReadsEveryOption) {
-    const Options o = parsed({"--headless", "--seconds", "300", "--fixed-dt=0.02", "--data-dir", "/tmp/d",
-                              "--assets", "/tmp/a", "--screenshot", "shot.png", "--script", "taps.txt"});
+    const Options o = parsed({"--headless", "--seconds", "300", "--fixed-dt=0.02", "--data-dir", "/tmp/d", "--assets",
+                              "/tmp/a", "--screenshot", "shot.png", "--script", "taps.txt"});
     EXPECT_TRUE(o.headless);
     EXPECT_DOUBLE_EQ(*o.seconds, 300.0);
     EXPECT_FLOAT_EQ(*o.fixedDeltaTime, 0.02f);

@@ -56,7 +56,8 @@ std::string realSaveWith(const fs::path& scratch, const std::string& key, const 
 // A building of `floors` floors, each with its level key.
 std::string realSaveOfFloors(const fs::path& scratch, int floors) {
     std::string sql = "BEGIN; INSERT OR REPLACE INTO kv VALUES('LanesQuantity', " + std::to_string(floors) + ");";
-    for (int i = 0; i < floors; ++i) sql += "INSERT OR REPLACE INTO kv VALUES('Lane" + std::to_string(i) + "Level', 1);";
+    for (int i = 0; i < floors; ++i)
+        sql += "INSERT OR REPLACE INTO kv VALUES('Lane" + std::to_string(i) + "Level', 1);";
     return realSaveChangedBy(scratch, sql + "COMMIT;");
 }
 
@@ -165,20 +166,24 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedSave{"AFolder", [](const fs::path&) { return std::string("<folder>"); },
                     Outcome::NotStartedFileUntouched, "savegame.db"},
         // What no game reaches, set by hand: kept aside like damage, at once, with nothing built.
-        DamagedSave{"TwoBillionFloors", [](const fs::path& s) { return realSaveWith(s, "LanesQuantity", "2147483647"); },
+        DamagedSave{"TwoBillionFloors",
+                    [](const fs::path& s) { return realSaveWith(s, "LanesQuantity", "2147483647"); },
                     Outcome::KeptAsideAndANewGameStarts, R"("LanesQuantity" must be from 1 to 300, not 2147483647)"},
         DamagedSave{"NinetyNineThousandFloors", [](const fs::path& s) { return realSaveOfFloors(s, 99'999); },
                     Outcome::KeptAsideAndANewGameStarts, R"("LanesQuantity" must be from 1 to 300, not 99999)"},
         DamagedSave{"TwoBillionRanks", [](const fs::path& s) { return realSaveWith(s, "Lane0Level", "2147483647"); },
                     Outcome::KeptAsideAndANewGameStarts, R"("Lane0Level" must be from 0 to 500, not 2147483647)"},
         DamagedSave{"ADebt", [](const fs::path& s) { return realSaveWith(s, "Money", "-30000"); },
-                    Outcome::KeptAsideAndANewGameStarts, R"("Money" must be from 0 to 2147483647 (a larger amount goes in "MoneyExact"), not -30000)"},
+                    Outcome::KeptAsideAndANewGameStarts,
+                    R"("Money" must be from 0 to 2147483647 (a larger amount goes in "MoneyExact"), not -30000)"},
         DamagedSave{"AnExactDebt",
                     [](const fs::path& s) {
-                        return realSaveChangedBy(s, "UPDATE kv SET value = -2147483648 WHERE key = 'Money';"
-                                                    "INSERT INTO kv VALUES('MoneyExact', '-3e37')");
+                        return realSaveChangedBy(s,
+                                                 "UPDATE kv SET value = -2147483648 WHERE key = 'Money';"
+                                                 "INSERT INTO kv VALUES('MoneyExact', '-3e37')");
                     },
-                    Outcome::KeptAsideAndANewGameStarts, R"("Money" must be from 0 to 2147483647 (a larger amount goes in "MoneyExact"), not -2147483648)"},
+                    Outcome::KeptAsideAndANewGameStarts,
+                    R"("Money" must be from 0 to 2147483647 (a larger amount goes in "MoneyExact"), not -2147483648)"},
         DamagedSave{"BeyondTheLargestFloat", [](const fs::path& s) { return realSaveWith(s, "MoneyExact", "'1e39'"); },
                     Outcome::KeptAsideAndANewGameStarts, R"("MoneyExact" must be from 0 to 3.4e38)"},
         DamagedSave{"ALevelNoGameReaches", [](const fs::path& s) { return realSaveWith(s, "Level", "2147483600"); },
@@ -191,7 +196,8 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedSave{"VersionBeyond32Bits", [](const fs::path& s) { return realSaveWith(s, "Save", "99999999999"); },
                     Outcome::KeptAsideAndANewGameStarts, R"("Save" holds a value of a type the game never writes)"},
         DamagedSave{"RanksAsBytes", [](const fs::path& s) { return realSaveWith(s, "Lane1Level", "x'07'"); },
-                    Outcome::KeptAsideAndANewGameStarts, R"("Lane1Level" holds a value of a type the game never writes)"}),
+                    Outcome::KeptAsideAndANewGameStarts,
+                    R"("Lane1Level" holds a value of a type the game never writes)"}),
     test::CaseName{});
 
 // A data folder is a path, whatever it looks like: SQLite would read a name beginning "file:" as
@@ -251,8 +257,8 @@ TEST(UnwritableSave, ShowAndExportReadAReadOnlyFolder) {
                               fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
 
     const auto shown = test::runDeadriseWithoutOwnership({"save", "show", "--data-dir", data.string()});
-    const auto exported =
-        test::runDeadriseWithoutOwnership({"save", "export", (out / "save.json").string(), "--data-dir", data.string()});
+    const auto exported = test::runDeadriseWithoutOwnership(
+        {"save", "export", (out / "save.json").string(), "--data-dir", data.string()});
     fs::permissions(data, fs::perms::all);
 
     EXPECT_EQ(shown.exitCode, 0) << shown.output;

@@ -90,10 +90,11 @@ TEST(Deadrise, BrokenSettingsNameTheFileAndFieldAndExitWith1) {
     for (const Case& c : cases) {
         test::TempDir assets, data;
         c.write(assets / "Settings.json");
-        const auto run = runDeadrise({"--headless", "--seconds", "0.1", "--assets", assets.path().string(),
-                                      "--data-dir", data.path().string()});
+        const auto run = runDeadrise(
+            {"--headless", "--seconds", "0.1", "--assets", assets.path().string(), "--data-dir", data.path().string()});
         EXPECT_EQ(run.exitCode, 1) << c.what << "\n" << run.output;
-        EXPECT_NE(run.output.find((assets / "Settings.json").string()), std::string::npos) << c.what << "\n" << run.output;
+        EXPECT_NE(run.output.find((assets / "Settings.json").string()), std::string::npos) << c.what << "\n"
+                                                                                           << run.output;
         EXPECT_NE(run.output.find(c.field), std::string::npos) << c.what << "\n" << run.output;
         EXPECT_EQ(run.output.find("Segmentation"), std::string::npos);
     }
@@ -125,8 +126,8 @@ TEST(Deadrise, AnUnreadableSaveIsMovedAsideAndANewGameStarts) {
 TEST(Deadrise, HeadlessRunWritesAScreenshotOfTheScene) {
     test::TempDir data;
     const fs::path shot = data / "shot.png";
-    const auto run = runDeadrise({"--headless", "--seconds", "1", "--data-dir", data.path().string(),
-                                  "--screenshot", shot.string()});
+    const auto run = runDeadrise(
+        {"--headless", "--seconds", "1", "--data-dir", data.path().string(), "--screenshot", shot.string()});
     ASSERT_EQ(run.exitCode, 0) << run.output;
     SDL_Surface* image = IMG_Load(shot.string().c_str());
     ASSERT_NE(image, nullptr) << IMG_GetError();
@@ -139,7 +140,8 @@ TEST(Deadrise, HeadlessRunWritesAScreenshotOfTheScene) {
 TEST(Deadrise, EveryAdModeRunsTheHouseAdsUnderTheBuildsGameId) {
     for (const char* mode : {"house", "never", "fail", "skip", "stall", "instant"}) {
         test::TempDir data;
-        const auto run = runDeadrise({"--headless", "--seconds", "0.2", "--ads", mode, "--data-dir", data.path().string()});
+        const auto run =
+            runDeadrise({"--headless", "--seconds", "0.2", "--ads", mode, "--data-dir", data.path().string()});
         EXPECT_EQ(run.exitCode, 0) << mode << "\n" << run.output;
         EXPECT_NE(run.output.find(std::string("House ads for game 4170823 (") + mode + ")"), std::string::npos)
             << run.output;
@@ -153,8 +155,8 @@ TEST(Deadrise, BrokenHouseAdCardsNameTheFileAndFieldAndExitWith1) {
     nlohmann::json cards = nlohmann::json::parse(std::ifstream(fs::path(DEADRISE_SOURCE_ASSETS) / "HouseAds.json"));
     cards["Cards"][0]["Accent"] = "crimson";
     std::ofstream(assets / "HouseAds.json") << cards.dump();
-    const auto run = runDeadrise({"--headless", "--seconds", "0.1", "--assets", assets.path().string(), "--data-dir",
-                                  data.path().string()});
+    const auto run = runDeadrise(
+        {"--headless", "--seconds", "0.1", "--assets", assets.path().string(), "--data-dir", data.path().string()});
     EXPECT_EQ(run.exitCode, 1) << run.output;
     EXPECT_NE(run.output.find((assets / "HouseAds.json").string()), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("Cards[0].Accent"), std::string::npos) << run.output;

@@ -36,13 +36,21 @@ TEST(HostileFiles, ScriptsAndImportsTheGameCannotUseAreRefusedSayingWhatToDo) {
         int exitCode;
         std::string message;
     } cases[] = {
-        {"a folder as the script", {"--headless", "--seconds", "1", "--script", dir.path().string()}, 2,
+        {"a folder as the script",
+         {"--headless", "--seconds", "1", "--script", dir.path().string()},
+         2,
          dir.path().string() + ": is a folder, not a script: name the script's file itself"},
-        {"/dev/zero as the script", {"--headless", "--seconds", "1", "--script", "/dev/zero"}, 2,
+        {"/dev/zero as the script",
+         {"--headless", "--seconds", "1", "--script", "/dev/zero"},
+         2,
          "/dev/zero: is larger than 4 MB, the most a script may hold: split it into shorter scripts"},
-        {"control bytes in a script", {"--headless", "--seconds", "1", "--script", escaping.string()}, 2,
+        {"control bytes in a script",
+         {"--headless", "--seconds", "1", "--script", escaping.string()},
+         2,
          escaping.string() + ":2: unknown action '\\x1b[2J\\x1b]0;owned\\x07'"},
-        {"/dev/zero to import", {"save", "import", "/dev/zero"}, 1,
+        {"/dev/zero to import",
+         {"save", "import", "/dev/zero"},
+         1,
          "/dev/zero: larger than 1 MB, far more than any saved game holds: import the file that `save export` wrote"},
     };
     for (const auto& c : cases) {
@@ -64,8 +72,8 @@ TEST(HostileFiles, ThousandsOfTapsAtOneMomentPlayInAShortRun) {
         std::ofstream out(script);
         for (int i = 0; i < 16000; ++i) out << "1.0 tap 270 700\n";
     }
-    const auto run =
-        runDeadrise({"--headless", "--seconds", "2", "--data-dir", (dir / "data").string(), "--script", script.string()});
+    const auto run = runDeadrise(
+        {"--headless", "--seconds", "2", "--data-dir", (dir / "data").string(), "--script", script.string()});
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(Contains(run.output, script.string() + ":11: all 10 fingers are down")) << run.output;
 }

@@ -6,8 +6,8 @@
 #include <fstream>
 
 #include "core/Settings.hpp"
-#include "platform/system/DateTimeText.hpp"
 #include "platform/store/SqliteStore.hpp"
+#include "platform/system/DateTimeText.hpp"
 #include "support/RunDeadrise.hpp"
 #include "support/TempDir.hpp"
 
@@ -64,7 +64,8 @@ TEST_F(PlayAndSaveTest, ComingBackAnHourLaterPaysWhatTheBuildingEarnedMeanwhile)
     // The player closed the game an hour ago: the save says so.
     const auto anHourAgo = std::chrono::system_clock::now() - std::chrono::hours(1);
     saved().setString("Time", engine::DateTimeText::format(anHourAgo));
-    const std::string universal = std::to_string(std::chrono::floor<std::chrono::seconds>(anHourAgo).time_since_epoch().count());
+    const std::string universal =
+        std::to_string(std::chrono::floor<std::chrono::seconds>(anHourAgo).time_since_epoch().count());
     saved().setString("UniversalTime", universal);
     saved().setString("LatestUniversalTime", universal);
 
@@ -114,6 +115,6 @@ TEST_F(PlayAndSaveTest, TwentySecondsBesideAFortuneEarnTheMoneyTheyEarnInExperie
     const double moneyGained = std::stod(store.getString("MoneyExact")) - 1e15;
     const double experienceGained = std::stod(store.getString("EXPExact"));
     EXPECT_GT(experienceGained, 0.0);
-    EXPECT_EQ(moneyGained, experienceGained) << "money " << store.getString("MoneyExact") << ", experience "
-                                             << store.getString("EXPExact");
+    EXPECT_EQ(moneyGained, experienceGained)
+        << "money " << store.getString("MoneyExact") << ", experience " << store.getString("EXPExact");
 }

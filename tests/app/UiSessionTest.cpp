@@ -52,8 +52,8 @@ TEST(UiSessionTest, AScriptWithABadLineStopsTheRunAndNamesTheFileAndTheLine) {
     test::TempDir dir;
     const std::string script = (dir / "bad.txt").string();
     std::ofstream(script) << "1 tap 100 100\n2 pinch 3 4\n";
-    const auto run = runDeadrise(
-        {"--headless", "--seconds", "1", "--data-dir", (dir / "data").string(), "--script", script});
+    const auto run =
+        runDeadrise({"--headless", "--seconds", "1", "--data-dir", (dir / "data").string(), "--script", script});
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_NE(run.output.find(script + ":2:"), std::string::npos) << run.output;
     EXPECT_FALSE(std::filesystem::exists(dir / "data" / "savegame.db")) << "nothing ran";

@@ -6,14 +6,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ads/AdManager.hpp"
 #include "core/GameAssets.hpp"
 #include "core/IZombie.hpp"
 #include "floors/Lane.hpp"
 #include "floors/LaneGenerator.hpp"
+#include "platform/base/Log.hpp"
 #include "platform/overlay/Text.hpp"
 #include "platform/scene/SceneObject.hpp"
-#include "platform/base/Log.hpp"
-#include "ads/AdManager.hpp"
 #include "support/TempAssetFolder.hpp"
 #include "support/UiFlowFixture.hpp"
 

@@ -8,20 +8,20 @@
 #include <memory>
 #include <optional>
 
+#include "assembly/GameContext.hpp"
 #include "core/GameManager.hpp"
+#include "core/ILane.hpp"
 #include "core/SavedGame.hpp"
 #include "core/Settings.hpp"
-#include "core/ILane.hpp"
 #include "floors/Lane.hpp"
 #include "floors/LaneGenerator.hpp"
-#include "platform/system/DateTimeText.hpp"
 #include "platform/base/ManualClock.hpp"
 #include "platform/base/Random.hpp"
+#include "platform/drawing/WorldText.hpp"
 #include "platform/scene/Scene.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "platform/store/SqliteStore.hpp"
-#include "platform/drawing/WorldText.hpp"
-#include "assembly/GameContext.hpp"
+#include "platform/system/DateTimeText.hpp"
 #include "support/FrameTime.hpp"
 #include "support/ShippedAssets.hpp"
 #include "support/TempDir.hpp"
@@ -37,7 +37,8 @@ class GameSceneTest : public ::testing::Test {
 protected:
     void Open() {
         scene = std::make_unique<engine::Scene>(random);
-        game::GameScene::build(*scene, game::GameContext{testing_support::shippedAssets(settings), store, dir.path(), clock});
+        game::GameScene::build(*scene,
+                               game::GameContext{testing_support::shippedAssets(settings), store, dir.path(), clock});
         scene->step(kFrame);  // the saved game loads before this first frame
     }
     void Close() { scene.reset(); }
@@ -66,7 +67,8 @@ protected:
 
 TEST_F(GameSceneTest, ANewGameStartsWithTheFirstFloorAndTheLockedFloorAboveIt) {
     Open();
-    ASSERT_EQ(game::LaneGenerator::Instance(*scene)->Lanes().size(), static_cast<std::size_t>(settings->NumberOfStartingLanes()));
+    ASSERT_EQ(game::LaneGenerator::Instance(*scene)->Lanes().size(),
+              static_cast<std::size_t>(settings->NumberOfStartingLanes()));
     EXPECT_EQ(game::LaneGenerator::Instance(*scene)->Lanes()[0]->SceneObject().name(), "Floor 1");
     ASSERT_NE(game::LaneGenerator::Instance(*scene)->LockedLane(), nullptr);
     EXPECT_FLOAT_EQ(game::LaneGenerator::Instance(*scene)->LockedLane()->position().y,
@@ -131,7 +133,8 @@ TEST_F(GameSceneTest, ASavedBuildingComesBackWithEachFloorsUpgradesOnItsRankPlat
     ASSERT_EQ(game::LaneGenerator::Instance(*scene)->Lanes().size(), 3u);
     const int levels[] = {0, 4, 0};
     for (int floor = 0; floor < 3; ++floor) {
-        auto& lane = static_cast<game::Lane&>(*game::LaneGenerator::Instance(*scene)->Lanes()[static_cast<std::size_t>(floor)]);
+        auto& lane =
+            static_cast<game::Lane&>(*game::LaneGenerator::Instance(*scene)->Lanes()[static_cast<std::size_t>(floor)]);
         EXPECT_EQ(lane.CurrentUpgradeLevel(), levels[floor]);
         EXPECT_EQ(lane._parts.rankText->text, "Rank " + std::to_string(levels[floor] + 1));
     }

@@ -48,8 +48,8 @@ protected:
     }
     /// Plays until the room opens and presses the boss button.
     void EnterTheRoom() {
-        ASSERT_TRUE(
-            PlayUntil([this] { return game::UIManager::Instance(*scene)->Boss().BossAccessCurrentTimer() <= 0.0f; }, 70.0f));
+        ASSERT_TRUE(PlayUntil(
+            [this] { return game::UIManager::Instance(*scene)->Boss().BossAccessCurrentTimer() <= 0.0f; }, 70.0f));
         Play(0.1f);
         TapWidget("Icon", "BossButton");
         ASSERT_TRUE(Shown("PreBossPopUp"));

@@ -7,26 +7,25 @@
 #include <vector>
 
 #include "actors/Cop.hpp"
+#include "assembly/GameContext.hpp"
+#include "assembly/GameScene.hpp"
 #include "bonuses/BonusSpawner.hpp"
 #include "core/GameManager.hpp"
+#include "core/NumberNotation.hpp"
+#include "core/SceneContext.hpp"
 #include "core/Settings.hpp"
 #include "floors/Lane.hpp"
 #include "floors/LaneGenerator.hpp"
 #include "floors/LockedRoom.hpp"
+#include "layouts/WelcomeBackPopupLayout.hpp"
+#include "platform/audio/AudioSource.hpp"
 #include "platform/drawing/WorldText.hpp"
-#include "platform/system/Application.hpp"
 #include "platform/overlay/Button.hpp"
 #include "platform/overlay/Image.hpp"
 #include "platform/overlay/Text.hpp"
 #include "platform/scene/SceneObject.hpp"
-#include "assembly/GameContext.hpp"
-#include "assembly/GameScene.hpp"
-#include "layouts/WelcomeBackPopupLayout.hpp"
+#include "platform/system/Application.hpp"
 #include "sounds/AudioManager.hpp"
-#include "core/NumberNotation.hpp"
-#include "core/SceneContext.hpp"
-#include "platform/audio/AudioSource.hpp"
-#include "platform/overlay/Text.hpp"
 #include "support/ShippedAssets.hpp"
 #include "support/UiFlowFixture.hpp"
 #include "ui/PopUp.hpp"
@@ -44,8 +43,12 @@ constexpr const char* kQuietCops = R"({"CopAttackDelay": 1000})";
 
 class UiFlowTest : public test::UiFlowFixture {
 protected:
-    glm::vec2 UpgradePlate(int floor) const { return ScreenOf(*Floor(floor).SceneObject().findDescendant("UpgradeButton")); }
-    glm::vec2 UnlockButton() const { return ScreenOf(*game::LaneGenerator::Instance(*scene)->LockedLane()->findDescendant("UnlockButton")); }
+    glm::vec2 UpgradePlate(int floor) const {
+        return ScreenOf(*Floor(floor).SceneObject().findDescendant("UpgradeButton"));
+    }
+    glm::vec2 UnlockButton() const {
+        return ScreenOf(*game::LaneGenerator::Instance(*scene)->LockedLane()->findDescendant("UnlockButton"));
+    }
     // A bare stretch of the ground floor's wall: no plate, no cop, no zombie's head.
     glm::vec2 FloorWall() const { return ScreenOf(Floor(0).SceneObject(), {1.6f, 2.0f}); }
     engine::SceneObject& CopCamera() const { return *Floor(0).SceneObject().findChild("CopCamera"); }
@@ -68,18 +71,54 @@ TEST_F(UiFlowTest, TheHudControllerHasEveryWidgetOfTheBuilding) {
     const game::BossScreens::Parts& boss = ui.Boss().parts;
     const game::HudPopups::Parts& popups = ui.Popups().parts;
     const void* widgets[] = {
-        ui.Camera()._bossCamera, ui.Taps()._tapFeedback, ui._bonusScreen,
-        values.money, values.level, values.levelUp, values.levelUpFilling, values.levelUpTrainingHand,
-        values.additionalBackground, values.levelUpBanner, values.doubleDamage.duration, values.doubleDamage.bar,
-        values.doubleDamage.active, values.doubleDamage.inactive, values.doubleIncome.duration, values.doubleIncome.bar,
-        values.doubleIncome.active, values.doubleIncome.inactive,
-        boss.bossButton, boss.escapeTimer, boss.bossTrainingHand, boss.additionalBackground, boss.doubleDamageButton,
-        boss.doubleIncomeButton, boss.preBossPopUp, boss.preBossDuration, boss.preBossSquad, boss.preBossPrize,
-        boss.winPopUp, boss.winSquad, boss.winPrize, boss.failPopUp, boss.failPrize,
-        popups.upgradePopup, popups.settingsPopup, popups.quitPopUp.get(), popups.instantMoneyPopUp,
-        popups.instantMoneyValue, popups.doubleDamagePopUp, popups.doubleDamageTake, popups.doubleIncomePopUp,
-        popups.doubleIncomeTake, popups.adNotReady, popups.welcomeBackPopUp, popups.welcomeBackMessage,
-        popups.eventReminderPopUp, popups.eventWinPopUp, popups.eventWinPrize,
+        ui.Camera()._bossCamera,
+        ui.Taps()._tapFeedback,
+        ui._bonusScreen,
+        values.money,
+        values.level,
+        values.levelUp,
+        values.levelUpFilling,
+        values.levelUpTrainingHand,
+        values.additionalBackground,
+        values.levelUpBanner,
+        values.doubleDamage.duration,
+        values.doubleDamage.bar,
+        values.doubleDamage.active,
+        values.doubleDamage.inactive,
+        values.doubleIncome.duration,
+        values.doubleIncome.bar,
+        values.doubleIncome.active,
+        values.doubleIncome.inactive,
+        boss.bossButton,
+        boss.escapeTimer,
+        boss.bossTrainingHand,
+        boss.additionalBackground,
+        boss.doubleDamageButton,
+        boss.doubleIncomeButton,
+        boss.preBossPopUp,
+        boss.preBossDuration,
+        boss.preBossSquad,
+        boss.preBossPrize,
+        boss.winPopUp,
+        boss.winSquad,
+        boss.winPrize,
+        boss.failPopUp,
+        boss.failPrize,
+        popups.upgradePopup,
+        popups.settingsPopup,
+        popups.quitPopUp.get(),
+        popups.instantMoneyPopUp,
+        popups.instantMoneyValue,
+        popups.doubleDamagePopUp,
+        popups.doubleDamageTake,
+        popups.doubleIncomePopUp,
+        popups.doubleIncomeTake,
+        popups.adNotReady,
+        popups.welcomeBackPopUp,
+        popups.welcomeBackMessage,
+        popups.eventReminderPopUp,
+        popups.eventWinPopUp,
+        popups.eventWinPrize,
     };
     for (std::size_t i = 0; i < std::size(widgets); ++i) EXPECT_NE(widgets[i], nullptr) << "widget " << i;
     EXPECT_EQ(ui.Camera()._bossCamera, &Object("CameraBoss"));
@@ -213,7 +252,8 @@ TEST_F(UiFlowTest, TheLevelsAFloorAsksForComeFromTheBalance) {
     const int price = static_cast<int>(settings->NewLanePrice() * settings->NewLanePriceGrowth());
     Open(Saved(price, 2));
     Play(0.1f);
-    const game::LockedRoom& room = *game::LaneGenerator::Instance(*scene)->LockedLane()->getComponent<game::LockedRoom>();
+    const game::LockedRoom& room =
+        *game::LaneGenerator::Instance(*scene)->LockedLane()->getComponent<game::LockedRoom>();
     ASSERT_EQ(room._parts.levelTexts.size(), 3u);
     EXPECT_EQ(room._parts.levelTexts[0]->text, "Level 3");
     EXPECT_EQ(room._parts.levelTexts[2]->text, "Level 9");
@@ -264,7 +304,8 @@ TEST_F(UiFlowTest, TheBackKeyOpensTheQuitPopupOverAnyOtherAndItsButtonsStayOrQui
 TEST_F(UiFlowTest, TheBackKeyDoesNothingWhileTheWelcomePictureShows) {
     store.replaceAll(Saved(0, 0));
     scene = std::make_unique<engine::Scene>();
-    game::GameScene::build(*scene, game::GameContext{testing_support::shippedAssets(settings), store, dir.path(), clock});
+    game::GameScene::build(*scene,
+                           game::GameContext{testing_support::shippedAssets(settings), store, dir.path(), clock});
     scene->step(kFrame);
     ASSERT_FALSE(game::GameManager::Instance(*scene)->IsWelcomeOver());
     Press("escape");
@@ -323,7 +364,9 @@ TEST_F(UiFlowTest, TheFirstPressOnTheWelcomeBackClosesItAndDoesNothingElse) {
         {"OK", [this] { return WidgetCentre(game::WelcomeBackPopupLayout::okName, "WelcomeBackPopUp"); }},
         {"the message", [this] { return WidgetCentre("Message", "WelcomeBackPopUp"); }},
         {"a floor's wall under the backdrop, beside the panel",
-         [this] { return ScreenOf(Floor(0).SceneObject(), {4.0f, 2.0f}); }},
+         [this] {
+             return ScreenOf(Floor(0).SceneObject(), {4.0f, 2.0f});
+         }},
         {"the upgrade plate under the backdrop", [this] { return UpgradePlate(0); }, 0.1f},
         {"the level-up button under the backdrop", [this] { return WidgetCentre("LevelUpButton"); }},
         {"the settings under the backdrop", [this] { return WidgetCentre("SettingsButton"); }},
@@ -387,15 +430,14 @@ TEST_F(UiFlowTest, TheLevelLabelFollowsEveryLevelUp) {
 TEST_F(UiFlowTest, NoWelcomeBackWithoutPay) {
     const auto now = std::chrono::floor<std::chrono::seconds>(clock.now()).time_since_epoch().count();
     // A new game, a save without a time, and a clock moved back behind the latest time seen.
-    for (const std::vector<StoreEntry>& saved : {std::vector<StoreEntry>{}, Saved(0, 0),
-                                                 Saved(0, 0, {StoreEntry::ofString("LatestUniversalTime",
-                                                                                   std::to_string(now + 600))})}) {
+    for (const std::vector<StoreEntry>& saved :
+         {std::vector<StoreEntry>{}, Saved(0, 0),
+          Saved(0, 0, {StoreEntry::ofString("LatestUniversalTime", std::to_string(now + 600))})}) {
         Open(saved);
         EXPECT_EQ(GameManager::Instance(*scene)->OfflinePayment(), 0.0f);
         EXPECT_FALSE(Shown("WelcomeBackPopUp"));
     }
 }
-
 
 TEST_F(UiFlowTest, TheNotationSwitchRewritesTheAmountsAndIsSavedWithTheGame) {
     settings = SettingsWith(kQuietCops);

@@ -9,9 +9,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "assembly/GameContext.hpp"
+#include "assembly/GameScene.hpp"
 #include "core/GameManager.hpp"
 #include "core/Settings.hpp"
 #include "floors/LaneGenerator.hpp"
+#include "platform/base/ManualClock.hpp"
+#include "platform/base/Random.hpp"
 #include "platform/drawing/HeadlessSurface.hpp"
 #include "platform/drawing/Pixels.hpp"
 #include "platform/drawing/Renderer.hpp"
@@ -19,10 +23,6 @@
 #include "platform/services/HouseAdService.hpp"
 #include "platform/store/DataAssets.hpp"
 #include "platform/store/SqliteStore.hpp"
-#include "platform/base/ManualClock.hpp"
-#include "platform/base/Random.hpp"
-#include "assembly/GameContext.hpp"
-#include "assembly/GameScene.hpp"
 #include "support/DrawingFixture.hpp"
 #include "support/FrameTime.hpp"
 #include "support/ShippedAssets.hpp"

@@ -5,25 +5,25 @@
 #include <string>
 #include <vector>
 
-#include "sounds/AudioManager.hpp"
+#include "actors/ICop.hpp"
+#include "ads/AdManager.hpp"
 #include "bonuses/Bonus.hpp"
 #include "bonuses/BonusSpawner.hpp"
 #include "core/Bonuses.hpp"
 #include "core/EventHandler.hpp"
 #include "core/EventsManager.hpp"
 #include "core/GameManager.hpp"
-#include "actors/ICop.hpp"
 #include "core/IZombie.hpp"
 #include "core/SceneContext.hpp"
 #include "floors/Lane.hpp"
 #include "floors/LaneGenerator.hpp"
+#include "layouts/HudLayout.hpp"
 #include "platform/audio/Audio.hpp"
 #include "platform/audio/AudioClip.hpp"
 #include "platform/audio/SilentAudioBackend.hpp"
 #include "platform/overlay/Text.hpp"
 #include "platform/scene/SceneObject.hpp"
-#include "layouts/HudLayout.hpp"
-#include "ads/AdManager.hpp"
+#include "sounds/AudioManager.hpp"
 #include "support/CaseName.hpp"
 #include "support/ScriptedAdService.hpp"
 #include "support/UiFlowFixture.hpp"
@@ -35,7 +35,7 @@ using game::HandlerOf;
 
 namespace {
 
-constexpr float kGrant = 60.0f;       // seconds of each effect per grant, as shipped
+constexpr float kGrant = 60.0f;          // seconds of each effect per grant, as shipped
 constexpr float kPixelsASecond = 30.0f;  // the shipped falling speed
 // The icons fall down the building's view, between the HUD's two bands.
 constexpr float kHudHeight = 960.0f - game::HudLayout::topBandHeight - game::HudLayout::bottomBandHeight;
@@ -61,9 +61,12 @@ struct BusRecorder {
     void Hear(engine::Scene& scene) {
         EventsManager& events = EventsManager::Of(scene);
         connections.clear();
-        connections.push_back(events.AddListener(EventsType::DoubleDamage, HandlerOf<&BusRecorder::OnDoubleDamage>(this)));
-        connections.push_back(events.AddListener(EventsType::DoubleIncome, HandlerOf<&BusRecorder::OnDoubleIncome>(this)));
-        connections.push_back(events.AddListener(EventsType::InstantMoney, HandlerOf<&BusRecorder::OnInstantMoney>(this)));
+        connections.push_back(
+            events.AddListener(EventsType::DoubleDamage, HandlerOf<&BusRecorder::OnDoubleDamage>(this)));
+        connections.push_back(
+            events.AddListener(EventsType::DoubleIncome, HandlerOf<&BusRecorder::OnDoubleIncome>(this)));
+        connections.push_back(
+            events.AddListener(EventsType::InstantMoney, HandlerOf<&BusRecorder::OnInstantMoney>(this)));
         connections.push_back(events.AddListener(EventsType::CopShot, HandlerOf<&BusRecorder::OnCopShot>(this)));
         connections.push_back(events.AddListener(EventsType::ZombieDied, HandlerOf<&BusRecorder::OnZombieDied>(this)));
     }
@@ -72,7 +75,8 @@ struct BusRecorder {
 
 /// The silent back end, counting the clips of one name it starts.
 struct CountingBackend : engine::SilentAudioBackend {
-    CountingBackend(Clock clock, std::string clipName) : SilentAudioBackend(std::move(clock)), name(std::move(clipName)) {}
+    CountingBackend(Clock clock, std::string clipName)
+        : SilentAudioBackend(std::move(clock)), name(std::move(clipName)) {}
     engine::VoiceId play(const engine::AudioClip& clip, float volume, bool loop) override {
         if (clip.name() == name) ++count;
         return SilentAudioBackend::play(clip, volume, loop);
@@ -159,12 +163,14 @@ TEST_P(IconTapTest, ATapOpensThePopupAndTakeGrantsOnePlainBonus) {
     EXPECT_EQ(bus.damageStarts + bus.incomeStarts + bus.instantMoney, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Icons, IconTapTest,
-    ::testing::Values(IconCase{"DoubleDamage", &BonusSpawner::SpawnDoubleDamage, "DoubleDamageBonus", "DoubleDamagePopUp"},
-                      IconCase{"DoubleIncome", &BonusSpawner::SpawnDoubleIncome, "DoubleIncomeBonus", "DoubleIncomePopUp"},
-                      IconCase{"InstantMoney", &BonusSpawner::SpawnInstantMoney, "InstantMoneyBonus", "InstantMoneyPopUp"}),
-    test::CaseName());
+INSTANTIATE_TEST_SUITE_P(Icons, IconTapTest,
+                         ::testing::Values(IconCase{"DoubleDamage", &BonusSpawner::SpawnDoubleDamage,
+                                                    "DoubleDamageBonus", "DoubleDamagePopUp"},
+                                           IconCase{"DoubleIncome", &BonusSpawner::SpawnDoubleIncome,
+                                                    "DoubleIncomeBonus", "DoubleIncomePopUp"},
+                                           IconCase{"InstantMoney", &BonusSpawner::SpawnInstantMoney,
+                                                    "InstantMoneyBonus", "InstantMoneyPopUp"}),
+                         test::CaseName());
 
 TEST_F(BonusFlowTest, WatchAdInThePopupGrantsThreeBonusesOnceTheVideoIsWatched) {
     Start();
@@ -216,7 +222,8 @@ TEST_F(BonusFlowTest, TheHudsBonusButtonsOfferOnlyTheVideo) {
     Start();
     TapWidget("Icon", "DoubleIncome");
     EXPECT_TRUE(Shown("DoubleIncomePopUp"));
-    EXPECT_FALSE(Object("Take", "DoubleIncomePopUp").activeInHierarchy()) << "the free bonus is the prize of a caught icon";
+    EXPECT_FALSE(Object("Take", "DoubleIncomePopUp").activeInHierarchy())
+        << "the free bonus is the prize of a caught icon";
     EXPECT_TRUE(Object("WatchAd", "DoubleIncomePopUp").activeInHierarchy());
 }
 
@@ -224,7 +231,7 @@ struct GrantCase {
     const char* name;
     std::function<void(BonusSpawner&, int)> grant;
     int coefficient;
-    int videos;                 // videos shown
+    int videos;  // videos shown
     int damageGrants, incomeGrants, instantMoney;
     int upgradeSounds;
 };
@@ -256,21 +263,20 @@ const auto kIncome = [](BonusSpawner& s, int k) { s.ImprovedDoubleIncome(k); };
 const auto kMoney = [](BonusSpawner& s, int k) { s.ImprovedInstantMoney(k); };
 const auto kAirDrop = [](BonusSpawner& s, int k) { s.AirDrop(k); };
 
-INSTANTIATE_TEST_SUITE_P(
-    Coefficients, ImprovedGrantTest,
-    ::testing::Values(GrantCase{"DoubleDamagePlain", kDamage, -1, 0, 1, 0, 0, 0},
-                      GrantCase{"DoubleDamageZero", kDamage, 0, 1, 0, 0, 0, 0},
-                      GrantCase{"DoubleDamageThree", kDamage, 3, 1, 3, 0, 0, 0},
-                      GrantCase{"DoubleIncomePlain", kIncome, -1, 0, 0, 1, 0, 0},
-                      GrantCase{"DoubleIncomeZero", kIncome, 0, 1, 0, 0, 0, 0},
-                      GrantCase{"DoubleIncomeThree", kIncome, 3, 1, 0, 3, 0, 0},
-                      GrantCase{"InstantMoneyPlain", kMoney, -1, 0, 0, 0, 1, 0},
-                      GrantCase{"InstantMoneyZero", kMoney, 0, 1, 0, 0, 0, 1},
-                      GrantCase{"InstantMoneyThree", kMoney, 3, 1, 0, 0, 3, 1},
-                      GrantCase{"AirDropNegative", kAirDrop, -1, 1, 0, 0, 0, 0},
-                      GrantCase{"AirDropZero", kAirDrop, 0, 1, 0, 0, 0, 0},
-                      GrantCase{"AirDropTwo", kAirDrop, 2, 1, 2, 2, 0, 0}),
-    test::CaseName());
+INSTANTIATE_TEST_SUITE_P(Coefficients, ImprovedGrantTest,
+                         ::testing::Values(GrantCase{"DoubleDamagePlain", kDamage, -1, 0, 1, 0, 0, 0},
+                                           GrantCase{"DoubleDamageZero", kDamage, 0, 1, 0, 0, 0, 0},
+                                           GrantCase{"DoubleDamageThree", kDamage, 3, 1, 3, 0, 0, 0},
+                                           GrantCase{"DoubleIncomePlain", kIncome, -1, 0, 0, 1, 0, 0},
+                                           GrantCase{"DoubleIncomeZero", kIncome, 0, 1, 0, 0, 0, 0},
+                                           GrantCase{"DoubleIncomeThree", kIncome, 3, 1, 0, 3, 0, 0},
+                                           GrantCase{"InstantMoneyPlain", kMoney, -1, 0, 0, 0, 1, 0},
+                                           GrantCase{"InstantMoneyZero", kMoney, 0, 1, 0, 0, 0, 1},
+                                           GrantCase{"InstantMoneyThree", kMoney, 3, 1, 0, 0, 3, 1},
+                                           GrantCase{"AirDropNegative", kAirDrop, -1, 1, 0, 0, 0, 0},
+                                           GrantCase{"AirDropZero", kAirDrop, 0, 1, 0, 0, 0, 0},
+                                           GrantCase{"AirDropTwo", kAirDrop, 2, 1, 2, 2, 0, 0}),
+                         test::CaseName());
 
 struct UnwatchedCase {
     const char* name;
@@ -319,7 +325,8 @@ TEST_F(BonusFlowTest, AGrantWhileTheEffectRunsOnlyLengthensItAndItsEndFreesTheNe
 
     IsAdPlaying() = true;
     Play(3.0f);
-    EXPECT_NEAR(Spawner().DoubleDamageCurrentDuration(), 2 * kGrant - 1.0f, 0.05f) << "the time stands still behind a video";
+    EXPECT_NEAR(Spawner().DoubleDamageCurrentDuration(), 2 * kGrant - 1.0f, 0.05f)
+        << "the time stands still behind a video";
     IsAdPlaying() = false;
 
     Play(2 * kGrant);

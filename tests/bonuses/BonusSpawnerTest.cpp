@@ -3,9 +3,9 @@
 #include "bonuses/BonusSpawner.hpp"
 #include "platform/base/Log.hpp"
 #include "platform/base/LogRecorder.hpp"
-#include "support/ShippedAssets.hpp"
 #include "platform/scene/Scene.hpp"
 #include "platform/scene/SceneObject.hpp"
+#include "support/ShippedAssets.hpp"
 
 using engine::Log;
 using game::BonusSpawner;

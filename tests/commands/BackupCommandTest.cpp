@@ -146,8 +146,9 @@ TEST_F(BackupCommandTest, ACopyBeyondAnyGameIsListedAsDamagedAndNotRestored) {
     const std::vector<std::string> before = names();
 
     const auto listed = save({"backups"});
-    EXPECT_EQ(listed.output, "1  2026-12-24 23:00:00 UTC  hourly          $ 5, level 1, 99999 floors (damaged: "
-                             "\"LanesQuantity\" must be from 1 to 300, not 99999, cannot be restored)\n");
+    EXPECT_EQ(listed.output,
+              "1  2026-12-24 23:00:00 UTC  hourly          $ 5, level 1, 99999 floors (damaged: "
+              "\"LanesQuantity\" must be from 1 to 300, not 99999, cannot be restored)\n");
     const auto run = save({"restore", "1"});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_NE(run.output.find("holds what no game reaches: \"LanesQuantity\" must be from 1 to 300, not 99999; "
@@ -210,7 +211,8 @@ TEST_F(BackupCommandTest, CopiesFromAClockThatRanAheadAreListedApartAndTakeNoNew
         lines.push_back(listed.output.substr(start, end - start));
     ASSERT_EQ(lines.size(), 11u) << listed.output;
     EXPECT_NE(lines[0].find("before import   $ 999, level 9, 9 floors"), std::string::npos) << lines[0];
-    EXPECT_NE(lines[1].find("2026-12-24 23:00:00 UTC  hourly          $ 50, level 2, 1 floor"), std::string::npos) << lines[1];
+    EXPECT_NE(lines[1].find("2026-12-24 23:00:00 UTC  hourly          $ 50, level 2, 1 floor"), std::string::npos)
+        << lines[1];
     for (std::size_t i = 2; i < lines.size(); ++i)
         EXPECT_NE(lines[i].find("(dated ahead of the clock: made while it ran ahead, kept apart)"), std::string::npos)
             << lines[i];

@@ -50,7 +50,8 @@ protected:
 }  // namespace
 
 TEST_F(SaveCommandTest, ShowListsEveryKeyWithItsTypeAndValueOnePerLineSortedByKey) {
-    SqliteStore(saveFile).replaceAll({StoreEntry::ofInt("Money", -3), StoreEntry::ofString("Time", "07.03.2024 18:05:09"),
+    SqliteStore(saveFile).replaceAll({StoreEntry::ofInt("Money", -3),
+                                      StoreEntry::ofString("Time", "07.03.2024 18:05:09"),
                                       StoreEntry::ofString("Note", "two\nlines"), StoreEntry::ofInt("Lane0Level", 12)});
     const auto run = runDeadrise({"save", "show", "--data-dir", data.string()});
     EXPECT_EQ(run.exitCode, 0) << run.output;
@@ -74,13 +75,14 @@ TEST_F(SaveCommandTest, ExportAndImportCarryTheSavedGameExactlyToAnotherFolder) 
 
     // The other folder holds a bigger game: after the import, nothing of it is left.
     const fs::path other = dir / "other";
-    SqliteStore(other / "savegame.db").replaceAll({StoreEntry::ofInt("LanesQuantity", 9), StoreEntry::ofInt("Lane8Level", 3)});
+    SqliteStore(other / "savegame.db")
+        .replaceAll({StoreEntry::ofInt("LanesQuantity", 9), StoreEntry::ofInt("Lane8Level", 3)});
     const auto imported = runDeadrise({"save", "import", file.string(), "--data-dir", other.string()});
     ASSERT_EQ(imported.exitCode, 0) << imported.output;
     // The bigger game is not lost: it is kept as a backup, and the line says where.
     EXPECT_TRUE(imported.output.starts_with("imported 12 keys from " + file.string() + " into " +
-                                            (other / "savegame.db").string() + "; the saved game it replaced is kept as " +
-                                            (other / "backups").string()))
+                                            (other / "savegame.db").string() +
+                                            "; the saved game it replaced is kept as " + (other / "backups").string()))
         << imported.output;
     EXPECT_EQ(entriesOf(other / "savegame.db"), kSavedGame);
 
@@ -111,8 +113,8 @@ TEST_F(SaveCommandTest, ARefusedImportNamesTheFileAndKeyAndLeavesTheSavedGameAsI
 TEST_F(SaveCommandTest, WithoutASavedGameNothingIsMadeAndTheMessageSaysWhereItLooked) {
     const fs::path empty = dir / "empty";
     const fs::path file = dir / "out.json";
-    for (const std::vector<std::string>& command : {std::vector<std::string>{"save", "show"},
-                                                    std::vector<std::string>{"save", "export", file.string()}}) {
+    for (const std::vector<std::string>& command :
+         {std::vector<std::string>{"save", "show"}, std::vector<std::string>{"save", "export", file.string()}}) {
         std::vector<std::string> arguments = command;
         arguments.insert(arguments.end(), {"--data-dir", empty.string()});
         const auto run = runDeadrise(arguments);
@@ -133,7 +135,8 @@ TEST_F(SaveCommandTest, TextThatJsonCannotHoldIsNotExportedAtAll) {
     const fs::path file = dir / "save.json";
     const auto run = runDeadrise({"save", "export", file.string(), "--data-dir", data.string()});
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.output, "deadrise: cannot export \"Note\": the key or its text is not valid UTF-8, which JSON cannot hold\n");
+    EXPECT_EQ(run.output,
+              "deadrise: cannot export \"Note\": the key or its text is not valid UTF-8, which JSON cannot hold\n");
     EXPECT_FALSE(fs::exists(file));
 }
 
@@ -157,6 +160,7 @@ TEST_F(SaveCommandTest, WithoutDataDirTheCommandsUseTheGamesOwnFolder) {
     const fs::path file = home / "save.json";
     std::ofstream(file) << R"({"Save": 2, "Money": 321})";
     ASSERT_EQ(runDeadrise({"save", "import", file.string()}).exitCode, 0);
-    EXPECT_EQ(entriesOf(gamesSave), (std::vector<StoreEntry>{StoreEntry::ofInt("Money", 321), StoreEntry::ofInt("Save", 2)}));
+    EXPECT_EQ(entriesOf(gamesSave),
+              (std::vector<StoreEntry>{StoreEntry::ofInt("Money", 321), StoreEntry::ofInt("Save", 2)}));
     EXPECT_NE(runDeadrise({"save", "show"}).output.find("Money  int     321\n"), std::string::npos);
 }

@@ -93,7 +93,8 @@ TEST(SavedGameImport, WhatTheGameCannotUseIsRefusedNamingTheKey) {
         {R"({"Level": true})", R"("Level" must be a whole number, not true)"},
         {R"({"TrainingStep0": 2147483648})",
          R"("TrainingStep0" must be a whole number in the 32-bit range, not 2147483648)"},
-        {R"({"Money": -2147483649})", R"("Money" must be from 0 to 2147483647 (a larger amount goes in "MoneyExact"), not -2147483649)"},
+        {R"({"Money": -2147483649})",
+         R"("Money" must be from 0 to 2147483647 (a larger amount goes in "MoneyExact"), not -2147483649)"},
         {R"({"Money": 26000000000000})",
          R"("Money" must be from 0 to 2147483647 (a larger amount goes in "MoneyExact"), not 26000000000000)"},
         {R"({"Seed": 2147483648})", R"("Seed" must be from 0 to 2147483647, not 2147483648)"},
@@ -137,7 +138,8 @@ TEST(SavedGameImport, WhatTheGameCannotUseIsRefusedNamingTheKey) {
         {R"({"Lane0Level": 501})", R"("Lane0Level" must be from 0 to 500, not 501)"},
         {R"({"Lane0Level": 2147483647})", R"("Lane0Level" must be from 0 to 500, not 2147483647)"},
         // money, experience and level: no debts, nothing beyond what the game adds up to or reaches
-        {R"({"Money": -30000})", R"("Money" must be from 0 to 2147483647 (a larger amount goes in "MoneyExact"), not -30000)"},
+        {R"({"Money": -30000})",
+         R"("Money" must be from 0 to 2147483647 (a larger amount goes in "MoneyExact"), not -30000)"},
         {R"({"EXP": -1})", R"("EXP" must be from 0 to 2147483647 (a larger amount goes in "EXPExact"), not -1)"},
         {R"({"Level": -1})", R"("Level" must be from 0 to 1000, not -1)"},
         {R"({"Level": 2147483600})", R"("Level" must be from 0 to 1000, not 2147483600)"},
@@ -153,10 +155,12 @@ TEST(SavedGameImport, WhatTheGameCannotUseIsRefusedNamingTheKey) {
         {R"({"Save": 99999999999})", R"("Save" must be 0, 1 or 2, not 99999999999)"},
         {R"({"Money": 5000})",
          R"("Save" is missing: it is the saved game's format (2 for this build), and without it the game would take the file for no saved game and start a new one over it)"},
-        {R"({})", R"("Save" is missing: it is the saved game's format (2 for this build), and without it the game would take the file for no saved game and start a new one over it)"},
+        {R"({})",
+         R"("Save" is missing: it is the saved game's format (2 for this build), and without it the game would take the file for no saved game and start a new one over it)"},
         {R"({"TrainingSteps": 8})", R"("TrainingSteps" must be from 0 to 7, not 8)"},
         {R"({"TrainingSteps": -1})", R"("TrainingSteps" must be from 0 to 7, not -1)"},
-        {R"({"TrainingStep7": 1})", R"("TrainingStep7" is not a tutorial step (they are TrainingStep0 to TrainingStep6))"},
+        {R"({"TrainingStep7": 1})",
+         R"("TrainingStep7" is not a tutorial step (they are TrainingStep0 to TrainingStep6))"},
         // keys the game never reads
         {R"({"Gold": 5})", R"("Gold" is not a key of the saved game)"},
         {R"({"Lane01Level": 5})", R"("Lane01Level" is not a key of the saved game)"},
@@ -235,8 +239,10 @@ TEST_F(OwnSaveImportTest, TheGamesOwnSaveComesInAtAnyClock) {
 
         nlohmann::json exported = nlohmann::json::object();
         for (const StoreEntry& entry : store->entries()) {
-            if (entry.type() == StoreEntry::Type::Int) exported[entry.key] = entry.intValue();
-            else exported[entry.key] = entry.stringValue();
+            if (entry.type() == StoreEntry::Type::Int)
+                exported[entry.key] = entry.intValue();
+            else
+                exported[entry.key] = entry.stringValue();
         }
         accepted(exported.dump());
     }

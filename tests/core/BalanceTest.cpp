@@ -38,8 +38,8 @@ TEST_F(BalanceTest, AFloorStartsWithItsValuesGrownByItsHeight) {
         double reward, damage, health, shotInterval, upgradePrice, income;
     };
     const Case cases[] = {
-        {0, 50, 100, 100, 0.4, 3000, 5},                  // the first floor as the designer wrote it
-        {1, 90, 190, 190, 0.4, 5400, 9},                  // income and upgrade prices x1.8 with each floor
+        {0, 50, 100, 100, 0.4, 3000, 5},                      // the first floor as the designer wrote it
+        {1, 90, 190, 190, 0.4, 5400, 9},                      // income and upgrade prices x1.8 with each floor
         {4, 524.88, 1303.21, 1303.21, 0.4, 31492.8, 52.488},  // 1.8^4, 1.9^4
     };
     for (const Case& c : cases) {
@@ -64,10 +64,10 @@ TEST_F(BalanceTest, EachRankMultipliesDamageRewardAndPriceOnce) {
         double reward, damage, upgradePrice;
     };
     const Case cases[] = {
-        {0, 0, 50, 100, 3000},                                // a new floor: its starting values
-        {0, 1, 52.5, 108, 3360},                              // the popup's "100 > 108", "$50 > $52"
+        {0, 0, 50, 100, 3000},    // a new floor: its starting values
+        {0, 1, 52.5, 108, 3360},  // the popup's "100 > 108", "$50 > $52"
         {0, 10, 81.4447313, 215.892500, 9317.54463},
-        {0, 100, 6575.06289, 219976.126, 250566797.180},      // the last rank a floor can buy
+        {0, 100, 6575.06289, 219976.126, 250566797.180},  // the last rank a floor can buy
         {4, 20, 1392.66290, 6074.20596, 303788.779},
     };
     for (const Case& c : cases) {
@@ -133,11 +133,14 @@ TEST(BossFightSeconds, ThirtySecondsMoreEveryFiveLevelsUpToTheMaximumUnlessTheLe
         float fixed, seconds;
     };
     const Case cases[] = {
-        {0, 0, 60},   {4, 0, 60},   {5, 0, 90},    {7, 0, 90},   {10, 0, 120},
-        {19, 0, 150}, {20, 0, 180}, {23, 0, 180},  {1000, 0, 180},
-        {0, 45, 45},  {23, 45, 45},  // a fixed length wins at any level
-        {7, -1, 90},  // and only a positive one is a length
-        {-12, 0, 60}, {std::numeric_limits<int>::min(), 0, 60},  // a saved game's negative level
+        {0, 0, 60},     {4, 0, 60},
+        {5, 0, 90},     {7, 0, 90},
+        {10, 0, 120},   {19, 0, 150},
+        {20, 0, 180},   {23, 0, 180},
+        {1000, 0, 180}, {0, 45, 45},
+        {23, 45, 45},                                              // a fixed length wins at any level
+        {7, -1, 90},                                               // and only a positive one is a length
+        {-12, 0, 60},   {std::numeric_limits<int>::min(), 0, 60},  // a saved game's negative level
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "level " << c.level << ", fixed " << c.fixed);
@@ -159,10 +162,10 @@ TEST_F(BalanceTest, AmountsOfEveryHeightAndRankStayFinite) {
                 health = balance::ZombieHealthAfterUpgrade(S(), health);
                 interval = balance::ShotIntervalAfterUpgrade(S(), interval);
             }
-            for (float amount : {damage, reward, health, interval, balance::UpgradePriceAtRank(S(), floor, rank),
-                                 balance::IncomePerSecond(damage, interval, health, reward),
-                                 balance::FloorPrice(S(), floor), balance::ExpForLevel(S(), float(floor)),
-                                 balance::LevelUpReward(S(), float(floor))})
+            for (float amount :
+                 {damage, reward, health, interval, balance::UpgradePriceAtRank(S(), floor, rank),
+                  balance::IncomePerSecond(damage, interval, health, reward), balance::FloorPrice(S(), floor),
+                  balance::ExpForLevel(S(), float(floor)), balance::LevelUpReward(S(), float(floor))})
                 EXPECT_TRUE(std::isfinite(amount)) << amount;
         }
     }
@@ -203,16 +206,11 @@ TEST_F(BalanceTest, RanksBoughtTogetherCostTheirPricesOneAfterAnotherAndMoneyBuy
         int bought;
     };
     const Case cases[] = {
-        {"one rank, exactly its price", 100.0, 1, 1},
-        {"one rank, a cent short", 99.99, 1, 0},
-        {"ten ranks, exactly their price", 102300.0, 10, 10},
-        {"ten ranks, a cent short: nine", 102299.99, 10, 9},
-        {"ten ranks with money for seven", 12700.0, 10, 7},
-        {"MAX, exactly ten ranks' price", 102300.0, kMax, 10},
-        {"MAX, a cent short of ten", 102299.99, kMax, 9},
-        {"MAX with no money", 0.0, kMax, 0},
-        {"MAX, a cent short of one", 99.99, kMax, 0},
-        {"no rank wanted", 1.0e9, 0, 0},
+        {"one rank, exactly its price", 100.0, 1, 1},         {"one rank, a cent short", 99.99, 1, 0},
+        {"ten ranks, exactly their price", 102300.0, 10, 10}, {"ten ranks, a cent short: nine", 102299.99, 10, 9},
+        {"ten ranks with money for seven", 12700.0, 10, 7},   {"MAX, exactly ten ranks' price", 102300.0, kMax, 10},
+        {"MAX, a cent short of ten", 102299.99, kMax, 9},     {"MAX with no money", 0.0, kMax, 0},
+        {"MAX, a cent short of one", 99.99, kMax, 0},         {"no rank wanted", 1.0e9, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -67,7 +67,11 @@ TEST(Bonuses, AFaultyAssetIsAnErrorNamingFileAndField) {
         {"MissingField", [](json& a) { a.erase("BonusSpawnTimer"); }, "BonusSpawnTimer"},
         {"StringForNumber", [](json& a) { a["DoubleIncome"] = "60"; }, "DoubleIncome"},
         {"MisspeltField", [](json& a) { a["DoubleDamge"] = 60; }, "DoubleDamge"},
-        {"NotAnObject", [](json& a) { a = json::array({60, 60}); }, ""},
+        {"NotAnObject",
+         [](json& a) {
+             a = json::array({60, 60});
+         },
+         ""},
         {"IconsThatNeverFall", [](json& a) { a["BonusFallingSpeed"] = 0; }, "BonusFallingSpeed"},
         {"AnIconEveryFrame", [](json& a) { a["BonusSpawnTimer"] = -1; }, "BonusSpawnTimer"},
         {"AnEffectOfNoTime", [](json& a) { a["DoubleIncome"] = 0; }, "DoubleIncome"},

@@ -71,8 +71,10 @@ TEST(BuildSettings, AFaultyFileIsAnErrorNamingTheFileAndTheField) {
     for (const Case& c : cases) {
         TempAssetFolder folder;
         json asset = validAsset();
-        if (c.value.is_null()) asset.erase(c.key);
-        else asset[c.key] = c.value;
+        if (c.value.is_null())
+            asset.erase(c.key);
+        else
+            asset[c.key] = c.value;
         folder.write("BuildSettings", asset);
         try {
             BuildSettings::Load();

@@ -42,9 +42,7 @@ struct Listener {
     void OnDoubleIncome(bool on) { journal->push_back(name + (on ? ":income on" : ":income off")); }
     void OnInstantMoney() { journal->push_back(name + ":money"); }
     void OnTwo(int a, float b) { journal->push_back(name + ":" + std::to_string(a) + "," + std::to_string(int(b))); }
-    void OnThree(int a, int b, const std::string& c) {
-        journal->push_back(name + ":" + std::to_string(a + b) + c);
-    }
+    void OnThree(int a, int b, const std::string& c) { journal->push_back(name + ":" + std::to_string(a + b) + c); }
     void OnParams(EventParams params) {
         journal->push_back(name + ":" + std::to_string(params.size()) + " " + std::any_cast<std::string>(params[1]));
     }
@@ -67,9 +65,9 @@ protected:
 }  // namespace
 
 TEST(EventsType, ValuesAndNamesFollowTheGamesTable) {
-    const char* names[] = {"ZombieDied",  "CopShot",     "CopClicked",   "DoubleDamage",  "DoubleIncome",
-                           "InstantMoney", "BossKilled", "CopInAVan",    "VanHasLanded",  "PopUpOpen",
-                           "CopIsKilled", "BossFailed",  "CopInPosition", "RunningManEntry", "UpgradePopUpclosed"};
+    const char* names[] = {"ZombieDied",   "CopShot",    "CopClicked",    "DoubleDamage",    "DoubleIncome",
+                           "InstantMoney", "BossKilled", "CopInAVan",     "VanHasLanded",    "PopUpOpen",
+                           "CopIsKilled",  "BossFailed", "CopInPosition", "RunningManEntry", "UpgradePopUpclosed"};
     static_assert(sizeof(EventsType) == 4);
     static_assert(static_cast<int>(EventsType::UpgradePopUpclosed) == 14);
     for (int value = 0; value < 15; ++value) EXPECT_EQ(NameOf(EventsType(value)), names[value]) << value;
@@ -175,12 +173,10 @@ TEST_F(EventsManagerTest, MismatchedTypesAreRefusedAndChangeNothing) {
          "(bool)"},
         {"add without parameter",
          [&] { Hold(bus.AddListener(EventsType::ZombieDied, HandlerOf<&Listener::OnInstantMoney>(&b))); }, "()"},
-        {"remove",
-         [&] { bus.RemoveListener(EventsType::ZombieDied, HandlerOf<&Listener::OnDoubleDamage>(&a)); },
+        {"remove", [&] { bus.RemoveListener(EventsType::ZombieDied, HandlerOf<&Listener::OnDoubleDamage>(&a)); },
          "(bool)"},
         {"broadcast", [&] { bus.Broadcast<bool>(EventsType::ZombieDied, true); }, "(bool)"},
-        {"broadcast the concrete type", [&] { bus.Broadcast<Zombie*>(EventsType::ZombieDied, &zombie); },
-         "Zombie*"},
+        {"broadcast the concrete type", [&] { bus.Broadcast<Zombie*>(EventsType::ZombieDied, &zombie); }, "Zombie*"},
         {"broadcast without argument", [&] { bus.Broadcast(EventsType::ZombieDied); }, "()"},
     };
     for (const Attempt& attempt : attempts) {
@@ -217,7 +213,8 @@ struct ZombieWatcher : engine::Component {
     ZombieWatcher(Journal& sharedJournal, std::string ownName) : journal(sharedJournal), name(std::move(ownName)) {}
 
     void onEnable() override {
-        listening = EventsManager::Of(scene()).AddListener(EventsType::ZombieDied, HandlerOf<&ZombieWatcher::OnZombieDied>(this));
+        listening = EventsManager::Of(scene()).AddListener(EventsType::ZombieDied,
+                                                           HandlerOf<&ZombieWatcher::OnZombieDied>(this));
     }
     void onDisable() override { listening.Disconnect(); }
 
@@ -252,7 +249,8 @@ TEST_F(EventsManagerTest, ABroadcastWalksTheHandlersAsTheyWereWhenItBegan) {
 
     Zombie zombie;
     events.Broadcast<IZombie*>(EventsType::ZombieDied, &zombie);
-    EXPECT_EQ(journal, (Journal{"first", "second"})) << "the disabled one still hears this broadcast; the new one not yet";
+    EXPECT_EQ(journal, (Journal{"first", "second"}))
+        << "the disabled one still hears this broadcast; the new one not yet";
 
     journal.clear();
     firstWatcher.toDeactivate = firstWatcher.toActivate = nullptr;
@@ -354,12 +352,13 @@ struct DeathList {
     std::vector<std::pair<IZombie*, EventConnection>> deaths{};
 
     void Watch(IZombie& zombie) {
-        deaths.emplace_back(&zombie, events.AddListener(EventsType::ZombieDied,
-                                                        HandlerOf<&DeathList::OnZombieDied>(this), &zombie));
+        deaths.emplace_back(
+            &zombie, events.AddListener(EventsType::ZombieDied, HandlerOf<&DeathList::OnZombieDied>(this), &zombie));
     }
     void OnZombieDied(IZombie* zombie) {
         journal->push_back(name);
-        deaths.erase(std::find_if(deaths.begin(), deaths.end(), [&](const auto& death) { return death.first == zombie; }));
+        deaths.erase(
+            std::find_if(deaths.begin(), deaths.end(), [&](const auto& death) { return death.first == zombie; }));
         if (replacement) Watch(*std::exchange(replacement, nullptr));
     }
 };
@@ -419,7 +418,8 @@ TEST_F(EventsManagerTest, LettingGoOfAConnectionRemovesExactlyItsOwnRegistration
     Hold(bus.AddListener(EventsType::DoubleDamage, HandlerOf<&Listener::OnDoubleDamage>(&b)));
     Hold(bus.AddListener(EventsType::DoubleDamage, HandlerOf<&Listener::OnDoubleDamage>(&a)));
     Zombie zombie;
-    EventConnection forSender = bus.AddListener(EventsType::ZombieDied, HandlerOf<&Listener::OnZombieDied>(&c), &zombie);
+    EventConnection forSender =
+        bus.AddListener(EventsType::ZombieDied, HandlerOf<&Listener::OnZombieDied>(&c), &zombie);
 
     first.Disconnect();
     forSender = EventConnection();

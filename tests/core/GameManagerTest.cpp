@@ -4,18 +4,18 @@
 #include <memory>
 #include <string>
 
+#include "ads/AdManager.hpp"
 #include "bonuses/BonusSpawner.hpp"
 #include "core/EventsManager.hpp"
-#include "core/SceneContext.hpp"
 #include "core/GameManager.hpp"
+#include "core/SceneContext.hpp"
 #include "core/Settings.hpp"
 #include "floors/LaneGenerator.hpp"
-#include "platform/system/DateTimeText.hpp"
-#include "platform/input/Input.hpp"
 #include "platform/base/Log.hpp"
-#include "platform/scene/SceneObject.hpp"
+#include "platform/input/Input.hpp"
 #include "platform/overlay/Text.hpp"
-#include "ads/AdManager.hpp"
+#include "platform/scene/SceneObject.hpp"
+#include "platform/system/DateTimeText.hpp"
 #include "support/CaseName.hpp"
 #include "support/GameStateFixture.hpp"
 #include "ui/PopUp.hpp"
@@ -27,8 +27,8 @@ using game_test::GameStateFixture;
 
 namespace {
 
-constexpr float SavePeriod = 10.0f;      // the shipped balance
-constexpr float BonusPeriod = 45.0f;     // the shipped bonus balance
+constexpr float SavePeriod = 10.0f;   // the shipped balance
+constexpr float BonusPeriod = 45.0f;  // the shipped bonus balance
 constexpr float RunningManPeriod = 120.0f;
 
 class GameManagerTest : public GameStateFixture {
@@ -145,8 +145,8 @@ TEST_P(GameManagerSaveTriggerTest, SavesWhenTheGameMayEnd) {
 INSTANTIATE_TEST_SUITE_P(
     GameManager, GameManagerSaveTriggerTest,
     testing::Values(SaveTrigger{"Disabled", [](GameStateFixture& f) { f.game->setEnabled(false); }, true},
-                    SaveTrigger{"SentToTheBackground", [](GameStateFixture& f) { f.scene->notifyApplicationPause(true); },
-                                true},
+                    SaveTrigger{"SentToTheBackground",
+                                [](GameStateFixture& f) { f.scene->notifyApplicationPause(true); }, true},
                     SaveTrigger{"Quit", [](GameStateFixture& f) { f.scene->notifyApplicationQuit(); }, true},
                     SaveTrigger{"SceneClosed", [](GameStateFixture& f) { f.CloseGame(); }, true},
                     SaveTrigger{"Resumed", [](GameStateFixture& f) { f.scene->notifyApplicationPause(false); }, false}),
@@ -290,9 +290,11 @@ TEST_F(GameManagerTest, LevelsTillNewLaneCountsFromTheStartingFloors) {
         int expected;
     };
     // Sorted by level: the game levels up from one case to the next.
-    for (const Case& c : {Case{0, 1, 5}, Case{5, 1, 0}, Case{5, 2, 5}, Case{12, 3, 3}, Case{15, 3, 0}, Case{16, 3, -1}}) {
+    for (const Case& c :
+         {Case{0, 1, 5}, Case{5, 1, 0}, Case{5, 2, 5}, Case{12, 3, 3}, Case{15, 3, 0}, Case{16, 3, -1}}) {
         while (game->CurrentLevel() < static_cast<float>(c.level)) game->LevelUp();
-        EXPECT_EQ(game->LevelsTillNewLane(c.floors), c.expected) << "level " << c.level << ", " << c.floors << " floors";
+        EXPECT_EQ(game->LevelsTillNewLane(c.floors), c.expected)
+            << "level " << c.level << ", " << c.floors << " floors";
     }
     game->LevelsPerLane = 3;
     EXPECT_EQ(game->LevelsTillNewLane(3), 9 - 16);

@@ -50,8 +50,10 @@ TEST(HouseAds, AFaultyFileIsAnErrorNamingTheFileAndTheField) {
     };
     auto withSecond = [](const char* key, json value) {
         json second = card("TWO");
-        if (value.is_null()) second.erase(key);
-        else second[key] = value;
+        if (value.is_null())
+            second.erase(key);
+        else
+            second[key] = value;
         return json{{"Cards", {card("ONE"), second}}};
     };
     const Case cases[] = {

@@ -10,15 +10,15 @@
 #include "core/GameManager.hpp"
 #include "core/SavedGame.hpp"
 #include "core/Settings.hpp"
-#include "platform/system/DateTimeText.hpp"
 #include "platform/base/Log.hpp"
 #include "platform/base/ManualClock.hpp"
 #include "platform/base/Random.hpp"
-#include "platform/store/StoreError.hpp"
 #include "platform/overlay/Text.hpp"
+#include "platform/store/StoreError.hpp"
+#include "platform/system/DateTimeText.hpp"
 #include "support/CaseName.hpp"
-#include "support/ScopedEnvironmentVariable.hpp"
 #include "support/GameStateFixture.hpp"
+#include "support/ScopedEnvironmentVariable.hpp"
 #include "ui/UIManager.hpp"
 
 using engine::Log;
@@ -85,11 +85,11 @@ TEST_F(SavedGameTest, TheFinishedLessonsComeBack) {
 
 struct Amount {
     const char* name;
-    float paid;              // money and experience of one kill
-    std::int32_t stored;     // the int keys
-    const char* exact;       // the exact keys
-    float loaded;            // what the next start reads
-    bool loads = true;       // false: the next start refuses the save (a debt is no game's)
+    float paid;           // money and experience of one kill
+    std::int32_t stored;  // the int keys
+    const char* exact;    // the exact keys
+    float loaded;         // what the next start reads
+    bool loads = true;    // false: the next start refuses the save (a debt is no game's)
 };
 
 void PrintTo(const Amount& c, std::ostream* out) {
@@ -110,7 +110,9 @@ TEST_P(SavedGameAmountTest, MoneyAndExperienceAreSavedWhole) {
 
     LoadGame();
     if (!GetParam().loads) {
-        EXPECT_TRUE(logged.contains(Log::Level::Error, "must be from 0 to 2147483647 (a larger amount goes in \"EXPExact\"), not " + std::to_string(GetParam().stored)));
+        EXPECT_TRUE(logged.contains(Log::Level::Error,
+                                    "must be from 0 to 2147483647 (a larger amount goes in \"EXPExact\"), not " +
+                                        std::to_string(GetParam().stored)));
         return;
     }
     EXPECT_EQ(game::GameManager::Money(*scene), GetParam().loaded);
@@ -183,8 +185,7 @@ INSTANTIATE_TEST_SUITE_P(
                     StoredMoney{"AFortuneToTheDollar", IntMax, "1000000000000007", 1000000000000007.0},
                     StoredMoney{"NoExactKey", 700, nullptr, 700.0},
                     StoredMoney{"SavedSinceByABuildWithoutIt", 700, "3000000000", 700.0},
-                    StoredMoney{"NotANumber", 700, "7OO", 700.0},
-                    StoredMoney{"TrailingText", 700, "700 $", 700.0},
+                    StoredMoney{"NotANumber", 700, "7OO", 700.0}, StoredMoney{"TrailingText", 700, "700 $", 700.0},
                     StoredMoney{"Infinite", IntMax, "inf", IntMax}),
     test::CaseName{});
 
@@ -245,8 +246,8 @@ INSTANTIATE_TEST_SUITE_P(SavedGame, SavedGameVersionTest,
 
 struct StoredLessons {
     const char* name;
-    std::int32_t count;                 // "TrainingSteps"
-    std::vector<std::int32_t> values;   // TrainingStep0, 1, ...; -1: key missing
+    std::int32_t count;                // "TrainingSteps"
+    std::vector<std::int32_t> values;  // TrainingStep0, 1, ...; -1: key missing
     std::vector<bool> expected;
 };
 
@@ -271,7 +272,8 @@ INSTANTIATE_TEST_SUITE_P(
     SavedGame, SavedGameLessonsTest,
     testing::Values(
         StoredLessons{"AboveZeroIsDone", 7, {1, 0, 2, -1, 1, 0, 1}, {true, false, true, false, true, false, true}},
-        StoredLessons{"OnlyTheToldOnesCount", 3, {1, 0, 1, 1, 1, 1, 1}, {true, false, true, false, false, false, false}},
+        StoredLessons{
+            "OnlyTheToldOnesCount", 3, {1, 0, 1, 1, 1, 1, 1}, {true, false, true, false, false, false, false}},
         StoredLessons{"NoneTold", 0, {1, 1, 1, 1, 1, 1, 1}, std::vector<bool>(7, false)}),
     test::CaseName{});
 
@@ -292,10 +294,10 @@ TEST_F(SavedGameTest, WithoutABuildingTheSavedFloorsAreKept) {
 
 struct TimeAway {
     const char* name;
-    float passiveIncome;         // $/s
-    std::chrono::seconds away;   // from the save to now
-    const char* savedTime;       // nullptr: the time of the save
-    float payment;  // below 0: beyond the 32-bit range, paid whole
+    float passiveIncome;        // $/s
+    std::chrono::seconds away;  // from the save to now
+    const char* savedTime;      // nullptr: the time of the save
+    float payment;              // below 0: beyond the 32-bit range, paid whole
 };
 
 void PrintTo(const TimeAway& c, std::ostream* out) {
@@ -310,8 +312,10 @@ TEST_P(SavedGameTimeAwayTest, PaysThePassiveIncomeOfTheTimeAway) {
     const std::string saved =
         GetParam().savedTime ? GetParam().savedTime : engine::DateTimeText::format(clock.now() - GetParam().away);
     const float payment = SavedGame::OfflinePayment(GetParam().passiveIncome, saved, clock);
-    if (GetParam().payment < 0.0f) EXPECT_GT(payment, 3e9f) << "not cut at the 32-bit range";
-    else EXPECT_EQ(payment, GetParam().payment);
+    if (GetParam().payment < 0.0f)
+        EXPECT_GT(payment, 3e9f) << "not cut at the 32-bit range";
+    else
+        EXPECT_EQ(payment, GetParam().payment);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -327,8 +331,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TimeAway{"TheYearOne", 2.5f, std::chrono::seconds{0}, "01.01.0001 00:00:00", 0.0f},
                     TimeAway{"TheYear1677", 2.5f, std::chrono::seconds{0}, "01.01.1677 00:00:00", 0.0f},
                     TimeAway{"BeforeTheGameExisted", 2.5f, std::chrono::seconds{0}, "30.12.2019 12:00:00", 0.0f},
-                    TimeAway{"SinceTheGameExisted", 100.0f, std::chrono::seconds{0}, "02.01.2020 00:00:00",
-                             -1.0f},
+                    TimeAway{"SinceTheGameExisted", 100.0f, std::chrono::seconds{0}, "02.01.2020 00:00:00", -1.0f},
                     TimeAway{"TheYearOneWithoutIncome", 0.0f, std::chrono::seconds{0}, "01.01.0001 00:00:00", 0.0f},
                     TimeAway{"NoTime", 2.5f, std::chrono::seconds{0}, "", 0.0f},
                     TimeAway{"NotADate", 2.5f, std::chrono::seconds{0}, "31.02.2024 10:00:00", 0.0f},
@@ -398,19 +401,23 @@ constexpr std::int64_t kBeforeAutumnChange = 1729989600;
 
 INSTANTIATE_TEST_SUITE_P(
     SavedGame, SavedGameClockTest,
-    testing::Values(
-        ClockCase{"UniversalTimeForward", kJune, kCentralEurope, kCentralEurope, {7200}, {7200.0}},
-        ClockCase{"UniversalTimeBack", kJune, kCentralEurope, kCentralEurope, {-3600}, {0.0}},
-        // Back an hour (and saved there), then forward again: only the 10 minutes past the mark pay.
-        ClockCase{"BackThenForward", kJune, kCentralEurope, kCentralEurope, {-3600, 600}, {0.0, 600.0}},
-        ClockCase{"BackAndForthTwice", kJune, kCentralEurope, kCentralEurope, {3600, -3600, 3600, 3660},
-                  {3600.0, 0.0, 0.0, 60.0}},
-        // 02:40 summer time to 02:30 winter time: 50 minutes, though the local clock went back.
-        ClockCase{"DaylightSavingEnds", kBeforeAutumnChange, kCentralEurope, kCentralEurope, {3000}, {3000.0}},
-        ClockCase{"TripAcrossTimeZones", kJune, kCentralEurope, kNewYork, {3600}, {3600.0}},
-        ClockCase{"OldSaveVersion2", kJune, kCentralEurope, kCentralEurope, {100}, {100.0}, 2},
-        ClockCase{"OldSaveVersion0", kJune, kCentralEurope, kCentralEurope, {100}, {100.0}, 0},
-        ClockCase{"OldSaveWithTheClockBack", kJune, kCentralEurope, kCentralEurope, {-100}, {0.0}, 2}),
+    testing::Values(ClockCase{"UniversalTimeForward", kJune, kCentralEurope, kCentralEurope, {7200}, {7200.0}},
+                    ClockCase{"UniversalTimeBack", kJune, kCentralEurope, kCentralEurope, {-3600}, {0.0}},
+                    // Back an hour (and saved there), then forward again: only the 10 minutes past the mark pay.
+                    ClockCase{"BackThenForward", kJune, kCentralEurope, kCentralEurope, {-3600, 600}, {0.0, 600.0}},
+                    ClockCase{"BackAndForthTwice",
+                              kJune,
+                              kCentralEurope,
+                              kCentralEurope,
+                              {3600, -3600, 3600, 3660},
+                              {3600.0, 0.0, 0.0, 60.0}},
+                    // 02:40 summer time to 02:30 winter time: 50 minutes, though the local clock went back.
+                    ClockCase{
+                        "DaylightSavingEnds", kBeforeAutumnChange, kCentralEurope, kCentralEurope, {3000}, {3000.0}},
+                    ClockCase{"TripAcrossTimeZones", kJune, kCentralEurope, kNewYork, {3600}, {3600.0}},
+                    ClockCase{"OldSaveVersion2", kJune, kCentralEurope, kCentralEurope, {100}, {100.0}, 2},
+                    ClockCase{"OldSaveVersion0", kJune, kCentralEurope, kCentralEurope, {100}, {100.0}, 0},
+                    ClockCase{"OldSaveWithTheClockBack", kJune, kCentralEurope, kCentralEurope, {-100}, {0.0}, 2}),
     test::CaseName{});
 
 TEST_F(SavedGameTest, ADamagedUniversalTimeFallsBackOnTheOtherKeys) {
@@ -488,7 +495,8 @@ TEST_F(SavedGameTest, ASaveWithoutATimeLoadsAndPaysNothingForTheTimeAway) {
 // The real store, failing like a full disk when the save reaches `failingKey`.
 class FailingStore final : public engine::KeyValueStore {
 public:
-    FailingStore(engine::KeyValueStore& store, std::string failingKey) : store_(store), failingKey_(std::move(failingKey)) {}
+    FailingStore(engine::KeyValueStore& store, std::string failingKey)
+        : store_(store), failingKey_(std::move(failingKey)) {}
     bool failing = true;
 
     void setInt(const std::string& key, std::int32_t value) override {

@@ -80,9 +80,9 @@ const std::vector<SettingsField>& scalarFields() {
 }
 
 const char* const growthFactors[] = {
-    "ZombiesHPGrowthLane",  "ZombiesRewardGrowthLane",  "CopDamageGrowthLane",  "CopAttackDelayGrowthLane",
-    "UpgradeCostGrowthLane", "ZombiesHPGrowthLevel",    "ZombiesRewardGrowthLevel", "CopDamageGrowthLevel",
-    "CopAttackDelayGrowthLevel", "UpgradeCostGrowthLevel", "NewLanePriceGrowth", "EXPForLevelGrowth",
+    "ZombiesHPGrowthLane",       "ZombiesRewardGrowthLane", "CopDamageGrowthLane",      "CopAttackDelayGrowthLane",
+    "UpgradeCostGrowthLane",     "ZombiesHPGrowthLevel",    "ZombiesRewardGrowthLevel", "CopDamageGrowthLevel",
+    "CopAttackDelayGrowthLevel", "UpgradeCostGrowthLevel",  "NewLanePriceGrowth",       "EXPForLevelGrowth",
     "LevelUpRewardGrowth",
 };
 
@@ -98,7 +98,8 @@ float valueOf(const Settings& settings, const std::string& key) {
 
 TEST(Settings, ConstructorGivesTheDesignersStartingValues) {
     const Settings settings;
-    for (const SettingsField& field : scalarFields()) EXPECT_EQ(field.read(settings), field.constructorValue) << field.key;
+    for (const SettingsField& field : scalarFields())
+        EXPECT_EQ(field.read(settings), field.constructorValue) << field.key;
     EXPECT_EQ(settings.ZombieSpawnDisplaycement(), glm::vec2(0, 0));
     EXPECT_EQ(settings.NewLanePriceGrowth(), 1.15f) << "the nearest float to 1.15";
 }
@@ -189,7 +190,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadSettings{"MissingFile", [] { return std::string(); }, ""},
         BadSettings{"BadJson", [] { return std::string("{ \"SavePeriod\": 10,"); }, ""},
         BadSettings{"NotAnObject", [] { return std::string("[10, 20]"); }, ""},
-        BadSettings{"MissingField", [] { json a = test::shippedAsset("Settings"); a.erase("CopDamage"); return a.dump(); },
+        BadSettings{"MissingField",
+                    [] {
+                        json a = test::shippedAsset("Settings");
+                        a.erase("CopDamage");
+                        return a.dump();
+                    },
                     "CopDamage"},
         BadSettings{"StringForFloat", shippedWith("SavePeriod", "10"), "SavePeriod"},
         BadSettings{"ALossPayingMoreThanAWin", shippedWith("BossLossPrizeShare", 1.5), "BossLossPrizeShare"},

@@ -32,7 +32,7 @@ private:
 struct KillLedger {
     explicit KillLedger(engine::Scene& scene)
         : connection(game::EventsManager::Of(scene).AddListener(game::EventsType::ZombieDied,
-                                                                 game::HandlerOf<&KillLedger::OnZombieDied>(this))) {}
+                                                                game::HandlerOf<&KillLedger::OnZombieDied>(this))) {}
     void OnZombieDied(game::IZombie* zombie) {
         ++kills;
         rewards += zombie->Reward();
@@ -44,8 +44,8 @@ struct KillLedger {
 
 // A building of three floors with every lesson learnt, the same for both games.
 std::vector<engine::StoreEntry> ThreeFloors() {
-    return Game::Saved(0, 3, {engine::StoreEntry::ofInt("LanesQuantity", 3),
-                              engine::StoreEntry::ofInt(game::SavedGame::SeedKey, 41)});
+    return Game::Saved(
+        0, 3, {engine::StoreEntry::ofInt("LanesQuantity", 3), engine::StoreEntry::ofInt(game::SavedGame::SeedKey, 41)});
 }
 
 }  // namespace

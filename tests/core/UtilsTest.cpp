@@ -50,8 +50,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Utils, LargeAmountsGoOnWithFurtherSuffixes) {
     // The second digit is not 0 or 9 so that the nearest double cannot change the shown digit.
     const std::pair<double, const char*> cases[] = {
-        {1.25e12, "1.2T"},    {2.55e15, "2.5Qa"},   {3.35e18, "3.3Qi"},  {4.45e21, "4.4Sx"},
-        {5.55e24, "5.5Sp"},   {6.65e27, "6.6Oc"},   {7.75e30, "7.7No"},  {8.85e33, "8.8Dc"},
+        {1.25e12, "1.2T"},      {2.55e15, "2.5Qa"},       {3.35e18, "3.3Qi"},    {4.45e21, "4.4Sx"},
+        {5.55e24, "5.5Sp"},     {6.65e27, "6.6Oc"},       {7.75e30, "7.7No"},    {8.85e33, "8.8Dc"},
         {123.45e33, "123.4Dc"}, {1.23456e36, "1234.5Dc"}, {999.95e12, "999.9T"},
     };
     for (const auto& [number, text] : cases) EXPECT_EQ(Utils::StringFromNumber(number), text) << number;
@@ -66,16 +66,17 @@ TEST(Utils, EveryFloatHasAShortText) {
 
 TEST(Utils, ScientificNotationKeepsThreeDigitsCutNotRounded) {
     const std::pair<double, const char*> cases[] = {
-        {999, "999"},          {1000, "1.00e3"},     {1500, "1.50e3"},   {1999, "1.99e3"},
-        {999999, "9.99e5"},    {1234567890, "1.23e9"}, {7.9, "7"},        {-5000, "-5000"},
-        {-0.5, "0"},           {3.005e33, "3.00e33"},
+        {999, "999"},           {1000, "1.00e3"}, {1500, "1.50e3"}, {1999, "1.99e3"}, {999999, "9.99e5"},
+        {1234567890, "1.23e9"}, {7.9, "7"},       {-5000, "-5000"}, {-0.5, "0"},      {3.005e33, "3.00e33"},
     };
     for (const auto& [number, text] : cases) {
         EXPECT_EQ(Utils::StringFromNumber(number, game::NumberNotation::Scientific), text) << number;
         EXPECT_EQ(Utils::StringFromNumber(number, game::NumberNotation::Short), Utils::StringFromNumber(number));
     }
-    EXPECT_EQ(Utils::StringFromNumber(std::numeric_limits<float>::infinity(), game::NumberNotation::Scientific), "3.40e38");
-    EXPECT_EQ(Utils::StringFromNumber(std::numeric_limits<double>::infinity(), game::NumberNotation::Scientific), "1.79e308");
+    EXPECT_EQ(Utils::StringFromNumber(std::numeric_limits<float>::infinity(), game::NumberNotation::Scientific),
+              "3.40e38");
+    EXPECT_EQ(Utils::StringFromNumber(std::numeric_limits<double>::infinity(), game::NumberNotation::Scientific),
+              "1.79e308");
     EXPECT_EQ(Utils::StringFromNumber(std::numeric_limits<double>::quiet_NaN(), game::NumberNotation::Scientific), "0");
 }
 
@@ -98,8 +99,8 @@ TEST(Utils, RandomValuesReachesEveryValue) {
 // writes reads back as the amount it shows.
 TEST(Utils, ANumberTextReadsBackAsTheAmountItShows) {
     const std::pair<const char*, double> cases[] = {
-        {"999", 999},         {"1.9K", 1900},    {"$ 25.5M", 25.5e6}, {"1.50e3 $", 1500},
-        {"2.5Qa", 2.5e15},    {"1234.5Dc", 1234.5e33}, {"-5000", -5000},  {"Rank 7", 7},
+        {"999", 999},      {"1.9K", 1900},          {"$ 25.5M", 25.5e6}, {"1.50e3 $", 1500},
+        {"2.5Qa", 2.5e15}, {"1234.5Dc", 1234.5e33}, {"-5000", -5000},    {"Rank 7", 7},
     };
     for (const auto& [text, amount] : cases) {
         const auto read = Utils::NumberFromString(text);

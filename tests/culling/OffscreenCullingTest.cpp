@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "culling/CulledLook.hpp"
 #include "platform/drawing/Camera.hpp"
 #include "platform/scene/Scene.hpp"
 #include "platform/scene/SceneObject.hpp"
-#include "culling/CulledLook.hpp"
 
 namespace {
 

@@ -12,10 +12,10 @@
 
 #include "datafolder/BackupSchedule.hpp"
 #include "datafolder/Backups.hpp"
-#include "platform/store/SqliteStore.hpp"
 #include "platform/base/Log.hpp"
 #include "platform/base/LogRecorder.hpp"
 #include "platform/base/ManualClock.hpp"
+#include "platform/store/SqliteStore.hpp"
 #include "support/CaseName.hpp"
 #include "support/Evening.hpp"
 #include "support/TempDir.hpp"
@@ -139,7 +139,8 @@ TEST(BackupRotation, TenDaysOfHourlyCopiesSettleOnTheHourlyAndTheDailyOnes) {
         for (std::size_t i = 0; i < folder.size(); ++i)
             if (kept[i]) left.push_back(folder[i]);
         folder = std::move(left);
-        ASSERT_LE(folder.size(), Backups::HourlyKept + Backups::DailyKept) << hoursBefore << " hours before the evening";
+        ASSERT_LE(folder.size(), Backups::HourlyKept + Backups::DailyKept)
+            << hoursBefore << " hours before the evening";
     }
     std::vector<std::int64_t> expected;
     for (const auto instant : hourly(kEvening, 8)) expected.push_back(secondsOf(instant));
@@ -405,7 +406,8 @@ protected:
         {
             SqliteStore writer(saveFile);
             writer.replaceAll({StoreEntry::ofInt("Save", 2), StoreEntry::ofInt("Level", 4),
-                               StoreEntry::ofInt("LanesQuantity", 3), StoreEntry::ofString("Notes", std::string(40000, 'n'))});
+                               StoreEntry::ofInt("LanesQuantity", 3),
+                               StoreEntry::ofString("Notes", std::string(40000, 'n'))});
         }
         store.emplace(saveFile);
     }
@@ -446,8 +448,10 @@ TEST_P(DamageTest, ADamagedCopyIsListedAsSuchAndNeverOffered) {
 
 INSTANTIATE_TEST_SUITE_P(
     Backups, DamageTest,
-    testing::Values(Damage{"PagesOfItsDataOverwritten", [](const fs::path& f) { overwrite(f, 4 * 4096, std::string(3 * 4096, '\xee')); }},
-                    Damage{"ZerosOverTheTablesRoot", [](const fs::path& f) { overwrite(f, 4096, std::string(4096, '\0')); }},
+    testing::Values(Damage{"PagesOfItsDataOverwritten",
+                           [](const fs::path& f) { overwrite(f, 4 * 4096, std::string(3 * 4096, '\xee')); }},
+                    Damage{"ZerosOverTheTablesRoot",
+                           [](const fs::path& f) { overwrite(f, 4096, std::string(4096, '\0')); }},
                     Damage{"CutShort", [](const fs::path& f) { fs::resize_file(f, 3 * 4096); }},
                     Damage{"ItsHeaderOverwritten", [](const fs::path& f) { overwrite(f, 0, std::string(100, 'x')); }}),
     test::CaseName{});

@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "sounds/AudioManager.hpp"
 #include "core/GameManager.hpp"
 #include "core/IZombie.hpp"
 #include "core/Utils.hpp"
@@ -12,6 +11,7 @@
 #include "platform/overlay/Text.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "platform/store/StoreEntry.hpp"
+#include "sounds/AudioManager.hpp"
 #include "support/UiFlowFixture.hpp"
 
 using game::GameManager;

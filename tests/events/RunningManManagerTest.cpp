@@ -17,15 +17,15 @@
 #include "core/IBuilding.hpp"
 #include "core/ILane.hpp"
 #include "core/SceneContext.hpp"
+#include "culling/CulledLook.hpp"
 #include "events/EventZombie.hpp"
 #include "events/IEventScreens.hpp"
 #include "events/RunningMan.hpp"
 #include "events/RunningManManager.hpp"
+#include "platform/base/Log.hpp"
+#include "platform/physics/Collider.hpp"
 #include "platform/scene/Scene.hpp"
 #include "platform/scene/SceneObject.hpp"
-#include "platform/physics/Collider.hpp"
-#include "platform/base/Log.hpp"
-#include "culling/CulledLook.hpp"
 #include "support/RecordingAudio.hpp"
 #include "support/UiFlowFixture.hpp"
 
@@ -141,9 +141,8 @@ protected:
     int EventZombiesInScene() const {
         std::vector<game::EventZombie*> all;
         Chase().object().getComponentsInChildren(all);
-        return static_cast<int>(std::count_if(all.begin(), all.end(), [](game::EventZombie* zombie) {
-            return !zombie->object().destroyRequested();
-        }));
+        return static_cast<int>(std::count_if(
+            all.begin(), all.end(), [](game::EventZombie* zombie) { return !zombie->object().destroyRequested(); }));
     }
     float X(const engine::SceneObject* object) const { return object->position().x; }
 

@@ -6,10 +6,10 @@
 
 #include <glm/vec2.hpp>
 
+#include "core/IZombie.hpp"
 #include "core/SceneContext.hpp"
 #include "events/IEventScreens.hpp"
 #include "events/RunningManManager.hpp"
-#include "core/IZombie.hpp"
 #include "platform/drawing/Camera.hpp"
 #include "platform/drawing/CameraView.hpp"
 #include "platform/drawing/RenderTarget.hpp"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/drawing/Trail.hpp"
 #include "figures/BulletFigure.hpp"
+#include "platform/drawing/Trail.hpp"
 #include "support/FigureFixture.hpp"
 
 using namespace engine;

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "figures/CopFigure.hpp"
 #include "platform/animation/Animator.hpp"
 #include "platform/scene/Scene.hpp"
 #include "platform/scene/SceneObject.hpp"
-#include "figures/CopFigure.hpp"
 #include "support/FigureFixture.hpp"
 #include "support/FrameTime.hpp"
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "figures/CopFigure.hpp"
 #include "platform/animation/Animator.hpp"
 #include "platform/animation/AnimatorController.hpp"
-#include "figures/CopFigure.hpp"
 #include "support/FigureFixture.hpp"
 
 using namespace engine;

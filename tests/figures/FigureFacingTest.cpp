@@ -2,10 +2,10 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "figures/FigureFacing.hpp"
 #include "platform/scene/Scene.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "platform/scene/Transform.hpp"
-#include "figures/FigureFacing.hpp"
 #include "support/FigureFixture.hpp"
 
 using namespace engine;

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "platform/drawing/CircleShape.hpp"
-#include "platform/drawing/RectShape.hpp"
 #include "figures/FigureFacing.hpp"
 #include "figures/FigureLimb.hpp"
+#include "platform/drawing/CircleShape.hpp"
+#include "platform/drawing/RectShape.hpp"
 #include "support/FigureFixture.hpp"
 
 using namespace engine;

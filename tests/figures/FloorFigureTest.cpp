@@ -5,19 +5,19 @@
 #include <string>
 #include <vector>
 
-#include "platform/animation/Animator.hpp"
-#include "platform/drawing/Camera.hpp"
-#include "platform/physics/Collider.hpp"
-#include "platform/drawing/ParticleBurst.hpp"
-#include "platform/physics/Physics.hpp"
-#include "platform/drawing/RectShape.hpp"
-#include "platform/drawing/WorldText.hpp"
 #include "figures/BulletFigure.hpp"
 #include "figures/CopFigure.hpp"
 #include "figures/FloorFigure.hpp"
 #include "figures/LockedFloorFigure.hpp"
 #include "figures/NightSky.hpp"
 #include "figures/ZombieFigure.hpp"
+#include "platform/animation/Animator.hpp"
+#include "platform/drawing/Camera.hpp"
+#include "platform/drawing/ParticleBurst.hpp"
+#include "platform/drawing/RectShape.hpp"
+#include "platform/drawing/WorldText.hpp"
+#include "platform/physics/Collider.hpp"
+#include "platform/physics/Physics.hpp"
 #include "support/FigureFixture.hpp"
 #include "support/PictureFolder.hpp"
 
@@ -105,8 +105,10 @@ TEST_F(FloorFigureTest, ATapOnTheUpgradePlateOrTheCopIsTheirsAndNotTheRooms) {
     const struct {
         glm::vec2 point;
         SceneObject* owner;
-    } cases[] = {{{-0.55f, 2.06f}, look.upgradeButton}, {{-0.95f, 2.1f}, look.upgradeButton},
-                 {{-3.0f, 0.9f}, cop.tapArea}, {{-3.0f, 1.6f}, cop.tapArea}};
+    } cases[] = {{{-0.55f, 2.06f}, look.upgradeButton},
+                 {{-0.95f, 2.1f}, look.upgradeButton},
+                 {{-3.0f, 0.9f}, cop.tapArea},
+                 {{-3.0f, 1.6f}, cop.tapArea}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.point.x + c.point.y);
         const auto hit = scene.system<engine::Physics>().raycast(camera.screenToWorldRay(screenOf(c.point)), 100.0f);

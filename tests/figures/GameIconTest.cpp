@@ -3,8 +3,8 @@
 
 #include <filesystem>
 
-#include "platform/drawing/Pixels.hpp"
 #include "figures/GameIcon.hpp"
+#include "platform/drawing/Pixels.hpp"
 #include "support/DrawingFixture.hpp"
 
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/drawing/WorldText.hpp"
 #include "figures/LockedFloorFigure.hpp"
+#include "platform/drawing/WorldText.hpp"
 #include "support/FigureFixture.hpp"
 
 using namespace engine;

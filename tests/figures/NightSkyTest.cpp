@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/drawing/RectShape.hpp"
 #include "figures/NightSky.hpp"
+#include "platform/drawing/RectShape.hpp"
 #include "support/FigureFixture.hpp"
 
 using namespace engine;

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "figures/ShapeKit.hpp"
 #include "platform/drawing/RectShape.hpp"
 #include "platform/drawing/WorldText.hpp"
-#include "figures/ShapeKit.hpp"
 #include "support/FigureFixture.hpp"
 
 using namespace engine;

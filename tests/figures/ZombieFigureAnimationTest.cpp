@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "figures/ZombieFigure.hpp"
 #include "platform/animation/Animator.hpp"
 #include "platform/drawing/ParticleBurst.hpp"
-#include "figures/ZombieFigure.hpp"
 #include "support/FigureFixture.hpp"
 #include "support/FrameTime.hpp"
 

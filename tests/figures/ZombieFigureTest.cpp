@@ -2,11 +2,11 @@
 
 #include <vector>
 
+#include "figures/ZombieFigure.hpp"
 #include "platform/animation/Animator.hpp"
 #include "platform/animation/AnimatorController.hpp"
 #include "platform/drawing/ParticleBurst.hpp"
 #include "platform/drawing/WorldText.hpp"
-#include "figures/ZombieFigure.hpp"
 #include "support/FigureFixture.hpp"
 
 using namespace engine;

@@ -55,9 +55,8 @@ TEST_F(LaneGeneratorTest, EachFloorGrowsItsValuesByThePowerOfItsIndex) {
         const char* name;
         float hp, reward, damage, shotDelay, upgradeCost;
     };
-    const Expected floors[] = {{"Floor 1", 10, 4, 5, 1, 50},
-                               {"Floor 2", 20, 12, 7.5f, 0.5f, 110},
-                               {"Floor 3", 40, 36, 11.25f, 0.25f, 242}};
+    const Expected floors[] = {
+        {"Floor 1", 10, 4, 5, 1, 50}, {"Floor 2", 20, 12, 7.5f, 0.5f, 110}, {"Floor 3", 40, 36, 11.25f, 0.25f, 242}};
     for (int k = 0; k < 3; ++k) {
         SCOPED_TRACE(floors[k].name);
         const Lane& floor = AddFloor();

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
+#include "ads/AdManager.hpp"
 #include "core/EventsManager.hpp"
 #include "core/SceneContext.hpp"
+#include "core/TrainingSteps.hpp"
 #include "floors/ILaneUpgradeOpener.hpp"
 #include "platform/drawing/WorldText.hpp"
-#include "ads/AdManager.hpp"
 #include "support/FloorFixture.hpp"
 #include "tutorial/TrainingManager.hpp"
-#include "core/TrainingSteps.hpp"
 #include "ui/UIManager.hpp"
 
 using game::EventsManager;
@@ -205,7 +205,8 @@ TEST_F(LaneTest, ThePlatesShowWhetherTheNextUpgradeIsAffordable) {
         float money;
         bool affordable;
     };
-    for (const Case c : {Case{0.0f, false}, Case{49.99f, false}, Case{50.0f, true}, Case{1e6f, true}, Case{49.0f, false}}) {
+    for (const Case c :
+         {Case{0.0f, false}, Case{49.99f, false}, Case{50.0f, true}, Case{1e6f, true}, Case{49.0f, false}}) {
         SCOPED_TRACE(testing::Message() << "money " << c.money);
         SetMoney(c.money);
         Step();
@@ -248,8 +249,12 @@ TEST_F(LaneTest, IncomePerSecondMultipliesByTheAttackDelayAndIgnoresDoubleDamage
     for (const Case c : {Case{5, 1, 10, 4, 0.5f}, Case{5, 2, 10, 4, 1.0f}, Case{8, 0.5f, 16, 10, 0.625f}}) {
         SCOPED_TRACE(testing::Message() << "damage " << c.damage << ", delay " << c.attackDelay);
         Lane& floor = scene.createObject("Floor").addComponent<Lane>();
-        floor.Init(game::LaneDefinition{.name = "Floor", .rewardPerZombie = c.reward, .damagePerShot = c.damage,
-                                        .zombieHP = c.hp, .shotDelay = c.attackDelay, .upgradeCost = 50.0f});
+        floor.Init(game::LaneDefinition{.name = "Floor",
+                                        .rewardPerZombie = c.reward,
+                                        .damagePerShot = c.damage,
+                                        .zombieHP = c.hp,
+                                        .shotDelay = c.attackDelay,
+                                        .upgradeCost = 50.0f});
         EXPECT_FLOAT_EQ(floor.LaneIncomePerSecond(), c.income);
         floor.OnDoubleDamage(true);
         EXPECT_FLOAT_EQ(floor.LaneIncomePerSecond(), c.income);

@@ -2,10 +2,10 @@
 
 #include "core/SceneContext.hpp"
 #include "core/Settings.hpp"
-#include "platform/overlay/WorldButton.hpp"
-#include "platform/drawing/WorldText.hpp"
-#include "support/FloorFixture.hpp"
 #include "core/TrainingSteps.hpp"
+#include "platform/drawing/WorldText.hpp"
+#include "platform/overlay/WorldButton.hpp"
+#include "support/FloorFixture.hpp"
 
 using game::GameManager;
 using game::LockedRoom;

@@ -28,9 +28,10 @@ TEST_F(BuildingEmblemTest, TheVideoOfTheWelcomeBackShowsTheBuildingInTheCardsCol
     adMode = engine::HouseAdMode::House;
     // Closed an hour ago: the welcome back offers to pay the time away again for a video.
     const auto then = std::chrono::floor<std::chrono::seconds>(clock.now()).time_since_epoch().count() - 3600;
-    Open(Saved(0, 0, {StoreEntry::ofString("UniversalTime", std::to_string(then)),
-                      StoreEntry::ofString("LatestUniversalTime", std::to_string(then)),
-                      StoreEntry::ofString("PlayIncome", "1000")}));
+    Open(Saved(0, 0,
+               {StoreEntry::ofString("UniversalTime", std::to_string(then)),
+                StoreEntry::ofString("LatestUniversalTime", std::to_string(then)),
+                StoreEntry::ofString("PlayIncome", "1000")}));
     ASSERT_TRUE(Shown("WelcomeBackPopUp"));
     Play(4.0f);  // the first video is ready a few seconds after the start
     TapWidget("Double", "WelcomeBackPopUp");

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/Settings.hpp"
+#include "figures/FloorFigure.hpp"
 #include "floors/Lane.hpp"
 #include "floors/LaneGenerator.hpp"
 #include "platform/drawing/Camera.hpp"
@@ -21,20 +22,19 @@
 #include "platform/overlay/Button.hpp"
 #include "platform/overlay/Graphic.hpp"
 #include "platform/overlay/Image.hpp"
-#include "platform/scene/Scene.hpp"
-#include "platform/scene/SceneObject.hpp"
 #include "platform/overlay/Text.hpp"
 #include "platform/overlay/Widget.hpp"
+#include "platform/scene/Scene.hpp"
+#include "platform/scene/SceneObject.hpp"
 #include "platform/store/StoreEntry.hpp"
-#include "figures/FloorFigure.hpp"
 #include "support/CaseName.hpp"
 #include "support/DrawingFixture.hpp"
 #include "support/HudRects.hpp"
+#include "support/ShippedAssets.hpp"
 #include "support/UiFlowFixture.hpp"
 #include "ui/PopUp.hpp"
 #include "ui/SettingsPopup.hpp"
 #include "ui/UpgradePopup.hpp"
-#include "support/ShippedAssets.hpp"
 
 using game::HudLayout;
 
@@ -54,7 +54,9 @@ bool overlaps(const engine::Rect& a, const engine::Rect& b) {
 
 TEST_F(HudLayoutTest, TheWidestTextsFitTheirBoxesAtAReadableSize) {
     const game::UpgradePopup& popup = *hud.upgradePopup.popup;
-    auto titleOf = [](engine::SceneObject* root) { return root->findDescendant("Title")->getComponent<engine::Text>(); };
+    auto titleOf = [](engine::SceneObject* root) {
+        return root->findDescendant("Title")->getComponent<engine::Text>();
+    };
     auto textOf = [](engine::SceneObject* root, const char* name) {
         return root->findDescendant(name)->getComponent<engine::Text>();
     };
@@ -100,7 +102,8 @@ TEST_F(HudLayoutTest, TheWidestTextsFitTheirBoxesAtAReadableSize) {
         {popup._damage2, "9.99e38", 24},
         {popup._zombieReward, "$9.99e38", 24},
         {popup._zombieReward2, "$9.99e38", 24},
-        {hud.settingsPopup.notation->object().findDescendant("Caption")->getComponent<engine::Text>(), "Scientific", 28},
+        {hud.settingsPopup.notation->object().findDescendant("Caption")->getComponent<engine::Text>(), "Scientific",
+         28},
         {hud.escapeTimer, "Ready!", 20},
         {hud.escapeTimer, "59:59", 20},
         {titleOf(boss.preBoss), "BOSS SIEGE", 32},
@@ -128,9 +131,9 @@ TEST_F(HudLayoutTest, TheWidestTextsFitTheirBoxesAtAReadableSize) {
 }
 
 TEST_F(HudLayoutTest, EveryPopupClosesTheOthersButTheUpgradeAndSettingsPopupsStandApart) {
-    for (engine::SceneObject* popup : {hud.quitPopup.root, hud.instantMoneyPopup.root, hud.doubleDamagePopup.root,
-                                       hud.doubleIncomePopup.root, hud.bossPopups.preBoss, hud.bossPopups.win,
-                                       hud.bossPopups.fail}) {
+    for (engine::SceneObject* popup :
+         {hud.quitPopup.root, hud.instantMoneyPopup.root, hud.doubleDamagePopup.root, hud.doubleIncomePopup.root,
+          hud.bossPopups.preBoss, hud.bossPopups.win, hud.bossPopups.fail}) {
         ASSERT_NE(popup, nullptr);
         SCOPED_TRACE(popup->name());
         EXPECT_NE(popup->getComponent<game::PopUp>(), nullptr);

@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "core/Settings.hpp"
+#include "layouts/HudLayout.hpp"
 #include "platform/overlay/Button.hpp"
 #include "platform/overlay/Text.hpp"
 #include "platform/overlay/Widget.hpp"
 #include "platform/scene/Scene.hpp"
 #include "platform/scene/SceneObject.hpp"
-#include "layouts/HudLayout.hpp"
 #include "support/ShippedAssets.hpp"
 #include "ui/UpgradePopup.hpp"
 

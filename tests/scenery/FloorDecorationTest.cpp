@@ -10,9 +10,16 @@
 #include <string>
 #include <vector>
 
+#include "assembly/FloorScenery.hpp"
+#include "assembly/GameContext.hpp"
+#include "assembly/GameScene.hpp"
+#include "core/GameManager.hpp"
 #include "core/ILane.hpp"
 #include "core/Settings.hpp"
+#include "culling/CulledLook.hpp"
+#include "figures/DrawOrder.hpp"
 #include "floors/LaneGenerator.hpp"
+#include "platform/base/ManualClock.hpp"
 #include "platform/drawing/Shape.hpp"
 #include "platform/physics/Collider.hpp"
 #include "platform/scene/Scene.hpp"
@@ -20,13 +27,6 @@
 #include "platform/store/SqliteStore.hpp"
 #include "platform/store/StoreEntry.hpp"
 #include "platform/system/DateTimeText.hpp"
-#include "platform/base/ManualClock.hpp"
-#include "culling/CulledLook.hpp"
-#include "figures/DrawOrder.hpp"
-#include "assembly/FloorScenery.hpp"
-#include "assembly/GameContext.hpp"
-#include "assembly/GameScene.hpp"
-#include "core/GameManager.hpp"
 #include "scenery/PropSpawner.hpp"
 #include "scenery/SceneryState.hpp"
 #include "support/FrameTime.hpp"
@@ -48,7 +48,8 @@ protected:
                           engine::StoreEntry::ofInt("LanesQuantity", kFloors),
                           engine::StoreEntry::ofString("Time", engine::DateTimeText::format(clock.now()))});
         scene = std::make_unique<engine::Scene>();
-        game::GameScene::build(*scene, game::GameContext{testing_support::shippedAssets(settings), store, dir.path(), clock});
+        game::GameScene::build(*scene,
+                               game::GameContext{testing_support::shippedAssets(settings), store, dir.path(), clock});
         if (sceneryFromSeed) game::SceneryState::Of(*scene).SeedFromGame(*sceneryFromSeed);
         for (int frame = 0; frame < 10; ++frame) scene->step(kFrame);
     }

@@ -36,7 +36,8 @@ struct ShotLog {
     std::vector<game::ICop*> shooters;
     void Hear(game::ICop* cop) { shooters.push_back(cop); }
     explicit ShotLog(engine::Scene& scene)
-        : connection(game::EventsManager::Of(scene).AddListener(EventsType::CopShot, game::HandlerOf<&ShotLog::Hear>(this))) {}
+        : connection(
+              game::EventsManager::Of(scene).AddListener(EventsType::CopShot, game::HandlerOf<&ShotLog::Hear>(this))) {}
     game::EventConnection connection;
 };
 

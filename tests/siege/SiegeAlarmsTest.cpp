@@ -2,10 +2,10 @@
 // in its last ten seconds and the van's banner and lights.
 #include <gtest/gtest.h>
 
-#include "platform/drawing/WorldText.hpp"
-#include "platform/scene/SceneObject.hpp"
 #include "figures/CountdownPulse.hpp"
 #include "figures/VanAlert.hpp"
+#include "platform/drawing/WorldText.hpp"
+#include "platform/scene/SceneObject.hpp"
 #include "siege/BossRoom.hpp"
 #include "support/BossRoomFixture.hpp"
 

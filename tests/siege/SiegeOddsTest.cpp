@@ -17,11 +17,11 @@
 
 #include "core/EventsType.hpp"
 #include "core/IZombie.hpp"
+#include "platform/base/Random.hpp"
 #include "platform/drawing/Fonts.hpp"
 #include "platform/drawing/HeadlessSurface.hpp"
 #include "platform/drawing/Renderer.hpp"
 #include "platform/scene/SceneObject.hpp"
-#include "platform/base/Random.hpp"
 #include "siege/BossRoom.hpp"
 #include "sim/HumanPlayer.hpp"
 #include "support/BossRoomFixture.hpp"
@@ -140,9 +140,10 @@ TEST_F(SiegeOddsTest, DISABLED_PrintsTheShareOfFightsWon) {
         const float person = WinShare(c.floors, c.level, Player::SimulatorPerson, kFights, 100 + seed);
         const float sniper = WinShare(c.floors, c.level, Player::FixtureSniper, kFights, 300 + seed);
         const float idle = WinShare(c.floors, c.level, Player::Nobody, kFights / 4, 200 + seed);
-        std::printf("%2d floors, level %2d: the simulator's person wins %3.0f%%, the fixture's sniper %3.0f%%, "
-                    "nobody %3.0f%% (%d, %d and %d fights)\n",
-                    c.floors, c.level, 100.0f * person, 100.0f * sniper, 100.0f * idle, kFights, kFights, kFights / 4);
+        std::printf(
+            "%2d floors, level %2d: the simulator's person wins %3.0f%%, the fixture's sniper %3.0f%%, "
+            "nobody %3.0f%% (%d, %d and %d fights)\n",
+            c.floors, c.level, 100.0f * person, 100.0f * sniper, 100.0f * idle, kFights, kFights, kFights / 4);
     }
 }
 

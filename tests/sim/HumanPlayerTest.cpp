@@ -178,4 +178,3 @@ TEST_F(HumanPlayerTest, WithTheNextFloorPaidForItClimbsATallBuildingAndBuysIt) {
     PlayAsHuman(240.0f);
     EXPECT_GE(game::LaneGenerator::Instance(*scene)->Lanes().size(), 25u);
 }
-

@@ -32,7 +32,7 @@ TEST(RunSummary, TheLongestWaitOfAnHourCountsFromTheFirstPurchaseAndUpToTheHours
 
 TEST(RunSummary, TimeInTheBossRoomIsNoWait) {
     RunSummary run = withPurchases({100, 400, 500}, 600);
-    run.bossRoomVisits = {{150, 250}, {450, 700}};  // the second one past the run's end
+    run.bossRoomVisits = {{150, 250}, {450, 700}};           // the second one past the run's end
     EXPECT_DOUBLE_EQ(*run.longestWaitInHour(0), 300 - 100);  // 100 to 400, less the first visit
     EXPECT_DOUBLE_EQ(run.secondsInBossRoomBetween(400, 600), 150);
 }

@@ -8,8 +8,8 @@ using game::SimulateCommandLine;
 using game::SimulationRequest;
 
 TEST(SimulateCommandLine, ReadsEveryOptionInBothForms) {
-    const auto parsed = SimulateCommandLine::parse({"--hours", "2.5", "--policy=greedy,idle,greedy-nosiege", "--runs", "4", "--seed",
-                                                    "7", "--assets", "a/", "--out=o/", "--jobs", "3"});
+    const auto parsed = SimulateCommandLine::parse({"--hours", "2.5", "--policy=greedy,idle,greedy-nosiege", "--runs",
+                                                    "4", "--seed", "7", "--assets", "a/", "--out=o/", "--jobs", "3"});
     ASSERT_TRUE(std::holds_alternative<SimulationRequest>(parsed))
         << std::get<SimulateCommandLine::Error>(parsed).message;
     const auto& request = std::get<SimulationRequest>(parsed);
@@ -88,19 +88,24 @@ INSTANTIATE_TEST_SUITE_P(
             "HugeSeed", {"--seed", "4294967296"}, "--seed needs a whole number from 0 to 4294967295, not '4294967296'"},
         BadSimulateLine{"UnknownPolicy",
                         {"--policy", "lazy"},
-                        "--policy needs greedy, greedy-nosiege, idle, casual, ads, human or human-nosiege (or several, comma-separated), not 'lazy'"},
+                        "--policy needs greedy, greedy-nosiege, idle, casual, ads, human or human-nosiege (or several, "
+                        "comma-separated), not 'lazy'"},
         BadSimulateLine{"EmptyPolicyInList",
                         {"--policy", "greedy,,idle"},
-                        "--policy needs greedy, greedy-nosiege, idle, casual, ads, human or human-nosiege (or several, comma-separated), not 'greedy,,idle'"},
+                        "--policy needs greedy, greedy-nosiege, idle, casual, ads, human or human-nosiege (or several, "
+                        "comma-separated), not 'greedy,,idle'"},
         BadSimulateLine{"EmptyPolicyLast",
                         {"--policy", "greedy,"},
-                        "--policy needs greedy, greedy-nosiege, idle, casual, ads, human or human-nosiege (or several, comma-separated), not 'greedy,'"},
+                        "--policy needs greedy, greedy-nosiege, idle, casual, ads, human or human-nosiege (or several, "
+                        "comma-separated), not 'greedy,'"},
         BadSimulateLine{"EmptyPolicyFirst",
                         {"--policy", ",greedy"},
-                        "--policy needs greedy, greedy-nosiege, idle, casual, ads, human or human-nosiege (or several, comma-separated), not ',greedy'"},
+                        "--policy needs greedy, greedy-nosiege, idle, casual, ads, human or human-nosiege (or several, "
+                        "comma-separated), not ',greedy'"},
         BadSimulateLine{"NoPolicy",
                         {"--policy="},
-                        "--policy needs greedy, greedy-nosiege, idle, casual, ads, human or human-nosiege (or several, comma-separated), not ''"},
+                        "--policy needs greedy, greedy-nosiege, idle, casual, ads, human or human-nosiege (or several, "
+                        "comma-separated), not ''"},
         BadSimulateLine{"PolicyTwice",
                         {"--policy", "greedy,idle,greedy"},
                         "--policy names greedy twice: each policy plays once (--runs gives it more runs)"},

@@ -141,7 +141,8 @@ TEST(Simulate, TheSameCommandGivesTheSameTables) {
         ASSERT_EQ(run.exitCode, 0) << run.output;
     }
     // The human's aim error draws from the run's seed too.
-    for (const char* file : {"pacing.md", "run-1-greedy.csv", "run-2-greedy.csv", "run-2-idle.csv", "run-1-human.csv"}) {
+    for (const char* file :
+         {"pacing.md", "run-1-greedy.csv", "run-2-greedy.csv", "run-2-idle.csv", "run-1-human.csv"}) {
         SCOPED_TRACE(file);
         EXPECT_FALSE(readAll(dir / "first" / file).empty());
         EXPECT_EQ(readAll(dir / "first" / file), readAll(dir / "second" / file));
@@ -187,8 +188,9 @@ TEST(Simulate, ACasualPlayerIsPaidForTheTimeAwayThroughTheSavedGame) {
 TEST(Simulate, TheGreedyAndTheHumanFightInTheBossRoomAndTheIdleOneNeverBuysNorEnters) {
     test::TempDir dir;
     const fs::path assets = balanceCopy(dir, {{"BossAccessTimer", 20}, {"RunningManEventDelay", 30}});
-    const auto run = runDeadrise({"simulate", "--hours", "0.05", "--policy", "greedy,idle,human,greedy-nosiege,human-nosiege", "--jobs", "5",
-                                  "--assets", assets.string(), "--out", (dir / "out").string()});
+    const auto run =
+        runDeadrise({"simulate", "--hours", "0.05", "--policy", "greedy,idle,human,greedy-nosiege,human-nosiege",
+                     "--jobs", "5", "--assets", assets.string(), "--out", (dir / "out").string()});
     ASSERT_EQ(run.exitCode, 0) << run.output;
 
     const RunSummary greedy = RunSummary::read(dir / "out" / "run-1-greedy.json");
@@ -201,9 +203,9 @@ TEST(Simulate, TheGreedyAndTheHumanFightInTheBossRoomAndTheIdleOneNeverBuysNorEn
     EXPECT_GT(greedy.purchases.back(), *greedy.firstBossFight + greedy.secondsInBossRoom) << "back in the building";
     const std::string csv = readAll(dir / "out" / "run-1-greedy.csv");
     const std::string lastRow = csv.substr(csv.rfind('\n', csv.size() - 2) + 1);
-    EXPECT_NE(lastRow.find("," + std::to_string(greedy.bossFightsWon) + "," + std::to_string(greedy.bossFightsLost) +
-                           "\n"),
-              std::string::npos)
+    EXPECT_NE(
+        lastRow.find("," + std::to_string(greedy.bossFightsWon) + "," + std::to_string(greedy.bossFightsLost) + "\n"),
+        std::string::npos)
         << lastRow;
     ASSERT_TRUE(greedy.firstBossFightWon.has_value());
     EXPECT_EQ(*greedy.firstBossFightWon, greedy.bossFightsLost == 0);

@@ -5,15 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "sounds/AudioManager.hpp"
 #include "platform/audio/Audio.hpp"
 #include "platform/audio/AudioSource.hpp"
+#include "platform/audio/SilentAudioBackend.hpp"
 #include "platform/base/Log.hpp"
 #include "platform/base/LogRecorder.hpp"
 #include "platform/base/Random.hpp"
 #include "platform/scene/Scene.hpp"
 #include "platform/scene/SceneObject.hpp"
-#include "platform/audio/SilentAudioBackend.hpp"
+#include "sounds/AudioManager.hpp"
 
 using game::AudioManager;
 
@@ -82,7 +82,8 @@ struct AudioManagerTest : ::testing::Test {
     /// Ambient clips named "ambient0", "ambient1", ...
     void setAmbients(int count) {
         manager._zombieAmbientSounds.clear();
-        for (int i = 0; i < count; ++i) manager._zombieAmbientSounds.push_back(clipOf("ambient" + std::to_string(i), 1.0f));
+        for (int i = 0; i < count; ++i)
+            manager._zombieAmbientSounds.push_back(clipOf("ambient" + std::to_string(i), 1.0f));
     }
 
     void frames(int count) {

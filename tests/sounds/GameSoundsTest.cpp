@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "sounds/AudioManager.hpp"
 #include "platform/audio/AudioClip.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/scene/Scene.hpp"
 #include "platform/scene/SceneObject.hpp"
+#include "sounds/AudioManager.hpp"
 #include "sounds/GameSounds.hpp"
 #include "support/PictureFolder.hpp"
 
@@ -70,12 +70,12 @@ TEST(GameSounds, EveryClipHasItsLengthStaysClearOfClippingAndStartsAndEndsInSile
         float shortest, longest;  // seconds
     };
     std::vector<Case> cases{
-        {sounds().CopShot(), 0.1f, 0.4f},      {sounds().Upgrade(), 0.3f, 1.0f},
-        {sounds().SniperShot(), 0.75f, 0.85f}, {sounds().VanStart(), 1.0f, 3.0f},
-        {sounds().VanStop(), 0.5f, 2.0f},      {sounds().BossWin(), 0.8f, 2.0f},
-        {sounds().BossFail(), 0.8f, 2.5f},     {sounds().CivilianHelp(), 0.3f, 0.8f},
+        {sounds().CopShot(), 0.1f, 0.4f},       {sounds().Upgrade(), 0.3f, 1.0f},
+        {sounds().SniperShot(), 0.75f, 0.85f},  {sounds().VanStart(), 1.0f, 3.0f},
+        {sounds().VanStop(), 0.5f, 2.0f},       {sounds().BossWin(), 0.8f, 2.0f},
+        {sounds().BossFail(), 0.8f, 2.5f},      {sounds().CivilianHelp(), 0.3f, 0.8f},
         {sounds().CivilianDeath(), 0.4f, 1.2f}, {sounds().Shot(), 0.1f, 0.4f},
-        {sounds().Click(), 0.03f, 0.1f},       {sounds().LevelUp(), 0.6f, 1.5f},
+        {sounds().Click(), 0.03f, 0.1f},        {sounds().LevelUp(), 0.6f, 1.5f},
     };
     for (const Clip& clip : sounds().ZombieDeath()) cases.push_back({clip, 0.3f, 1.0f});
     for (const Clip& clip : sounds().ZombieAmbient()) cases.push_back({clip, 0.6f, 1.5f});
@@ -155,9 +155,9 @@ TEST(GameSounds, WiredSoundComponentPlaysTheQuietLoopingMusicWithBothSwitchesOnA
 
         EXPECT_EQ(manager._sniperShot, sounds().SniperShot()) << "the same clips at every start";
         EXPECT_EQ(manager._zombieAmbientSounds, sounds().ZombieAmbient());
-        for (const Clip* clip : {&manager._bossWin, &manager._bossFail, &manager._upgrade, &manager._vanStart,
-                                 &manager._vanStop, &manager._shot, &manager._civilianHelp, &manager._civilianDeath,
-                                 &manager._click, &manager._levelUp})
+        for (const Clip* clip :
+             {&manager._bossWin, &manager._bossFail, &manager._upgrade, &manager._vanStart, &manager._vanStop,
+              &manager._shot, &manager._civilianHelp, &manager._civilianDeath, &manager._click, &manager._levelUp})
             EXPECT_TRUE(*clip);
 
         // Switching off here must not carry over to the next start.

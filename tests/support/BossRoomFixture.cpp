@@ -7,18 +7,19 @@
 
 #include "actors/Cop.hpp"
 #include "actors/ZombieSpawner.hpp"
-#include "sounds/AudioManager.hpp"
 #include "core/EventsManager.hpp"
 #include "core/GameManager.hpp"
 #include "core/IZombie.hpp"
 #include "platform/drawing/RenderTarget.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "siege/BossRoom.hpp"
+#include "sounds/AudioManager.hpp"
 
 namespace test {
 
 EventCounter::EventCounter(game::EventsType eventName, engine::Scene& scene)
-    : scene_(&scene), connection_(game::EventsManager::Of(scene).AddListener(eventName, game::HandlerOf<&EventCounter::Hear>(this))) {}
+    : scene_(&scene),
+      connection_(game::EventsManager::Of(scene).AddListener(eventName, game::HandlerOf<&EventCounter::Hear>(this))) {}
 
 void EventCounter::Hear() {
     ++count;
@@ -104,8 +105,10 @@ void BossRoomFixture::StepAsSniper(const PersonSniper& sniper) {
     LookAtTheRoom();
     const double now = scene->time().unscaledTime();
     const bool ready = game::AudioManager::Instance(*scene)->IsSniperShotReady();
-    if (!ready) readySince_ = -1.0;
-    else if (readySince_ < 0.0) readySince_ = now;
+    if (!ready)
+        readySince_ = -1.0;
+    else if (readySince_ < 0.0)
+        readySince_ = now;
     const bool reacted = ready && now - readySince_ >= sniper.reaction - 1e-6;
     const bool fingerFree = now - lastTap_ >= 1.0 / sniper.tapsPerSecond - 1e-6;
     game::IZombie* target = reacted && fingerFree ? NearestSeenZombie(sniper.reaction) : nullptr;

@@ -5,16 +5,16 @@
 #include <cstdlib>
 #include <ostream>
 
-#include "platform/drawing/Camera.hpp"
 #include "platform/base/Color.hpp"
+#include "platform/drawing/Camera.hpp"
 #include "platform/drawing/Fonts.hpp"
 #include "platform/drawing/HeadlessSurface.hpp"
-#include "platform/overlay/Overlay.hpp"
 #include "platform/drawing/Pixels.hpp"
 #include "platform/drawing/Renderer.hpp"
+#include "platform/overlay/Overlay.hpp"
+#include "platform/overlay/Widget.hpp"
 #include "platform/scene/Scene.hpp"
 #include "platform/scene/SceneObject.hpp"
-#include "platform/overlay/Widget.hpp"
 
 namespace engine {
 // Readable colours in failure messages.

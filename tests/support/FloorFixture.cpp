@@ -3,26 +3,26 @@
 #include <cmath>
 #include <cstdint>
 
-#include "sounds/AudioManager.hpp"
+#include "ads/AdManager.hpp"
 #include "core/EventsManager.hpp"
 #include "core/SceneContext.hpp"
+#include "core/TrainingSteps.hpp"
 #include "platform/animation/Animator.hpp"
 #include "platform/animation/AnimatorController.hpp"
 #include "platform/audio/AudioClip.hpp"
 #include "platform/audio/AudioSource.hpp"
+#include "platform/base/Log.hpp"
+#include "platform/base/Random.hpp"
+#include "platform/drawing/ParticleBurst.hpp"
+#include "platform/drawing/Trail.hpp"
+#include "platform/drawing/WorldText.hpp"
 #include "platform/overlay/WorldButton.hpp"
 #include "platform/physics/Collider.hpp"
 #include "platform/store/DataAssets.hpp"
-#include "platform/base/Log.hpp"
-#include "platform/drawing/ParticleBurst.hpp"
-#include "platform/base/Random.hpp"
-#include "platform/drawing/Trail.hpp"
-#include "platform/drawing/WorldText.hpp"
-#include "ads/AdManager.hpp"
-#include "tutorial/TrainingManager.hpp"
-#include "core/TrainingSteps.hpp"
-#include "ui/UIManager.hpp"
+#include "sounds/AudioManager.hpp"
 #include "support/ShippedAssets.hpp"
+#include "tutorial/TrainingManager.hpp"
+#include "ui/UIManager.hpp"
 
 namespace test {
 
@@ -48,7 +48,8 @@ std::shared_ptr<const engine::AudioClip> silence(const char* name, float seconds
 
 std::shared_ptr<const engine::AnimatorController> zombieController(float deathSeconds) {
     auto controller = std::make_shared<engine::AnimatorController>();
-    controller->addBool("Dead").addBool("Melee")
+    controller->addBool("Dead")
+        .addBool("Melee")
         .addState("Walk", {"Walk", 1.0f, true})
         .addState("Attack", {"Attack", 0.8f, true})
         .addState("Death", {"Death", deathSeconds, false})
@@ -60,7 +61,8 @@ std::shared_ptr<const engine::AnimatorController> zombieController(float deathSe
 
 std::shared_ptr<const engine::AnimatorController> copController() {
     auto controller = std::make_shared<engine::AnimatorController>();
-    controller->addBool("IsRunning").addTrigger("Shoot")
+    controller->addBool("IsRunning")
+        .addTrigger("Shoot")
         .addState("Idle", {"Idle", 1.0f, true})
         .addState("Fire", {"Fire", 0.2f, false})
         .addState("Run", {"Run", 0.6f, true})
@@ -145,9 +147,8 @@ FloorFixture::~FloorFixture() = default;
 // zombie, a shot a second, four zombies a floor.
 const nlohmann::json& testBalance() {
     static const nlohmann::json balance = {
-        {"ZombiesAmount", 4}, {"ZombiesHP", 10},    {"ZombiesReward", 4}, {"CopDamage", 5},
-        {"UpgradeCost", 50},  {"CopAttackDelay", 1}, {"NewLanePrice", 600}, {"EXPForLevel", 400},
-        {"LevelUpReward", 25},
+        {"ZombiesAmount", 4},  {"ZombiesHP", 10},     {"ZombiesReward", 4}, {"CopDamage", 5},      {"UpgradeCost", 50},
+        {"CopAttackDelay", 1}, {"NewLanePrice", 600}, {"EXPForLevel", 400}, {"LevelUpReward", 25},
     };
     return balance;
 }
@@ -236,7 +237,8 @@ engine::Template<game::Zombie> FloorFixture::ZombieTemplate(int type) const {
 }
 
 engine::Template<game::Cop> FloorFixture::CopTemplate() const {
-    return engine::Template<game::Cop>("Cop", [](SceneObject& root) -> game::Cop& { return buildCop(root, kPartsPerList, kShotClipSeconds); });
+    return engine::Template<game::Cop>(
+        "Cop", [](SceneObject& root) -> game::Cop& { return buildCop(root, kPartsPerList, kShotClipSeconds); });
 }
 
 engine::Template<game::Bullet> FloorFixture::BulletTemplate() const {

@@ -22,8 +22,8 @@
 #include "platform/base/ManualClock.hpp"
 #include "platform/scene/Scene.hpp"
 #include "platform/scene/SceneObject.hpp"
-#include "platform/store/SqliteStore.hpp"
 #include "platform/scene/Template.hpp"
+#include "platform/store/SqliteStore.hpp"
 #include "support/FrameTime.hpp"
 #include "support/TempDir.hpp"
 

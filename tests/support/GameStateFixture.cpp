@@ -1,20 +1,20 @@
 #include "support/GameStateFixture.hpp"
 
-#include "core/IZombie.hpp"
+#include "ads/AdManager.hpp"
 #include "bonuses/BonusSpawner.hpp"
 #include "core/EventsManager.hpp"
 #include "core/GameManager.hpp"
+#include "core/IZombie.hpp"
 #include "core/Settings.hpp"
 #include "events/RunningManManager.hpp"
 #include "platform/base/Log.hpp"
 #include "platform/overlay/Overlay.hpp"
-#include "platform/scene/SceneObject.hpp"
 #include "platform/overlay/Text.hpp"
-#include "ads/AdManager.hpp"
+#include "platform/scene/SceneObject.hpp"
+#include "support/ShippedAssets.hpp"
 #include "tutorial/TrainingManager.hpp"
 #include "ui/PopUp.hpp"
 #include "ui/UIManager.hpp"
-#include "support/ShippedAssets.hpp"
 
 namespace game_test {
 
@@ -23,8 +23,8 @@ namespace {
 // Adds T to a new object while it is inactive, so that `configure` sets its designer values
 // before it wakes, as the scene does.
 template <class T, class... Args>
-T& addAwake(engine::Scene& scene, const char* name, engine::SceneObject* parent, const std::function<void(T&)>& configure,
-            Args&&... args) {
+T& addAwake(engine::Scene& scene, const char* name, engine::SceneObject* parent,
+            const std::function<void(T&)>& configure, Args&&... args) {
     engine::SceneObject& object = scene.createObject(name, parent);
     object.setActive(false);
     T& component = object.addComponent<T>(std::forward<Args>(args)...);

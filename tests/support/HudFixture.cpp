@@ -2,17 +2,17 @@
 
 #include <cstdint>
 
-#include "sounds/AudioManager.hpp"
 #include "platform/audio/AudioClip.hpp"
 #include "platform/audio/AudioSource.hpp"
-#include "platform/overlay/Button.hpp"
 #include "platform/drawing/Camera.hpp"
-#include "platform/physics/Collider.hpp"
-#include "platform/overlay/Image.hpp"
 #include "platform/input/Input.hpp"
+#include "platform/overlay/Button.hpp"
+#include "platform/overlay/Image.hpp"
 #include "platform/overlay/Overlay.hpp"
 #include "platform/overlay/Text.hpp"
 #include "platform/overlay/Widget.hpp"
+#include "platform/physics/Collider.hpp"
+#include "sounds/AudioManager.hpp"
 #include "ui/ButtonPulse.hpp"
 #include "ui/UIManager.hpp"
 #include "ui/UpgradePopup.hpp"

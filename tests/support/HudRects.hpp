@@ -23,7 +23,8 @@ inline std::vector<HudRect> DrawnRects(const engine::SceneObject& overlay) {
         if (!object.activeSelf()) return;
         for (const auto& component : object.components()) {
             const auto* graphic = dynamic_cast<const engine::Graphic*>(component.get());
-            if (graphic && graphic->color.a > 0.0f) rects.push_back({object.name(), engine::Widget::layoutOf(object).rect()});
+            if (graphic && graphic->color.a > 0.0f)
+                rects.push_back({object.name(), engine::Widget::layoutOf(object).rect()});
         }
         for (const engine::SceneObject* child : object.children()) self(self, *child);
     };

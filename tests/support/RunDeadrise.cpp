@@ -1,11 +1,11 @@
 #include "support/RunDeadrise.hpp"
 
+#include <sys/wait.h>
+#include <unistd.h>
 #include <array>
 #include <cstdio>
 #include <filesystem>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace test {
 namespace {
@@ -18,7 +18,7 @@ std::string quoted(const std::string& argument) {
 }
 
 RunResult run(const std::string& prefix, const std::string& executable, const std::vector<std::string>& arguments,
-               const std::filesystem::path& workingFolder = {}) {
+              const std::filesystem::path& workingFolder = {}) {
     std::string command = workingFolder.empty() ? "" : "cd " + quoted(workingFolder.string()) + " && ";
     command += "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + prefix + quoted(executable);
     for (const auto& argument : arguments) command += " " + quoted(argument);
@@ -33,7 +33,8 @@ struct SharedCopy {
         namespace fs = std::filesystem;
         fs::create_directories(folder);
         fs::copy_file(DEADRISE_EXE, folder / "deadrise", fs::copy_options::overwrite_existing);
-        fs::copy(DEADRISE_SOURCE_ASSETS, folder / "assets", fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        fs::copy(DEADRISE_SOURCE_ASSETS, folder / "assets",
+                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
         for (const auto& entry : fs::recursive_directory_iterator(folder))
             fs::permissions(entry.path(), fs::perms::others_read | fs::perms::group_read, fs::perm_options::add);
         fs::permissions(folder, fs::perms::all);

@@ -7,8 +7,8 @@ namespace test {
 
 /// What a run of the real `deadrise` executable did.
 struct RunResult {
-    int exitCode = -1;       ///< -1 when it did not exit normally (a crash, a signal)
-    std::string output;      ///< standard output and standard error together
+    int exitCode = -1;   ///< -1 when it did not exit normally (a crash, a signal)
+    std::string output;  ///< standard output and standard error together
 };
 
 /// Runs `command` in the shell and waits for it, its standard error read with its output.

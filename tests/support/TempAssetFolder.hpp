@@ -6,8 +6,8 @@
 #include <string>
 #include <system_error>
 
-#include <nlohmann/json.hpp>
 #include <unistd.h>
+#include <nlohmann/json.hpp>
 
 #include "platform/store/DataAssets.hpp"
 

@@ -3,22 +3,22 @@
 #include <fstream>
 #include <sstream>
 
-#include <nlohmann/json.hpp>
 #include <spdlog/fmt/fmt.h>
+#include <nlohmann/json.hpp>
 
+#include "assembly/GameContext.hpp"
+#include "assembly/GameScene.hpp"
 #include "core/GameManager.hpp"
 #include "core/Settings.hpp"
 #include "floors/Lane.hpp"
 #include "floors/LaneGenerator.hpp"
 #include "platform/drawing/Camera.hpp"
 #include "platform/drawing/CameraView.hpp"
-#include "platform/input/InputScript.hpp"
 #include "platform/drawing/RenderTarget.hpp"
+#include "platform/input/InputScript.hpp"
+#include "platform/overlay/Widget.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "platform/services/HouseAdService.hpp"
-#include "platform/overlay/Widget.hpp"
-#include "assembly/GameContext.hpp"
-#include "assembly/GameScene.hpp"
 #include "support/ShippedAssets.hpp"
 
 namespace test {
@@ -62,8 +62,10 @@ void UiFlowFixture::Open(const std::vector<engine::StoreEntry>& saved) {
     scene = std::make_unique<engine::Scene>();
     const game::GameAssets designerData = assets ? *assets : testing_support::shippedAssets(settings);
     engine::AdService* ads = adMode ? &game::GameScene::buildHouseAds(*scene, *adMode, designerData) : nullptr;
-    game::GameScene::build(*scene, game::GameContext{designerData, store, dir.path(), clock, ads, &analytics, damagedSave});
-    for (int frame = 0; frame < 600 && !(game::GameManager::Instance(*scene) && game::GameManager::Instance(*scene)->IsWelcomeOver());
+    game::GameScene::build(*scene,
+                           game::GameContext{designerData, store, dir.path(), clock, ads, &analytics, damagedSave});
+    for (int frame = 0;
+         frame < 600 && !(game::GameManager::Instance(*scene) && game::GameManager::Instance(*scene)->IsWelcomeOver());
          ++frame)
         scene->step(kFrame);
     ASSERT_TRUE(game::GameManager::Instance(*scene)->IsWelcomeOver());
@@ -124,8 +126,7 @@ glm::vec2 UiFlowFixture::WidgetCentre(const std::string& name, const std::string
 }
 
 engine::SceneObject& UiFlowFixture::Object(const std::string& name, const std::string& inside) const {
-    engine::SceneObject* object =
-        inside.empty() ? scene->findAnywhere(name) : Object(inside).findDescendant(name);
+    engine::SceneObject* object = inside.empty() ? scene->findAnywhere(name) : Object(inside).findDescendant(name);
     if (!object) throw std::runtime_error("no object named " + name);
     return *object;
 }
@@ -133,7 +134,8 @@ engine::SceneObject& UiFlowFixture::Object(const std::string& name, const std::s
 bool UiFlowFixture::Shown(const std::string& name) const { return Object(name).activeInHierarchy(); }
 
 game::Lane& UiFlowFixture::Floor(int index) const {
-    return static_cast<game::Lane&>(*game::LaneGenerator::Instance(*scene)->Lanes().at(static_cast<std::size_t>(index)));
+    return static_cast<game::Lane&>(
+        *game::LaneGenerator::Instance(*scene)->Lanes().at(static_cast<std::size_t>(index)));
 }
 
 float UiFlowFixture::MainCameraY() const { return engine::Camera::main(*scene)->object().position().y; }

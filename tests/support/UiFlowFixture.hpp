@@ -10,15 +10,15 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
-#include "platform/input/Input.hpp"
-#include "platform/input/InputScriptPlayer.hpp"
-#include "platform/services/JsonLinesAnalytics.hpp"
+#include "core/GameAssets.hpp"
 #include "platform/base/LogRecorder.hpp"
 #include "platform/base/ManualClock.hpp"
+#include "platform/input/Input.hpp"
+#include "platform/input/InputScriptPlayer.hpp"
 #include "platform/scene/Scene.hpp"
 #include "platform/services/HouseAdMode.hpp"
+#include "platform/services/JsonLinesAnalytics.hpp"
 #include "platform/store/SqliteStore.hpp"
-#include "core/GameAssets.hpp"
 #include "platform/store/StoreEntry.hpp"
 #include "support/FrameTime.hpp"
 #include "support/TempDir.hpp"

@@ -15,14 +15,14 @@
 #include "events/RunningManManager.hpp"
 #include "floors/Lane.hpp"
 #include "floors/LaneGenerator.hpp"
-#include "platform/drawing/RenderTarget.hpp"
-#include "platform/overlay/Widget.hpp"
-#include "platform/physics/Collider.hpp"
-#include "platform/scene/SceneObject.hpp"
 #include "layouts/HudLayout.hpp"
 #include "layouts/LessonHintLayout.hpp"
 #include "layouts/PopupLayout.hpp"
 #include "layouts/WelcomeBackPopupLayout.hpp"
+#include "platform/drawing/RenderTarget.hpp"
+#include "platform/overlay/Widget.hpp"
+#include "platform/physics/Collider.hpp"
+#include "platform/scene/SceneObject.hpp"
 #include "support/HudFixture.hpp"
 #include "support/UiFlowFixture.hpp"
 #include "tutorial/ModalLayer.hpp"
@@ -37,10 +37,9 @@ using game::TrainingSteps;
 
 namespace {
 
-constexpr TrainingSteps kEveryLesson[] = {TrainingSteps::LaneUpgrade1, TrainingSteps::LaneUpgrade2,
-                                          TrainingSteps::RunningMan,   TrainingSteps::Boss,
-                                          TrainingSteps::NewFloor,     TrainingSteps::LevelUp,
-                                          TrainingSteps::TapToShoot};
+constexpr TrainingSteps kEveryLesson[] = {
+    TrainingSteps::LaneUpgrade1, TrainingSteps::LaneUpgrade2, TrainingSteps::RunningMan, TrainingSteps::Boss,
+    TrainingSteps::NewFloor,     TrainingSteps::LevelUp,      TrainingSteps::TapToShoot};
 
 // Cops that never fire on their own: the money and the experience change only through the player.
 constexpr const char* kQuietCops = R"({"CopAttackDelay": 1000})";
@@ -76,8 +75,13 @@ protected:
 
     /// Every hint of the seven lessons, in the world and on the overlay.
     std::vector<const engine::SceneObject*> Hints() const {
-        return {&FloorHand(), &LockedFloorHand(), &PopupHand(), &Object("LevelUpTrainingHand"),
-                &Object("BossTrainingHand"), &Object("AdditionalBackground"), &Object("TapToShootHint"),
+        return {&FloorHand(),
+                &LockedFloorHand(),
+                &PopupHand(),
+                &Object("LevelUpTrainingHand"),
+                &Object("BossTrainingHand"),
+                &Object("AdditionalBackground"),
+                &Object("TapToShootHint"),
                 &Object("RunningManHint")};
     }
     bool AnyHintShown() const {
@@ -122,8 +126,8 @@ TEST_F(TutorialTest, ANewGameShowsTheTapToShootHintAtOnceAndTheUpgradeHandWaitsF
 TEST_F(TutorialTest, TheTapToShootHintStaysTwoSecondsAfterAnEarlyTapAndGoesAtFiveWithTheLessonDone) {
     struct Case {
         const char* what;
-        bool tap;      // at 1 s
-        float gone;    // seconds after the welcome picture
+        bool tap;    // at 1 s
+        float gone;  // seconds after the welcome picture
     };
     for (const Case c : {Case{"tapped at 1 s", true, 2.0f}, Case{"left alone", false, 5.0f}}) {
         SCOPED_TRACE(c.what);
@@ -178,7 +182,7 @@ TEST_F(TutorialTest, TheLevelUpHandWaitsWhileTheUpgradeHandsShowAndComesWithTheN
     Open(Lessons(money, 0, {TrainingSteps::LaneUpgrade1, TrainingSteps::LaneUpgrade2, TrainingSteps::LevelUp},
                  {StoreEntry::ofInt("EXP", 2999)}));
     ASSERT_TRUE(FloorHand().activeInHierarchy());
-    Play(1.5f);  // the first zombies walk in
+    Play(1.5f);                               // the first zombies walk in
     Tap(LessonHintLayout::tapToShootTarget);  // the kill fills the bar
     Play(0.2f);
     ASSERT_GE(GameManager::Instance(*scene)->CurrentExp(), 3000.0f);
@@ -339,7 +343,8 @@ TEST_F(TutorialTest, EveryHintWaitsHiddenBehindAPopupAndComesBackWhenItCloses) {
     const auto bossPopup = [this] { TapWidget(game::HudLayout::bossPressName, "BossButton"); };
     const Case cases[] = {
         // The boss button's press takes the darkening layer with it, whoever put it up.
-        {"the level-up hand, the siege's popup", Lessons(0, 0, {TrainingSteps::LevelUp}, {StoreEntry::ofInt("EXP", 5000)}),
+        {"the level-up hand, the siege's popup",
+         Lessons(0, 0, {TrainingSteps::LevelUp}, {StoreEntry::ofInt("EXP", 5000)}),
          [this] { return Parts{&Object("LevelUpTrainingHand")}; }, bossPopup,
          [this] { TapWidget("NotNow", "PreBossPopUp"); }},
         {"the level-up hand, the settings", Lessons(0, 0, {TrainingSteps::LevelUp}, {StoreEntry::ofInt("EXP", 5000)}),

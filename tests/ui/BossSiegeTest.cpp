@@ -22,6 +22,7 @@
 #include "platform/audio/Audio.hpp"
 #include "platform/audio/AudioClip.hpp"
 #include "platform/audio/SilentAudioBackend.hpp"
+#include "platform/base/Log.hpp"
 #include "platform/drawing/Camera.hpp"
 #include "platform/drawing/HeadlessSurface.hpp"
 #include "platform/drawing/Pixels.hpp"
@@ -30,15 +31,14 @@
 #include "platform/overlay/Text.hpp"
 #include "platform/physics/Collider.hpp"
 #include "platform/scene/SceneObject.hpp"
-#include "platform/base/Log.hpp"
 #include "support/CaseName.hpp"
 #include "support/DrawingFixture.hpp"
 #include "support/HudFixture.hpp"
+#include "support/PictureFolder.hpp"
 #include "support/RecordingAudio.hpp"
 #include "support/UiFlowFixture.hpp"
 #include "ui/ButtonPulse.hpp"
 #include "ui/UIManager.hpp"
-#include "support/PictureFolder.hpp"
 
 using engine::HouseAdMode;
 using engine::Log;
@@ -88,7 +88,8 @@ protected:
     bool BossLessonDone() const { return GameManager::IsTrainingStepDone(*scene, TrainingSteps::Boss); }
     void PressTheBossButton() { TapWidget("Icon", "BossButton"); }
     void PlayUntilTheRoomOpens() {
-        for (int frame = 0; frame < 60 * 600 && Ui().Boss().BossAccessCurrentTimer() > 0.0f; ++frame) scene->step(kFrame);
+        for (int frame = 0; frame < 60 * 600 && Ui().Boss().BossAccessCurrentTimer() > 0.0f; ++frame)
+            scene->step(kFrame);
         scene->step(kFrame);
     }
     /// From the building, the room open: the boss button, then FIGHT.

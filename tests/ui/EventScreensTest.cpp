@@ -12,6 +12,7 @@
 #include "core/SceneContext.hpp"
 #include "events/IEventScreens.hpp"
 #include "events/RunningManManager.hpp"
+#include "layouts/HudLayout.hpp"
 #include "platform/drawing/Camera.hpp"
 #include "platform/drawing/HeadlessSurface.hpp"
 #include "platform/drawing/Renderer.hpp"
@@ -19,14 +20,13 @@
 #include "platform/overlay/Widget.hpp"
 #include "platform/physics/Collider.hpp"
 #include "platform/scene/SceneObject.hpp"
-#include "layouts/HudLayout.hpp"
 #include "support/CaseName.hpp"
 #include "support/DrawingFixture.hpp"
 #include "support/HudFixture.hpp"
+#include "support/PictureFolder.hpp"
 #include "support/RecordingAudio.hpp"
 #include "support/UiFlowFixture.hpp"
 #include "ui/UIManager.hpp"
-#include "support/PictureFolder.hpp"
 
 using game::SceneContext;
 

@@ -4,9 +4,9 @@
 
 #include <glm/vec3.hpp>
 
-#include "sounds/AudioManager.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/overlay/Image.hpp"
+#include "sounds/AudioManager.hpp"
 #include "support/RecordingAudio.hpp"
 #include "support/UiFlowFixture.hpp"
 #include "support/WidgetFixture.hpp"

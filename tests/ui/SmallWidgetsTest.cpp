@@ -8,14 +8,14 @@
 #include <glm/vec3.hpp>
 
 #include "core/GameManager.hpp"
-#include "core/SceneContext.hpp"
 #include "core/SavedGame.hpp"
+#include "core/SceneContext.hpp"
 #include "platform/animation/Animator.hpp"
 #include "platform/animation/AnimatorController.hpp"
-#include "platform/system/Application.hpp"
 #include "platform/drawing/Camera.hpp"
 #include "platform/input/Input.hpp"
 #include "platform/overlay/Text.hpp"
+#include "platform/system/Application.hpp"
 #include "support/GameStateFixture.hpp"
 #include "support/WidgetFixture.hpp"
 #include "ui/AnimatedCopForUI.hpp"

@@ -9,22 +9,22 @@
 #include "actors/Cop.hpp"
 #include "actors/ICop.hpp"
 #include "actors/Zombie.hpp"
-#include "sounds/AudioManager.hpp"
 #include "bonuses/BonusSpawner.hpp"
 #include "core/EventHandler.hpp"
 #include "core/EventsManager.hpp"
 #include "events/RunningManManager.hpp"
-#include "platform/physics/Collider.hpp"
-#include "siege/BossRoom.hpp"
-#include "floors/Lane.hpp"
-#include "platform/scene/SceneObject.hpp"
 #include "figures/BonusFigure.hpp"
-#include "ui/TapFeedback.hpp"
+#include "floors/Lane.hpp"
+#include "platform/physics/Collider.hpp"
+#include "platform/scene/SceneObject.hpp"
+#include "siege/BossRoom.hpp"
+#include "sounds/AudioManager.hpp"
 #include "support/CaseName.hpp"
 #include "support/DrawingFixture.hpp"
+#include "support/PictureFolder.hpp"
 #include "support/RecordingAudio.hpp"
 #include "support/UiFlowFixture.hpp"
-#include "support/PictureFolder.hpp"
+#include "ui/TapFeedback.hpp"
 
 using game::EventsManager;
 using game::EventsType;
@@ -37,7 +37,8 @@ struct ShotCounter {
     int shots = 0;
     void OnCopShot(game::ICop*) { ++shots; }
     explicit ShotCounter(engine::Scene& scene)
-        : connection(EventsManager::Of(scene).AddListener(EventsType::CopShot, HandlerOf<&ShotCounter::OnCopShot>(this))) {}
+        : connection(
+              EventsManager::Of(scene).AddListener(EventsType::CopShot, HandlerOf<&ShotCounter::OnCopShot>(this))) {}
     game::EventConnection connection;
 };
 
@@ -49,7 +50,8 @@ constexpr const char* kIncomeIcon = "DoubleIncomeBonus";
 class TapTest : public test::UiFlowFixture {
 protected:
     void SetUp() override {
-        settings = SettingsWith(R"({"CopAttackDelay": 10000, "RunningManEventDelay": 100000, "SoloZombieSpawnDelay": 100000})");
+        settings = SettingsWith(
+            R"({"CopAttackDelay": 10000, "RunningManEventDelay": 100000, "SoloZombieSpawnDelay": 100000})");
         Open(Saved(0, 1));
     }
 
@@ -70,7 +72,9 @@ public:
     using UiFlowFixture::ScreenOf;
     engine::SceneObject* StreetZombie() const { return game::RunningManManager::Instance(*scene)->SoloZombie(); }
     /// A point of the icon, `pixels` from its badge's centre (screen pixels, y down).
-    glm::vec2 OnIcon(const char* icon, glm::vec2 pixels = {0.0f, 0.0f}) const { return ScreenOf(Object(icon)) + pixels; }
+    glm::vec2 OnIcon(const char* icon, glm::vec2 pixels = {0.0f, 0.0f}) const {
+        return ScreenOf(Object(icon)) + pixels;
+    }
 
 protected:
     game::TapFeedback& Feedback() const { return *Object("TapFeedback").getComponent<game::TapFeedback>(); }
@@ -96,7 +100,7 @@ struct TapCase {
     std::function<glm::vec2(const TapTest&)> where;
     const char* popup;  // the popup the tap opens, nullptr: none
     int copShots;
-    bool sniped;        // the street zombie was shot
+    bool sniped;  // the street zombie was shot
 };
 
 void PrintTo(const TapCase& c, std::ostream* out) { *out << c.name; }
@@ -134,28 +138,82 @@ const float kHalo = game::BonusFigure::haloRadius;
 
 INSTANTIATE_TEST_SUITE_P(
     Targets, TapTargetTest,
-    ::testing::Values(
-        TapCase{"OnTheIcon", {kDamageIcon}, false, [](const TapTest& at) { return at.OnIcon(kDamageIcon); },
-                "DoubleDamagePopUp", 0, false},
-        TapCase{"OnTheIconsParachute", {kDamageIcon}, false,
-                [](const TapTest& at) { return at.OnIcon(kDamageIcon, {0.0f, -85.0f}); }, "DoubleDamagePopUp", 0, false},
-        TapCase{"JustBesideTheIconOnTheSky", {kDamageIcon}, false,
-                [](const TapTest& at) { return at.OnIcon(kDamageIcon, {kHalo + 5.0f, 0.0f}); }, "DoubleDamagePopUp", 0,
-                false},
-        TapCase{"BesideTheIconPastTheFingersMargin", {kDamageIcon}, false,
-                [](const TapTest& at) { return at.OnIcon(kDamageIcon, {kHalo + 14.0f, 0.0f}); }, nullptr, 0, false},
-        TapCase{"TwoHundredPixelsFromTheIcon", {kDamageIcon}, false,
-                [](const TapTest& at) { return at.OnIcon(kDamageIcon, {200.0f, 0.0f}); }, nullptr, 0, false},
-        TapCase{"OnAFloorWhileAnIconFalls", {kDamageIcon}, false, OnTheFloor, nullptr, 1, false},
-        TapCase{"OnAStreetZombiesHeadWhileAnIconFalls", {kDamageIcon}, true,
-                [](const TapTest& at) { return at.ScreenOf(*at.StreetZombie(), {0.0f, 1.75f}); }, nullptr, 0, true},
-        TapCase{"OnTheStreetBesideAZombie", {}, true,
-                [](const TapTest& at) { return at.ScreenOf(*at.StreetZombie(), {0.0f, 1.75f}) + glm::vec2(60.0f, 0.0f); },
-                nullptr, 0, false},
-        TapCase{"OnTheIncomeIconOfTwo", {kDamageIcon, kIncomeIcon}, false,
-                [](const TapTest& at) { return at.OnIcon(kIncomeIcon); }, "DoubleIncomePopUp", 0, false},
-        TapCase{"OnTheDamageIconOfTwo", {kDamageIcon, kIncomeIcon}, false,
-                [](const TapTest& at) { return at.OnIcon(kDamageIcon); }, "DoubleDamagePopUp", 0, false}),
+    ::testing::Values(TapCase{"OnTheIcon",
+                              {kDamageIcon},
+                              false,
+                              [](const TapTest& at) { return at.OnIcon(kDamageIcon); },
+                              "DoubleDamagePopUp",
+                              0,
+                              false},
+                      TapCase{"OnTheIconsParachute",
+                              {kDamageIcon},
+                              false,
+                              [](const TapTest& at) {
+                                  return at.OnIcon(kDamageIcon, {0.0f, -85.0f});
+                              },
+                              "DoubleDamagePopUp",
+                              0,
+                              false},
+                      TapCase{"JustBesideTheIconOnTheSky",
+                              {kDamageIcon},
+                              false,
+                              [](const TapTest& at) {
+                                  return at.OnIcon(kDamageIcon, {kHalo + 5.0f, 0.0f});
+                              },
+                              "DoubleDamagePopUp",
+                              0,
+                              false},
+                      TapCase{"BesideTheIconPastTheFingersMargin",
+                              {kDamageIcon},
+                              false,
+                              [](const TapTest& at) {
+                                  return at.OnIcon(kDamageIcon, {kHalo + 14.0f, 0.0f});
+                              },
+                              nullptr,
+                              0,
+                              false},
+                      TapCase{"TwoHundredPixelsFromTheIcon",
+                              {kDamageIcon},
+                              false,
+                              [](const TapTest& at) {
+                                  return at.OnIcon(kDamageIcon, {200.0f, 0.0f});
+                              },
+                              nullptr,
+                              0,
+                              false},
+                      TapCase{"OnAFloorWhileAnIconFalls", {kDamageIcon}, false, OnTheFloor, nullptr, 1, false},
+                      TapCase{"OnAStreetZombiesHeadWhileAnIconFalls",
+                              {kDamageIcon},
+                              true,
+                              [](const TapTest& at) {
+                                  return at.ScreenOf(*at.StreetZombie(), {0.0f, 1.75f});
+                              },
+                              nullptr,
+                              0,
+                              true},
+                      TapCase{"OnTheStreetBesideAZombie",
+                              {},
+                              true,
+                              [](const TapTest& at) {
+                                  return at.ScreenOf(*at.StreetZombie(), {0.0f, 1.75f}) + glm::vec2(60.0f, 0.0f);
+                              },
+                              nullptr,
+                              0,
+                              false},
+                      TapCase{"OnTheIncomeIconOfTwo",
+                              {kDamageIcon, kIncomeIcon},
+                              false,
+                              [](const TapTest& at) { return at.OnIcon(kIncomeIcon); },
+                              "DoubleIncomePopUp",
+                              0,
+                              false},
+                      TapCase{"OnTheDamageIconOfTwo",
+                              {kDamageIcon, kIncomeIcon},
+                              false,
+                              [](const TapTest& at) { return at.OnIcon(kDamageIcon); },
+                              "DoubleDamagePopUp",
+                              0,
+                              false}),
     test::CaseName());
 
 // Icons are drawn over the floors: one that has fallen in front of a floor takes the tap, and a
@@ -166,7 +224,8 @@ TEST_F(TapTest, AnIconInFrontOfAFloorTakesItsTapsAndLeavesTheFloorTheRest) {
     const glm::vec2 floor = OnTheFloor(*this);
     // Hung over the floor, its halo's edge just above the tap point.
     const glm::vec2 centre = floor - glm::vec2(0.0f, kHalo + 5.0f);
-    icon.setLocalPosition(icon.localPosition() + glm::vec3(centre.x - ScreenOf(icon).x, ScreenOf(icon).y - centre.y, 0.0f));
+    icon.setLocalPosition(icon.localPosition() +
+                          glm::vec3(centre.x - ScreenOf(icon).x, ScreenOf(icon).y - centre.y, 0.0f));
     ShotCounter counter{*scene};
     Tap(floor);  // within the finger's margin of the icon, but on the floor
     EXPECT_EQ(ShownPopup(), nullptr);
@@ -225,7 +284,8 @@ TEST_F(TapTest, ATapOnTheEdgeOfARoomZombiesPictureSnipesIt) {
     auto& zombie = static_cast<game::Zombie&>(*room.Zombies().front());
     float radius = 0.0f;  // of its tap volume, the one that meets nothing
     for (const auto& component : zombie.object().components())
-        if (const auto* volume = dynamic_cast<const engine::Collider*>(component.get()); volume && volume->contactMask() == 0)
+        if (const auto* volume = dynamic_cast<const engine::Collider*>(component.get());
+            volume && volume->contactMask() == 0)
             radius = volume->worldHalfExtents().x;
     ASSERT_GT(radius, 0.0f);
     Tap(ScreenOf(zombie.object().position() + glm::vec3(0.8f * radius, 0.0f, 0.0f)));

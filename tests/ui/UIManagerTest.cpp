@@ -5,25 +5,25 @@
 #include <string>
 #include <vector>
 
-#include "sounds/AudioManager.hpp"
-#include "core/GameManager.hpp"
-#include "core/SceneContext.hpp"
-#include "core/Utils.hpp"
-#include "core/ILane.hpp"
-#include "platform/overlay/Button.hpp"
-#include "platform/overlay/Image.hpp"
-#include "platform/input/Input.hpp"
-#include "platform/base/Log.hpp"
-#include "platform/scene/SceneObject.hpp"
-#include "platform/overlay/Text.hpp"
-#include "platform/system/WebBrowser.hpp"
 #include "ads/AdManager.hpp"
 #include "analytics/FacebookManager.hpp"
+#include "core/GameManager.hpp"
+#include "core/ILane.hpp"
+#include "core/SceneContext.hpp"
+#include "core/TrainingSteps.hpp"
+#include "core/Utils.hpp"
+#include "platform/base/Log.hpp"
+#include "platform/input/Input.hpp"
+#include "platform/overlay/Button.hpp"
+#include "platform/overlay/Image.hpp"
+#include "platform/overlay/Text.hpp"
+#include "platform/scene/SceneObject.hpp"
+#include "platform/system/WebBrowser.hpp"
+#include "sounds/AudioManager.hpp"
 #include "support/GameStateFixture.hpp"
 #include "support/HudFixture.hpp"
 #include "support/LessonSteps.hpp"
 #include "tutorial/TrainingManager.hpp"
-#include "core/TrainingSteps.hpp"
 #include "ui/ButtonPulse.hpp"
 #include "ui/UIManager.hpp"
 #include "ui/UpgradePopup.hpp"
@@ -276,7 +276,7 @@ TEST_F(HudTest, TheWebPagesAreOurs) {
 }
 
 TEST_F(HudTest, ADragScrollsTheBuildingBetweenTheGroundFloorAndTheTopFloor) {
-    Floors(1);  // LaneSpacing 2.5
+    Floors(1);                         // LaneSpacing 2.5
     Drag(middle, {0.0f, -40.0f}, 40);  // the finger pulls the building down: the camera rises
     EXPECT_FLOAT_EQ(CameraY(), Start() + 2.5f);
     Lift();
@@ -295,11 +295,13 @@ TEST_F(HudTest, AMovementWithinTheDragTestMovesNothingNeitherDragNorGlide) {
     const float afterDrag = CameraY();
     ASSERT_GT(afterDrag, Start());
 
-    scene.system<engine::Input>().feedTouchMove(0, scene.system<engine::Input>().touch(0).position + glm::vec2(0.0f, -6.19f));  // 38.3
+    scene.system<engine::Input>().feedTouchMove(
+        0, scene.system<engine::Input>().touch(0).position + glm::vec2(0.0f, -6.19f));  // 38.3
     StepHud();
     EXPECT_EQ(CameraY(), afterDrag);
 
-    scene.system<engine::Input>().feedTouchMove(0, scene.system<engine::Input>().touch(0).position + glm::vec2(0.0f, -6.2f));  // 38.44
+    scene.system<engine::Input>().feedTouchMove(
+        0, scene.system<engine::Input>().touch(0).position + glm::vec2(0.0f, -6.2f));  // 38.44
     StepHud();
     EXPECT_GT(CameraY(), afterDrag);
 }
@@ -357,7 +359,8 @@ TEST_F(HudTest, TheBossCameraPansWithinItsSquareAtAFixedHeight) {
     ASSERT_LT(beforeLift, start.x) << "the camera moves against the finger";
     Lift();
     StepHud();
-    EXPECT_LT(bossCamera->position().x, beforeLift) << "it glides on after the finger lifts, as the building camera does";
+    EXPECT_LT(bossCamera->position().x, beforeLift)
+        << "it glides on after the finger lifts, as the building camera does";
 
     Drag(middle, {40.0f, 40.0f}, 30);
     EXPECT_EQ(bossCamera->position(), start + glm::vec3(-3.0f, 0.0f, -3.0f));

@@ -4,15 +4,15 @@
 #include <string>
 
 #include "core/Balance.hpp"
-#include "core/Utils.hpp"
 #include "core/SceneContext.hpp"
+#include "core/TrainingSteps.hpp"
+#include "core/Utils.hpp"
 #include "platform/overlay/Button.hpp"
 #include "platform/overlay/Image.hpp"
 #include "platform/overlay/Text.hpp"
 #include "support/LessonSteps.hpp"
 #include "support/WidgetFixture.hpp"
 #include "tutorial/TrainingManager.hpp"
-#include "core/TrainingSteps.hpp"
 #include "ui/UIManager.hpp"
 #include "ui/UpgradePopup.hpp"
 
@@ -42,8 +42,12 @@ const Color kNotChosen = Color::black();
 class UpgradePopupTest : public test::WidgetFixture {
 protected:
     void SetUp() override {
-        Build(SettingsWith({{"CopDamage", 5000}, {"CopDamageGrowthLane", 2}, {"CopDamageGrowthLevel", 1.5},
-                            {"ZombiesReward", 2000}, {"ZombiesRewardGrowthLane", 2}, {"ZombiesRewardGrowthLevel", 1.25},
+        Build(SettingsWith({{"CopDamage", 5000},
+                            {"CopDamageGrowthLane", 2},
+                            {"CopDamageGrowthLevel", 1.5},
+                            {"ZombiesReward", 2000},
+                            {"ZombiesRewardGrowthLane", 2},
+                            {"ZombiesRewardGrowthLevel", 1.25},
                             {"UpgradeCostGrowthLevel", 2}}));
         BuildPopup();
         auto& hud = AddHidden<game::UIManager>("UIManager");
@@ -110,8 +114,8 @@ TEST_F(UpgradePopupTest, ShowsTheFloorsNumberRankPriceAndItsValuesNowAndAfterThe
         const char* reward2;
     };
     const Case cases[] = {
-        {1, "Floor: 1", "5.0K", "7.5K", "$2.0K", "$2.5K"},        // the floor's base values
-        {12, "Floor: 12", "10.2M", "15.3M", "$4.0M", "$5.1M"},    // doubled eleven times
+        {1, "Floor: 1", "5.0K", "7.5K", "$2.0K", "$2.5K"},      // the floor's base values
+        {12, "Floor: 12", "10.2M", "15.3M", "$4.0M", "$5.1M"},  // doubled eleven times
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -77,7 +77,7 @@ private:
 
     std::shared_ptr<const AnimatorController> controller_;
     std::vector<char, ArenaAllocator<char>> values_;  // per parameter (not vector<bool>: plain bytes read fast)
-    std::vector<std::function<void()>> endCalls_;  // per state
+    std::vector<std::function<void()>> endCalls_;     // per state
     int state_ = AnimatorController::none;
     float time_ = 0.0f;
     bool endCalled_ = false;

@@ -8,8 +8,8 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "platform/animation/Easing.hpp"
-#include "platform/scene/ObjectId.hpp"
 #include "platform/animation/Tween.hpp"
+#include "platform/scene/ObjectId.hpp"
 
 namespace engine {
 

@@ -2,8 +2,8 @@
 #include <memory>
 
 #include "platform/audio/AudioBackend.hpp"
-#include "platform/scene/Scene.hpp"
 #include "platform/audio/SilentAudioBackend.hpp"
+#include "platform/scene/Scene.hpp"
 
 namespace engine {
 

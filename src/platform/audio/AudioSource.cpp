@@ -63,8 +63,8 @@ void AudioSource::stop() {
 bool AudioSource::isPlaying() const {
     const AudioBackend* output = backend();
     if (!output) return false;
-    return output->isPlaying(main_) ||
-           std::any_of(oneShots_.begin(), oneShots_.end(), [output](const OneShot& s) { return output->isPlaying(s.voice); });
+    return output->isPlaying(main_) || std::any_of(oneShots_.begin(), oneShots_.end(),
+                                                   [output](const OneShot& s) { return output->isPlaying(s.voice); });
 }
 
 void AudioSource::onDisable() { stop(); }

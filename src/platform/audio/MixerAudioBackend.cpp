@@ -41,9 +41,9 @@ std::vector<std::uint8_t> wavFile(const AudioClip& clip) {
     for (char c : {'R', 'I', 'F', 'F'}) file.push_back(static_cast<std::uint8_t>(c));
     putLittleEndian(file, 36 + dataBytes, 4);
     for (char c : {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '}) file.push_back(static_cast<std::uint8_t>(c));
-    putLittleEndian(file, 16, 4);        // format block size
-    putLittleEndian(file, 1, 2);         // PCM
-    putLittleEndian(file, 1, 2);         // mono
+    putLittleEndian(file, 16, 4);  // format block size
+    putLittleEndian(file, 1, 2);   // PCM
+    putLittleEndian(file, 1, 2);   // mono
     putLittleEndian(file, rate, 4);
     putLittleEndian(file, rate * 2, 4);  // bytes per second
     putLittleEndian(file, 2, 2);         // bytes per frame

@@ -39,10 +39,12 @@ private:
     std::size_t freeSlot(double now);
     const Voice* find(VoiceId voice) const;
     Voice* find(VoiceId voice) { return const_cast<Voice*>(std::as_const(*this).find(voice)); }
-    bool plays(const Voice& voice, double now) const { return voice.serial != 0 && (voice.loop || now < voice.endTime); }
+    bool plays(const Voice& voice, double now) const {
+        return voice.serial != 0 && (voice.loop || now < voice.endTime);
+    }
 
     Clock clock_;
-    std::vector<Voice> voices_;  // slots are reused once their voice has ended
+    std::vector<Voice> voices_;   // slots are reused once their voice has ended
     std::size_t nextSearch_ = 0;  // where the search for a free slot starts
 };
 

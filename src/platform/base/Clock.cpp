@@ -8,8 +8,7 @@ namespace {
 std::time_t toTimeT(Clock::TimePoint instant) {
     // Whole seconds toward the past, so that 0.5 s before a minute still reads as the old minute.
     using std::chrono::seconds;
-    return static_cast<std::time_t>(
-        std::chrono::floor<seconds>(instant.time_since_epoch()).count());
+    return static_cast<std::time_t>(std::chrono::floor<seconds>(instant.time_since_epoch()).count());
 }
 
 // Days from 1970-01-01 to the given Gregorian date (valid for any year).
@@ -45,7 +44,8 @@ Clock::TimePoint Clock::fromUnixTime(std::int64_t seconds, std::int64_t nanoseco
     // Whole seconds within the time point's reach, so that adding the fraction cannot overflow.
     constexpr std::int64_t earliest =
         std::chrono::duration_cast<Seconds>(TimePoint::min().time_since_epoch()).count() + 1;
-    constexpr std::int64_t latest = std::chrono::duration_cast<Seconds>(TimePoint::max().time_since_epoch()).count() - 1;
+    constexpr std::int64_t latest =
+        std::chrono::duration_cast<Seconds>(TimePoint::max().time_since_epoch()).count() - 1;
     const auto since = [](std::chrono::nanoseconds span) {
         return TimePoint(std::chrono::duration_cast<TimePoint::duration>(span));
     };

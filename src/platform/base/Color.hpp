@@ -18,9 +18,7 @@ struct Color {
         return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
     }
     /// The channels as bytes, clamped to 0..255 and rounded.
-    std::array<std::uint8_t, 4> toBytes() const {
-        return {toByte(r), toByte(g), toByte(b), toByte(a)};
-    }
+    std::array<std::uint8_t, 4> toBytes() const { return {toByte(r), toByte(g), toByte(b), toByte(a)}; }
 
     constexpr Color withAlpha(float alpha) const { return {r, g, b, alpha}; }
     /// Channel by channel product: how a tint colours a graphic.
@@ -29,8 +27,8 @@ struct Color {
 
     /// True when every channel differs by at most `tolerance`.
     bool isNear(const Color& o, float tolerance = 2.0f / 255.0f) const {
-        return std::abs(r - o.r) <= tolerance && std::abs(g - o.g) <= tolerance &&
-               std::abs(b - o.b) <= tolerance && std::abs(a - o.a) <= tolerance;
+        return std::abs(r - o.r) <= tolerance && std::abs(g - o.g) <= tolerance && std::abs(b - o.b) <= tolerance &&
+               std::abs(a - o.a) <= tolerance;
     }
 
     static constexpr Color white() { return {1.0f, 1.0f, 1.0f, 1.0f}; }

@@ -3,9 +3,9 @@
 #include "platform/base/LogRecorder.hpp"
 
 #include <algorithm>
-#include <vector>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 #include <spdlog/sinks/basic_file_sink.h>
 #include <spdlog/sinks/stdout_color_sinks.h>

@@ -9,11 +9,11 @@ namespace engine {
 /// position, turned by the object's roll about the view axis and stretched by its scale.
 /// Local points of a shape (object units, x right, y up) map to screen pixels through it.
 struct Billboard {
-    glm::vec2 center{0.0f};          // screen pixels
-    glm::vec2 pixelsPerUnit{1.0f};   // local unit to pixels along the shape's own x and y
-    float cosine = 1.0f;             // of the roll
+    glm::vec2 center{0.0f};         // screen pixels
+    glm::vec2 pixelsPerUnit{1.0f};  // local unit to pixels along the shape's own x and y
+    float cosine = 1.0f;            // of the roll
     float sine = 0.0f;
-    float depth = 0.0f;              // distance in front of the camera, world units
+    float depth = 0.0f;  // distance in front of the camera, world units
 
     /// The screen pixel of the local point `p`.
     glm::vec2 apply(glm::vec2 p) const {

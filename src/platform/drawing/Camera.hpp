@@ -2,11 +2,11 @@
 #include <optional>
 #include <vector>
 
-#include "platform/drawing/CameraView.hpp"
 #include "platform/base/Color.hpp"
-#include "platform/scene/Component.hpp"
-#include "platform/physics/Ray.hpp"
 #include "platform/base/Rect.hpp"
+#include "platform/drawing/CameraView.hpp"
+#include "platform/physics/Ray.hpp"
+#include "platform/scene/Component.hpp"
 
 namespace engine {
 

@@ -6,9 +6,13 @@ namespace engine {
 
 CameraView::CameraView(const glm::vec3& position, const glm::quat& rotation, float halfHeight, const Rect& viewport,
                        float nearClip, float farClip)
-    : position_(position), rotation_(glm::normalize(rotation)), inverseRotation_(glm::inverse(rotation_)),
-      viewport_(viewport), pixelsPerUnit_(viewport.height / (2.0f * std::max(halfHeight, 1e-6f))),
-      nearClip_(nearClip), farClip_(farClip) {}
+    : position_(position),
+      rotation_(glm::normalize(rotation)),
+      inverseRotation_(glm::inverse(rotation_)),
+      viewport_(viewport),
+      pixelsPerUnit_(viewport.height / (2.0f * std::max(halfHeight, 1e-6f))),
+      nearClip_(nearClip),
+      farClip_(farClip) {}
 
 Ray CameraView::screenToWorldRay(glm::vec2 screenPoint) const {
     const glm::vec2 offset = (screenPoint - viewport_.center()) / pixelsPerUnit_;
@@ -28,7 +32,7 @@ Billboard CameraView::billboardOf(const Placement& placement) const {
     billboard.center = {screen.x, screen.y};
     billboard.depth = screen.z;
     billboard.pixelsPerUnit = glm::vec2(scale.x, scale.y) * pixelsPerUnit_;
-    billboard.cosine = up.y;   // the roll turns local up (0, 1) onto `up`
+    billboard.cosine = up.y;  // the roll turns local up (0, 1) onto `up`
     billboard.sine = -up.x;
     return billboard;
 }

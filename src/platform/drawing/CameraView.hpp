@@ -2,10 +2,10 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "platform/base/Rect.hpp"
 #include "platform/drawing/Billboard.hpp"
 #include "platform/drawing/Placement.hpp"
 #include "platform/physics/Ray.hpp"
-#include "platform/base/Rect.hpp"
 
 namespace engine {
 

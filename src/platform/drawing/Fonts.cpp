@@ -66,7 +66,8 @@ void Fonts::closeLeastRecentlyUsed() {
 int Fonts::steppedSize(float pixelSize) {
     int size = smallestSize;
     while (static_cast<float>(size) < pixelSize && size < largestSize)
-        size = std::min(largestSize, std::max(size + 1, static_cast<int>(std::lround(static_cast<float>(size) * 1.12f))));
+        size =
+            std::min(largestSize, std::max(size + 1, static_cast<int>(std::lround(static_cast<float>(size) * 1.12f))));
     return size;
 }
 

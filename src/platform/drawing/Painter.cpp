@@ -133,9 +133,7 @@ void Painter::roundedRectCorners(const Rect& rect, float radius, int stepsPerCor
 
 int Painter::cornerSteps(float radiusPixels) { return std::clamp(circleSegments(radiusPixels) / 4, 2, 12); }
 
-int Painter::circleSegments(float radiusPixels) {
-    return std::clamp(static_cast<int>(radiusPixels * 0.75f), 12, 72);
-}
+int Painter::circleSegments(float radiusPixels) { return std::clamp(static_cast<int>(radiusPixels * 0.75f), 12, 72); }
 
 void Painter::strokePolyline(std::span<const glm::vec2> points, float width, Color color, bool closed) {
     strip_.clear();
@@ -152,7 +150,8 @@ void Painter::strokeStrip(std::span<const StripPoint> points, bool closed) {
         const glm::vec2 p = points[static_cast<std::size_t>(i)].position;
         const glm::vec2 previous = points[static_cast<std::size_t>((i + count - 1) % count)].position;
         const glm::vec2 next = points[static_cast<std::size_t>((i + 1) % count)].position;
-        const glm::vec2 in = hasPrevious ? directionOr(p - previous, {1.0f, 0.0f}) : directionOr(next - p, {1.0f, 0.0f});
+        const glm::vec2 in =
+            hasPrevious ? directionOr(p - previous, {1.0f, 0.0f}) : directionOr(next - p, {1.0f, 0.0f});
         const glm::vec2 out = hasNext ? directionOr(next - p, in) : in;
         const glm::vec2 normal = perpendicular(out);
         glm::vec2 miter = directionOr(perpendicular(in) + normal, normal);
@@ -186,8 +185,7 @@ void Painter::fillDots(std::span<const Dot> dots) {
     flush();
 }
 
-void Painter::drawText(const TextCache::Line& line, glm::vec2 bottomLeft, glm::vec2 scale, Color color,
-                       float degrees) {
+void Painter::drawText(const TextCache::Line& line, glm::vec2 bottomLeft, glm::vec2 scale, Color color, float degrees) {
     if (!line.texture || color.a <= 0.0f) return;
     const SDL_Color c = toSdl(color);
     SDL_SetTextureColorMod(line.texture, c.r, c.g, c.b);

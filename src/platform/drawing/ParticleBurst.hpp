@@ -5,8 +5,8 @@
 
 #include <glm/vec3.hpp>
 
-#include "platform/drawing/Painter.hpp"
 #include "platform/base/Random.hpp"
+#include "platform/drawing/Painter.hpp"
 #include "platform/drawing/Shape.hpp"
 
 namespace engine {
@@ -19,12 +19,12 @@ class ParticleBurst : public Shape {
 public:
     explicit ParticleBurst(std::size_t capacity = 64, std::uint32_t seed = 1);
 
-    float speed = 2.5f;                  // world units per second, the fastest dot; others from 40 % of it
-    float spread = 100.0f;               // degrees, the full opening of the cone
+    float speed = 2.5f;                     // world units per second, the fastest dot; others from 40 % of it
+    float spread = 100.0f;                  // degrees, the full opening of the cone
     glm::vec3 direction{0.0f, 1.0f, 0.0f};  // world axis of the cone
-    float lifetime = 0.45f;              // seconds, the longest life; others from 60 % of it
-    float gravity = 9.0f;                // world units per second squared, downward (-y)
-    float size = 0.08f;                  // world units, the edge of a dot
+    float lifetime = 0.45f;                 // seconds, the longest life; others from 60 % of it
+    float gravity = 9.0f;                   // world units per second squared, downward (-y)
+    float size = 0.08f;                     // world units, the edge of a dot
 
     /// Sprays `count` dots at once (in a frame that nobody draws, none: see Scene::setDrawn).
     void emit(int count);

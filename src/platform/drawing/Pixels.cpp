@@ -48,7 +48,8 @@ SDL_Rect letterboxOf(glm::ivec2 output, glm::ivec2 logical) {
 }  // namespace
 
 Pixels::Pixels(int width, int height)
-    : width_(std::max(width, 0)), height_(std::max(height, 0)),
+    : width_(std::max(width, 0)),
+      height_(std::max(height, 0)),
       bytes_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4u, 0) {}
 
 Pixels Pixels::capture(SDL_Renderer* renderer, glm::ivec2 logicalSize) {
@@ -102,8 +103,8 @@ bool Pixels::savePng(const std::string& path) const {
         Log::error("could not write the picture {}: there is no frame to write", path);
         return false;
     }
-    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(bytes_.data()), width_, height_,
-                                                          32, width_ * 4, SDL_PIXELFORMAT_RGBA32));
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(bytes_.data()), width_, height_, 32,
+                                                          width_ * 4, SDL_PIXELFORMAT_RGBA32));
     if (!surface || IMG_SavePNG(surface.get(), path.c_str()) != 0) {
         Log::error("could not write the picture {}: {}", path, IMG_GetError());
         return false;
@@ -113,7 +114,8 @@ bool Pixels::savePng(const std::string& path) const {
 
 Color Pixels::at(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return Color::clear();
-    const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)) * 4u;
+    const std::size_t i =
+        (static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)) * 4u;
     return Color::fromBytes(bytes_[i], bytes_[i + 1], bytes_[i + 2], bytes_[i + 3]);
 }
 

@@ -16,7 +16,8 @@ void RectShape::draw(Painter& painter, const CameraView& view, const Placement& 
         painter.fillRect({corner.x, corner.y, extent.x, extent.y}, color);
         return;
     }
-    Painter::roundedRectCorners(local, cornerRadius, Painter::cornerSteps(cornerRadius * billboard.largestScale()), corners_);
+    Painter::roundedRectCorners(local, cornerRadius, Painter::cornerSteps(cornerRadius * billboard.largestScale()),
+                                corners_);
     for (glm::vec2& corner : corners_) corner = billboard.apply(corner);
     painter.fillConvex(corners_, color);
     if (outline) painter.strokePolyline(corners_, outline->width * billboard.largestScale(), outline->color, true);

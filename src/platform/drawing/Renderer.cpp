@@ -6,12 +6,12 @@
 
 #include "platform/drawing/Camera.hpp"
 #include "platform/drawing/DrawList.hpp"
-#include "platform/drawing/ScreenLayer.hpp"
-#include "platform/scene/Prefetch.hpp"
 #include "platform/drawing/RenderTarget.hpp"
+#include "platform/drawing/ScreenLayer.hpp"
+#include "platform/drawing/Shape.hpp"
+#include "platform/scene/Prefetch.hpp"
 #include "platform/scene/Scene.hpp"
 #include "platform/scene/SceneObject.hpp"
-#include "platform/drawing/Shape.hpp"
 
 namespace engine {
 

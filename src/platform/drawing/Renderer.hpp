@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/drawing/CameraView.hpp"
 #include "platform/base/Color.hpp"
+#include "platform/drawing/CameraView.hpp"
 #include "platform/drawing/Painter.hpp"
 #include "platform/drawing/Pixels.hpp"
 #include "platform/drawing/Placement.hpp"

@@ -7,8 +7,8 @@
 #include <glm/vec3.hpp>
 
 #include "platform/base/Color.hpp"
-#include "platform/scene/Component.hpp"
 #include "platform/drawing/Placement.hpp"
+#include "platform/scene/Component.hpp"
 
 namespace engine {
 

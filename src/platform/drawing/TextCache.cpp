@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <functional>
 
-#include "platform/drawing/Fonts.hpp"
 #include "platform/base/Log.hpp"
+#include "platform/drawing/Fonts.hpp"
 
 namespace engine {
 
@@ -68,8 +68,9 @@ void TextCache::trim() {
         if (it->second.lastUsedFrame < frame_ - 1) evictable_.push_back(it);
     const std::size_t excess = entries_.size() - capacity_;
     const std::size_t count = std::min(excess, evictable_.size());
-    std::partial_sort(evictable_.begin(), evictable_.begin() + static_cast<std::ptrdiff_t>(count), evictable_.end(),
-                      [](Map::iterator a, Map::iterator b) { return a->second.lastUsedFrame < b->second.lastUsedFrame; });
+    std::partial_sort(
+        evictable_.begin(), evictable_.begin() + static_cast<std::ptrdiff_t>(count), evictable_.end(),
+        [](Map::iterator a, Map::iterator b) { return a->second.lastUsedFrame < b->second.lastUsedFrame; });
     for (std::size_t i = 0; i < count; ++i) {
         SDL_DestroyTexture(evictable_[i]->second.line.texture);
         entries_.erase(evictable_[i]);

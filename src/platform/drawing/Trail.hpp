@@ -19,9 +19,9 @@ public:
     /// `capacity` is the most places remembered; when full, the oldest give way.
     explicit Trail(std::size_t capacity = 48);
 
-    float time = 0.12f;              // seconds a place stays in the streak
-    float width = 0.06f;             // world units at the object
-    float endWidth = 0.0f;           // world units at the oldest place
+    float time = 0.12f;               // seconds a place stays in the streak
+    float width = 0.06f;              // world units at the object
+    float endWidth = 0.0f;            // world units at the oldest place
     float minVertexDistance = 0.02f;  // world units the object moves before a new place is kept
 
     /// Forgets every place.

@@ -2,8 +2,8 @@
 
 #include <SDL.h>
 
-#include "platform/drawing/Pixels.hpp"
 #include "platform/base/Log.hpp"
+#include "platform/drawing/Pixels.hpp"
 
 namespace engine {
 

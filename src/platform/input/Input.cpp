@@ -66,9 +66,9 @@ void Input::feedScreenSize(int widthPixels, int heightPixels) {
 
 void Input::startTouchFrame() {
     // A finished touch is reported for one frame, then it is gone.
-    touches_.erase(std::remove_if(touches_.begin(), touches_.end(),
-                                  [](const TouchRecord& r) { return hasEnded(r.touch.phase); }),
-                   touches_.end());
+    touches_.erase(
+        std::remove_if(touches_.begin(), touches_.end(), [](const TouchRecord& r) { return hasEnded(r.touch.phase); }),
+        touches_.end());
     for (TouchRecord& record : touches_) {
         record.touch.phase = TouchPhase::Stationary;  // until an event says otherwise
         record.previousPosition = record.touch.position;

@@ -93,8 +93,19 @@ public:
     void setFrameFeeder(FrameFeeder feeder) { frameFeeder_ = std::move(feeder); }
 
 private:
-    enum class EventType { TouchDown, TouchMove, TouchUp, TouchCancel, PointerDown, PointerMove, PointerUp,
-                           KeyDown, KeyUp, Wheel, ScreenSize };
+    enum class EventType {
+        TouchDown,
+        TouchMove,
+        TouchUp,
+        TouchCancel,
+        PointerDown,
+        PointerMove,
+        PointerUp,
+        KeyDown,
+        KeyUp,
+        Wheel,
+        ScreenSize
+    };
     struct Event {
         EventType type;
         int id = 0;             // finger id or key index
@@ -130,8 +141,8 @@ private:
 
     Scene& scene_;
     FrameFeeder frameFeeder_;
-    std::vector<Event> queue_;        // fed and not yet applied, oldest first
-    std::vector<Event> frameEvents_;  // being applied in this beginFrame
+    std::vector<Event> queue_;         // fed and not yet applied, oldest first
+    std::vector<Event> frameEvents_;   // being applied in this beginFrame
     std::vector<int> blockedFingers_;  // fingers whose later events wait for the next frame
     bool pointerBlocked_ = false;
     std::array<bool, kKeyCount> keyBlocked_{};

@@ -4,8 +4,8 @@
 
 #include <glm/common.hpp>
 
-#include "platform/input/Input.hpp"
 #include "platform/base/Log.hpp"
+#include "platform/input/Input.hpp"
 
 namespace engine {
 

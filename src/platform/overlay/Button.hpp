@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/scene/CallbackList.hpp"
 #include "platform/base/Color.hpp"
+#include "platform/scene/CallbackList.hpp"
 #include "platform/scene/Component.hpp"
 #include "platform/scene/Handle.hpp"
 

@@ -1,15 +1,15 @@
 #include "platform/overlay/EventSystem.hpp"
 
-#include "platform/overlay/Button.hpp"
 #include "platform/drawing/Camera.hpp"
-#include "platform/physics/Collider.hpp"
 #include "platform/drawing/DrawList.hpp"
-#include "platform/overlay/Graphic.hpp"
 #include "platform/input/Input.hpp"
+#include "platform/overlay/Button.hpp"
+#include "platform/overlay/Graphic.hpp"
 #include "platform/overlay/Overlay.hpp"
+#include "platform/overlay/WorldButton.hpp"
+#include "platform/physics/Collider.hpp"
 #include "platform/physics/Physics.hpp"
 #include "platform/scene/SceneObject.hpp"
-#include "platform/overlay/WorldButton.hpp"
 
 namespace engine {
 

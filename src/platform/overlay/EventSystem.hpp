@@ -19,13 +19,12 @@ class WorldButton;
 /// hands it the frame's touches (`takeTouches`: the mouse is touch 0, real fingers and scripted
 /// taps are touches too), so the overlay sees exactly what the game sees, in the same frame.
 /// Presses can also be forwarded by hand between two frames (`pointerDown` and the rest, in
-/// screen pixels, origin bottom-left, y up); they count for the next frame. A press on an element of the overlay (the topmost active graphic that
-/// takes presses) selects it — its button, if it lies on or inside one — and is consumed, so the
-/// game does not also take it for a tap into the scene. A press that misses the overlay is cast
-/// as a ray from the main camera into the world: when the nearest volume it meets belongs to a
-/// WorldButton that accepts presses (on the volume's object or a parent), that button is
-/// selected and pressed, and the press is consumed in the same way. Any other press clears the
-/// selection and is the game's. A release over the button the press started on (for a world
+/// screen pixels, origin bottom-left, y up); they count for the next frame. A press on an element of the overlay (the
+/// topmost active graphic that takes presses) selects it — its button, if it lies on or inside one — and is consumed,
+/// so the game does not also take it for a tap into the scene. A press that misses the overlay is cast as a ray from
+/// the main camera into the world: when the nearest volume it meets belongs to a WorldButton that accepts presses (on
+/// the volume's object or a parent), that button is selected and pressed, and the press is consumed in the same way.
+/// Any other press clears the selection and is the game's. A release over the button the press started on (for a world
 /// button: a release whose ray meets it again, with no overlay element in the way) clicks it, if
 /// it accepts presses.
 class EventSystem : public SceneSystem {
@@ -62,7 +61,7 @@ public:
 private:
     struct Press {
         int pointerId = -1;
-        Handle<Button> button;  // empty for a press on a widget that is not a button
+        Handle<Button> button;            // empty for a press on a widget that is not a button
         Handle<WorldButton> worldButton;  // a press on a thing in the world
     };
     static constexpr std::size_t maxPointers = 10;

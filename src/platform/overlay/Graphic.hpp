@@ -1,7 +1,7 @@
 #pragma once
 #include "platform/base/Color.hpp"
-#include "platform/scene/Component.hpp"
 #include "platform/overlay/Widget.hpp"
+#include "platform/scene/Component.hpp"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #include "platform/overlay/Overlay.hpp"
 
-#include "platform/overlay/Button.hpp"
 #include "platform/drawing/DrawList.hpp"
+#include "platform/overlay/Button.hpp"
 #include "platform/overlay/Graphic.hpp"
 #include "platform/scene/SceneObject.hpp"
 

@@ -1,7 +1,7 @@
 #pragma once
 #include "platform/drawing/ScreenLayer.hpp"
-#include "platform/scene/Component.hpp"
 #include "platform/overlay/Widget.hpp"
+#include "platform/scene/Component.hpp"
 
 namespace engine {
 
@@ -30,8 +30,7 @@ protected:
 
 private:
     void drawChildren(const SceneObject& parent, const Widget::Layout& layout, Painter& painter) const;
-    void raycastChildren(const SceneObject& parent, const Widget::Layout& layout, glm::vec2 point,
-                         Graphic*& hit) const;
+    void raycastChildren(const SceneObject& parent, const Widget::Layout& layout, glm::vec2 point, Graphic*& hit) const;
 };
 
 }  // namespace engine

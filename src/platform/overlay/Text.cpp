@@ -24,7 +24,8 @@ std::size_t prefixBytes(std::string_view text, std::size_t count) {
 }
 
 std::size_t characterCount(std::string_view text) {
-    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) { return !isContinuationByte(c); }));
+    return static_cast<std::size_t>(
+        std::count_if(text.begin(), text.end(), [](char c) { return !isContinuationByte(c); }));
 }
 
 }  // namespace
@@ -66,7 +67,8 @@ void Text::refit(Fonts& fonts, glm::vec2 box) {
             widest = std::max(widest, fonts.measure(line, size, bold).x);
             ++lines;
         });
-        const float height = static_cast<float>(fonts.lineHeight(size, bold) + std::max(lines - 1, 0) * fonts.lineSkip(size, bold));
+        const float height =
+            static_cast<float>(fonts.lineHeight(size, bold) + std::max(lines - 1, 0) * fonts.lineSkip(size, bold));
         const float ratio = std::min(box.x / static_cast<float>(widest), box.y / std::max(height, 1.0f));
         size = std::clamp(static_cast<int>(std::floor(static_cast<float>(size) * ratio)), smallest, largest - 1);
         while (size > smallest && !fitsAt(fonts, size, box)) --size;
@@ -80,8 +82,10 @@ void Text::refit(Fonts& fonts, glm::vec2 box) {
     forEachLine(text, [&](std::string_view line) { fit_.lines.emplace_back(line); });
 
     // Still too tall at the smallest size: keep the lines that fit and mark the cut on the last.
-    const int roomForLines =
-        fit_.lineSkip > 0 ? 1 + std::max(0, static_cast<int>((box.y - static_cast<float>(fit_.lineHeight)) / static_cast<float>(fit_.lineSkip))) : 1;
+    const int roomForLines = fit_.lineSkip > 0
+                                 ? 1 + std::max(0, static_cast<int>((box.y - static_cast<float>(fit_.lineHeight)) /
+                                                                    static_cast<float>(fit_.lineSkip)))
+                                 : 1;
     if (static_cast<int>(fit_.lines.size()) > roomForLines) {
         fit_.lines.resize(static_cast<std::size_t>(roomForLines));
         fit_.lines.back() += ellipsis;

@@ -3,8 +3,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/overlay/Graphic.hpp"
 #include "platform/drawing/TextAlignment.hpp"
+#include "platform/overlay/Graphic.hpp"
 
 namespace engine {
 

@@ -1,8 +1,8 @@
 #pragma once
 #include <glm/vec2.hpp>
 
-#include "platform/scene/Component.hpp"
 #include "platform/base/Rect.hpp"
+#include "platform/scene/Component.hpp"
 
 namespace engine {
 
@@ -33,8 +33,8 @@ public:
     glm::vec2 anchorMin{0.5f, 0.5f};
     glm::vec2 anchorMax{0.5f, 0.5f};
     glm::vec2 pivot{0.5f, 0.5f};
-    glm::vec2 offset{0.0f, 0.0f};      // pixels from the anchor point to the pivot
-    glm::vec2 size{100.0f, 100.0f};    // pixels (added to the anchored span when the anchors differ)
+    glm::vec2 offset{0.0f, 0.0f};    // pixels from the anchor point to the pivot
+    glm::vec2 size{100.0f, 100.0f};  // pixels (added to the anchored span when the anchors differ)
 
     /// Anchors the element to one point of its parent.
     void setAnchor(glm::vec2 point) { anchorMin = anchorMax = point; }

@@ -255,8 +255,7 @@ void Physics::findOverlaps() {
             if (!(a.layer & b.mask) || !(b.layer & a.mask) || !boxesMeet(a, b)) continue;
             const Proxy& pa = proxies_[a.proxy];
             const Proxy& pb = proxies_[b.proxy];
-            if (pa.owner.index != pb.owner.index && shapesMeet(a, b))
-                overlapping_.push_back(makeContact(a, b));
+            if (pa.owner.index != pb.owner.index && shapesMeet(a, b)) overlapping_.push_back(makeContact(a, b));
         }
     }
     // The sweep finds the pairs in much the same order every step.
@@ -264,8 +263,8 @@ void Physics::findOverlaps() {
 }
 
 bool Physics::boxesMeet(const SweepEntry& a, const SweepEntry& b) {
-    return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y &&
-           a.min.z <= b.max.z && b.min.z <= a.max.z;
+    return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y && a.min.z <= b.max.z &&
+           b.min.z <= a.max.z;
 }
 
 bool Physics::shapesMeet(const SweepEntry& a, const SweepEntry& b) {

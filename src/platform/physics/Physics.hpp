@@ -7,8 +7,8 @@
 #include <glm/glm.hpp>
 
 #include "platform/physics/Collider.hpp"
-#include "platform/scene/ObjectId.hpp"
 #include "platform/physics/Ray.hpp"
+#include "platform/scene/ObjectId.hpp"
 
 namespace engine {
 
@@ -51,7 +51,8 @@ public:
     void step();
 
     /// The nearest enabled ray target (see Collider::rayTarget) that `ray` meets within
-    /// `maxDistance` world units of its origin, if any. Volumes are taken where they are now, not where the last step saw them.
+    /// `maxDistance` world units of its origin, if any. Volumes are taken where they are now, not where the last step
+    /// saw them.
     ///
     /// With a `margin` (world units), a ray that meets no volume takes the nearest one it passes
     /// within `margin` of instead (each volume grown by it on every side): a finger that lands

@@ -58,9 +58,7 @@ void Component::markAsLook() {
     if (object_) object_->scene().setUpdateLook(*this);
 }
 
-RoutineHandle Component::startRoutine(Routine routine) {
-    return scene().routines().start(std::move(routine), *this);
-}
+RoutineHandle Component::startRoutine(Routine routine) { return scene().routines().start(std::move(routine), *this); }
 
 void Component::stopRoutine(RoutineHandle handle) { scene().routines().stop(handle); }
 

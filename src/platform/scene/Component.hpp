@@ -96,8 +96,8 @@ private:
     SceneObject* object_ = nullptr;
     std::uint32_t firstRoutine_ = 0xffffffffu;  // intrusive list of this component's routines
     static constexpr std::size_t notUpdated = static_cast<std::size_t>(-1);
-    std::size_t updateIndex_ = 0;                // place in the scene's update order, or notUpdated
-    bool hasUpdate_ = true;                      // false once the base update ran: no update of its own
+    std::size_t updateIndex_ = 0;  // place in the scene's update order, or notUpdated
+    bool hasUpdate_ = true;        // false once the base update ran: no update of its own
     bool enabled_ = true;
     bool created_ = false;
     bool started_ = false;

@@ -41,7 +41,9 @@ public:
 private:
     static const SceneObject& ownerOf(const SceneObject& object) { return object; }
     template <class C>
-    static const SceneObject& ownerOf(const C& component) { return component.object(); }
+    static const SceneObject& ownerOf(const C& component) {
+        return component.object();
+    }
 
     const Scene* scene_ = nullptr;
     ObjectId id_{};

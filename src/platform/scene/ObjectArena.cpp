@@ -11,8 +11,8 @@
 namespace engine {
 namespace {
 
-constexpr std::size_t kGranule = 16;           // sizes are rounded up to whole granules
-constexpr std::size_t kLargestPooled = 2048;   // larger requests are rare: they use the heap
+constexpr std::size_t kGranule = 16;          // sizes are rounded up to whole granules
+constexpr std::size_t kLargestPooled = 2048;  // larger requests are rare: they use the heap
 constexpr std::size_t kClasses = kLargestPooled / kGranule;
 constexpr std::size_t kBlockBytes = 2u << 20;  // one large page where the system has them
 
@@ -58,11 +58,12 @@ char* takeBlock() {
     const std::uintptr_t aligned = (start + kBlockBytes - 1) & ~(std::uintptr_t{kBlockBytes} - 1);
     if (aligned > start) munmap(mapped, aligned - start);
     const std::uintptr_t tail = aligned + kBlockBytes;
-    if (const std::uintptr_t mappedEnd = start + 2 * kBlockBytes; mappedEnd > tail) munmap(reinterpret_cast<void*>(tail), mappedEnd - tail);
+    if (const std::uintptr_t mappedEnd = start + 2 * kBlockBytes; mappedEnd > tail)
+        munmap(reinterpret_cast<void*>(tail), mappedEnd - tail);
     madvise(reinterpret_cast<void*>(aligned), kBlockBytes, MADV_HUGEPAGE);  // only advice: ignored where unsupported
     return reinterpret_cast<char*>(aligned);
 #else
-    return static_cast<char*>(::operator new(kBlockBytes, std::align_val_t{4096}));
+    return static_cast<char*>(::operator new (kBlockBytes, std::align_val_t{4096}));
 #endif
 }
 

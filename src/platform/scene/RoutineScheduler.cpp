@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/scene/Component.hpp"
 #include "platform/base/Log.hpp"
+#include "platform/scene/Component.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "platform/scene/SlotAllocation.hpp"
 #include "platform/scene/Time.hpp"

@@ -28,13 +28,13 @@ Scene::~Scene() {
 
 void Scene::step(float realSeconds) {
     time_.advance(realSeconds);
-    updateCursor_ = 0;                  // no update of this frame has run yet
-    runStage(FrameStage::Input);        // 1. input, and the overlay takes its presses
-    runStage(FrameStage::Contacts);     // 2. trigger contacts
+    updateCursor_ = 0;                    // no update of this frame has run yet
+    runStage(FrameStage::Input);          // 1. input, and the overlay takes its presses
+    runStage(FrameStage::Contacts);       // 2. trigger contacts
     updateComponents(time_.deltaTime());  // 3. component updates
-    routines_.resumeReady();            // 4. routines
-    runStage(FrameStage::Animations);   // 5. value animations
-    runDelayedCalls();                  // 6. delayed calls and destroys
+    routines_.resumeReady();              // 4. routines
+    runStage(FrameStage::Animations);     // 5. value animations
+    runDelayedCalls();                    // 6. delayed calls and destroys
     destroyRequested();
 }
 

@@ -179,9 +179,7 @@ void SceneObject::setRotation(const glm::quat& worldRotation) {
     local_.rotation = parent_ ? glm::inverse(parent_->rotation()) * worldRotation : worldRotation;
 }
 
-glm::vec3 SceneObject::lossyScale() const {
-    return parent_ ? parent_->lossyScale() * local_.scale : local_.scale;
-}
+glm::vec3 SceneObject::lossyScale() const { return parent_ ? parent_->lossyScale() * local_.scale : local_.scale; }
 
 void SceneObject::lookAt(const glm::vec3& worldPoint, const glm::vec3& up) {
     const glm::vec3 direction = worldPoint - position();

@@ -28,8 +28,8 @@ constexpr Color kTrack = Color::fromBytes(0, 0, 0, 110);
 
 // An element `size` pixels large whose top-centre (or other `pivot`) stands `offset` pixels from
 // the parent's point `anchor`.
-Widget& element(Scene& scene, SceneObject& parent, const char* name, glm::vec2 anchor, glm::vec2 pivot, glm::vec2 offset,
-                glm::vec2 size) {
+Widget& element(Scene& scene, SceneObject& parent, const char* name, glm::vec2 anchor, glm::vec2 pivot,
+                glm::vec2 offset, glm::vec2 size) {
     auto& widget = scene.createObject(name, &parent).addComponent<Widget>();
     widget.setAnchor(anchor);
     widget.pivot = pivot;

@@ -2,10 +2,10 @@
 
 #include <utility>
 
+#include "platform/base/Log.hpp"
 #include "platform/overlay/Button.hpp"
 #include "platform/scene/Scene.hpp"
 #include "platform/services/HouseAdCardView.hpp"
-#include "platform/base/Log.hpp"
 
 namespace engine {
 

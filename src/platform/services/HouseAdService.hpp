@@ -85,7 +85,7 @@ private:
     bool ready_ = false;
     float readyIn_ = 0.0f;  // seconds until the next ad is ready
     Phase phase_ = Phase::Idle;
-    float elapsed_ = 0.0f;  // seconds the card has been up
+    float elapsed_ = 0.0f;   // seconds the card has been up
     std::string placement_;  // of the ad on screen, or of the last one
     std::vector<Notice> pending_;
     std::vector<Notice> delivering_;

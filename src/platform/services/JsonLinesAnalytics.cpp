@@ -15,8 +15,8 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/base/Clock.hpp"
-#include "platform/system/FileDescriptor.hpp"
 #include "platform/base/Log.hpp"
+#include "platform/system/FileDescriptor.hpp"
 
 namespace engine {
 namespace {

@@ -41,7 +41,8 @@ json parseFile(const fs::path& path) {
     JsonDocument::Result parsed = JsonDocument::parse(text);
     if (auto* document = std::get_if<json>(&parsed)) return std::move(*document);
     const auto& failure = std::get<JsonDocument::Failure>(parsed);
-    if (failure.kind == JsonDocument::Failure::Kind::Syntax) throw AssetError(file, "", "is not valid JSON: " + failure.detail);
+    if (failure.kind == JsonDocument::Failure::Kind::Syntax)
+        throw AssetError(file, "", "is not valid JSON: " + failure.detail);
     if (failure.kind == JsonDocument::Failure::Kind::NumberOutOfRange)
         throw AssetError(file, failure.key, "does not fit a 32-bit float, found " + failure.detail);
     throw AssetError(file, failure.key, failure.problem());

@@ -4,8 +4,8 @@
 #include <cstring>
 #include <limits>
 #include <span>
-#include <string_view>
 #include <stdexcept>
+#include <string_view>
 
 #include <fcntl.h>
 #include <sqlite3.h>
@@ -13,9 +13,9 @@
 #include <unistd.h>
 
 #include "platform/base/Log.hpp"
+#include "platform/base/SystemClock.hpp"
 #include "platform/store/StoreError.hpp"
 #include "platform/store/StoreTransaction.hpp"
-#include "platform/base/SystemClock.hpp"
 
 namespace engine {
 namespace {
@@ -48,12 +48,11 @@ bool pathExists(const fs::path& path) {
 
 // The first "<path>.unreadable-<stamp>", "<path>.unreadable-<stamp>-1", ... that is not taken.
 fs::path freeSetAsideName(const fs::path& path, const std::tm& local) {
-    const fs::path base = withSuffix(
-        path, fmt::format(".unreadable-{:04}{:02}{:02}-{:02}{:02}{:02}", local.tm_year + 1900,
-                          local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec));
+    const fs::path base =
+        withSuffix(path, fmt::format(".unreadable-{:04}{:02}{:02}-{:02}{:02}{:02}", local.tm_year + 1900,
+                                     local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec));
     fs::path candidate = base;
-    for (int number = 1; pathExists(candidate); ++number)
-        candidate = withSuffix(base, "-" + std::to_string(number));
+    for (int number = 1; pathExists(candidate); ++number) candidate = withSuffix(base, "-" + std::to_string(number));
     return candidate;
 }
 
@@ -91,8 +90,7 @@ std::optional<StoreEntry::Value> columnValue(sqlite3_stmt* row, int column) {
     switch (sqlite3_column_type(row, column)) {
         case SQLITE_INTEGER: {
             const sqlite3_int64 number = sqlite3_column_int64(row, column);
-            if (number < std::numeric_limits<std::int32_t>::min() ||
-                number > std::numeric_limits<std::int32_t>::max())
+            if (number < std::numeric_limits<std::int32_t>::min() || number > std::numeric_limits<std::int32_t>::max())
                 return std::nullopt;
             return static_cast<std::int32_t>(number);
         }
@@ -151,9 +149,10 @@ void requireShortEnoughPath(const fs::path& path) {
     const fs::path whole = fs::absolute(path, ignored);
     const std::size_t length = (whole.empty() ? path : whole).string().size();
     if (length > kLongestSqlitePath)
-        throw StoreError(fmt::format("The path of \"{}\" is {} bytes long, and SQLite opens paths of at most {} bytes: "
-                                     "choose a folder with a shorter path",
-                                     path.string(), length, kLongestSqlitePath));
+        throw StoreError(
+            fmt::format("The path of \"{}\" is {} bytes long, and SQLite opens paths of at most {} bytes: "
+                        "choose a folder with a shorter path",
+                        path.string(), length, kLongestSqlitePath));
 }
 
 const char* kindOfFile(const fs::file_status& status) {
@@ -174,9 +173,10 @@ void requireFileOrNothing(const fs::path& path) {
     const fs::file_status status = fs::status(path, error);
     if (status.type() == fs::file_type::not_found || fs::is_regular_file(status)) return;
     if (error) return;  // SQLite says what it finds
-    throw StoreError(fmt::format("\"{}\" is {}, where the saved game's file should be: move it away (the game then "
-                                 "starts a new saved game) or choose another data folder",
-                                 path.string(), kindOfFile(status)));
+    throw StoreError(
+        fmt::format("\"{}\" is {}, where the saved game's file should be: move it away (the game then "
+                    "starts a new saved game) or choose another data folder",
+                    path.string(), kindOfFile(status)));
 }
 
 // A log without its index in a folder this user cannot write: SQLite can neither make the index
@@ -192,18 +192,20 @@ bool needsPrivateCopy(const fs::path& path) {
 fs::path privateCopyOf(const fs::path& path) {
     std::string pattern = (fs::temp_directory_path() / "deadrise-read-XXXXXX").string();
     if (!::mkdtemp(pattern.data()))
-        throw StoreError(fmt::format("The saved game \"{}\" has a log but no index beside it, in a folder that cannot "
-                                     "be written, and no temporary folder could be made to read it: {}",
-                                     path.string(), std::strerror(errno)));
+        throw StoreError(
+            fmt::format("The saved game \"{}\" has a log but no index beside it, in a folder that cannot "
+                        "be written, and no temporary folder could be made to read it: {}",
+                        path.string(), std::strerror(errno)));
     const fs::path copy = fs::path(pattern) / path.filename();
     std::error_code error;
     fs::copy_file(path, copy, error);
     if (!error) fs::copy_file(withSuffix(path, "-wal"), withSuffix(copy, "-wal"), error);
     if (error) {
         fs::remove_all(pattern, error);
-        throw StoreError(fmt::format("The saved game \"{}\" has a log but no index beside it, in a folder that cannot "
-                                     "be written, and could not be copied to read it: {}",
-                                     path.string(), error.message()));
+        throw StoreError(
+            fmt::format("The saved game \"{}\" has a log but no index beside it, in a folder that cannot "
+                        "be written, and could not be copied to read it: {}",
+                        path.string(), error.message()));
     }
     return copy;
 }
@@ -238,9 +240,10 @@ SqliteStore::SqliteStore(std::filesystem::path path, ReadOnly) : path_(std::move
     if (needsPrivateCopy(path_)) readFrom_ = privateCopyOf(path_);
     try {
         if (tryOpen() == OpenResult::Unreadable)
-            throw StoreError(fmt::format("The saved game \"{}\" is damaged ({}); the game keeps it aside and starts a new "
-                                         "one at its next start",
-                                         path_.string(), damage_.empty() ? sqlite3_errmsg(database_.get()) : damage_));
+            throw StoreError(
+                fmt::format("The saved game \"{}\" is damaged ({}); the game keeps it aside and starts a new "
+                            "one at its next start",
+                            path_.string(), damage_.empty() ? sqlite3_errmsg(database_.get()) : damage_));
         prepareStatements();
     } catch (...) {
         database_.reset();
@@ -371,7 +374,8 @@ void SqliteStore::closeAsFound() {
 }
 
 void SqliteStore::prepareStatements() {
-    upsert_ = prepare("INSERT INTO kv(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value");
+    upsert_ =
+        prepare("INSERT INTO kv(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value");
     select_ = prepare("SELECT value FROM kv WHERE key = ?1");
     selectAll_ = prepare("SELECT key, value FROM kv ORDER BY key");
     deleteAll_ = prepare("DELETE FROM kv");
@@ -475,8 +479,8 @@ std::vector<StoreEntry> SqliteStore::entries() const {
         auto value = columnValue(selectAll_.get(), 1);
         if (!value) continue;
         const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(selectAll_.get(), 0));
-        result.push_back({std::string(key, static_cast<std::size_t>(sqlite3_column_bytes(selectAll_.get(), 0))),
-                          std::move(*value)});
+        result.push_back(
+            {std::string(key, static_cast<std::size_t>(sqlite3_column_bytes(selectAll_.get(), 0))), std::move(*value)});
     }
     if (step != SQLITE_DONE) fail("Cannot list the keys of the saved game");
     return result;
@@ -565,9 +569,7 @@ void SqliteStore::rollback() {
     if (inTransaction()) execute(rollback_.get());
 }
 
-bool SqliteStore::inTransaction() const {
-    return database_ && sqlite3_get_autocommit(database_.get()) == 0;
-}
+bool SqliteStore::inTransaction() const { return database_ && sqlite3_get_autocommit(database_.get()) == 0; }
 
 // ---- lifetime and diagnostics --------------------------------------------------------------
 

@@ -142,7 +142,7 @@ private:
     bool readOnly_ = false;
     std::filesystem::path readFrom_;  // a private copy that a read-only store reads instead
     std::optional<std::filesystem::path> setAsidePath_;
-    mutable std::string damage_;   // what SQLite found wrong, for the messages
+    mutable std::string damage_;    // what SQLite found wrong, for the messages
     mutable bool damaged_ = false;  // a read or write found the file damaged after opening
     Database database_;
     Statement upsert_;

@@ -19,9 +19,7 @@ const std::string& StoreEntry::stringValue() const {
     return text ? *text : none;
 }
 
-std::string_view StoreEntry::typeName(Type type) {
-    return type == Type::Int ? kIntName : kStringName;
-}
+std::string_view StoreEntry::typeName(Type type) { return type == Type::Int ? kIntName : kStringName; }
 
 std::optional<StoreEntry::Type> StoreEntry::typeFromName(std::string_view name) {
     if (name == kIntName) return Type::Int;

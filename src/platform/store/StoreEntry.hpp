@@ -17,9 +17,7 @@ struct StoreEntry {
     Value value;
 
     static StoreEntry ofInt(std::string key, std::int32_t value) { return {std::move(key), value}; }
-    static StoreEntry ofString(std::string key, std::string value) {
-        return {std::move(key), std::move(value)};
-    }
+    static StoreEntry ofString(std::string key, std::string value) { return {std::move(key), std::move(value)}; }
 
     Type type() const { return std::holds_alternative<std::int32_t>(value) ? Type::Int : Type::String; }
     /// The value when it is an int (else 0).

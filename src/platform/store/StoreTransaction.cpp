@@ -2,8 +2,8 @@
 
 #include <exception>
 
-#include "platform/store/KeyValueStore.hpp"
 #include "platform/base/Log.hpp"
+#include "platform/store/KeyValueStore.hpp"
 
 namespace engine {
 

@@ -42,8 +42,8 @@ bool separatorsMatch(std::string_view text) {
 }  // namespace
 
 std::string DateTimeText::format(const std::tm& local) {
-    return fmt::format("{:02}.{:02}.{:04} {:02}:{:02}:{:02}", local.tm_mday, local.tm_mon + 1,
-                       local.tm_year + 1900, local.tm_hour, local.tm_min, local.tm_sec);
+    return fmt::format("{:02}.{:02}.{:04} {:02}:{:02}:{:02}", local.tm_mday, local.tm_mon + 1, local.tm_year + 1900,
+                       local.tm_hour, local.tm_min, local.tm_sec);
 }
 
 std::string DateTimeText::format(Clock::TimePoint instant) { return format(Clock::toLocalTime(instant)); }

@@ -27,8 +27,8 @@ public:
 
     /// The instant that the local fields of `local` name, with daylight saving found out from the
     /// time zone (tm_isdst is ignored). In the hour repeated when clocks go back, one of the two
-    /// instants is chosen; a time skipped when clocks go forward is moved past the gap. A time point holds only 1678 to 2261:
-    /// earlier and later fields give its first or last second.
+    /// instants is chosen; a time skipped when clocks go forward is moved past the gap. A time point holds only 1678 to
+    /// 2261: earlier and later fields give its first or last second.
     static Clock::TimePoint toTimePoint(const std::tm& local);
 
     /// Seconds from 1970-01-01 00:00:00 UTC to the local fields of `local` (negative before),

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/animation/Tweens.hpp"
 #include "platform/scene/Scene.hpp"
 #include "platform/scene/SceneObject.hpp"
-#include "platform/animation/Tweens.hpp"
 #include "support/FrameTime.hpp"
 
 using namespace engine;

@@ -4,9 +4,9 @@
 
 #include "platform/audio/Audio.hpp"
 #include "platform/audio/AudioSource.hpp"
+#include "platform/audio/SilentAudioBackend.hpp"
 #include "platform/scene/Scene.hpp"
 #include "platform/scene/SceneObject.hpp"
-#include "platform/audio/SilentAudioBackend.hpp"
 #include "support/FrameTime.hpp"
 
 using namespace engine;
@@ -16,7 +16,8 @@ namespace {
 using test::kExactFrame;  // 8 frames are exactly the half-second clip
 
 std::shared_ptr<const AudioClip> clipOf(float seconds) {
-    return std::make_shared<const AudioClip>("tone", std::vector<std::int16_t>(static_cast<std::size_t>(seconds * 44100), 1000));
+    return std::make_shared<const AudioClip>(
+        "tone", std::vector<std::int16_t>(static_cast<std::size_t>(seconds * 44100), 1000));
 }
 
 struct AudioSourceTest : ::testing::Test {

@@ -9,9 +9,9 @@
 #include "platform/audio/Audio.hpp"
 #include "platform/audio/AudioClip.hpp"
 #include "platform/audio/AudioSource.hpp"
+#include "platform/audio/MixerAudioBackend.hpp"
 #include "platform/base/Log.hpp"
 #include "platform/base/LogRecorder.hpp"
-#include "platform/audio/MixerAudioBackend.hpp"
 #include "platform/scene/Scene.hpp"
 #include "platform/scene/SceneObject.hpp"
 

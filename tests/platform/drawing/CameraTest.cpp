@@ -8,8 +8,8 @@
 
 using namespace engine;
 using drawing_test::at;
-using drawing_test::screenCenter;
 using drawing_test::pixelsPerUnit;
+using drawing_test::screenCenter;
 
 namespace {
 
@@ -73,8 +73,13 @@ TEST_F(CameraTest, RayThroughAScreenPointPassesThroughTheWorldPointShownThere) {
     };
     const Case cases[] = {
         {"side", {0.0f, 0.0f, -10.0f}, glm::quat(1.0f, 0.0f, 0.0f, 0.0f), {0.0f, 0.0f, 1.0f, 1.0f}},
-        {"top-down", {2.0f, 15.0f, -1.0f}, glm::angleAxis(glm::radians(90.0f), glm::vec3(1.0f, 0.0f, 0.0f)), {0.0f, 0.0f, 1.0f, 1.0f}},
-        {"tilted, half viewport", {1.0f, 4.0f, -8.0f}, glm::angleAxis(glm::radians(30.0f), glm::normalize(glm::vec3(1.0f, 0.3f, 0.0f))),
+        {"top-down",
+         {2.0f, 15.0f, -1.0f},
+         glm::angleAxis(glm::radians(90.0f), glm::vec3(1.0f, 0.0f, 0.0f)),
+         {0.0f, 0.0f, 1.0f, 1.0f}},
+        {"tilted, half viewport",
+         {1.0f, 4.0f, -8.0f},
+         glm::angleAxis(glm::radians(30.0f), glm::normalize(glm::vec3(1.0f, 0.3f, 0.0f))),
          {0.5f, 0.25f, 0.5f, 0.5f}},
     };
     const glm::vec3 worldPoints[] = {{0.0f, 0.0f, 0.0f}, {1.5f, -2.0f, 3.0f}, {-4.0f, 2.5f, 0.5f}};
@@ -90,7 +95,8 @@ TEST_F(CameraTest, RayThroughAScreenPointPassesThroughTheWorldPointShownThere) {
             const Ray ray = camera.screenToWorldRay({screen.x, screen.y});
             EXPECT_NEAR(glm::length(ray.pointAt(screen.z) - point), 0.0f, 1e-3f);
             EXPECT_NEAR(glm::length(ray.direction - object.forward()), 0.0f, 1e-5f);
-            EXPECT_NEAR(glm::dot(ray.origin - c.position, ray.direction), 0.0f, 1e-4f) << "starts on the camera's plane";
+            EXPECT_NEAR(glm::dot(ray.origin - c.position, ray.direction), 0.0f, 1e-4f)
+                << "starts on the camera's plane";
         }
     }
 }

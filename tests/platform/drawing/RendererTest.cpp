@@ -3,10 +3,10 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "platform/overlay/Image.hpp"
 #include "platform/base/Log.hpp"
 #include "platform/base/LogRecorder.hpp"
 #include "platform/drawing/RectShape.hpp"
+#include "platform/overlay/Image.hpp"
 #include "support/DrawingFixture.hpp"
 #include "support/TempDir.hpp"
 

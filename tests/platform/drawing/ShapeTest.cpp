@@ -13,8 +13,8 @@
 
 using namespace engine;
 using drawing_test::at;
-using drawing_test::screenCenter;
 using drawing_test::pixelsPerUnit;
+using drawing_test::screenCenter;
 using drawing_test::screenOf;
 
 namespace {
@@ -35,19 +35,47 @@ TEST_F(ShapeTest, EachKindCoversItsOwnOutline) {
         std::vector<glm::vec2> outside;  // world points that show the background
     };
     const Case cases[] = {
-        {"rect", [](SceneObject& o) { o.addComponent<RectShape>().size = {2.0f, 1.0f}; },
-         {{0.0f, 0.0f}, {0.95f, 0.45f}, {-0.95f, -0.45f}}, {{1.05f, 0.0f}, {0.0f, 0.55f}}},
-        {"rounded rect", [](SceneObject& o) { auto& r = o.addComponent<RectShape>(); r.size = {2.0f, 2.0f}; r.cornerRadius = 0.5f; },
-         {{0.0f, 0.0f}, {0.95f, 0.0f}, {0.0f, -0.95f}}, {{0.95f, 0.95f}, {-0.95f, -0.95f}}},
-        {"circle", [](SceneObject& o) { o.addComponent<CircleShape>().radius = 1.0f; },
-         {{0.0f, 0.0f}, {0.65f, 0.65f}, {0.0f, -0.95f}}, {{0.85f, 0.85f}, {0.0f, 1.05f}}},
-        {"ring", [](SceneObject& o) { auto& c = o.addComponent<CircleShape>(); c.radius = 1.0f; c.filled = false;
-                      c.outline = Shape::Outline{Color::white(), 0.2f}; },
-         {}, {{0.0f, 0.0f}, {0.5f, 0.0f}, {1.2f, 0.0f}}},
-        {"triangle", [](SceneObject& o) { o.addComponent<PolygonShape>().points = {{-1.0f, -1.0f}, {1.0f, -1.0f}, {0.0f, 1.0f}}; },
-         {{0.0f, -0.9f}, {0.0f, 0.8f}, {-0.8f, -0.9f}}, {{-0.9f, 0.9f}, {0.9f, 0.9f}}},
-        {"line", [](SceneObject& o) { auto& l = o.addComponent<LineShape>(); l.setLine({-1.0f, 0.0f}, {1.0f, 0.0f}); l.width = 0.2f; },
-         {{0.0f, 0.0f}, {0.9f, 0.05f}, {-0.9f, -0.05f}}, {{0.0f, 0.2f}, {1.2f, 0.0f}}},
+        {"rect",
+         [](SceneObject& o) {
+             o.addComponent<RectShape>().size = {2.0f, 1.0f};
+         },
+         {{0.0f, 0.0f}, {0.95f, 0.45f}, {-0.95f, -0.45f}},
+         {{1.05f, 0.0f}, {0.0f, 0.55f}}},
+        {"rounded rect",
+         [](SceneObject& o) {
+             auto& r = o.addComponent<RectShape>();
+             r.size = {2.0f, 2.0f};
+             r.cornerRadius = 0.5f;
+         },
+         {{0.0f, 0.0f}, {0.95f, 0.0f}, {0.0f, -0.95f}},
+         {{0.95f, 0.95f}, {-0.95f, -0.95f}}},
+        {"circle",
+         [](SceneObject& o) { o.addComponent<CircleShape>().radius = 1.0f; },
+         {{0.0f, 0.0f}, {0.65f, 0.65f}, {0.0f, -0.95f}},
+         {{0.85f, 0.85f}, {0.0f, 1.05f}}},
+        {"ring",
+         [](SceneObject& o) {
+             auto& c = o.addComponent<CircleShape>();
+             c.radius = 1.0f;
+             c.filled = false;
+             c.outline = Shape::Outline{Color::white(), 0.2f};
+         },
+         {},
+         {{0.0f, 0.0f}, {0.5f, 0.0f}, {1.2f, 0.0f}}},
+        {"triangle",
+         [](SceneObject& o) {
+             o.addComponent<PolygonShape>().points = {{-1.0f, -1.0f}, {1.0f, -1.0f}, {0.0f, 1.0f}};
+         },
+         {{0.0f, -0.9f}, {0.0f, 0.8f}, {-0.8f, -0.9f}},
+         {{-0.9f, 0.9f}, {0.9f, 0.9f}}},
+        {"line",
+         [](SceneObject& o) {
+             auto& l = o.addComponent<LineShape>();
+             l.setLine({-1.0f, 0.0f}, {1.0f, 0.0f});
+             l.width = 0.2f;
+         },
+         {{0.0f, 0.0f}, {0.9f, 0.05f}, {-0.9f, -0.05f}},
+         {{0.0f, 0.2f}, {1.2f, 0.0f}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -82,8 +110,16 @@ TEST_F(ShapeTest, ShapesTurnWithTheirRollAndStretchWithTheirScale) {
     const glm::vec3 y{0.0f, 1.0f, 0.0f}, z{0.0f, 0.0f, 1.0f};
     const Case cases[] = {
         {"no turn", glm::quat(1.0f, 0.0f, 0.0f, 0.0f), {1.0f, 1.0f, 1.0f}, {0.9f, 0.0f}, {0.0f, 0.9f}},
-        {"rolled a quarter turn", glm::angleAxis(glm::radians(90.0f), z), {1.0f, 1.0f, 1.0f}, {0.0f, 0.9f}, {0.9f, 0.0f}},
-        {"facing left (a walking zombie)", glm::angleAxis(glm::radians(-90.0f), y), {1.0f, 1.0f, 1.0f}, {0.9f, 0.0f}, {0.0f, 0.9f}},
+        {"rolled a quarter turn",
+         glm::angleAxis(glm::radians(90.0f), z),
+         {1.0f, 1.0f, 1.0f},
+         {0.0f, 0.9f},
+         {0.9f, 0.0f}},
+        {"facing left (a walking zombie)",
+         glm::angleAxis(glm::radians(-90.0f), y),
+         {1.0f, 1.0f, 1.0f},
+         {0.9f, 0.0f},
+         {0.0f, 0.9f}},
         {"facing away", glm::angleAxis(glm::radians(180.0f), y), {1.0f, 1.0f, 1.0f}, {0.9f, 0.0f}, {0.0f, 0.9f}},
         {"stretched twice as wide", glm::quat(1.0f, 0.0f, 0.0f, 0.0f), {2.0f, 1.0f, 1.0f}, {1.9f, 0.0f}, {2.1f, 0.0f}},
     };

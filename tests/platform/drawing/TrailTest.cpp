@@ -7,8 +7,8 @@
 
 using namespace engine;
 using drawing_test::at;
-using drawing_test::screenCenter;
 using drawing_test::pixelsPerUnit;
+using drawing_test::screenCenter;
 using drawing_test::screenOf;
 
 namespace {

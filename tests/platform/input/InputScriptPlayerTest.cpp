@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "platform/base/Log.hpp"
+#include "platform/base/LogRecorder.hpp"
 #include "platform/input/Input.hpp"
 #include "platform/input/InputScriptPlayer.hpp"
 #include "platform/scene/Scene.hpp"
-#include "platform/base/Log.hpp"
-#include "platform/base/LogRecorder.hpp"
 #include "support/FrameTime.hpp"
 
 using namespace engine;

@@ -84,8 +84,8 @@ TEST_F(InputTest, TwoTapsOfOneFingerInsideOneFrameBothArrive) {
         frame();
         if (input.touchCount() > 0) seen.push_back(phase());
     }
-    EXPECT_EQ(seen, (std::vector<TouchPhase>{TouchPhase::Began, TouchPhase::Ended, TouchPhase::Began,
-                                             TouchPhase::Ended}));
+    EXPECT_EQ(seen,
+              (std::vector<TouchPhase>{TouchPhase::Began, TouchPhase::Ended, TouchPhase::Began, TouchPhase::Ended}));
 }
 
 TEST_F(InputTest, FingersAreListedOldestFirstAndMoveIndependently) {

@@ -3,8 +3,8 @@
 #include <SDL2/SDL.h>
 
 #include "platform/input/Input.hpp"
-#include "platform/scene/Scene.hpp"
 #include "platform/input/SdlInput.hpp"
+#include "platform/scene/Scene.hpp"
 
 using namespace engine;
 

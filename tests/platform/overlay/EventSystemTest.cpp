@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "platform/input/Input.hpp"
 #include "platform/overlay/Button.hpp"
 #include "platform/overlay/EventSystem.hpp"
 #include "platform/overlay/Image.hpp"
-#include "platform/input/Input.hpp"
 #include "platform/overlay/Text.hpp"
 #include "support/DrawingFixture.hpp"
 
@@ -162,7 +162,8 @@ TEST_F(EventSystemTest, ButtonTintShowsPressedAndDisabled) {
     const Color drawn = at(frame(), {150, 130});
     EXPECT_TRUE(drawn.isNear(Color{expected.r * expected.a + background.r * (1 - expected.a),
                                    expected.g * expected.a + background.g * (1 - expected.a),
-                                   expected.b * expected.a + background.b * (1 - expected.a), 1.0f}, 0.02f));
+                                   expected.b * expected.a + background.b * (1 - expected.a), 1.0f},
+                             0.02f));
 }
 
 TEST_F(EventSystemTest, TheFramesTouchesReachTheOverlayInTheInputStep) {

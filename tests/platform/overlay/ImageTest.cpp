@@ -66,6 +66,7 @@ TEST_F(ImageTest, TintIsTheColour) {
     EXPECT_TRUE(at(frame(), {200, 150}).isNear(bar.color));
     bar.color = Color::white().withAlpha(0.5f);
     const Color blended = at(frame(), {200, 150});
-    EXPECT_TRUE(blended.isNear(Color{(1.0f + background.r) / 2, (1.0f + background.g) / 2, (1.0f + background.b) / 2, 1.0f}))
+    EXPECT_TRUE(
+        blended.isNear(Color{(1.0f + background.r) / 2, (1.0f + background.g) / 2, (1.0f + background.b) / 2, 1.0f}))
         << "half see-through over the background";
 }

@@ -44,8 +44,14 @@ protected:
 
 TEST_F(TextTest, TextNeverSpillsOutOfItsBox) {
     const std::string texts[] = {
-        "$ 999.9Qi", "$ 2.1B", "LVL 999999", "Your reward is \n999.9Qi $", "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWW",
-        "Supercalifragilisticexpialidocious zombies everywhere", "a\nb\nc\nd\ne", "Überfällig – ÄÖÜ",
+        "$ 999.9Qi",
+        "$ 2.1B",
+        "LVL 999999",
+        "Your reward is \n999.9Qi $",
+        "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWW",
+        "Supercalifragilisticexpialidocious zombies everywhere",
+        "a\nb\nc\nd\ne",
+        "Überfällig – ÄÖÜ",
     };
     struct Sizes {
         int fontSize, minFontSize, drawnMin, drawnMax;
@@ -68,7 +74,8 @@ TEST_F(TextTest, TextNeverSpillsOutOfItsBox) {
             EXPECT_LE(float(fit.blockSize.y), box.height);
             const Rect lit = litArea(frame());
             EXPECT_GT(lit.width, 0.0f) << "something is shown";
-            EXPECT_TRUE(inside(lit, box)) << "lit " << lit.x << ", " << lit.y << ", " << lit.width << " x " << lit.height;
+            EXPECT_TRUE(inside(lit, box))
+                << "lit " << lit.x << ", " << lit.y << ", " << lit.width << " x " << lit.height;
         }
     }
 }

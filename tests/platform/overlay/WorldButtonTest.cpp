@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "platform/drawing/Camera.hpp"
-#include "platform/physics/Collider.hpp"
+#include "platform/input/Input.hpp"
 #include "platform/overlay/EventSystem.hpp"
 #include "platform/overlay/Image.hpp"
-#include "platform/input/Input.hpp"
 #include "platform/overlay/WorldButton.hpp"
+#include "platform/physics/Collider.hpp"
 #include "support/DrawingFixture.hpp"
 #include "support/FrameTime.hpp"
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "platform/physics/Collider.hpp"
-#include "platform/scene/Handle.hpp"
 #include "platform/physics/Physics.hpp"
+#include "platform/scene/Handle.hpp"
 #include "platform/scene/Scene.hpp"
 #include "platform/scene/SceneObject.hpp"
 
@@ -94,12 +94,12 @@ TEST_F(PhysicsTest, PartnerHearsExitOnceWhenTheOtherSideGoes) {
     };
     const Lines enterExit{"enter:Zombie", "exit:Zombie"};
     const std::vector<Case> cases{
-        {"collider disabled", [](Scene&, SceneObject& o) { o.getComponent<Collider>()->setEnabled(false); },
-         enterExit},
+        {"collider disabled", [](Scene&, SceneObject& o) { o.getComponent<Collider>()->setEnabled(false); }, enterExit},
         {"object deactivated", [](Scene&, SceneObject& o) { o.setActive(false); }, enterExit},
         {"object destroyed at once", [](Scene& s, SceneObject& o) { s.destroyImmediate(o); }, enterExit},
         // Still there during the next contact step; parts when the frame's destroys run.
-        {"object destroyed at the end of the frame", [](Scene& s, SceneObject& o) { s.destroy(o); },
+        {"object destroyed at the end of the frame",
+         [](Scene& s, SceneObject& o) { s.destroy(o); },
          {"enter:Zombie", "stay:Zombie", "exit:Zombie"}},
     };
     for (const Case& c : cases) {
@@ -213,46 +213,64 @@ TEST_F(PhysicsTest, OverlapFollowsTheShapesAndTheWorldScale) {
         bool touching;
     };
     const std::vector<Case> cases{
-        {"balls just touching", [](Stage& t) {
+        {"balls just touching",
+         [](Stage& t) {
              t.actor("A", {0.0f, 0.0f, 0.0f}, {0.5f});
              t.actor("B", {1.0f, 0.0f, 0.0f}, {0.5f});
-         }, true},
-        {"balls apart", [](Stage& t) {
+         },
+         true},
+        {"balls apart",
+         [](Stage& t) {
              t.actor("A", {0.0f, 0.0f, 0.0f}, {0.5f});
              t.actor("B", {1.01f, 0.0f, 0.0f}, {0.5f});
-         }, false},
-        {"balls whose boxes meet but not the balls", [](Stage& t) {
+         },
+         false},
+        {"balls whose boxes meet but not the balls",
+         [](Stage& t) {
              t.actor("A", {0.0f, 0.0f, 0.0f}, {0.5f});
              t.actor("B", {0.9f, 0.9f, 0.0f}, {0.5f});
-         }, false},
-        {"ball near a box corner, out of reach", [](Stage& t) {
+         },
+         false},
+        {"ball near a box corner, out of reach",
+         [](Stage& t) {
              t.block("Box", {0.0f, 0.0f, 0.0f}, {{1.0f, 1.0f, 1.0f}});
              t.actor("Ball", {0.9f, 0.9f, 0.9f}, {0.5f});
-         }, false},
-        {"ball on a box face", [](Stage& t) {
+         },
+         false},
+        {"ball on a box face",
+         [](Stage& t) {
              t.block("Box", {0.0f, 0.0f, 0.0f}, {{1.0f, 1.0f, 1.0f}});
              t.actor("Ball", {0.95f, 0.0f, 0.0f}, {0.5f});
-         }, true},
-        {"boxes side by side", [](Stage& t) {
+         },
+         true},
+        {"boxes side by side",
+         [](Stage& t) {
              t.block("A", {0.0f, 0.0f, 0.0f}, {{1.0f, 1.0f, 1.0f}});
              t.block("B", {0.0f, 0.0f, 1.2f}, {{1.0f, 1.0f, 1.0f}});
-         }, false},
-        {"box centre offset reaches the other", [](Stage& t) {
+         },
+         false},
+        {"box centre offset reaches the other",
+         [](Stage& t) {
              t.block("A", {0.0f, 0.0f, 0.0f}, {{1.0f, 1.0f, 1.0f}, {0.0f, 0.0f, 1.0f}});
              t.block("B", {0.0f, 0.0f, 1.2f}, {{1.0f, 1.0f, 1.0f}});
-         }, true},
-        {"ball grown by its parent's scale", [](Stage& t) {
+         },
+         true},
+        {"ball grown by its parent's scale",
+         [](Stage& t) {
              SceneObject& parent = t.scene.createObject("floor");
              parent.setLocalScale(glm::vec3(3.0f));
              SceneObject& child = t.scene.createObject("zombie", &parent);
              child.addComponent<Collider>(Collider::Sphere{0.5f});
              child.addComponent<ContactLog>();
              t.actor("B", {1.9f, 0.0f, 0.0f}, {0.5f});
-         }, true},
-        {"two volumes of one object never pair", [](Stage& t) {
+         },
+         true},
+        {"two volumes of one object never pair",
+         [](Stage& t) {
              SceneObject& both = t.actor("A", {0.0f, 0.0f, 0.0f});
              both.addComponent<Collider>(Collider::Box{});
-         }, false},
+         },
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -312,7 +330,8 @@ TEST_F(PhysicsTest, ACrowdOnOneFloorIsSweptAcrossItAndFindsTheSamePairs) {
     for (int stepIndex = 0; stepIndex < 30; ++stepIndex) {
         if (stepIndex == 15)
             for (SceneObject* ball : balls) ball->setPosition({ball->position().x * 0.2f, height(random), 0.0f});
-        for (SceneObject* ball : balls) ball->setPosition(ball->position() + glm::vec3(nudge(random), 0.0f, nudge(random)));
+        for (SceneObject* ball : balls)
+            ball->setPosition(ball->position() + glm::vec3(nudge(random), 0.0f, nudge(random)));
         scene.step(kThirtiethOfASecond);
         ASSERT_EQ(scene.system<engine::Physics>().contactCount(), expectedPairs()) << "step " << stepIndex;
     }
@@ -391,7 +410,10 @@ TEST_F(PhysicsTest, ASphereUnderAnUnevenScaleIsAnEllipsoidForRaysAndItsBoxForCon
         {"far from it, inside the wrong ball", {{-3.0f, 4.0f, -10.0f}, ahead}, false, 0.0f},
         {"outside the rim's circle, inside its box", {{1.6f, 0.8f, -10.0f}, ahead}, false, 0.0f},
         {"across the screen through the middle", {{-4.0f, 0.2f, 5.0f}, {1.0f, 0.0f, 0.0f}}, true, 4.2f},
-        {"across, half way up the ellipse", {{-4.0f, 0.6f, 5.0f}, {1.0f, 0.0f, 0.0f}}, true, 4.2f + 0.8f * (1.0f - 0.8660254f)},
+        {"across, half way up the ellipse",
+         {{-4.0f, 0.6f, 5.0f}, {1.0f, 0.0f, 0.0f}},
+         true,
+         4.2f + 0.8f * (1.0f - 0.8660254f)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -433,7 +455,8 @@ TEST_F(PhysicsTest, ARayWithAMarginTakesAVolumeBesideItOnlyWhenNoneIsUnderIt) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto hit = scene.system<engine::Physics>().raycast(Ray{{c.x, c.y, -10.0f}, {0.0f, 0.0f, 1.0f}}, 100.0f, c.margin);
+        const auto hit =
+            scene.system<engine::Physics>().raycast(Ray{{c.x, c.y, -10.0f}, {0.0f, 0.0f, 1.0f}}, 100.0f, c.margin);
         if (!c.expectedTag) {
             EXPECT_FALSE(hit);
             continue;
@@ -462,7 +485,8 @@ TEST(Physics, LayersDecideWhichVolumesMeetAndARayOnlyVolumeMeetsNoneYetIsHit) {
     EXPECT_EQ(Stage::log(walker), (Lines{"enter:Cop"}));
     EXPECT_EQ(Stage::log(runner), (Lines{"enter:Cop"}));
     EXPECT_TRUE(Stage::log(tapArea).empty());
-    const auto hit = stage.scene.system<engine::Physics>().raycast(Ray{{0.0f, 1.5f, -10.0f}, {0.0f, 0.0f, 1.0f}}, 100.0f);
+    const auto hit =
+        stage.scene.system<engine::Physics>().raycast(Ray{{0.0f, 1.5f, -10.0f}, {0.0f, 0.0f, 1.0f}}, 100.0f);
     ASSERT_TRUE(hit);
     EXPECT_EQ(&hit->collider->object(), &tapArea);
 

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/physics/Collider.hpp"
+#include "platform/animation/Tweens.hpp"
 #include "platform/input/Input.hpp"
+#include "platform/physics/Collider.hpp"
 #include "platform/scene/Scene.hpp"
 #include "platform/scene/SceneObject.hpp"
-#include "platform/animation/Tweens.hpp"
 
 using namespace engine;
 

@@ -1,12 +1,12 @@
-#include <algorithm>
 #include <gtest/gtest.h>
+#include <algorithm>
 
 #include <string>
 #include <vector>
 
+#include "platform/input/Input.hpp"
 #include "platform/physics/Collider.hpp"
 #include "platform/scene/Handle.hpp"
-#include "platform/input/Input.hpp"
 #include "platform/scene/Scene.hpp"
 #include "platform/scene/SceneObject.hpp"
 
@@ -44,7 +44,7 @@ TEST(Scene, HooksRunInLifecycleOrder) {
     EXPECT_EQ(scene.objectCount(), 1u) << "destroy waits for the end of the frame";
     scene.step(0.1f);
     EXPECT_EQ(scene.objectCount(), 0u);
-    const std::vector<std::string> expected{"c:create", "c:enable", "c:start",  "c:update", "c:update",
+    const std::vector<std::string> expected{"c:create",  "c:enable", "c:start",  "c:update",  "c:update",
                                             "c:disable", "c:enable", "c:update", "c:disable", "c:destroy"};
     EXPECT_EQ(journal, expected);
 }
@@ -93,8 +93,8 @@ TEST(Scene, UpdatesRunInCreationOrderAndNewComponentsWaitForTheNextFrame) {
     scene.createObject("s").addComponent<Spawner>().journal = &journal;
     journal.clear();
     scene.step(0.1f);
-    EXPECT_EQ(journal, (std::vector<std::string>{"a:start", "a:update", "spawner:update", "late:create",
-                                                 "late:enable"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"a:start", "a:update", "spawner:update", "late:create", "late:enable"}));
     journal.clear();
     scene.step(0.1f);
     EXPECT_EQ(journal, (std::vector<std::string>{"a:update", "spawner:update", "late:start", "late:update"}));
@@ -120,8 +120,8 @@ TEST(Scene, ComponentsWithoutAnUpdateStartOnceAndKeepTheOthersInOrder) {
     journal.clear();
     scene.step(0.1f);
     scene.step(0.1f);
-    EXPECT_EQ(journal, (std::vector<std::string>{"a:update", "b:update", "c:start", "c:update", "a:update",
-                                                 "b:update", "c:update"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"a:update", "b:update", "c:start", "c:update", "a:update", "b:update",
+                                                 "c:update"}));
 }
 
 // A tall building's update list runs to hundreds of thousands of entries, most asleep, with
@@ -136,7 +136,7 @@ TEST(Scene, AcrossALongListWithSleepersAndClosedHolesOnlyTheLiveUpdateInOrder) {
     }
     scene.step(0.1f);
     for (int i = 0; i < 300; ++i) {
-        if (i % 3 == 1) objects[i]->setActive(false);  // asleep
+        if (i % 3 == 1) objects[i]->setActive(false);           // asleep
         if (i % 3 == 2 && i < 200) scene.destroy(*objects[i]);  // holes enough to close them
     }
     scene.step(0.1f);  // the destroys happen at its end
@@ -281,9 +281,9 @@ TEST(Scene, PausedUpdatesStayPausedThroughActivityAndResumeOnlyOnALiveComponent)
     std::vector<std::string> journal;
     Scene scene;
     struct Sleeper : Recorder {
-        using Recorder::Recorder;
         using Component::pauseUpdates;
         using Component::resumeUpdates;
+        using Recorder::Recorder;
     };
     SceneObject& object = scene.createObject("sleeper");
     Sleeper& sleeper = object.addComponent<Sleeper>(journal, "s");
@@ -439,7 +439,8 @@ TEST(Scene, EachSceneDrawsFromItsOwnGeneratorUnlessItsOwnerHandsOneIn) {
     Scene next(run);
     Random expected(9);
     expected.value();
-    EXPECT_EQ(next.random().range(0, 1 << 30), expected.range(0, 1 << 30)) << "the next scene goes on where the last stopped";
+    EXPECT_EQ(next.random().range(0, 1 << 30), expected.range(0, 1 << 30))
+        << "the next scene goes on where the last stopped";
 }
 
 namespace {

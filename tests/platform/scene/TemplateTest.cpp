@@ -53,7 +53,8 @@ TEST(Template, PlacesTheCopyInTheWorldUnderItsParent) {
 
 TEST(Template, AnInactiveTemplateWakesOnFirstActivation) {
     Scene scene;
-    Template<Cop> recipe("Van", [](SceneObject& root) -> Cop& { return root.addComponent<Cop>(); }, false);
+    Template<Cop> recipe(
+        "Van", [](SceneObject& root) -> Cop& { return root.addComponent<Cop>(); }, false);
     Cop& van = recipe.instantiate(scene);
     EXPECT_FALSE(van.object().activeSelf());
     EXPECT_EQ(van.enables, 0);

@@ -24,8 +24,9 @@ using engine::Color;
 class HouseAdCardViewTest : public drawing_test::DrawingTest {
 protected:
     engine::HouseAdService& Service(const std::vector<engine::HouseAdCard>& cards) {
-        auto& service = scene.createObject("HouseAds").addComponent<engine::HouseAdService>(
-            engine::HouseAdMode::Skip, engine::HouseAdService::Timings{}, cards);
+        auto& service = scene.createObject("HouseAds")
+                            .addComponent<engine::HouseAdService>(engine::HouseAdMode::Skip,
+                                                                  engine::HouseAdService::Timings{}, cards);
         service.initialise("4170823", listener);
         return service;
     }
@@ -59,7 +60,8 @@ TEST_F(HouseAdCardViewTest, TheCardCoversTheScreenInItsColours) {
 
     service.view().showWatched();
     const engine::Pixels watched = frame();
-    if (const char* folder = std::getenv("DEADRISE_SCREENSHOTS")) watched.savePng(std::string(folder) + "/house-ad-watched.png");
+    if (const char* folder = std::getenv("DEADRISE_SCREENSHOTS"))
+        watched.savePng(std::string(folder) + "/house-ad-watched.png");
     const glm::vec2 close = engine::Widget::layoutOf(service.view().close().object()).rect().center();
     EXPECT_TRUE(at(watched, close + glm::vec2(-100.0f, 0.0f)).isNear(card.accent, 0.05f)) << "CLOSE, in the accent";
 }
@@ -68,7 +70,7 @@ TEST_F(HouseAdCardViewTest, TheCardCoversTheScreenInItsColours) {
 // card is shown.
 TEST_F(HouseAdCardViewTest, TheEmblemHandedInIsBuiltInItsBoxAndDressedForEachCard) {
     struct Recorded {
-        std::vector<std::string> boxes;   // the name of each box it was built in
+        std::vector<std::string> boxes;       // the name of each box it was built in
         std::vector<std::string> dressedFor;  // the title of each card it was dressed for
         glm::vec2 size{0.0f};
     } recorded;
@@ -82,8 +84,10 @@ TEST_F(HouseAdCardViewTest, TheEmblemHandedInIsBuiltInItsBoxAndDressedForEachCar
         Recorded& recorded;
     };
     const std::vector<engine::HouseAdCard> cards{{"FIRST", "", "", "", {}, {}, {}}, {"SECOND", "", "", "", {}, {}, {}}};
-    auto& service = scene.createObject("HouseAds").addComponent<engine::HouseAdService>(
-        engine::HouseAdMode::Skip, engine::HouseAdService::Timings{}, cards, std::make_unique<RecordingEmblem>(recorded));
+    auto& service =
+        scene.createObject("HouseAds")
+            .addComponent<engine::HouseAdService>(engine::HouseAdMode::Skip, engine::HouseAdService::Timings{}, cards,
+                                                  std::make_unique<RecordingEmblem>(recorded));
     service.initialise("4170823", listener);
     EXPECT_EQ(recorded.boxes, std::vector<std::string>{"Emblem"}) << "built once, with the card";
     EXPECT_EQ(recorded.size, engine::HouseAdCardView::emblemSize);

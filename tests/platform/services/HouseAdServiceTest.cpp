@@ -28,9 +28,7 @@ struct Recorder : engine::AdListener {
     void onAdError(const std::string&) override { heard.push_back("error"); }
     void onAdStart(const std::string& placement) override { heard.push_back("start " + placement); }
     void onAdFinish(const std::string&, AdResult result) override {
-        heard.push_back(result == AdResult::Finished  ? "finished"
-                        : result == AdResult::Skipped ? "skipped"
-                                                      : "failed");
+        heard.push_back(result == AdResult::Finished ? "finished" : result == AdResult::Skipped ? "skipped" : "failed");
     }
 };
 

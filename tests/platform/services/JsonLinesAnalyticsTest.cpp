@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/services/JsonLinesAnalytics.hpp"
 #include "platform/base/Log.hpp"
 #include "platform/base/LogRecorder.hpp"
 #include "platform/base/ManualClock.hpp"
+#include "platform/services/JsonLinesAnalytics.hpp"
 #include "support/TempDir.hpp"
 
 using engine::JsonLinesAnalytics;
@@ -137,7 +137,7 @@ TEST_F(JsonLinesAnalyticsTest, AFolderOrDiskThatRefusesTheLinesCostsOneWarningAn
         sink.deliverCompletions();
         EXPECT_EQ(completions, 1) << "the service still starts";
         EXPECT_EQ(warningsContaining(logged, "Analytics events cannot be written to " +
-                                     (c.folder / "analytics.jsonl").string() + " (" + c.reason + ")"),
+                                                 (c.folder / "analytics.jsonl").string() + " (" + c.reason + ")"),
                   1u);
         EXPECT_EQ(logged.lines().size(), 1u);
     }
@@ -188,7 +188,8 @@ TEST_F(JsonLinesAnalyticsTest, ALogThatIsNotAPlainFileIsLeftAsItIsAndNeverWaited
         for (int i = 0; i < 3; ++i) sink.reportActivation();
         sink.deliverCompletions();
         EXPECT_EQ(completions, 1) << "the service still starts";
-        EXPECT_EQ(warningsContaining(logged, "Analytics events cannot be written to " + log.string() + " (" + c.reason), 1u);
+        EXPECT_EQ(warningsContaining(logged, "Analytics events cannot be written to " + log.string() + " (" + c.reason),
+                  1u);
         EXPECT_EQ(fs::symlink_status(log).type(), before.type()) << "left as it was";
         EXPECT_FALSE(fs::exists(dir / "nowhere"));
         if (fs::exists(precious)) {

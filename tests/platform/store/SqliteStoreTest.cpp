@@ -1,20 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <algorithm>
 #include <csignal>
 #include <fstream>
 #include <iterator>
-#include <sys/mount.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include "platform/system/DateTimeText.hpp"
 #include "platform/base/Log.hpp"
 #include "platform/base/LogRecorder.hpp"
 #include "platform/base/ManualClock.hpp"
 #include "platform/store/SqliteStore.hpp"
 #include "platform/store/StoreError.hpp"
 #include "platform/store/StoreTransaction.hpp"
+#include "platform/system/DateTimeText.hpp"
 #include "support/CaseName.hpp"
 #include "support/FileContents.hpp"
 #include "support/TempDir.hpp"
@@ -57,9 +57,9 @@ TEST_F(SqliteStoreTest, ValuesOfBothTypesAreKeptAcrossReopening) {
         store.setInt(awkwardKey, 3);
         store.setString("Blank", "");
         store.setInt("Level", 1);
-        store.setInt("Level", 2);          // overwrite
+        store.setInt("Level", 2);  // overwrite
         store.setString("Changes", "text");
-        store.setInt("Changes", 5);        // a new value may change the type
+        store.setInt("Changes", 5);  // a new value may change the type
     }
     SqliteStore store(path);
     EXPECT_EQ(store.getInt("Money"), 12);
@@ -234,8 +234,7 @@ std::string cutInsideTheData(const fs::path& scratch) {
     return bytes.substr(0, length);
 }
 
-class SqliteStoreUnreadableTest : public SqliteStoreTest,
-                                  public ::testing::WithParamInterface<UnreadableFile> {};
+class SqliteStoreUnreadableTest : public SqliteStoreTest, public ::testing::WithParamInterface<UnreadableFile> {};
 
 TEST_P(SqliteStoreUnreadableTest, IsKeptUnderANewNameAndAFreshStoreStarts) {
     const std::string bytes = GetParam().bytes(dir / "scratch.db");
@@ -290,8 +289,7 @@ TEST_F(SqliteStoreTest, AFolderThatCannotBeMadeIsANamedError) {
 
     EXPECT_NE(storeErrorOf([&] { SqliteStore::ensureWritableFolder(folder); }).find(folder.string()),
               std::string::npos);
-    EXPECT_NE(storeErrorOf([&] { SqliteStore store(folder / "save.db"); }).find(folder.string()),
-              std::string::npos);
+    EXPECT_NE(storeErrorOf([&] { SqliteStore store(folder / "save.db"); }).find(folder.string()), std::string::npos);
 }
 
 TEST_F(SqliteStoreTest, MissingFoldersAreMadeWithTheirParents) {
@@ -469,7 +467,8 @@ TEST_F(SqliteStoreTest, ACopyThatIsMissingOrDamagedIsRefusedAndTheStoreStaysAsIt
     for (const fs::path& source : {dir / "missing.db", dir / "cut.db", dir / "garbage.db"}) {
         SCOPED_TRACE(source.string());
         EXPECT_NE(storeErrorOf([&] { store.copyFrom(source); }).find(source.string()), std::string::npos);
-        EXPECT_EQ(store.entries(), (std::vector<StoreEntry>{StoreEntry::ofInt("Money", 5), StoreEntry::ofInt("Save", 2)}));
+        EXPECT_EQ(store.entries(),
+                  (std::vector<StoreEntry>{StoreEntry::ofInt("Money", 5), StoreEntry::ofInt("Save", 2)}));
     }
     EXPECT_FALSE(fs::exists(dir / "missing.db"));  // only read, never made
 }

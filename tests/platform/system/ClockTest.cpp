@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "platform/system/DateTimeText.hpp"
 #include "platform/base/ManualClock.hpp"
 #include "platform/base/SystemClock.hpp"
+#include "platform/system/DateTimeText.hpp"
 #include "support/ScopedEnvironmentVariable.hpp"
 
 using engine::DateTimeText;

@@ -13,11 +13,19 @@ TEST(Locale, NamesTheLanguageOfALocaleCodeInEnglish) {
         const char* name;
     };
     for (const Case& c : {
-             Case{"en", "English"},        Case{"de_DE.UTF-8", "German"}, Case{"pt-BR", "Portuguese"},
-             Case{"zh_Hant_TW", "Chinese"}, Case{"FR", "French"},         Case{"sr@latin", "Serbian"},
-             Case{"nb_NO", "Norwegian"},   Case{"iw", "Hebrew"},
-             Case{"C", "English"},         Case{"POSIX", "English"},      Case{"", "English"},
-             Case{"xx_YY", "English"},     Case{"english", "English"},
+             Case{"en", "English"},
+             Case{"de_DE.UTF-8", "German"},
+             Case{"pt-BR", "Portuguese"},
+             Case{"zh_Hant_TW", "Chinese"},
+             Case{"FR", "French"},
+             Case{"sr@latin", "Serbian"},
+             Case{"nb_NO", "Norwegian"},
+             Case{"iw", "Hebrew"},
+             Case{"C", "English"},
+             Case{"POSIX", "English"},
+             Case{"", "English"},
+             Case{"xx_YY", "English"},
+             Case{"english", "English"},
          }) {
         EXPECT_EQ(Locale::languageName(c.code), c.name) << '"' << c.code << '"';
     }

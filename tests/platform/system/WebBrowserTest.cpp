@@ -21,15 +21,16 @@ TEST(WebBrowser, HeadlessRemembersAndLogsTheOpenedPage) {
 }
 
 TEST(WebBrowser, OpensOnlyWebAddresses) {
-    for (const char* url : {"https://deadrise.example/terms", "http://deadrise.example", "HTTPS://Deadrise.example/a?b=c"}) {
+    for (const char* url :
+         {"https://deadrise.example/terms", "http://deadrise.example", "HTTPS://Deadrise.example/a?b=c"}) {
         WebBrowser browser(WebBrowser::Mode::Headless);
         EXPECT_TRUE(browser.openUrl(url)) << url;
         EXPECT_EQ(browser.lastOpened(), url);
     }
-    for (const char* url : {"", "file:///etc/passwd", "javascript:alert(1)", "mailto:someone@deadrise.example",
-                            "ftp://deadrise.example", "steam://run/1", "/usr/bin/xterm", "https://",
-                            "http:///etc/passwd", "httpx://deadrise.example", " https://deadrise.example",
-                            "https://deadrise.example/a b", "https://deadrise.example\n--help"}) {
+    for (const char* url :
+         {"", "file:///etc/passwd", "javascript:alert(1)", "mailto:someone@deadrise.example", "ftp://deadrise.example",
+          "steam://run/1", "/usr/bin/xterm", "https://", "http:///etc/passwd", "httpx://deadrise.example",
+          " https://deadrise.example", "https://deadrise.example/a b", "https://deadrise.example\n--help"}) {
         WebBrowser browser(WebBrowser::Mode::Headless);
         browser.openUrl("https://deadrise.example/before");
         engine::LogRecorder logged;
