@@ -46,7 +46,8 @@ TEST_F(BuildingEmblemTest, TheVideoOfTheWelcomeBackShowsTheBuildingInTheCardsCol
     }
     const engine::Pixels shot = renderer.readPixels();
 
-    const engine::HouseAdCard& card = game::HouseAds::Load()->Cards().front();
+    const auto ads = game::HouseAds::Load();  // held: the card is a reference into it
+    const engine::HouseAdCard& card = ads->Cards().front();
     engine::SceneObject& emblem = Object("Emblem", "HouseAdCard");
     const glm::vec2 tower = engine::Widget::layoutOf(*emblem.findDescendant("Wall")).rect().center();
     EXPECT_TRUE(at(shot, tower).isNear(card.accent, 0.05f)) << "the tower's wall, between its windows";
