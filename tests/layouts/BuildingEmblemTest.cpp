@@ -15,6 +15,7 @@
 #include "platform/services/HouseAdMode.hpp"
 #include "platform/store/StoreEntry.hpp"
 #include "support/DrawingFixture.hpp"
+#include "support/ShippedAssets.hpp"
 #include "support/UiFlowFixture.hpp"
 
 namespace {
@@ -46,7 +47,8 @@ TEST_F(BuildingEmblemTest, TheVideoOfTheWelcomeBackShowsTheBuildingInTheCardsCol
     }
     const engine::Pixels shot = renderer.readPixels();
 
-    const engine::HouseAdCard& card = game::HouseAds::Load()->Cards().front();
+    const auto ads = game::HouseAds::Load(testing_support::shippedFolder());  // kept: the card lives in it
+    const engine::HouseAdCard& card = ads->Cards().front();
     engine::SceneObject& emblem = Object("Emblem", "HouseAdCard");
     const glm::vec2 tower = engine::Widget::layoutOf(*emblem.findDescendant("Wall")).rect().center();
     EXPECT_TRUE(at(shot, tower).isNear(card.accent, 0.05f)) << "the tower's wall, between its windows";
