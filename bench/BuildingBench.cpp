@@ -50,8 +50,8 @@ constexpr float kFrame = 1.0f / 60.0f;
 // The shipped balance, except that floors do not grow stronger with height: its factors of
 // about 2 a floor leave the range of a float past floor 127 or so, where zombies no longer die.
 // A building of a thousand floors that all fight is what the frame has to carry.
-std::shared_ptr<const game::Settings> livingBalance() {
-    nlohmann::json asset = engine::DataAssets::json("Settings");
+std::shared_ptr<const game::Settings> livingBalance(const engine::DataAssets& shipped) {
+    nlohmann::json asset = shipped.json("Settings");
     for (const char* growth : {"ZombiesHPGrowthLane", "ZombiesRewardGrowthLane", "CopDamageGrowthLane",
                                "CopAttackDelayGrowthLane", "UpgradeCostGrowthLane"})
         asset[growth] = 1.0;
@@ -72,8 +72,9 @@ void livingBuilding(benchmark::State& state, bool bonuses, bool drawn = true, bo
         engine::Scene scene;
         scene.random().setSeed(7);
         // The ad service as the game has it: waiting, with its card down, it costs a frame next to nothing.
-        game::GameAssets assets = game::GameAssets::Load();
-        assets.settings = livingBalance();
+        const engine::DataAssets shipped(DEADRISE_SOURCE_ASSETS);
+        game::GameAssets assets = game::GameAssets::Load(shipped);
+        assets.settings = livingBalance(shipped);
         engine::AdService& ads = game::GameScene::buildHouseAds(scene, engine::HouseAdMode::House, assets);
         game::GameScene::build(scene, game::GameContext{assets, store, folder.path, clock, &ads});
         scene.step(kFrame);  // the saved game loads: a new game builds the first floor
@@ -184,8 +185,9 @@ void BM_BuildFloors(benchmark::State& state) {
     bench::ScratchFolder folder;
     engine::SqliteStore store(folder.path / "savegame.db");
     engine::ManualClock clock;
-    game::GameAssets assets = game::GameAssets::Load();
-    assets.settings = livingBalance();
+    const engine::DataAssets shipped(DEADRISE_SOURCE_ASSETS);
+    game::GameAssets assets = game::GameAssets::Load(shipped);
+    assets.settings = livingBalance(shipped);
     timeOnFreshScenes(
         state,
         [&](engine::Scene& scene) {

@@ -25,6 +25,7 @@
 #include "platform/scene/Scene.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "platform/services/HouseAdService.hpp"
+#include "platform/store/DataAssets.hpp"
 #include "platform/store/SqliteStore.hpp"
 #include "siege/BossRoom.hpp"
 
@@ -56,7 +57,7 @@ void busiestSiege(benchmark::State& state) {
     engine::ManualClock clock;
     engine::Scene scene;
     scene.random().setSeed(7);
-    const game::GameAssets assets = game::GameAssets::Load();
+    const game::GameAssets assets = game::GameAssets::Load(engine::DataAssets(DEADRISE_SOURCE_ASSETS));
     engine::AdService& ads = game::GameScene::buildHouseAds(scene, engine::HouseAdMode::House, assets);
     game::GameScene::build(scene, game::GameContext{assets, store, folder.path, clock, &ads});
     scene.step(kFrame);

@@ -222,10 +222,10 @@ bool App::loadScript() {
 }
 
 bool App::loadAssets() {
-    engine::DataAssets::setDirectory(AssetFolder::resolve(options_.assetsDirectory));
+    assetFolder_ = std::make_unique<engine::DataAssets>(AssetFolder::resolve(options_.assetsDirectory));
     try {
         // Every asset is read before anything starts, so a mistake in one stops the game at once.
-        assets_ = GameAssets::Load();
+        assets_ = GameAssets::Load(*assetFolder_);
         return true;
     } catch (const engine::AssetError& error) {
         fail(error.what());

@@ -15,6 +15,7 @@
 namespace engine {
 class AnalyticsService;
 class Clock;
+class DataAssets;
 class RenderTarget;
 class Scene;
 class SdlInput;
@@ -79,7 +80,8 @@ private:
     // Every scene of the run draws from it in turn: a scene made again from a restored backup
     // goes on from where the last one stopped.
     engine::Random ownRandom_{engine::Random::unpredictableSeed()};
-    GameAssets assets_;  // read once at start, handed to every scene the program builds
+    std::unique_ptr<engine::DataAssets> assetFolder_;  // the folder the run reads its assets from
+    GameAssets assets_;                                // read once at start, handed to every scene the program builds
     std::filesystem::path dataDirectory_;
     std::optional<DataFolderLock> lock_;  // released after the store has closed
     std::unique_ptr<engine::SqliteStore> store_;

@@ -20,7 +20,9 @@ constexpr const char* AssetName = "Bonuses";
 
 }  // namespace
 
-std::shared_ptr<const Bonuses> Bonuses::Load() { return DataAssets::load<Bonuses>(AssetName); }
+std::shared_ptr<const Bonuses> Bonuses::Load(const engine::DataAssets& folder) {
+    return folder.load<Bonuses>(AssetName);
+}
 
 Bonuses Bonuses::FromJson(const nlohmann::json& asset, const std::string& file) {
     if (!asset.is_object()) throw AssetError(file, "", "expected an object of bonus values");

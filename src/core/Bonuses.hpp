@@ -4,6 +4,10 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+namespace engine {
+class DataAssets;
+}
+
 namespace game {
 
 /// The bonus balance values, authored by the designer in the data asset "Bonuses"
@@ -15,10 +19,10 @@ public:
     /// The longest effect one grant may give, in seconds.
     static constexpr float MaxEffectSeconds = 3600.0f;
 
-    /// The asset "Bonuses", read through DataAssets (parsed once per run) into a fresh value.
+    /// The asset "Bonuses", read from `folder` (parsed once per folder object) into a fresh value.
     /// Throws engine::AssetError naming the file and the field when the asset is missing or a
     /// field is missing or wrong.
-    static std::shared_ptr<const Bonuses> Load();
+    static std::shared_ptr<const Bonuses> Load(const engine::DataAssets& folder);
     /// The values of an asset object: every field must be present and a number (times and
     /// speeds above 0, effects at most `MaxEffectSeconds`, the instant money 0 or more); keys starting
     /// with "_" are notes and are skipped; any other key is refused as a likely misspelt field.

@@ -58,7 +58,9 @@ float ReadSeconds(const nlohmann::json& asset, const char* field, const std::str
 
 }  // namespace
 
-std::shared_ptr<const BuildSettings> BuildSettings::Load() { return DataAssets::load<BuildSettings>(AssetName); }
+std::shared_ptr<const BuildSettings> BuildSettings::Load(const engine::DataAssets& folder) {
+    return folder.load<BuildSettings>(AssetName);
+}
 
 BuildSettings BuildSettings::FromJson(const nlohmann::json& asset, const std::string& file) {
     if (!asset.is_object()) throw AssetError(file, "", "expected an object of build settings");

@@ -4,6 +4,10 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+namespace engine {
+class DataAssets;
+}
+
 namespace game {
 
 /// What each build of the game supplies: the ad service's game identifier and timings, and the
@@ -11,7 +15,7 @@ namespace game {
 /// (assets/BuildSettings.json); a missing or malformed file is an error naming it and the field.
 class BuildSettings {
 public:
-    static std::shared_ptr<const BuildSettings> Load();
+    static std::shared_ptr<const BuildSettings> Load(const engine::DataAssets& folder);
     static BuildSettings FromJson(const nlohmann::json& asset, const std::string& file);
 
     /// The game's identifier at the ad service: seven decimal digits.

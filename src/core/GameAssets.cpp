@@ -4,9 +4,12 @@
 #include "core/BuildSettings.hpp"
 #include "core/HouseAds.hpp"
 #include "core/Settings.hpp"
+#include "platform/store/DataAssets.hpp"
 
 namespace game {
 
-GameAssets GameAssets::Load() { return {Settings::Load(), Bonuses::Load(), BuildSettings::Load(), HouseAds::Load()}; }
+GameAssets GameAssets::Load(const engine::DataAssets& folder) {
+    return {Settings::Load(folder), Bonuses::Load(folder), BuildSettings::Load(folder), HouseAds::Load(folder)};
+}
 
 }  // namespace game

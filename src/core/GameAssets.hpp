@@ -1,6 +1,10 @@
 #pragma once
 #include <memory>
 
+namespace engine {
+class DataAssets;
+}
+
 namespace game {
 
 class Bonuses;
@@ -18,9 +22,9 @@ struct GameAssets {
     std::shared_ptr<const BuildSettings> build;
     std::shared_ptr<const HouseAds> houseAds;
 
-    /// Every asset of the game, read through DataAssets. Throws engine::AssetError naming the
+    /// Every asset of the game, read from `folder`. Throws engine::AssetError naming the
     /// file and the field when one is missing or wrong, so a mistake stops the game at start.
-    static GameAssets Load();
+    static GameAssets Load(const engine::DataAssets& folder);
 };
 
 }  // namespace game

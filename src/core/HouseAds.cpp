@@ -65,7 +65,9 @@ struct CardReader {
 
 }  // namespace
 
-std::shared_ptr<const HouseAds> HouseAds::Load() { return engine::DataAssets::load<HouseAds>(AssetName); }
+std::shared_ptr<const HouseAds> HouseAds::Load(const engine::DataAssets& folder) {
+    return folder.load<HouseAds>(AssetName);
+}
 
 HouseAds HouseAds::FromJson(const nlohmann::json& asset, const std::string& file) {
     if (!asset.is_object()) throw AssetError(file, "", "expected an object with the house ads' cards");

@@ -7,6 +7,10 @@
 
 #include "platform/services/HouseAdCard.hpp"
 
+namespace engine {
+class DataAssets;
+}
+
 namespace game {
 
 /// The cards of the game's own ads, designer data read by the name "HouseAds"
@@ -15,7 +19,7 @@ namespace game {
 /// error naming the file and the field ("Cards[1].Accent").
 class HouseAds {
 public:
-    static std::shared_ptr<const HouseAds> Load();
+    static std::shared_ptr<const HouseAds> Load(const engine::DataAssets& folder);
     static HouseAds FromJson(const nlohmann::json& asset, const std::string& file);
 
     /// At least one card, in the order they are shown.

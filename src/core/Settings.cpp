@@ -54,7 +54,9 @@ Number InRange(Number value, const Range& range, const char* field, const std::s
 
 }  // namespace
 
-std::shared_ptr<const Settings> Settings::Load() { return DataAssets::load<Settings>(AssetName); }
+std::shared_ptr<const Settings> Settings::Load(const engine::DataAssets& folder) {
+    return folder.load<Settings>(AssetName);
+}
 
 Settings Settings::FromJson(const nlohmann::json& asset, const std::string& file) {
     if (!asset.is_object()) throw AssetError(file, "", "expected an object of balance values");

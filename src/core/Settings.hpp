@@ -5,6 +5,10 @@
 #include <glm/vec2.hpp>
 #include <nlohmann/json_fwd.hpp>
 
+namespace engine {
+class DataAssets;
+}
+
 namespace game {
 
 /// The game's balance numbers, authored by the designer in the data asset "Settings"
@@ -20,10 +24,10 @@ class Settings {
 public:
     Settings() = default;
 
-    /// The asset "Settings", read through DataAssets (parsed once per run) into a fresh value
+    /// The asset "Settings", read from `folder` (parsed once per folder object) into a fresh value
     /// that the asking component shares with whoever it hands it to. Throws engine::AssetError
     /// naming the file and the field when the asset is missing or a field is missing or wrong.
-    static std::shared_ptr<const Settings> Load();
+    static std::shared_ptr<const Settings> Load(const engine::DataAssets& folder);
 
     /// The balance values of an asset object: every field must be present with its type (whole
     /// numbers for the int fields); keys starting with "_" are the designer's notes and are

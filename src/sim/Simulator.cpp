@@ -62,11 +62,11 @@ std::string checkAssets(const std::string& folder) {
     if (!folder.empty()) {
         std::error_code error;
         if (!fs::is_directory(folder, error)) return "--assets " + folder + " is not a folder";
-        engine::DataAssets::setDirectory(folder);
     }
+    const engine::DataAssets assets(folder.empty() ? fs::path(DEADRISE_SOURCE_ASSETS) : fs::path(folder));
     try {
-        Settings::Load();
-        Bonuses::Load();
+        Settings::Load(assets);
+        Bonuses::Load(assets);
         return "";
     } catch (const engine::AssetError& error) {
         return error.what();

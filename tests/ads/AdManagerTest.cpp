@@ -17,6 +17,7 @@
 #include "platform/services/HouseAdService.hpp"
 #include "support/CaseName.hpp"
 #include "support/FloorFixture.hpp"
+#include "support/ShippedAssets.hpp"
 #include "support/UiFlowFixture.hpp"
 
 namespace {
@@ -57,7 +58,8 @@ protected:
     }
 
     int rewards = 0;
-    const std::shared_ptr<const game::BuildSettings> build = game::BuildSettings::Load();
+    const std::shared_ptr<const game::BuildSettings> build =
+        game::BuildSettings::Load(testing_support::shippedFolder());
 };
 
 // --- no ad ready ---------------------------------------------------------------------------------

@@ -9,6 +9,7 @@
 #include "platform/store/SqliteStore.hpp"
 #include "platform/system/DateTimeText.hpp"
 #include "support/RunDeadrise.hpp"
+#include "support/ShippedAssets.hpp"
 #include "support/TempDir.hpp"
 
 using engine::SqliteStore;
@@ -30,7 +31,7 @@ protected:
 
 // What a new first floor earns a second while the game is closed.
 float firstFloorPassiveIncome() {
-    const auto s = game::Settings::Load();
+    const auto s = game::Settings::Load(testing_support::shippedFolder());
     return s->CopDamage() * s->CopAttackDelay() / s->ZombiesHP() * s->ZombiesReward() * 0.25f;
 }
 

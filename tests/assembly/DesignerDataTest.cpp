@@ -26,7 +26,7 @@ nlohmann::json shippedAsset(const std::string& name) {
 class DesignerDataTest : public test::UiFlowFixture {
 protected:
     // The designer's changes, read from a folder of their own that is gone again before the game
-    // starts: a part that read an asset itself would meet the empty folder below.
+    // starts: the scene plays on what the program read and handed down.
     void ReadTheDesignersData() {
         testing_support::TempAssetFolder folder;
         nlohmann::json balance = shippedAsset("Settings");
@@ -44,7 +44,7 @@ protected:
         folder.write("Bonuses", bonuses);
         folder.write("BuildSettings", build);
         folder.write("HouseAds", shippedAsset("HouseAds"));
-        assets = game::GameAssets::Load();
+        assets = game::GameAssets::Load(folder.assets());
     }
 
     std::string TextOf(const std::string& name, const std::string& inside = {}) const {
@@ -57,7 +57,6 @@ protected:
 
 TEST_F(DesignerDataTest, EveryPartOfTheScenePlaysOnTheDataTheProgramReadAtStart) {
     ReadTheDesignersData();
-    const testing_support::TempAssetFolder nothing;  // no asset can be read from here on
     Open();
 
     // The building and its floors: the spacing, the starting floors and the upgrade price.

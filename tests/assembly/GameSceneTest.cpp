@@ -58,7 +58,7 @@ protected:
     test::TempDir dir;
     engine::SqliteStore store{dir / "savegame.db"};
     engine::ManualClock clock{std::chrono::sys_days{std::chrono::year{2025} / 6 / 1} + std::chrono::hours{9}};
-    std::shared_ptr<const game::Settings> settings = game::Settings::Load();
+    std::shared_ptr<const game::Settings> settings = game::Settings::Load(testing_support::shippedFolder());
     engine::Random random{engine::Random::unpredictableSeed()};  // every scene of a test draws from it in turn
     std::unique_ptr<engine::Scene> scene;
 };

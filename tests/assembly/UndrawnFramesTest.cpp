@@ -21,7 +21,6 @@
 #include "platform/drawing/Renderer.hpp"
 #include "platform/scene/Scene.hpp"
 #include "platform/services/HouseAdService.hpp"
-#include "platform/store/DataAssets.hpp"
 #include "platform/store/SqliteStore.hpp"
 #include "support/DrawingFixture.hpp"
 #include "support/FrameTime.hpp"
@@ -38,7 +37,7 @@ constexpr int kDrawnAtTheEnd = 60;  // the headless run draws its last second be
 // The shipped balance as it stood when these numbers were taken, so that tuning the assets does
 // not move them; a field added later keeps its shipped value.
 std::shared_ptr<const game::Settings> pinnedBalance() {
-    nlohmann::json asset = engine::DataAssets::json("Settings");
+    nlohmann::json asset = testing_support::shippedFolder().json("Settings");
     const nlohmann::json pinned = {{"SavePeriod", 10},
                                    {"SoloZombieSpawnDelay", 20},
                                    {"RunningManEventDelay", 120},

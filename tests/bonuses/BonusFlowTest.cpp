@@ -26,6 +26,7 @@
 #include "sounds/AudioManager.hpp"
 #include "support/CaseName.hpp"
 #include "support/ScriptedAdService.hpp"
+#include "support/ShippedAssets.hpp"
 #include "support/UiFlowFixture.hpp"
 
 using game::BonusSpawner;
@@ -358,7 +359,7 @@ TEST_F(BonusFlowTest, AFloorBuiltWhileDoubleDamageRunsFiresDoubleUntilItEnds) {
     Spawner().DoubleDamage();
     game::LaneGenerator::Instance(*scene)->GenerateLane();
     EXPECT_TRUE(Floor(1).IsDoubleDamage()) << "the new floor missed the start on the bus";
-    Play(game::Bonuses::Load()->DoubleDamage() + 1.0f);
+    Play(game::Bonuses::Load(testing_support::shippedFolder())->DoubleDamage() + 1.0f);
     ASSERT_EQ(bus.damageEnds, 1);
     EXPECT_FALSE(Floor(1).IsDoubleDamage());
     game::LaneGenerator::Instance(*scene)->GenerateLane();

@@ -8,7 +8,7 @@
 
 #include "core/Balance.hpp"
 #include "core/Settings.hpp"
-#include "platform/store/DataAssets.hpp"
+#include "support/ShippedAssets.hpp"
 
 namespace balance = game::balance;
 
@@ -22,7 +22,7 @@ namespace {
 // Retuning the asset moves them, and that is the point: they are the balance the player gets.
 class BalanceTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { shipped = game::Settings::Load(); }
+    static void SetUpTestSuite() { shipped = game::Settings::Load(testing_support::shippedFolder()); }
     static void TearDownTestSuite() { shipped.reset(); }
     static const game::Settings& S() { return *shipped; }
 
@@ -188,7 +188,7 @@ TEST_F(BalanceTest, RealBuildingsKeepTheirValuesToTheLastBit) {
 // Prices that double from 100 a rank, so that n ranks cost 100 x (2^n - 1) to the cent; damage
 // and reward grow by a half and a quarter.
 std::shared_ptr<const game::Settings> Doubling() {
-    nlohmann::json asset = engine::DataAssets::json("Settings");
+    nlohmann::json asset = testing_support::shippedFolder().json("Settings");
     asset["UpgradeCostGrowthLevel"] = 2.0;
     asset["CopDamageGrowthLevel"] = 1.5;
     asset["ZombiesRewardGrowthLevel"] = 1.25;

@@ -11,6 +11,7 @@
 #include "platform/store/AssetError.hpp"
 #include "support/AssetField.hpp"
 #include "support/ShippedAsset.hpp"
+#include "support/ShippedAssets.hpp"
 #include "support/TempAssetFolder.hpp"
 
 using engine::AssetError;
@@ -37,7 +38,7 @@ const std::vector<BonusField>& fields() {
 }  // namespace
 
 TEST(Bonuses, TheShippedAssetKeepsTheDesignersStartingValues) {
-    const std::shared_ptr<const Bonuses> shipped = Bonuses::Load();
+    const std::shared_ptr<const Bonuses> shipped = Bonuses::Load(testing_support::shippedFolder());
     const Bonuses constructed;
     for (const BonusField& field : fields()) {
         EXPECT_EQ(field.read(constructed), field.constructorValue) << field.key;
@@ -88,7 +89,7 @@ TEST(Bonuses, AFaultyAssetIsAnErrorNamingFileAndField) {
         c.spoil(asset);
         folder.write("Bonuses", asset);
         try {
-            Bonuses::Load();
+            Bonuses::Load(folder.assets());
             ADD_FAILURE() << c.name << ": no error";
         } catch (const AssetError& error) {
             EXPECT_EQ(error.file(), folder.fileOf("Bonuses")) << c.name;
@@ -109,7 +110,7 @@ TEST(Bonuses, AnHourIsTheLongestEffect) {
 TEST(Bonuses, AMissingAssetIsAnErrorNamingTheFile) {
     TempAssetFolder folder;
     try {
-        Bonuses::Load();
+        Bonuses::Load(folder.assets());
         FAIL() << "no error";
     } catch (const AssetError& error) {
         EXPECT_EQ(error.file(), folder.fileOf("Bonuses"));

@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/BuildSettings.hpp"
-#include "platform/store/DataAssets.hpp"
+#include "support/ShippedAssets.hpp"
 #include "support/TempAssetFolder.hpp"
 
 using engine::AssetError;
@@ -30,11 +30,11 @@ json validAsset() {
 TEST(BuildSettings, AnAdReadyAtOnceIsABuildsChoice) {
     TempAssetFolder folder;
     folder.write("BuildSettings", validAsset());
-    EXPECT_EQ(BuildSettings::Load()->AdFirstReadySeconds(), 0.0f);
+    EXPECT_EQ(BuildSettings::Load(folder.assets())->AdFirstReadySeconds(), 0.0f);
 }
 
 TEST(BuildSettings, TheShippedAssetNamesOurAdIdAndOurPages) {
-    const auto settings = BuildSettings::Load();
+    const auto settings = BuildSettings::Load(testing_support::shippedFolder());
     EXPECT_EQ(settings->AdGameId(), "4170823");
     EXPECT_EQ(settings->AdSeconds(), 5.0f);
     EXPECT_EQ(settings->AdFirstReadySeconds(), 3.0f);
@@ -77,7 +77,7 @@ TEST(BuildSettings, AFaultyFileIsAnErrorNamingTheFileAndTheField) {
             asset[c.key] = c.value;
         folder.write("BuildSettings", asset);
         try {
-            BuildSettings::Load();
+            BuildSettings::Load(folder.assets());
             ADD_FAILURE() << c.what << ": loaded";
         } catch (const AssetError& error) {
             EXPECT_EQ(error.file(), folder.fileOf("BuildSettings")) << c.what;

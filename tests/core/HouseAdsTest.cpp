@@ -6,6 +6,7 @@
 
 #include "core/HouseAds.hpp"
 #include "platform/store/DataAssets.hpp"
+#include "support/ShippedAssets.hpp"
 #include "support/TempAssetFolder.hpp"
 
 using engine::AssetError;
@@ -23,7 +24,7 @@ json card(const std::string& title) {
 }
 
 TEST(HouseAds, TheShippedCardsPromoteTheGameInTheirOwnColours) {
-    const auto ads = HouseAds::Load();
+    const auto ads = HouseAds::Load(testing_support::shippedFolder());
     ASSERT_GE(ads->Cards().size(), 2u);
     EXPECT_EQ(ads->Cards().front().title, "DEADRISE");
     for (const auto& shown : ads->Cards()) {
@@ -35,7 +36,7 @@ TEST(HouseAds, TheShippedCardsPromoteTheGameInTheirOwnColours) {
 TEST(HouseAds, ColoursAreReadAsBytesWithAnOptionalAlpha) {
     TempAssetFolder folder;
     folder.write("HouseAds", json{{"Cards", {card("ONE")}}});
-    const auto ads = HouseAds::Load();
+    const auto ads = HouseAds::Load(folder.assets());
     const engine::HouseAdCard& read = ads->Cards().at(0);
     EXPECT_TRUE(read.background.isNear(Color::fromBytes(0x14, 0x18, 0x28)));
     EXPECT_TRUE(read.ink.isNear(Color::fromBytes(0xF0, 0xEA, 0xD8, 0x80)));
@@ -72,7 +73,7 @@ TEST(HouseAds, AFaultyFileIsAnErrorNamingTheFileAndTheField) {
         TempAssetFolder folder;
         folder.write("HouseAds", c.asset);
         try {
-            HouseAds::Load();
+            HouseAds::Load(folder.assets());
             ADD_FAILURE() << c.what << ": loaded";
         } catch (const AssetError& error) {
             EXPECT_EQ(error.file(), folder.fileOf("HouseAds")) << c.what;

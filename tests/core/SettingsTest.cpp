@@ -13,6 +13,7 @@
 #include "support/AssetField.hpp"
 #include "support/CaseName.hpp"
 #include "support/ShippedAsset.hpp"
+#include "support/ShippedAssets.hpp"
 #include "support/TempAssetFolder.hpp"
 
 using engine::AssetError;
@@ -119,7 +120,7 @@ TEST(Settings, EveryKeyReachesItsOwnAccessor) {
 }
 
 TEST(Settings, TheShippedAssetLoadsWithEveryGrowthFactorSet) {
-    const std::shared_ptr<const Settings> settings = Settings::Load();
+    const std::shared_ptr<const Settings> settings = Settings::Load(testing_support::shippedFolder());
     ASSERT_TRUE(settings);
     for (const char* factor : growthFactors) EXPECT_GT(valueOf(*settings, factor), 0.0f) << factor;
     EXPECT_GE(settings->NumberOfStartingLanes(), 1);
@@ -165,7 +166,7 @@ TEST_P(SettingsBadAsset, IsAnErrorNamingFileAndField) {
     TempAssetFolder folder;
     if (const std::string text = GetParam().text(); !text.empty()) folder.write("Settings", text);
     try {
-        Settings::Load();
+        Settings::Load(folder.assets());
         FAIL() << "no error";
     } catch (const AssetError& error) {
         EXPECT_EQ(error.file(), folder.fileOf("Settings"));

@@ -5,6 +5,7 @@
 #include "core/Balance.hpp"
 #include "platform/drawing/WorldText.hpp"
 #include "support/FloorFixture.hpp"
+#include "support/ShippedAssets.hpp"
 
 using game::Lane;
 using game::LaneGenerator;
@@ -76,7 +77,7 @@ TEST_F(LaneGeneratorTest, EachFloorGrowsItsValuesByThePowerOfItsIndex) {
 // The balance simulator and the upgrade popup reckon a floor through the balance formulas: a
 // floor built and upgraded in the game must hold those figures to the last bit.
 TEST_F(LaneGeneratorTest, ABuiltAndUpgradedFloorHoldsTheBalanceFiguresExactly) {
-    Build(game::Settings::Load());
+    Build(game::Settings::Load(testing_support::shippedFolder()));
     const int ranks[] = {0, 1, 37, 100};
     for (int k = 0; k < 4; ++k) {
         SCOPED_TRACE(testing::Message() << "floor " << k << ", rank " << ranks[k]);

@@ -15,6 +15,7 @@
 #include "platform/services/HouseAdMode.hpp"
 #include "platform/store/StoreEntry.hpp"
 #include "support/DrawingFixture.hpp"
+#include "support/ShippedAssets.hpp"
 #include "support/UiFlowFixture.hpp"
 
 namespace {
@@ -46,7 +47,7 @@ TEST_F(BuildingEmblemTest, TheVideoOfTheWelcomeBackShowsTheBuildingInTheCardsCol
     }
     const engine::Pixels shot = renderer.readPixels();
 
-    const auto ads = game::HouseAds::Load();  // held: the card is a reference into it
+    const auto ads = game::HouseAds::Load(testing_support::shippedFolder());  // kept: the card lives in it
     const engine::HouseAdCard& card = ads->Cards().front();
     engine::SceneObject& emblem = Object("Emblem", "HouseAdCard");
     const glm::vec2 tower = engine::Widget::layoutOf(*emblem.findDescendant("Wall")).rect().center();

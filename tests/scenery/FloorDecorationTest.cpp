@@ -81,7 +81,7 @@ protected:
     test::TempDir dir;
     engine::SqliteStore store{dir / "savegame.db"};
     engine::ManualClock clock{std::chrono::sys_days{std::chrono::year{2025} / 6 / 1} + std::chrono::hours{9}};
-    std::shared_ptr<const game::Settings> settings = game::Settings::Load();
+    std::shared_ptr<const game::Settings> settings = game::Settings::Load(testing_support::shippedFolder());
     std::unique_ptr<engine::Scene> scene;
 };
 

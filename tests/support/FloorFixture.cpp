@@ -18,7 +18,6 @@
 #include "platform/drawing/WorldText.hpp"
 #include "platform/overlay/WorldButton.hpp"
 #include "platform/physics/Collider.hpp"
-#include "platform/store/DataAssets.hpp"
 #include "sounds/AudioManager.hpp"
 #include "support/ShippedAssets.hpp"
 #include "tutorial/TrainingManager.hpp"
@@ -154,7 +153,7 @@ const nlohmann::json& testBalance() {
 }
 
 std::shared_ptr<const game::Settings> FloorFixture::SettingsWith(const nlohmann::json& changes) {
-    nlohmann::json asset = engine::DataAssets::json("Settings");
+    nlohmann::json asset = testing_support::shippedFolder().json("Settings");
     for (const auto& [key, value] : testBalance().items()) asset[key] = value;
     for (const auto& [key, value] : changes.items()) asset[key] = value;
     return std::make_shared<const game::Settings>(game::Settings::FromJson(asset, "Settings (test variant)"));

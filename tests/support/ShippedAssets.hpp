@@ -5,13 +5,18 @@
 #include "core/GameAssets.hpp"
 #include "core/SceneContext.hpp"
 #include "platform/scene/Scene.hpp"
+#include "platform/store/DataAssets.hpp"
 
 namespace testing_support {
+
+/// The assets folder of the source tree, as a run that is given no other reads it; a fresh
+/// object, so each caller parses the files anew.
+inline engine::DataAssets shippedFolder() { return engine::DataAssets(DEADRISE_SOURCE_ASSETS); }
 
 /// The designer's data as the program reads it at start, with `balance` in place of the shipped
 /// balance when one is given.
 inline game::GameAssets shippedAssets(std::shared_ptr<const game::Settings> balance = nullptr) {
-    game::GameAssets assets = game::GameAssets::Load();
+    game::GameAssets assets = game::GameAssets::Load(shippedFolder());
     if (balance) assets.settings = std::move(balance);
     return assets;
 }

@@ -13,8 +13,7 @@
 
 namespace testing_support {
 
-/// A fresh folder that DataAssets reads from while the object lives. Afterwards the folder is
-/// removed, the cache emptied and the source tree's assets folder is back in place.
+/// A fresh folder for a test's assets, removed again when the object goes.
 class TempAssetFolder {
 public:
     TempAssetFolder() {
@@ -22,12 +21,8 @@ public:
         std::string pattern = (std::filesystem::temp_directory_path() / "deadrise-assets-XXXXXX").string();
         if (!::mkdtemp(pattern.data())) throw std::system_error(errno, std::generic_category(), "mkdtemp " + pattern);
         path_ = pattern;
-        engine::DataAssets::clearCache();
-        engine::DataAssets::setDirectory(path_);
     }
     ~TempAssetFolder() {
-        engine::DataAssets::clearCache();
-        engine::DataAssets::setDirectory(DEADRISE_SOURCE_ASSETS);
         std::error_code ignored;
         std::filesystem::remove_all(path_, ignored);
     }
@@ -35,6 +30,9 @@ public:
     TempAssetFolder& operator=(const TempAssetFolder&) = delete;
 
     const std::filesystem::path& path() const { return path_; }
+    /// The assets of this folder as a run reads them: a fresh object, so it sees what was
+    /// written so far.
+    engine::DataAssets assets() const { return engine::DataAssets(path_); }
     /// Full path of the asset `name`, as errors name it.
     std::string fileOf(const std::string& name) const { return (path_ / (name + ".json")).string(); }
 

@@ -31,7 +31,7 @@ glm::vec2 fromBottomLeft(glm::vec2 screen) { return {screen.x, kScreenHeight - s
 
 }  // namespace
 
-UiFlowFixture::UiFlowFixture() : settings(game::Settings::Load()) {}
+UiFlowFixture::UiFlowFixture() : settings(game::Settings::Load(testing_support::shippedFolder())) {}
 
 UiFlowFixture::~UiFlowFixture() {
     player_.reset();  // it plays into the scene's input

@@ -9,7 +9,6 @@
 #include <fstream>
 #include <iterator>
 #include <limits>
-#include <unordered_map>
 #include <utility>
 
 namespace engine {
@@ -18,16 +17,6 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 
 namespace {
-
-struct Store {
-    fs::path directory = DEADRISE_SOURCE_ASSETS;
-    std::unordered_map<std::string, json> loaded;  // by full path; nodes keep their address
-};
-
-Store& store() {
-    static Store instance;
-    return instance;
-}
 
 json parseFile(const fs::path& path) {
     const std::string file = path.string();
@@ -95,21 +84,16 @@ int asInt(const json& value, const std::string& field, const std::string& file) 
 
 }  // namespace
 
-void DataAssets::setDirectory(fs::path directory) { store().directory = std::move(directory); }
+DataAssets::DataAssets(fs::path directory) : directory_(std::move(directory)) {}
 
-const fs::path& DataAssets::directory() { return store().directory; }
+fs::path DataAssets::pathOf(const std::string& name) const { return directory_ / (name + ".json"); }
 
-fs::path DataAssets::pathOf(const std::string& name) { return store().directory / (name + ".json"); }
-
-const json& DataAssets::json(const std::string& name) {
+const json& DataAssets::json(const std::string& name) const {
     const fs::path path = pathOf(name);
-    auto& loaded = store().loaded;
-    const auto cached = loaded.find(path.string());
-    if (cached != loaded.end()) return cached->second;
-    return loaded.emplace(path.string(), parseFile(path)).first->second;
+    const auto cached = loaded_.find(path.string());
+    if (cached != loaded_.end()) return cached->second;
+    return loaded_.emplace(path.string(), parseFile(path)).first->second;
 }
-
-void DataAssets::clearCache() { store().loaded.clear(); }
 
 float DataAssets::readFloat(const nlohmann::json& object, const char* field, const std::string& file) {
     return asFloat(member(object, field, file), field, file);

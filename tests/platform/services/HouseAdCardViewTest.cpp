@@ -15,6 +15,7 @@
 #include "platform/services/HouseAdEmblem.hpp"
 #include "platform/services/HouseAdService.hpp"
 #include "support/DrawingFixture.hpp"
+#include "support/ShippedAssets.hpp"
 
 namespace {
 
@@ -43,7 +44,7 @@ protected:
 };
 
 TEST_F(HouseAdCardViewTest, TheCardCoversTheScreenInItsColours) {
-    const auto ads = game::HouseAds::Load();
+    const auto ads = game::HouseAds::Load(testing_support::shippedFolder());
     const auto& cards = ads->Cards();
     engine::HouseAdService& service = Service(cards);
     scene.createObject("Hud").addComponent<engine::Overlay>().sortingOrder = 20;  // the game's topmost
@@ -101,7 +102,7 @@ TEST_F(HouseAdCardViewTest, TheEmblemHandedInIsBuiltInItsBoxAndDressedForEachCar
 }
 
 TEST_F(HouseAdCardViewTest, EveryShippedCardFitsItsTextsWhole) {
-    const auto ads = game::HouseAds::Load();
+    const auto ads = game::HouseAds::Load(testing_support::shippedFolder());
     const auto& cards = ads->Cards();
     engine::HouseAdService& service = Service(cards);
     for (const engine::HouseAdCard& card : cards) {

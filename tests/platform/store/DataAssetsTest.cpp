@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "platform/store/DataAssets.hpp"
 #include "support/CaseName.hpp"
@@ -31,21 +32,31 @@ AssetError errorOf(const std::function<void()>& read) {
 TEST(DataAssets, LoadsAnAssetByNameOnceAndKeepsIt) {
     TempAssetFolder folder;
     folder.write("Balance", json{{"Speed", 1.5}});
-    const json& first = DataAssets::json("Balance");
+    DataAssets assets = folder.assets();
+    const json& first = assets.json("Balance");
     EXPECT_EQ(first["Speed"], 1.5);
 
     folder.write("Balance", json{{"Speed", 99}});
-    const json& again = DataAssets::json("Balance");
+    const json& again = assets.json("Balance");
     EXPECT_EQ(&again, &first) << "the run keeps the asset it loaded first";
     EXPECT_EQ(again["Speed"], 1.5);
 
-    DataAssets::clearCache();
-    EXPECT_EQ(DataAssets::json("Balance")["Speed"], 99);
+    const DataAssets moved = std::move(assets);
+    EXPECT_EQ(&moved.json("Balance"), &first) << "a folder handed on keeps what it read";
+    EXPECT_EQ(folder.assets().json("Balance")["Speed"], 99) << "another folder object reads the file anew";
 }
 
-TEST(DataAssets, ReadsFromTheSourceAssetsFolderUnlessTold) {
-    EXPECT_EQ(DataAssets::directory(), std::filesystem::path(DEADRISE_SOURCE_ASSETS));
-    EXPECT_EQ(DataAssets::pathOf("Settings"), std::filesystem::path(DEADRISE_SOURCE_ASSETS) / "Settings.json");
+TEST(DataAssets, EachFolderObjectReadsItsOwnFolder) {
+    TempAssetFolder one;
+    TempAssetFolder other;
+    one.write("Balance", json{{"Speed", 1}});
+    other.write("Balance", json{{"Speed", 2}});
+    const DataAssets first = one.assets();
+    const DataAssets second = other.assets();
+    EXPECT_EQ(first.json("Balance")["Speed"], 1);
+    EXPECT_EQ(second.json("Balance")["Speed"], 2) << "two runs in one process keep their own assets";
+    EXPECT_EQ(second.directory(), other.path());
+    EXPECT_EQ(second.pathOf("Settings"), other.path() / "Settings.json");
 }
 
 TEST(DataAssets, AnUnusableFileIsAnErrorNamingItsFullPath) {
@@ -56,20 +67,21 @@ TEST(DataAssets, AnUnusableFileIsAnErrorNamingItsFullPath) {
 
     for (const std::string name : {"Missing", "Broken", "Empty", "Folder"}) {
         SCOPED_TRACE(name);
-        const AssetError error = errorOf([&] { DataAssets::json(name); });
+        const AssetError error = errorOf([&] { folder.assets().json(name); });
         EXPECT_EQ(error.file(), folder.fileOf(name));
         EXPECT_EQ(error.field(), "");
         EXPECT_NE(std::string(error.what()).find(folder.fileOf(name)), std::string::npos) << error.what();
     }
-    EXPECT_NE(std::string(errorOf([&] { DataAssets::json("Broken"); }).what()).find("line 1"), std::string::npos)
+    EXPECT_NE(std::string(errorOf([&] { folder.assets().json("Broken"); }).what()).find("line 1"), std::string::npos)
         << "a parse error tells where it is";
 }
 
 TEST(DataAssets, AFailedLoadIsNotKept) {
     TempAssetFolder folder;
-    EXPECT_THROW(DataAssets::json("Late"), AssetError);
+    const DataAssets assets = folder.assets();
+    EXPECT_THROW(assets.json("Late"), AssetError);
     folder.write("Late", json{{"Ready", true}});
-    EXPECT_EQ(DataAssets::json("Late")["Ready"], true);
+    EXPECT_EQ(assets.json("Late")["Ready"], true);
 }
 
 TEST(DataAssets, TypedReadersTakeTheirOwnTypes) {
